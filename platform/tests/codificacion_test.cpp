@@ -1,0 +1,112 @@
+#include "platform/codificacion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace plataforma {
+namespace {
+
+struct ByteAlto {
+    unsigned char byte;
+    const char* utf8;
+};
+
+// The whole 0x80..0x9F range of the code page. The five bytes it leaves undefined map to the C1
+// control of the same value, as Windows does.
+constexpr ByteAlto kRango80a9F[] = {
+    {0x80, "€"},        {0x81, "\xC2\x81"}, {0x82, "‚"}, {0x83, "ƒ"},        {0x84, "„"},
+    {0x85, "…"},        {0x86, "†"},        {0x87, "‡"}, {0x88, "ˆ"},        {0x89, "‰"},
+    {0x8A, "Š"},        {0x8B, "‹"},        {0x8C, "Œ"}, {0x8D, "\xC2\x8D"}, {0x8E, "Ž"},
+    {0x8F, "\xC2\x8F"}, {0x90, "\xC2\x90"}, {0x91, "‘"}, {0x92, "’"},        {0x93, "“"},
+    {0x94, "”"},        {0x95, "•"},        {0x96, "–"}, {0x97, "—"},        {0x98, "˜"},
+    {0x99, "™"},        {0x9A, "š"},        {0x9B, "›"}, {0x9C, "œ"},        {0x9D, "\xC2\x9D"},
+    {0x9E, "ž"},        {0x9F, "Ÿ"},
+};
+
+TEST(Codificacion, EveryByteFrom80To9FConvertsBothWays) {
+    ASSERT_EQ(std::size(kRango80a9F), 32U);
+    for (const ByteAlto& caso : kRango80a9F) {
+        const std::string byte(1, static_cast<char>(caso.byte));
+        SCOPED_TRACE(static_cast<int>(caso.byte));
+        EXPECT_EQ(Utf8DesdeCp1252(byte), caso.utf8);
+        EXPECT_EQ(Cp1252DesdeUtf8(caso.utf8), byte);
+    }
+}
+
+struct Texto {
+    const char* cp1252;
+    const char* utf8;
+};
+
+class CodificacionTextos : public ::testing::TestWithParam<Texto> {};
+
+TEST_P(CodificacionTextos, ConvertBothWays) {
+    EXPECT_EQ(Utf8DesdeCp1252(GetParam().cp1252), GetParam().utf8);
+    EXPECT_EQ(Cp1252DesdeUtf8(GetParam().utf8), GetParam().cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CodificacionTextos,
+    ::testing::Values(Texto{"", ""}, Texto{"SPACE \"E1\" = 3.0", "SPACE \"E1\" = 3.0"},
+                      Texto{"\xC1", "Á"}, Texto{"\xF1", "ñ"}, Texto{"\x80", "€"},
+                      Texto{"Informaci\xF3n", "Información"},
+                      Texto{"Error num\xE9rico", "Error numérico"},
+                      Texto{"A\xF1o 2\x80 \xC1rea \xA0\xFF", "Año 2€ Área \u00A0ÿ"},
+                      Texto{"\r\n\t", "\r\n\t"}));
+
+TEST(Codificacion, EveryByteSurvivesTheRoundTrip) {
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(Cp1252DesdeUtf8(Utf8DesdeCp1252(byte)), byte) << b;
+    }
+}
+
+TEST(Codificacion, ZeroBytesAreKept) {
+    const std::string con0("a\0b", 3);
+    EXPECT_EQ(Utf8DesdeCp1252(con0), con0);
+    EXPECT_EQ(Cp1252DesdeUtf8(con0), con0);
+}
+
+struct Inconvertible {
+    const char* nombre;
+    std::string utf8;
+    std::string cp1252;
+};
+
+class CodificacionInconvertibles : public ::testing::TestWithParam<Inconvertible> {};
+
+TEST_P(CodificacionInconvertibles, BecomeQuestionMarks) {
+    EXPECT_EQ(Cp1252DesdeUtf8(GetParam().utf8), GetParam().cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CodificacionInconvertibles,
+    ::testing::Values(
+        // Characters with no form in the code page.
+        Inconvertible{"Han", "a中b", "a?b"}, Inconvertible{"Cyrillic", "Ж", "?"},
+        Inconvertible{"FourBytes", "x\xF0\x9F\x98\x80y", "x?y"},
+        Inconvertible{"Surrogate", "\xED\xA0\x80", "?"},
+        // Malformed UTF-8: each byte that does not start a valid sequence gives one '?'.
+        Inconvertible{"LoneContinuation", "a\x80z", "a?z"},
+        Inconvertible{"BadLeadBytes", "\xFF\xFE", "??"},
+        Inconvertible{"TruncatedAtEnd", "ab\xC3", "ab?"},
+        Inconvertible{"TruncatedThreeBytes", "\xE2\x82", "??"},
+        Inconvertible{"LeadBeforeAscii", "\xC3(", "?("},
+        Inconvertible{"LeadBeforeLead", "\xC3\xC3\xB1", "?\xF1"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// Overlong forms spell an ASCII character in more bytes than needed; they are malformed and must
+// not slip a '/' or a '"' through a check made on the UTF-8 text.
+TEST(Codificacion, OverlongFormsAreMalformed) {
+    for (const char* overlong :
+         {"\xC0\xAF", "\xC1\x81", "\xE0\x80\xA2", "\xE0\x81\xAF", "\xF0\x80\x81\x81"}) {
+        const std::string cp1252 = Cp1252DesdeUtf8(overlong);
+        SCOPED_TRACE(cp1252);
+        EXPECT_FALSE(cp1252.empty());
+        EXPECT_EQ(cp1252.find_first_not_of('?'), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace plataforma

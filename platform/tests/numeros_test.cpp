@@ -1,0 +1,218 @@
+#include "platform/numeros.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace plataforma {
+namespace {
+
+TEST(FormatoC, ReproducesTheCFormats) {
+    EXPECT_EQ(FormatoC("%d", -1234), "-1234");
+    EXPECT_EQ(FormatoC("%d", 0), "0");
+    EXPECT_EQ(FormatoC("%f", 2.5), "2.500000");
+    EXPECT_EQ(FormatoC("%f", -0.1), "-0.100000");
+    EXPECT_EQ(FormatoC("%.3f", 1234.5678), "1234.568");
+    EXPECT_EQ(FormatoC("%.3f", 0.0), "0.000");
+    EXPECT_EQ(FormatoC("%14.7g", 3.14159265358979), "      3.141593");
+    EXPECT_EQ(FormatoC("%14.7g", 0.25), "          0.25");
+    EXPECT_EQ(FormatoC("%14.7g", 123456789.0), "  1.234568e+08");
+    EXPECT_EQ(FormatoC("%14.7g", 1e-5), "         1e-05");
+    EXPECT_EQ(FormatoC("%14.7g", -2.0), "            -2");
+    EXPECT_EQ(FormatoC("%14.7g", 1234567.0), "       1234567");
+    // A float argument is promoted; 7 significant digits hide its binary error.
+    EXPECT_EQ(FormatoC("%14.7g", static_cast<double>(0.1F)), "           0.1");
+    EXPECT_EQ(FormatoC("\"%s\" = %s", "E1", "SPACE"), "\"E1\" = SPACE");
+}
+
+TEST(FormatoC, EmptyAndLongOutputs) {
+    EXPECT_EQ(FormatoC("%s", ""), "");
+    const std::string largo(5000, 'x');
+    EXPECT_EQ(FormatoC("%s|%d", largo.c_str(), 7), largo + "|7");
+}
+
+// Switches the process to a locale whose decimal separator is a comma, for the life of the
+// object. When the machine has no such locale compiled, one is built in a scratch folder from
+// the system's locale sources, if they are there.
+class LocaleComa {
+  public:
+    LocaleComa() {
+        if (Poner()) {
+            return;
+        }
+        namespace fs = std::filesystem;
+        if (!fs::exists("/usr/share/i18n/locales/es_ES") || !fs::exists("/usr/bin/localedef")) {
+            return;
+        }
+        carpeta_ = fs::temp_directory_path() / ("at_locale_" + std::to_string(::getpid()));
+        fs::create_directories(carpeta_);
+        const std::string orden = "localedef -i es_ES -f UTF-8 '" +
+                                  (carpeta_ / "es_ES.UTF-8").string() + "' >/dev/null 2>&1";
+        if (std::system(orden.c_str()) != 0 && !fs::exists(carpeta_ / "es_ES.UTF-8")) {
+            return;
+        }
+        ::setenv("LOCPATH", carpeta_.c_str(), 1);
+        Poner();
+    }
+    ~LocaleComa() {
+        std::setlocale(LC_ALL, "C");
+        if (!carpeta_.empty()) {
+            ::unsetenv("LOCPATH");
+            std::error_code ec;
+            std::filesystem::remove_all(carpeta_, ec);
+        }
+    }
+    LocaleComa(const LocaleComa&) = delete;
+    LocaleComa& operator=(const LocaleComa&) = delete;
+
+    bool Activa() const { return activa_; }
+
+  private:
+    bool Poner() {
+        for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "de_DE.UTF-8"}) {
+            if (std::setlocale(LC_ALL, nombre) != nullptr &&
+                std::string(std::localeconv()->decimal_point) == ",") {
+                activa_ = true;
+                return true;
+            }
+        }
+        std::setlocale(LC_ALL, "C");
+        return false;
+    }
+
+    std::filesystem::path carpeta_;
+    bool activa_ = false;
+};
+
+TEST(FormatoC, KeepsThePointUnderADecimalCommaLocale) {
+    LocaleComa locale;
+    if (!locale.Activa()) {
+        GTEST_SKIP() << "no locale with a decimal comma available";
+    }
+    // The process really is under a comma locale: plain printf writes a comma.
+    char directo[32];
+    std::snprintf(directo, sizeof directo, "%.3f", 2.5);
+    ASSERT_STREQ(directo, "2,500");
+
+    EXPECT_EQ(FormatoC("%.3f", 2.5), "2.500");
+    EXPECT_EQ(FormatoC("%f", -0.1), "-0.100000");
+    EXPECT_EQ(FormatoC("%14.7g", 3.14159265358979), "      3.141593");
+    EXPECT_EQ(FormatoC("%d", 1234567), "1234567");
+
+    float real = 0.0F;
+    EXPECT_TRUE(LeerRealC("2.5", real));
+    EXPECT_EQ(real, 2.5F);
+    double doble = 0.0;
+    EXPECT_TRUE(LeerDobleC(" 0.125)", doble));
+    EXPECT_EQ(doble, 0.125);
+    // A comma is not a decimal separator in a file: the number stops before it.
+    const char* fin = nullptr;
+    EXPECT_TRUE(LeerRealC("3,75", real, &fin));
+    EXPECT_EQ(real, 3.0F);
+    EXPECT_STREQ(fin, ",75");
+}
+
+struct CasoReal {
+    const char* texto;
+    float valor;
+    int leidos;  // characters consumed, blanks included
+};
+
+class LeerRealCCasos : public ::testing::TestWithParam<CasoReal> {};
+
+TEST_P(LeerRealCCasos, ReadsTheLongestNumberPrefixLikeSscanf) {
+    float valor = -999.0F;
+    const char* fin = nullptr;
+    ASSERT_TRUE(LeerRealC(GetParam().texto, valor, &fin));
+    EXPECT_EQ(valor, GetParam().valor);
+    EXPECT_EQ(fin - GetParam().texto, GetParam().leidos);
+
+    double doble = -999.0;
+    ASSERT_TRUE(LeerDobleC(GetParam().texto, doble, &fin));
+    EXPECT_EQ(static_cast<float>(doble), GetParam().valor);
+    EXPECT_EQ(fin - GetParam().texto, GetParam().leidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeerRealCCasos,
+                         ::testing::Values(CasoReal{"3.0", 3.0F, 3}, CasoReal{" 3.0 ", 3.0F, 4},
+                                           CasoReal{" \r\n \t 2.5 \r\n", 2.5F, 9},
+                                           CasoReal{"-.5,", -0.5F, 3}, CasoReal{"+7)", 7.0F, 2},
+                                           CasoReal{"1e3 x", 1000.0F, 3},
+                                           CasoReal{"2.5E-1", 0.25F, 6},
+                                           CasoReal{"12abc", 12.0F, 2}, CasoReal{"0.1.2", 0.1F, 3},
+                                           CasoReal{"4 5", 4.0F, 1}));
+
+TEST(LeerRealC, NoNumberLeavesTheValueUntouched) {
+    for (const char* texto : {"", "   ", "abc", "\"3.0\"", "&D", ", 4", ". 5", "-", " \r\n "}) {
+        float real = 42.0F;
+        double doble = 42.0;
+        const char* fin = texto;
+        EXPECT_FALSE(LeerRealC(texto, real, &fin)) << texto;
+        EXPECT_EQ(real, 42.0F) << texto;
+        EXPECT_EQ(fin, texto) << texto;
+        EXPECT_FALSE(LeerDobleC(texto, doble)) << texto;
+        EXPECT_EQ(doble, 42.0) << texto;
+    }
+    float real = 1.0F;
+    EXPECT_FALSE(LeerRealC(nullptr, real));
+    EXPECT_EQ(real, 1.0F);
+}
+
+TEST(LeerDobleC, KeepsDoublePrecision) {
+    double doble = 0.0;
+    ASSERT_TRUE(LeerDobleC("0.1", doble));
+    EXPECT_EQ(doble, 0.1);
+    float real = 0.0F;
+    ASSERT_TRUE(LeerRealC("0.1", real));
+    EXPECT_EQ(real, 0.1F);
+}
+
+struct CasoEntero {
+    const char* texto;
+    int valor;
+    int leidos;
+};
+
+class LeerEnteroCCasos : public ::testing::TestWithParam<CasoEntero> {};
+
+TEST_P(LeerEnteroCCasos, ReadsLikeSscanfD) {
+    int valor = -999;
+    const char* fin = nullptr;
+    ASSERT_TRUE(LeerEnteroC(GetParam().texto, valor, &fin));
+    EXPECT_EQ(valor, GetParam().valor);
+    EXPECT_EQ(fin - GetParam().texto, GetParam().leidos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, LeerEnteroCCasos,
+                         ::testing::Values(CasoEntero{"42", 42, 2}, CasoEntero{" 42abc", 42, 3},
+                                           CasoEntero{" \r\n -7,", -7, 6}, CasoEntero{"+3)", 3, 2},
+                                           CasoEntero{"3.9", 3, 1}, CasoEntero{"007", 7, 3},
+                                           CasoEntero{"0x1A", 0, 1},
+                                           CasoEntero{"2147483647", 2147483647, 10},
+                                           CasoEntero{"-2147483648", -2147483647 - 1, 11}));
+
+TEST(LeerEnteroC, OutOfRangeSaturates) {
+    int valor = 0;
+    ASSERT_TRUE(LeerEnteroC("99999999999", valor));
+    EXPECT_EQ(valor, 2147483647);
+    ASSERT_TRUE(LeerEnteroC("-99999999999", valor));
+    EXPECT_EQ(valor, -2147483647 - 1);
+}
+
+TEST(LeerEnteroC, NoNumberLeavesTheValueUntouched) {
+    for (const char* texto : {"", " ", "x1", "&d", ".5", "-", "+ 1"}) {
+        int valor = 42;
+        EXPECT_FALSE(LeerEnteroC(texto, valor)) << texto;
+        EXPECT_EQ(valor, 42) << texto;
+    }
+    int valor = 5;
+    EXPECT_FALSE(LeerEnteroC(nullptr, valor));
+    EXPECT_EQ(valor, 5);
+}
+
+}  // namespace
+}  // namespace plataforma
