@@ -1,0 +1,907 @@
+#include "common/leer_bdl.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/ficheros.h"
+#include "platform/mensajes.h"
+#include "platform/numeros.h"
+
+namespace {
+
+constexpr std::string_view kEntradaLibreria = "$LIBRARY-ENTRY";
+// Columns of a "$LIBRARY-ENTRY" line, counted from 0 at its "$".
+constexpr std::size_t kColumnaNombre = 15;
+constexpr std::size_t kFinNombre = 47;
+constexpr std::size_t kColumnaTipo = 47;
+constexpr std::size_t kColumnaTexto = 63;
+// How far a header's "=" may lie after the end of the searched name.
+constexpr long kHolguraAerovia = 4;
+constexpr long kHolguraTermadex = 2;
+
+bool EsEspacioC(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+bool EsFinDeLinea(char c) {
+    return c == '\n' || c == '\r';
+}
+
+std::string Normalizar(std::string_view bruto) {
+    std::string texto;
+    texto.reserve(bruto.size() + bruto.size() / 8);
+    for (char c : bruto) {
+        if (EsFinDeLinea(c)) {
+            // The blank before a line end is kept even after another blank.
+            texto += ' ';
+            texto += c;
+            texto += ' ';
+        } else if (c != ' ' || texto.empty() || texto.back() != ' ') {
+            texto += c;
+        }
+    }
+    return texto;
+}
+
+// Whole-name form of a searched name: the name between quotes, and whether it was quoted.
+struct NombreBuscado {
+    std::string_view interior;
+    bool entrecomillado;
+    bool indexable;
+};
+
+NombreBuscado AnalizarNombre(std::string_view nombre) {
+    NombreBuscado r{nombre, false, false};
+    if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"') {
+        r.interior = nombre.substr(1, nombre.size() - 2);
+        r.entrecomillado = true;
+    }
+    r.indexable = !r.interior.empty() && r.interior.find('"') == std::string_view::npos &&
+                  r.interior.find('=') == std::string_view::npos;
+    return r;
+}
+
+// Field of a fixed-column line: from `desde` to `hasta` (exclusive), the line end, or the first
+// pair of blanks, whichever comes first.
+std::string ExtraerCampo(std::string_view linea, std::size_t desde, std::size_t hasta) {
+    if (desde >= linea.size()) {
+        return {};
+    }
+    std::string_view campo = linea.substr(desde, hasta - desde);
+    const std::size_t par = campo.find("  ");
+    if (par != std::string_view::npos) {
+        campo = campo.substr(0, par);
+    }
+    return std::string(campo);
+}
+
+std::string_view LineaDesde(const std::string& texto, std::size_t inicio) {
+    std::size_t fin = inicio;
+    while (fin < texto.size() && !EsFinDeLinea(texto[fin])) {
+        ++fin;
+    }
+    return std::string_view(texto).substr(inicio, fin - inicio);
+}
+
+std::size_t InicioLineaSiguiente(const std::string& texto, std::size_t desde) {
+    std::size_t p = desde;
+    while (p < texto.size() && !EsFinDeLinea(texto[p])) {
+        ++p;
+    }
+    if (p < texto.size() && texto[p] == '\r') {
+        ++p;
+    }
+    if (p < texto.size() && texto[p] == '\n') {
+        ++p;
+    }
+    return p;
+}
+
+// Type field of a library-entry line: from its column up to the next blank or line end.
+std::string_view TipoEntrada(const std::string& texto, std::size_t inicioLinea) {
+    const std::size_t desde = inicioLinea + kColumnaTipo;
+    std::size_t fin = desde;
+    while (fin < texto.size() && texto[fin] != ' ' && !EsFinDeLinea(texto[fin])) {
+        ++fin;
+    }
+    return desde <= texto.size() ? std::string_view(texto).substr(desde, fin - desde)
+                                 : std::string_view();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction
+
+LeerBDL::LeerBDL(const std::filesystem::path& ruta, OpcionesLector opciones)
+    : opciones_(std::move(opciones)) {
+    if (auto bytes = plataforma::LeerFichero(ruta)) {
+        texto_ = Normalizar(*bytes);
+        tieneTexto_ = true;
+    }
+}
+
+LeerBDL::~LeerBDL() = default;
+
+std::unique_ptr<LeerBDL> LeerBDL::Nuevo(std::string texto, OpcionesLector opciones) {
+    std::unique_ptr<LeerBDL> lector(new LeerBDL());
+    lector->texto_ = std::move(texto);
+    lector->tieneTexto_ = true;
+    lector->opciones_ = std::move(opciones);
+    return lector;
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeTexto(std::string_view texto, OpcionesLector opciones) {
+    return Nuevo(Normalizar(texto), std::move(opciones));
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeDosFicheros(const std::filesystem::path& entrada,
+                                                     const std::filesystem::path& catalogo,
+                                                     OpcionesLector opciones) {
+    auto a = plataforma::LeerFichero(entrada);
+    auto b = plataforma::LeerFichero(catalogo);
+    if (!a && !b) {
+        std::unique_ptr<LeerBDL> vacio(new LeerBDL());
+        vacio->opciones_ = std::move(opciones);
+        return vacio;
+    }
+    return Nuevo(Normalizar(a.value_or("")) + Normalizar(b.value_or("")), std::move(opciones));
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeFicheroLiteral(const std::filesystem::path& ruta,
+                                                        OpcionesLector opciones) {
+    auto bytes = plataforma::LeerFichero(ruta);
+    if (!bytes) {
+        std::unique_ptr<LeerBDL> vacio(new LeerBDL());
+        vacio->opciones_ = std::move(opciones);
+        return vacio;
+    }
+    // Text mode on the original platform read CR LF as LF.
+    std::string texto;
+    texto.reserve(bytes->size());
+    for (std::size_t i = 0; i < bytes->size(); ++i) {
+        if ((*bytes)[i] == '\r' && i + 1 < bytes->size() && (*bytes)[i + 1] == '\n') {
+            continue;
+        }
+        texto += (*bytes)[i];
+    }
+    return Nuevo(std::move(texto), std::move(opciones));
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeObjeto(const LeerBDL& fuente, std::string_view palabra,
+                                                std::string_view nombre, bool& encontrado) {
+    encontrado = false;
+    std::unique_ptr<LeerBDL> vacio(new LeerBDL());
+    vacio->opciones_ = fuente.opciones_;
+    if (!fuente.tieneTexto_ || nombre.empty()) {
+        return vacio;
+    }
+    const std::string& t = fuente.texto_;
+    const std::size_t n = fuente.BuscarNombreObjeto(palabra, nombre);
+    if (n == npos) {
+        return vacio;
+    }
+    const std::size_t fin = t.find("..", n + 1);
+    if (fin == npos) {
+        return vacio;
+    }
+    std::string bloque = t.substr(n, fin - n);
+    const std::size_t cabecera = std::min(bloque.find_first_of("\r\n"), bloque.size());
+
+    const std::string clave(palabra);
+    auto def = fuente.posDefectos_.find(clave);
+    if (def == fuente.posDefectos_.end()) {
+        def = fuente.posDefectos_.emplace(clave, t.find("SET-DEFAULT FOR " + clave)).first;
+    }
+    if (def->second != npos) {
+        const std::size_t finDef = t.find("..", def->second);
+        bloque.append(t, def->second, (finDef == npos ? t.size() : finDef) - def->second);
+    }
+
+    auto lector = Nuevo(std::move(bloque), fuente.opciones_);
+    lector->inicioClaves_ = cabecera;
+    encontrado = true;
+    return lector;
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeBloque(const LeerBDL& fuente, std::string_view clave,
+                                                bool& encontrado) {
+    encontrado = false;
+    const std::size_t k = fuente.tieneTexto_ && !clave.empty() ? fuente.texto_.find(clave) : npos;
+    if (k == npos) {
+        std::unique_ptr<LeerBDL> vacio(new LeerBDL());
+        vacio->opciones_ = fuente.opciones_;
+        return vacio;
+    }
+    const std::size_t fin = fuente.texto_.find("..", k);
+    encontrado = true;
+    return Nuevo(fuente.texto_.substr(k, (fin == npos ? fuente.texto_.size() : fin) - k),
+                 fuente.opciones_);
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeEntradaLibreria(const std::filesystem::path& fichero,
+                                                         std::string_view tipo,
+                                                         std::string_view segundo,
+                                                         std::string_view nombre,
+                                                         OpcionesLector opciones) {
+    std::unique_ptr<LeerBDL> lector(new LeerBDL());
+    lector->opciones_ = std::move(opciones);
+    const auto bytes = plataforma::LeerFichero(fichero);
+    if (!bytes) {
+        if (lector->opciones_.variante == VarianteLector::Termadex) {
+            lector->Fatal("Edificio mal definido. No se encuentra: " + fichero.filename().string());
+        }
+        return lector;
+    }
+    const std::string& t = *bytes;
+    const bool conSegundo = segundo.empty() || segundo.front() != '*';
+    std::size_t p = 0;
+    bool dentro = false;
+    std::string bloque;
+    while (p < t.size()) {
+        const std::string_view linea = LineaDesde(t, p);
+        if (!dentro) {
+            dentro = linea.substr(0, kEntradaLibreria.size()) == kEntradaLibreria &&
+                     linea.find(tipo) == kColumnaTipo &&
+                     (!conSegundo || linea.find(segundo) == kColumnaTexto) &&
+                     linea.find(nombre) == kColumnaNombre;
+            if (dentro) {
+                bloque.append(linea);
+            }
+        } else {
+            bloque.append(linea);
+            if (linea.find("..") != std::string_view::npos) {
+                break;
+            }
+        }
+        p = InicioLineaSiguiente(t, p);
+    }
+    if (dentro) {
+        lector->texto_ = std::move(bloque);
+        lector->tieneTexto_ = true;
+    }
+    return lector;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void LeerBDL::Aviso(const std::string& texto, const std::string& titulo) const {
+    if (opciones_.mensajes != nullptr) {
+        opciones_.mensajes->Mostrar(texto, titulo);
+    }
+}
+
+void LeerBDL::Fatal(const std::string& mensaje) const {
+    if (opciones_.fatal) {
+        opciones_.fatal(mensaje);
+    }
+    throw LectorFatal(mensaje);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Searching
+
+std::size_t LeerBDL::BuscarClave(std::string_view clave, std::size_t inicio) const {
+    if (!tieneTexto_ || clave.empty()) {
+        return 0;
+    }
+    const std::size_t k = texto_.find(clave, inicio);
+    return k == npos ? 0 : k;
+}
+
+bool LeerBDL::EsCabecera(std::size_t p) const {
+    return p >= 4 && texto_[p - 1] == ' ' && texto_[p - 2] == '=' && texto_[p - 4] == '"';
+}
+
+std::size_t LeerBDL::SiguienteCabecera(std::string_view palabra, std::size_t desde) const {
+    if (!tieneTexto_ || palabra.empty()) {
+        return npos;
+    }
+    for (std::size_t p = texto_.find(palabra, desde); p != npos; p = texto_.find(palabra, p + 1)) {
+        if (EsCabecera(p)) {
+            return p;
+        }
+    }
+    return npos;
+}
+
+int LeerBDL::ContarClave(std::string_view palabra) const {
+    return ContarObjetosHasta(0, npos, palabra);
+}
+
+int LeerBDL::ContarObjetosHasta(std::size_t desde, std::size_t limite,
+                                std::string_view palabra) const {
+    int n = 0;
+    for (std::size_t p = SiguienteCabecera(palabra, desde); p != npos && p < limite;
+         p = SiguienteCabecera(palabra, p + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+std::string LeerBDL::SiguienteObjeto(std::string_view palabra) {
+    std::string nombre;
+    SiguienteNombreObjeto(palabra, nombre);
+    return nombre;
+}
+
+bool LeerBDL::SiguienteNombreObjeto(std::string_view palabra, std::string& nombre) {
+    const std::size_t p = SiguienteCabecera(palabra, cursor_);
+    if (p == npos) {
+        return false;
+    }
+    const std::size_t cierre = p - 4;
+    const std::size_t apertura = cierre == 0 ? npos : texto_.rfind('"', cierre - 1);
+    const std::size_t desde = apertura == npos ? 0 : apertura + 1;
+    nombre = texto_.substr(desde, cierre - desde);
+    if (opciones_.variante == VarianteLector::Termadex) {
+        PonerComillas(nombre);
+    }
+    cursor_ = p + 1;
+    return true;
+}
+
+// The name's header: whole name between quotes, "=" close after it, the keyword close after that.
+std::size_t LeerBDL::BuscarNombreObjeto(std::string_view palabra, std::string_view nombre) const {
+    const long holgura =
+        opciones_.variante == VarianteLector::Termadex ? kHolguraTermadex : kHolguraAerovia;
+    const NombreBuscado buscado = AnalizarNombre(nombre);
+    const std::string& t = texto_;
+
+    if (!buscado.indexable) {
+        // Names holding quotes or "=" are rare: search them the plain way.
+        for (std::size_t n = t.find(nombre); n != npos; n = t.find(nombre, n + 1)) {
+            const std::size_t finNombre = n + nombre.size();
+            const bool entero = (nombre.front() == '"' || (n > 0 && t[n - 1] == '"')) &&
+                                ((nombre.size() > 1 && nombre.back() == '"') ||
+                                 (finNombre < t.size() && t[finNombre] == '"'));
+            const std::size_t e = t.find('=', n);
+            if (!entero || e == npos ||
+                static_cast<long>(e) - static_cast<long>(finNombre) > holgura) {
+                continue;
+            }
+            const std::size_t k = t.find(palabra, e);
+            if (k != npos && k - e <= 3) {
+                return n;
+            }
+        }
+        return npos;
+    }
+
+    IndiceCabeceras& entrada = indiceCabeceras_[std::string(palabra)];
+    auto& indice = entrada.nombres;
+    if (!entrada.construido) {
+        entrada.construido = true;
+        // Every "=" followed closely by the keyword, with the quoted names that may end before it.
+        for (std::size_t e = t.find('='); e != npos; e = t.find('=', e + 1)) {
+            bool cabecera = false;
+            for (std::size_t d = 0; d <= 3 && !cabecera; ++d) {
+                cabecera = e + d <= t.size() && t.compare(e + d, palabra.size(), palabra) == 0;
+            }
+            if (!cabecera) {
+                continue;
+            }
+            for (std::size_t c = e >= 6 ? e - 6 : 0; c < e; ++c) {
+                if (t[c] != '"' || t.find('=', c) != e || c == 0) {
+                    continue;
+                }
+                const std::size_t o = t.rfind('"', c - 1);
+                if (o != npos) {
+                    indice[t.substr(o + 1, c - o - 1)].push_back({o, c, e});
+                }
+            }
+        }
+    }
+    const auto it = indice.find(std::string(buscado.interior));
+    if (it == indice.end()) {
+        return npos;
+    }
+    for (const CandidatoCabecera& c : it->second) {
+        const long finNombre = static_cast<long>(buscado.entrecomillado ? c.cierre + 1 : c.cierre);
+        if (static_cast<long>(c.igual) - finNombre <= holgura) {
+            return buscado.entrecomillado ? c.apertura : c.apertura + 1;
+        }
+    }
+    return npos;
+}
+
+bool LeerBDL::BuscarInicioObjeto(std::string_view palabra, std::string_view nombre,
+                                 std::size_t maxDist, std::size_t& inicio,
+                                 std::size_t& propia) const {
+    if (!tieneTexto_ || nombre.empty() || palabra.empty()) {
+        return false;
+    }
+    std::size_t n = texto_.find(nombre);
+    while (n != npos) {
+        const std::size_t e = texto_.find('=', n + nombre.size());
+        if (e == npos) {
+            return false;
+        }
+        const std::size_t k = texto_.find(palabra, e);
+        if (k != npos && k - e <= maxDist) {
+            inicio = n;
+            propia = k;
+            return true;
+        }
+        n = texto_.find(nombre, e);
+    }
+    return false;
+}
+
+namespace {
+
+// The end moves on over occurrences of the keyword until one is a header.
+template <typename EsCab>
+std::size_t AvanzarHastaCabecera(const std::string& t, std::string_view palabra, std::size_t fin,
+                                 EsCab esCabecera) {
+    while (fin != std::string::npos && !esCabecera(fin)) {
+        fin = t.find(palabra, fin + 1);
+    }
+    return fin;
+}
+
+std::size_t MasCercano(std::size_t a, std::size_t b) {
+    return std::min(a, b);
+}
+
+}  // namespace
+
+bool LeerBDL::BuscarObjeto(std::string_view palabra, std::string_view nombre, std::size_t& inicio,
+                           std::size_t& fin) const {
+    std::size_t n = 0;
+    std::size_t propia = 0;
+    if (!BuscarInicioObjeto(palabra, nombre, 3, n, propia)) {
+        return false;
+    }
+    inicio = n;
+    fin = AvanzarHastaCabecera(texto_, palabra, texto_.find(palabra, propia + 1),
+                               [this](std::size_t p) { return EsCabecera(p); });
+    return true;
+}
+
+bool LeerBDL::BuscarObjetoHastaMuro(std::string_view palabra, std::string_view nombre,
+                                    std::size_t& inicio, std::size_t& fin) const {
+    std::size_t n = 0;
+    std::size_t propia = 0;
+    if (!BuscarInicioObjeto(palabra, nombre, 2, n, propia)) {
+        return false;
+    }
+    const std::string_view otra1 = palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF";
+    const std::string_view otra2 = palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL";
+    std::size_t f = MasCercano(texto_.find(otra1, n + 1), texto_.find(otra2, n + 1));
+    f = MasCercano(f, texto_.find(palabra, propia + 1));
+    if (palabra != "TRANSFER-FUNCTION") {
+        f = AvanzarHastaCabecera(texto_, palabra, f,
+                                 [this](std::size_t p) { return EsCabecera(p); });
+    }
+    inicio = n;
+    fin = f;
+    return true;
+}
+
+bool LeerBDL::BuscarObjetoHasta(std::string_view palabra, std::string_view otra,
+                                std::string_view nombre, std::size_t& inicio,
+                                std::size_t& fin) const {
+    std::size_t n = 0;
+    std::size_t propia = 0;
+    if (!BuscarInicioObjeto(palabra, nombre, 3, n, propia)) {
+        return false;
+    }
+    std::size_t f = texto_.find(palabra, propia + 1);
+    if (!otra.empty()) {
+        f = MasCercano(f, texto_.find(otra, n + 1));
+    }
+    inicio = n;
+    fin = AvanzarHastaCabecera(texto_, palabra, f, [this](std::size_t p) { return EsCabecera(p); });
+    return true;
+}
+
+bool LeerBDL::BuscarObjetoEntre(std::string_view palabra, std::string_view otra1,
+                                std::string_view otra2, std::string_view nombre,
+                                std::size_t& inicio, std::size_t& fin) const {
+    std::size_t i1 = 0;
+    std::size_t f1 = npos;
+    std::size_t i2 = 0;
+    std::size_t f2 = npos;
+    if (!BuscarObjetoHasta(palabra, otra1, nombre, i1, f1) ||
+        !BuscarObjetoHasta(palabra, otra2, nombre, i2, f2)) {
+        return false;
+    }
+    // Both ends lie after the object's own header, so the nearer one never precedes the start.
+    inicio = i1;
+    fin = MasCercano(f1, f2);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Values
+
+std::size_t LeerBDL::InicioValor(std::string_view clave) const {
+    if (!tieneTexto_ || clave.empty()) {
+        return npos;
+    }
+    const std::size_t k = BuscarClave(clave, inicioClaves_);
+    if (k == 0) {
+        return npos;
+    }
+    const std::size_t e = texto_.find('=', k + 1);
+    return e == npos ? npos : e + 1;
+}
+
+int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    plataforma::LeerEnteroC(texto_.c_str() + v, valor);
+    return 0;
+}
+
+int LeerBDL::LeerReal(std::string_view clave, float& valor) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    plataforma::LeerRealC(texto_.c_str() + v, valor);
+    return 0;
+}
+
+int LeerBDL::LeerTexto(std::string_view clave, std::string& valor) const {
+    std::size_t p = InicioValor(clave);
+    if (p == npos) {
+        return -1;
+    }
+    for (int saltados = 0; p < texto_.size() && texto_[p] == ' ' && saltados < 100; ++saltados) {
+        ++p;
+    }
+    std::size_t fin = npos;
+    if (p < texto_.size() && texto_[p] == '"') {
+        fin = texto_.find('"', p + 1);
+        fin = fin == npos ? texto_.size() : fin + 1;
+    } else {
+        fin = texto_.find(' ', p);
+        fin = fin == npos ? texto_.size() : fin;
+    }
+    valor = texto_.substr(std::min(p, texto_.size()), fin - std::min(p, texto_.size()));
+    return 0;
+}
+
+namespace {
+
+struct Lista {
+    std::size_t apertura;  // just after the "("
+    std::size_t cierre;    // the ")" or the end of the text
+};
+
+bool EsMarcaRepeticion(std::string_view token) {
+    return token == "&D" || token == "&d";
+}
+
+// Next white-space delimited token at p, with one trailing comma (and, when asked, one trailing
+// parenthesis) dropped.
+std::string_view Token(const std::string& t, std::size_t p, bool sinParentesis) {
+    while (p < t.size() && EsEspacioC(t[p])) {
+        ++p;
+    }
+    std::size_t fin = p;
+    while (fin < t.size() && !EsEspacioC(t[fin])) {
+        ++fin;
+    }
+    std::string_view token = std::string_view(t).substr(p, fin - p);
+    if (sinParentesis && !token.empty() && token.back() == ')') {
+        token.remove_suffix(1);
+    }
+    if (!token.empty() && token.back() == ',') {
+        token.remove_suffix(1);
+    }
+    return token;
+}
+
+int ContarEntradas(const std::string& t, const Lista& l) {
+    return 1 + static_cast<int>(std::count(t.begin() + static_cast<long>(l.apertura),
+                                           t.begin() + static_cast<long>(l.cierre), ','));
+}
+
+// Position after the next comma of the list, or npos past its end.
+std::size_t TrasComa(const std::string& t, std::size_t p, const Lista& l) {
+    const std::size_t c = t.find(',', p);
+    return c == std::string::npos || c > l.cierre ? std::string::npos : c + 1;
+}
+
+}  // namespace
+
+namespace {
+Lista BuscarLista(const std::string& t, std::size_t desde) {
+    const std::size_t a = t.find('(', desde);
+    if (a == std::string::npos) {
+        return {std::string::npos, std::string::npos};
+    }
+    const std::size_t c = t.find(')', a);
+    return {a + 1, c == std::string::npos ? t.size() : c};
+}
+}  // namespace
+
+int LeerBDL::LeerListaRealesFija(std::string_view clave, int n, std::vector<float>& valores) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    if (n <= 0) {
+        return 0;
+    }
+    if (valores.size() < static_cast<std::size_t>(n)) {
+        valores.resize(static_cast<std::size_t>(n), 0.0F);
+    }
+    const Lista l = BuscarLista(texto_, v);
+    if (l.apertura == npos) {
+        return 0;
+    }
+    const bool motor = opciones_.variante == VarianteLector::Termadex;
+    std::size_t p = l.apertura;
+    for (int i = 0; i < n; ++i) {
+        if (EsMarcaRepeticion(Token(texto_, p, motor))) {
+            if (i == 0 && motor) {
+                Fatal("El schedule " + std::string(clave) + " esta mal definido");
+            }
+            valores[i] = i == 0 ? 0.0F : valores[i - 1];
+        } else {
+            plataforma::LeerRealC(texto_.c_str() + p, valores[i]);
+        }
+        p = TrasComa(texto_, p, l);
+        if (p == npos) {
+            // A short list repeats its last entry.
+            std::fill(valores.begin() + i + 1, valores.begin() + n, valores[i]);
+            break;
+        }
+    }
+    return 0;
+}
+
+int LeerBDL::LeerListaReales(std::string_view clave, std::vector<float>& valores) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    const Lista l = BuscarLista(texto_, v);
+    if (l.apertura == npos) {
+        return -1;
+    }
+    const bool motor = opciones_.variante == VarianteLector::Termadex;
+    const int n = ContarEntradas(texto_, l);
+    valores.resize(static_cast<std::size_t>(n), 0.0F);
+    std::size_t p = l.apertura;
+    for (int i = 0; i < n && p != npos; ++i) {
+        if (EsMarcaRepeticion(Token(texto_, p, motor))) {
+            valores[i] = motor ? -1.0F : (i == 0 ? 0.0F : valores[i - 1]);
+        } else {
+            plataforma::LeerRealC(texto_.c_str() + p, valores[i]);
+        }
+        p = TrasComa(texto_, p, l);
+    }
+    return n;
+}
+
+int LeerBDL::LeerListaEnteros(std::string_view clave, std::vector<int>& valores) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    const Lista l = BuscarLista(texto_, v);
+    if (l.apertura == npos) {
+        return -1;
+    }
+    const int n = ContarEntradas(texto_, l);
+    valores.resize(static_cast<std::size_t>(n), 0);
+    std::size_t p = l.apertura;
+    for (int i = 0; i < n && p != npos; ++i) {
+        if (EsMarcaRepeticion(Token(texto_, p, false))) {
+            if (i == 0) {
+                Aviso("El schedule est\xC3\xA1 mal definido", "Error");
+                return 0;
+            }
+            valores[i] = valores[i - 1];
+        } else {
+            plataforma::LeerEnteroC(texto_.c_str() + p, valores[i]);
+        }
+        p = TrasComa(texto_, p, l);
+    }
+    return n;
+}
+
+int LeerBDL::LeerListaTextos(std::string_view clave, std::vector<std::string>& valores) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    valores.clear();
+    const std::size_t a = texto_.find('(', v);
+    std::size_t p = a == npos ? texto_.size() : a + 1;
+    while (p < texto_.size()) {
+        const std::size_t q1 = texto_.find('"', p);
+        if (q1 == npos) {
+            break;
+        }
+        const std::size_t q2 = texto_.find('"', q1 + 1);
+        if (q2 == npos) {
+            valores.push_back(texto_.substr(q1));
+            break;
+        }
+        valores.push_back(texto_.substr(q1, q2 - q1 + 1));
+        const bool ultima =
+            (q2 + 1 < texto_.size() && texto_[q2 + 1] == ')') ||
+            (q2 + 2 < texto_.size() && texto_[q2 + 1] == ' ' && texto_[q2 + 2] == ')');
+        if (ultima) {
+            break;
+        }
+        p = q2 + 1;
+    }
+    return static_cast<int>(valores.size());
+}
+
+int LeerBDL::LeerListaRealesContada(std::string_view clave, std::vector<float>& valores) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    const Lista l = BuscarLista(texto_, v);
+    if (l.apertura == npos) {
+        return -1;
+    }
+    const int n = ContarEntradas(texto_, l);
+    valores.resize(static_cast<std::size_t>(n), 0.0F);
+    std::size_t p = l.apertura;
+    for (int i = 0; i < n && p != npos; ++i) {
+        plataforma::LeerRealC(texto_.c_str() + p, valores[i]);
+        p = TrasComa(texto_, p, l);
+    }
+    return n;
+}
+
+namespace {
+// n numbers of the list that opens at l: the first after "(", then one after each comma.
+void LeerNumerosDeLista(const std::string& t, const Lista& l, int n, std::vector<float>& salida) {
+    salida.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0F);
+    std::size_t p = l.apertura;
+    for (int i = 0; i < n && p != std::string::npos; ++i) {
+        plataforma::LeerRealC(t.c_str() + p, salida[i]);
+        p = TrasComa(t, p, l);
+    }
+}
+}  // namespace
+
+int LeerBDL::LeerCoordenadas(std::string_view clave, int n, std::vector<float>& x,
+                             std::vector<float>& y) const {
+    const std::size_t v = InicioValor(clave);
+    if (v == npos) {
+        return -1;
+    }
+    const Lista primera = BuscarLista(texto_, v);
+    if (primera.apertura == npos) {
+        return -1;
+    }
+    LeerNumerosDeLista(texto_, primera, n, x);
+    Lista segunda = BuscarLista(texto_, primera.cierre);
+    if (segunda.apertura == npos) {
+        const std::size_t v1 = texto_.find("V1");
+        segunda = v1 == npos ? Lista{npos, npos} : BuscarLista(texto_, v1);
+    }
+    if (segunda.apertura == npos) {
+        y.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0F);
+    } else {
+        LeerNumerosDeLista(texto_, segunda, n, y);
+    }
+    return 0;
+}
+
+int LeerBDL::ContarVertices() const {
+    if (!tieneTexto_) {
+        return 0;
+    }
+    const std::size_t v1 = texto_.find("V1");
+    if (v1 == npos) {
+        return 0;
+    }
+    return static_cast<int>(std::count(texto_.begin() + static_cast<long>(v1), texto_.end(), '('));
+}
+
+void LeerBDL::LeerVertices(std::vector<VerticeBDL>& puntos, int n) const {
+    if (n <= 0) {
+        return;
+    }
+    if (puntos.size() < static_cast<std::size_t>(n)) {
+        puntos.resize(static_cast<std::size_t>(n));
+    }
+    if (!tieneTexto_) {
+        return;
+    }
+    std::size_t p = texto_.find("V1");
+    for (int i = 0; i < n && p != npos; ++i) {
+        const std::size_t a = texto_.find('(', p);
+        if (a == npos) {
+            break;
+        }
+        plataforma::LeerRealC(texto_.c_str() + a + 1, puntos[i].x);
+        const std::size_t c = texto_.find(',', a);
+        if (c == npos) {
+            break;
+        }
+        plataforma::LeerRealC(texto_.c_str() + c + 1, puntos[i].y);
+        p = c + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Library entries
+
+int LeerBDL::ContarEntradasLibreria(std::string_view tipo) const {
+    if (!tieneTexto_) {
+        return 0;
+    }
+    int n = 0;
+    for (std::size_t p = texto_.find(kEntradaLibreria); p != npos;
+         p = texto_.find(kEntradaLibreria, p + 1)) {
+        if (TipoEntrada(texto_, p) == tipo) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+bool LeerBDL::SiguienteEntradaLibreria(std::string_view tipo, std::string& nombre,
+                                       std::string& segundo, std::string& tercero) {
+    if (!tieneTexto_) {
+        return false;
+    }
+    for (std::size_t p = texto_.find(kEntradaLibreria, cursor_); p != npos;
+         p = texto_.find(kEntradaLibreria, p + 1)) {
+        if (TipoEntrada(texto_, p) != tipo) {
+            continue;
+        }
+        const std::string_view linea = LineaDesde(texto_, p);
+        nombre = ExtraerCampo(linea, kColumnaNombre, kFinNombre);
+        segundo = ExtraerCampo(linea, kColumnaTexto, linea.size());
+        const std::size_t siguiente = InicioLineaSiguiente(texto_, p);
+        const std::string_view descripcion = LineaDesde(texto_, siguiente);
+        tercero = descripcion.size() > 1 ? std::string(descripcion.substr(1)) : std::string();
+        cursor_ = siguiente + descripcion.size();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text helpers
+
+void PonerComillas(std::string& texto) {
+    texto = '"' + texto + '"';
+}
+
+void QuitarComillas(std::string& texto) {
+    if (texto.empty() || texto.front() != '"') {
+        return;
+    }
+    const std::size_t cierre = texto.find('"', 1);
+    texto = texto.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
+}
+
+std::string NombreDeFichero(std::string_view ruta) {
+    const std::size_t sep = ruta.find_last_of("\\/:");
+    return std::string(sep == std::string_view::npos ? ruta : ruta.substr(sep + 1));
+}
+
+std::string ExtensionDeFichero(std::string_view ruta) {
+    const std::string nombre = NombreDeFichero(ruta);
+    const std::size_t punto = nombre.rfind('.');
+    return punto == std::string::npos ? std::string() : nombre.substr(punto);
+}
+
+std::string ExtraerEntre(std::string_view ruta) {
+    const std::size_t barra = ruta.find('\\');
+    std::string_view resto = barra == std::string_view::npos ? ruta : ruta.substr(barra + 1);
+    const std::size_t punto = resto.find('.');
+    return std::string(punto == std::string_view::npos ? resto : resto.substr(0, punto));
+}
+
+void LimpiarCaracteresCD(std::string& texto) {
+    std::replace(texto.begin(), texto.end(), '\xCD', ' ');
+}

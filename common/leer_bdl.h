@@ -1,0 +1,173 @@
+#pragma once
+// The one reader of BDL text. It loads a whole file into memory as one normalised string (runs
+// of blanks folded, every line end with a blank on both sides) and answers questions by plain
+// substring search: keys, values, lists, object blocks and library entries. There is no grammar:
+// callers rebuild the hierarchy from the order of the objects in the text.
+//
+// Both programs use this class; the engine's build differs in a few visible points, selected by
+// OpcionesLector::variante. Positions are byte offsets into the text; LeerBDL::npos means none.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace plataforma {
+class ServicioMensajes;
+}
+
+enum class VarianteLector { Aerovia, Termadex };
+
+struct OpcionesLector {
+    VarianteLector variante = VarianteLector::Aerovia;
+    // Engine only: fatal input errors end the run through this hook, which must not return
+    // (the engine wires it to Global2::ComprobarCondicion). Without a hook a LectorFatal is thrown.
+    std::function<void(const std::string&)> fatal;
+    // Aerovia only: where its numeric and schedule messages go; none means silent.
+    plataforma::ServicioMensajes* mensajes = nullptr;
+};
+
+// Thrown by a fatal reader error when no hook is set.
+struct LectorFatal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct VerticeBDL {
+    float x = 0.0F;
+    float y = 0.0F;
+};
+
+class LeerBDL {
+  public:
+    static constexpr std::size_t npos = std::string::npos;
+
+    // Loads and normalises a file; a file that cannot be read gives a reader without text.
+    explicit LeerBDL(const std::filesystem::path& ruta, OpcionesLector opciones = {});
+    virtual ~LeerBDL();
+    LeerBDL(const LeerBDL&) = delete;
+    LeerBDL& operator=(const LeerBDL&) = delete;
+
+    // Normalises text already in memory, as the file constructor does.
+    static std::unique_ptr<LeerBDL> CrearDeTexto(std::string_view texto,
+                                                 OpcionesLector opciones = {});
+    // Engine: input and catalogue loaded as one text, the catalogue after the input.
+    static std::unique_ptr<LeerBDL> CrearDeDosFicheros(const std::filesystem::path& entrada,
+                                                       const std::filesystem::path& catalogo,
+                                                       OpcionesLector opciones = {});
+    // The file's bytes as they are (text mode: CR LF read as LF), no blank folding.
+    static std::unique_ptr<LeerBDL> CrearDeFicheroLiteral(const std::filesystem::path& ruta,
+                                                          OpcionesLector opciones = {});
+    // One object's block and its "SET-DEFAULT FOR" defaults; no text and encontrado false when
+    // the object is absent. Key look-ups in the result skip the object's own header line.
+    static std::unique_ptr<LeerBDL> CrearDeObjeto(const LeerBDL& fuente, std::string_view palabra,
+                                                  std::string_view nombre, bool& encontrado);
+    // From the first occurrence of the key text up to the next "..".
+    static std::unique_ptr<LeerBDL> CrearDeBloque(const LeerBDL& fuente, std::string_view clave,
+                                                  bool& encontrado);
+    // One "$LIBRARY-ENTRY" of a fixed-column catalogue file (the caller passes the full path).
+    static std::unique_ptr<LeerBDL> CrearDeEntradaLibreria(const std::filesystem::path& fichero,
+                                                           std::string_view tipo,
+                                                           std::string_view segundo,
+                                                           std::string_view nombre,
+                                                           OpcionesLector opciones = {});
+
+    // Text, or nullptr for a reader without text.
+    const std::string* Contenido() const { return tieneTexto_ ? &texto_ : nullptr; }
+    const OpcionesLector& Opciones() const { return opciones_; }
+
+    // Offset of the first occurrence at or after inicio; 0 when absent (so is one at offset 0).
+    std::size_t BuscarClave(std::string_view clave, std::size_t inicio) const;
+
+    void Rebobinar() { cursor_ = 0; }
+    void PonerCursor(std::size_t posicion) { cursor_ = posicion; }
+    std::size_t ObtenerCursor() const { return cursor_; }
+
+    // Headers of the keyword: a blank before it, "=" two characters before, '"' four before.
+    int ContarClave(std::string_view palabra) const;
+    // Headers that begin at or after desde and before limite (npos: to the end of the text).
+    int ContarObjetosHasta(std::size_t desde, std::size_t limite, std::string_view palabra) const;
+    // Next header of the keyword at or after the cursor; the cursor ends one character into the
+    // keyword. Answers the name without quotes (the engine's build: with quotes); "" when none.
+    std::string SiguienteObjeto(std::string_view palabra);
+    // The same; leaves nombre as it was and answers false when there is no further header.
+    bool SiguienteNombreObjeto(std::string_view palabra, std::string& nombre);
+
+    // Object ranges: inicio at the name, fin at the next header of the keyword (npos at the end).
+    bool BuscarObjeto(std::string_view palabra, std::string_view nombre, std::size_t& inicio,
+                      std::size_t& fin) const;
+    bool BuscarObjetoHastaMuro(std::string_view palabra, std::string_view nombre,
+                               std::size_t& inicio, std::size_t& fin) const;
+    bool BuscarObjetoHasta(std::string_view palabra, std::string_view otra, std::string_view nombre,
+                           std::size_t& inicio, std::size_t& fin) const;
+    bool BuscarObjetoEntre(std::string_view palabra, std::string_view otra1, std::string_view otra2,
+                           std::string_view nombre, std::size_t& inicio, std::size_t& fin) const;
+
+    // Value readers: 0 when the key is found, -1 when absent (out value untouched). A found key
+    // whose value is not a number leaves the value untouched and still answers 0.
+    int LeerEntero(std::string_view clave, int& valor) const;
+    int LeerReal(std::string_view clave, float& valor) const;
+    int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
+
+    // Lists. valores is resized by the reader.
+    int LeerListaRealesFija(std::string_view clave, int n, std::vector<float>& valores) const;
+    int LeerListaReales(std::string_view clave, std::vector<float>& valores) const;
+    int LeerListaEnteros(std::string_view clave, std::vector<int>& valores) const;
+    int LeerListaTextos(std::string_view clave, std::vector<std::string>& valores) const;
+    int LeerListaRealesContada(std::string_view clave, std::vector<float>& valores) const;
+    int LeerCoordenadas(std::string_view clave, int n, std::vector<float>& x,
+                        std::vector<float>& y) const;
+
+    int ContarVertices() const;
+    void LeerVertices(std::vector<VerticeBDL>& puntos, int n) const;
+
+    int ContarEntradasLibreria(std::string_view tipo) const;
+    bool SiguienteEntradaLibreria(std::string_view tipo, std::string& nombre, std::string& segundo,
+                                  std::string& tercero);
+
+  private:
+    LeerBDL() = default;
+    static std::unique_ptr<LeerBDL> Nuevo(std::string texto, OpcionesLector opciones);
+
+    // Start of the value of the first occurrence of the key (npos when absent).
+    std::size_t InicioValor(std::string_view clave) const;
+    bool EsCabecera(std::size_t posPalabra) const;
+    std::size_t SiguienteCabecera(std::string_view palabra, std::size_t desde) const;
+    std::size_t BuscarNombreObjeto(std::string_view palabra, std::string_view nombre) const;
+    // Start of the named object and its own keyword occurrence.
+    bool BuscarInicioObjeto(std::string_view palabra, std::string_view nombre, std::size_t maxDist,
+                            std::size_t& inicio, std::size_t& propia) const;
+    void Aviso(const std::string& texto, const std::string& titulo) const;
+    [[noreturn]] void Fatal(const std::string& mensaje) const;
+
+    std::string texto_;
+    bool tieneTexto_ = false;
+    std::size_t cursor_ = 0;
+    // Key look-ups start here: past the header line in a cut object.
+    std::size_t inicioClaves_ = 0;
+    OpcionesLector opciones_;
+
+    // Lazily built, per keyword: object name (between its quotes) -> header candidates.
+    struct CandidatoCabecera {
+        std::size_t apertura;  // opening quote
+        std::size_t cierre;    // closing quote
+        std::size_t igual;     // the "=" of the header
+    };
+    struct IndiceCabeceras {
+        bool construido = false;
+        std::unordered_map<std::string, std::vector<CandidatoCabecera>> nombres;
+    };
+    mutable std::unordered_map<std::string, IndiceCabeceras> indiceCabeceras_;
+    mutable std::unordered_map<std::string, std::size_t> posDefectos_;
+};
+
+// Quoting and small text helpers shared by every BDL reader and writer.
+void PonerComillas(std::string& texto);
+void QuitarComillas(std::string& texto);
+std::string NombreDeFichero(std::string_view ruta);
+std::string ExtensionDeFichero(std::string_view ruta);
+std::string ExtraerEntre(std::string_view ruta);
+void LimpiarCaracteresCD(std::string& texto);

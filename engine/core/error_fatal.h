@@ -1,0 +1,23 @@
+#pragma once
+// The engine's one fatal path. A fatal input or calculation error ends the run with exit code 3
+// and never writes the compliance outcome. It travels as an ErrorFatal exception up to main, so
+// tests can observe it without ending the test process.
+
+#include <stdexcept>
+#include <string>
+
+struct ErrorFatal : std::runtime_error {
+    explicit ErrorFatal(const std::string& mensaje, int codigo = 3)
+        : std::runtime_error(mensaje), codigoSalida(codigo) {}
+    int codigoSalida;
+};
+
+// Nothing when condicion holds; otherwise the run's Global2 reports the message (standard error,
+// "Error.log") and ErrorFatal is thrown. Without a Global2 (unit tests) it only throws.
+void ComprobarFatal(bool condicion, const std::string& mensaje);
+[[noreturn]] void Fatal(const std::string& mensaje);
+
+#include "common/leer_bdl.h"
+
+// Options for every reader the engine creates: the engine's variant, fatal errors through Fatal.
+OpcionesLector OpcionesLectorMotor();

@@ -1,0 +1,82 @@
+#include "platform/ficheros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace plataforma {
+namespace {
+
+bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace
+
+std::filesystem::path ResolverRuta(const std::filesystem::path& ruta) {
+    std::error_code ec;
+    if (ruta.empty() || std::filesystem::exists(ruta, ec)) {
+        return ruta;
+    }
+    const std::filesystem::path carpeta =
+        ruta.has_parent_path() ? ruta.parent_path() : std::filesystem::path(".");
+    const std::string nombre = ruta.filename().string();
+    for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin;
+         it.increment(ec)) {
+        if (IgualesSinMayusculas(it->path().filename().string(), nombre)) {
+            return ruta.has_parent_path() ? carpeta / it->path().filename() : it->path().filename();
+        }
+    }
+    return ruta;
+}
+
+bool ExisteFichero(const std::filesystem::path& ruta) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(ResolverRuta(ruta), ec);
+}
+
+std::optional<std::string> LeerFichero(const std::filesystem::path& ruta) {
+    const std::filesystem::path real = ResolverRuta(ruta);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(real, ec)) {
+        return std::nullopt;
+    }
+    std::ifstream f(real, std::ios::binary);
+    if (!f) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    if (f.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool EscribirFichero(const std::filesystem::path& ruta, const std::string& bytes) {
+    std::ofstream f(ruta, std::ios::binary | std::ios::trunc);
+    if (!f) {
+        return false;
+    }
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    f.close();
+    return !f.fail();
+}
+
+std::string ConFinesDeLineaCrLf(const std::string& texto) {
+    std::string salida;
+    salida.reserve(texto.size() + texto.size() / 16);
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\n' && (i == 0 || texto[i - 1] != '\r')) {
+            salida += '\r';
+        }
+        salida += texto[i];
+    }
+    return salida;
+}
+
+}  // namespace plataforma

@@ -1,0 +1,28 @@
+#pragma once
+// File helpers. The original programs ran on a case-insensitive file system and name one file
+// several ways ("BDCatalogo.BDC", "BDCatalogo.bdc"): a name that does not exist as written falls
+// back to the one entry of its folder that matches it ignoring ASCII case.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace plataforma {
+
+// The path as written when it exists, else the case-insensitive match in its folder, else the
+// path unchanged.
+std::filesystem::path ResolverRuta(const std::filesystem::path& ruta);
+
+// True for an existing regular file (not a folder), after the case fallback.
+bool ExisteFichero(const std::filesystem::path& ruta);
+
+// The whole file as bytes, after the case fallback; nothing when it cannot be read.
+std::optional<std::string> LeerFichero(const std::filesystem::path& ruta);
+
+// Writes the bytes as they are; false when the file cannot be written.
+bool EscribirFichero(const std::filesystem::path& ruta, const std::string& bytes);
+
+// Turns "\n" line ends into "\r\n" (an existing "\r\n" is kept), as text mode did on Windows.
+std::string ConFinesDeLineaCrLf(const std::string& texto);
+
+}  // namespace plataforma
