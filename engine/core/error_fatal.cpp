@@ -1,9 +1,13 @@
 #include "engine/core/error_fatal.h"
 
 #include "engine/core/contexto_motor.h"
+#include "engine/core/global2.h"
 
-// Until Global2 exists the fatal path only throws; Global2's own file replaces this routing.
+// With a run's Global2 the message is shown and logged there before ErrorFatal is thrown.
 void Fatal(const std::string& mensaje) {
+    if (Global2* g = Global2Motor()) {
+        g->TerminarConError(mensaje);
+    }
     throw ErrorFatal(mensaje);
 }
 
