@@ -79,7 +79,7 @@ void ListaSchedule::LeerDiarios(const LeerBDL& lector) {
     for (HorarioDiario& diario : diarios_) {
         auto bloque = CortarObjeto(lector, "DAY-SCHEDULE-PD", diario.nombre);
         std::vector<float> valores;
-        ComprobarFatal(bloque->LeerListaRealesFija("VALUES ", kHorasDia, valores) == 0 &&
+        ComprobarFatal(bloque->LeerListaRealesFija("VALUES", kHorasDia, valores) == 0 &&
                            valores.size() == static_cast<std::size_t>(kHorasDia),
                        "Error leyendo schedule diario " + diario.nombre);
         std::copy(valores.begin(), valores.end(), diario.valores.begin());

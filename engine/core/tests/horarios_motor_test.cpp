@@ -272,7 +272,7 @@ TEST(HorariosMotor, ErroresFatalesDeLosDatos) {
 TEST(HorariosMotor, MarcaDeRepeticionEnPrimerLugarEsFatal) {
     auto lector = Lector(Diario("D", "&D, 1"));
     const std::string mensaje = MensajeFatal([&] { ListaSchedule lista(*lector, 0, 8760); });
-    EXPECT_NE(mensaje.find("mal definido"), std::string::npos) << mensaje;
+    EXPECT_EQ(mensaje, "El schedule VALUES esta mal definido");
 }
 
 TEST(HorariosMotor, PeriodoDeCalculoFueraDelAnioEsFatal) {
