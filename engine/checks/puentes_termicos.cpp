@@ -1,0 +1,291 @@
+#include "engine/checks/puentes_termicos.h"
+
+#include <cmath>
+
+#include "common/leer_bdl.h"
+#include "engine/core/plinea.h"
+#include "engine/core/poliarea.h"
+#include "engine/core/valores_por_defecto.h"
+#include "platform/ficheros.h"
+#include "platform/numeros.h"
+
+namespace motor {
+namespace {
+
+constexpr float kPi = 3.141592F;
+
+bool CaraHaciaZona(const Elemento& e, int cara) {
+    return static_cast<std::size_t>(cara) < e.idCaras.size() && e.idCaras[cara] < 0;
+}
+bool CaraExteriorN(const Elemento& e, int cara) {
+    return static_cast<std::size_t>(cara) < e.idCaras.size() && e.idCaras[cara] >= 0;
+}
+bool EsInterior(const Elemento& e) {
+    return CaraHaciaZona(e, 0) && CaraHaciaZona(e, 1);
+}
+
+bool EsHueco(const Elemento& e) {
+    return e.tipo == TiposElemento::kVentana || e.tipo == TiposElemento::kPuertaOpaca;
+}
+
+Vector3 Direccion(const Point3& desde, const Point3& hasta) {
+    return Normalizado(hasta - desde);
+}
+
+// From the edge's first end into the face: the first node off the edge's forward ray.
+Vector3 DireccionHaciaCara(const PoliArea& cara, const Point3& a, const Vector3& d,
+                           float tolerancia) {
+    const PLinea* contorno = cara.DameContorno(0);
+    if (contorno == nullptr || contorno->NumeroNodos() == 0) {
+        return Vector3();
+    }
+    const Point3* elegido = nullptr;
+    for (int i = 0; i < contorno->NumeroNodos() && elegido == nullptr; ++i) {
+        const Point3* p = contorno->Nodo(i);
+        if (p == nullptr) {
+            continue;
+        }
+        const Vector3 ap = *p - a;
+        const double m = Modulo(ap);
+        if (m > tolerancia && std::fabs(Escalar(Normalizado(ap), d) - 1.0) >= tolerancia) {
+            elegido = p;
+        }
+    }
+    if (elegido == nullptr) {
+        elegido = contorno->Nodo(contorno->NumeroNodos() - 1);
+    }
+    return elegido == nullptr ? Vector3() : Direccion(a, *elegido);
+}
+
+Vector3 NormalDe(const PoliArea& p) {
+    Vector3 n;
+    p.DameNormal(n);
+    return Normalizado(n);
+}
+
+}  // namespace
+
+ReglasPuentes ReglasPuentesDeDefectos(const ValoresPorDefecto& defectos) {
+    ReglasPuentes r;
+    r.variasOpciones = defectos.severalOptions;
+    r.toleranciaPtl = defectos.toleranciaPtl;
+    r.tolHorFrenteForjado = defectos.tolHorFrenteForjado;
+    for (const PuenteTermicoDefecto& p : defectos.puentesTermicos) {
+        TipoPuente t;
+        t.nombre = p.nombre;
+        t.tipo = p.type;
+        t.particion = p.partition;
+        t.anguloMin = p.angleMin;
+        t.anguloMax = p.angleMax;
+        t.ttl = p.ttl;
+        t.frsi = p.frsi;
+        r.tipos.push_back(std::move(t));
+    }
+    return r;
+}
+
+std::vector<ValorPuente> ValoresPuentes(const ReglasPuentes& reglas, const LeerBDL* entrada) {
+    std::vector<ValorPuente> valores;
+    valores.reserve(reglas.tipos.size());
+    for (const TipoPuente& t : reglas.tipos) {
+        ValorPuente v{t.ttl, t.frsi};
+        if (entrada != nullptr) {
+            bool encontrado = false;
+            auto objeto = LeerBDL::CrearDeObjeto(*entrada, "THERMAL-BRIDGE", t.nombre, encontrado);
+            if (encontrado) {
+                objeto->LeerReal("TTL =", v.psi);
+                if (objeto->LeerReal("FRSI =", v.fRsi) < 0) {
+                    objeto->LeerReal("EFE =", v.fRsi);
+                }
+            }
+        }
+        valores.push_back(v);
+    }
+    return valores;
+}
+
+const PoliArea* CaraExterior(const Elemento& e) {
+    if (CaraExteriorN(e, 0)) {
+        return e.superficies[Elemento::kCara1].get();
+    }
+    if (CaraExteriorN(e, 1)) {
+        return e.superficies[Elemento::kCara2].get();
+    }
+    return nullptr;
+}
+
+std::vector<ElementContour> AristasContorno(const PoliArea& outline) {
+    std::vector<ElementContour> aristas;
+    const PLinea* c = outline.DameContorno(0);
+    if (c == nullptr) {
+        return aristas;
+    }
+    const int m = c->NumeroNodos();
+    const auto arista = [&](int i, int j) {
+        const Point3* a = c->Nodo(i);
+        const Point3* b = c->Nodo(j);
+        if (a != nullptr && b != nullptr) {
+            aristas.emplace_back(*a, *b);
+        }
+    };
+    for (int i = 1; i < m; ++i) {
+        arista(i - 1, i);
+    }
+    if (m > 0) {
+        arista(m - 1, 0);
+    }
+    return aristas;
+}
+
+void ExtraerContornos(const TablaElementos& elementos, TablaContornos& tabla) {
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const PoliArea* cara = CaraExterior(*elementos[i]);
+        if (cara == nullptr) {
+            continue;
+        }
+        for (const ElementContour& arista : AristasContorno(*cara)) {
+            tabla.InsertarContorno(arista, static_cast<int>(i));
+        }
+    }
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        const Elemento& e = *elementos[i];
+        const PoliArea* cara = e.superficies[Elemento::kCara1].get();
+        if (!EsInterior(e) || cara == nullptr) {
+            continue;
+        }
+        for (const ElementContour& arista : AristasContorno(*cara)) {
+            for (int c : tabla.Solapados(arista)) {
+                tabla[c].AnadirElemento(static_cast<int>(i));
+            }
+        }
+    }
+}
+
+void ClasificarPuente(ElementContour& contorno, const TablaElementos& elementos,
+                      const ReglasPuentes& reglas, const std::vector<ValorPuente>& valores,
+                      float tolerancia) {
+    const Point3 a = contorno.extremoInicial;
+    const Vector3 d = Direccion(a, contorno.extremoFinal);
+    const int n = contorno.NumeroElementos();
+    int elegido = -1;
+    std::vector<int> elementosPuente;
+
+    if (n == 1) {
+        const int e = contorno.DameElemento(0);
+        elegido = ElegirTipoPuenteAislado(reglas, EsHueco(*elementos[e]));
+        elementosPuente.push_back(e);
+    } else if (n >= 2) {
+        std::vector<const PoliArea*> caras;
+        AristaPuente arista;
+        const float umbralForjado =
+            std::fabs(std::cos(reglas.tolHorFrenteForjado * kPi / 180.0F)) + tolerancia;
+        for (int k = 0; k < n; ++k) {
+            const int id = contorno.DameElemento(k);
+            const Elemento& e = *elementos[id];
+            for (int cara = 0; cara < 2; ++cara) {
+                if (CaraExteriorN(e, cara) && e.superficies[cara] != nullptr) {
+                    caras.push_back(e.superficies[cara].get());
+                    elementosPuente.push_back(id);
+                }
+            }
+            if (EsInterior(e) && e.superficies[Elemento::kCara1] != nullptr) {
+                const Vector3 normal = NormalDe(*e.superficies[Elemento::kCara1]);
+                if (std::fabs(normal.z) >= umbralForjado) {
+                    arista.forjadoInterior = true;
+                }
+            }
+            if (e.tipo == TiposElemento::kUnderground) {
+                ++arista.numTerreno;
+            }
+        }
+        arista.hayInteriores = n > static_cast<int>(caras.size());
+        if (caras.size() == 2) {
+            const Vector3 w1 = DireccionHaciaCara(*caras[0], a, d, tolerancia);
+            const Vector3 w2 = DireccionHaciaCara(*caras[1], a, d, tolerancia);
+            arista.angulo =
+                AnguloEntreCaras(NormalDe(*caras[0]), NormalDe(*caras[1]), w1, w2, tolerancia);
+            arista.vertical = std::fabs(d.x) <= tolerancia && std::fabs(d.y) <= tolerancia;
+            elegido = ElegirTipoPuente(reglas, arista);
+        }
+    }
+
+    if (elegido >= 0) {
+        const ValorPuente& v = valores[static_cast<std::size_t>(elegido)];
+        contorno.PonerPuente(elegido, v.psi, v.fRsi, reglas.tipos[elegido].nombre);
+    } else {
+        contorno.PonerPuente(-1, 0.0F, 1.0F, "default");
+    }
+    contorno.PonerElementosPuente(elementosPuente);
+}
+
+void RepartirPuentes(const std::vector<ElementContour>& contornos,
+                     const TablaElementos& elementos) {
+    for (const ElementContour& c : contornos) {
+        const int f = c.NumeroElementosPuente();
+        if (f == 0) {
+            continue;
+        }
+        const float cuota = 1.0F / static_cast<float>(f);
+        const float longitud = c.DameLongitud();
+        for (int k = 0; k < f; ++k) {
+            elementos[c.DameElementoPuente(k)]->AcumularPuente(c.tipoPuente, c.transmitanciaLineal,
+                                                               c.fRsiPuente, longitud, cuota);
+        }
+    }
+}
+
+void AsignarPerimetrosTerreno(const std::vector<ElementContour>& contornos,
+                              const TablaElementos& elementos) {
+    for (const ElementContour& c : contornos) {
+        for (int k = 0; k < c.NumeroElementosPuente(); ++k) {
+            Elemento& e = *elementos[c.DameElementoPuente(k)];
+            if (e.tipo == TiposElemento::kUnderground && !e.esMuro) {
+                e.AnadirPerimetro(c.DameLongitud());
+                break;
+            }
+        }
+    }
+    for (const auto& e : elementos) {
+        if (e->tipo == TiposElemento::kUnderground) {
+            e->CerrarPerimetro();
+        }
+    }
+}
+
+std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elementos,
+                                                    const ReglasPuentes& reglas,
+                                                    const LeerBDL* entrada, float tolerancia) {
+    TablaContornos tabla;
+    ExtraerContornos(elementos, tabla);
+    const std::vector<ValorPuente> valores = ValoresPuentes(reglas, entrada);
+    for (int i = 0; i < tabla.Numero(); ++i) {
+        ClasificarPuente(tabla[i], elementos, reglas, valores, tolerancia);
+    }
+    RepartirPuentes(tabla.Contornos(), elementos);
+    AsignarPerimetrosTerreno(tabla.Contornos(), elementos);
+    return std::move(tabla.Contornos());
+}
+
+std::string TextoPuentes(const std::vector<ElementContour>& contornos) {
+    std::string texto;
+    for (std::size_t k = 0; k < contornos.size(); ++k) {
+        const ElementContour& c = contornos[k];
+        texto += plataforma::FormatoC(
+            "\n%d\t%f\t%f\t%f\t%f\t%f\t%f", static_cast<int>(k),
+            static_cast<double>(c.extremoInicial.x), static_cast<double>(c.extremoInicial.y),
+            static_cast<double>(c.extremoInicial.z), static_cast<double>(c.extremoFinal.x),
+            static_cast<double>(c.extremoFinal.y), static_cast<double>(c.extremoFinal.z));
+        for (int id : c.elementosContorno) {
+            texto += plataforma::FormatoC("\t%d", id);
+        }
+    }
+    return texto;
+}
+
+bool EscribirPuentes(const std::filesystem::path& ruta,
+                     const std::vector<ElementContour>& contornos) {
+    return plataforma::EscribirFichero(ruta,
+                                       plataforma::ConFinesDeLineaCrLf(TextoPuentes(contornos)));
+}
+
+}  // namespace motor

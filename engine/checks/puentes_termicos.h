@@ -1,0 +1,69 @@
+#pragma once
+// Thermal bridges of the envelope: the table of edge contours built from the element outlines,
+// a bridge type for every contour, the bridges spread over the elements that meet at them, the
+// exposed perimeter of ground-contact floors, and the text of "puentes.dat".
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/checks/element_contour.h"
+#include "engine/checks/elemento.h"
+#include "engine/checks/tabla_contornos.h"
+#include "engine/checks/tipo_puente.h"
+
+class LeerBDL;
+
+namespace motor {
+
+class ValoresPorDefecto;
+
+using TablaElementos = std::vector<std::unique_ptr<Elemento>>;
+
+// The bridge rules of the defaults file.
+ReglasPuentes ReglasPuentesDeDefectos(const ValoresPorDefecto& defectos);
+
+// Linear transmittance and fRsi of each type: the defaults', replaced by "TTL =", "FRSI =" (or,
+// without it, "EFE =") of the input's THERMAL-BRIDGE object of the same name when there is one.
+struct ValorPuente {
+    float psi = 0.0F;
+    float fRsi = 1.0F;
+};
+std::vector<ValorPuente> ValoresPuentes(const ReglasPuentes& reglas, const LeerBDL* entrada);
+
+// The element's outline towards the outside (its first face when that one is outside, else its
+// second), or null for an element between two zones.
+const PoliArea* CaraExterior(const Elemento& e);
+
+// Edges of an outline's first contour: (N[i-1], N[i]) for i = 1 ... m-1, then (N[m-1], N[0]).
+std::vector<ElementContour> AristasContorno(const PoliArea& outline);
+
+// Edges of the outside outlines inserted into the table, then the interior elements attached to
+// every contour their first outline's edges overlap.
+void ExtraerContornos(const TablaElementos& elementos, TablaContornos& tabla);
+
+// Sets the contour's bridge and the elements that receive it.
+void ClasificarPuente(ElementContour& contorno, const TablaElementos& elementos,
+                      const ReglasPuentes& reglas, const std::vector<ValorPuente>& valores,
+                      float tolerancia);
+
+// Every contour's bridge, shared equally among its bridge elements.
+void RepartirPuentes(const std::vector<ElementContour>& contornos, const TablaElementos& elementos);
+
+// Each contour's length to the first ground-contact floor among its bridge elements.
+void AsignarPerimetrosTerreno(const std::vector<ElementContour>& contornos,
+                              const TablaElementos& elementos);
+
+// The whole sequence on the final element table; answers the classified contours.
+std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elementos,
+                                                    const ReglasPuentes& reglas,
+                                                    const LeerBDL* entrada, float tolerancia);
+
+// "puentes.dat": per contour a line break, its index, its ends and its element ids, tab separated.
+std::string TextoPuentes(const std::vector<ElementContour>& contornos);
+// Writes it with CR LF line ends; false when the file cannot be created (the run goes on).
+bool EscribirPuentes(const std::filesystem::path& ruta,
+                     const std::vector<ElementContour>& contornos);
+
+}  // namespace motor
