@@ -155,6 +155,9 @@ class Elemento {
     int numTiposPuente = 0;              // known types + 1 (edges of no known type)
 
   private:
+    void CrearSuperficiesVacias();
+    static void RegistrarAviso(bool cumple, const std::string& mensaje, int categoria);
+
     DefectosElemento defectos_;
 };
 
