@@ -1,0 +1,237 @@
+// Loading and the lexical rules: blank folding, line ends, key look-up, numbers and texts.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/leer_bdl.h"
+#include "common/tests/bdl_prueba.h"
+
+namespace {
+
+using prueba_bdl::Lector;
+using prueba_bdl::Texto;
+
+struct CasoNormalizacion {
+    const char* nombre;
+    std::string entrada;
+    std::string cargado;
+};
+
+class Normalizacion : public ::testing::TestWithParam<CasoNormalizacion> {};
+
+TEST_P(Normalizacion, FoldsBlanksAndSurroundsLineEnds) {
+    EXPECT_EQ(Texto(*Lector(GetParam().entrada)), GetParam().cargado);
+    // The hand-written rules used by the fixture tests agree with every row.
+    EXPECT_EQ(prueba_bdl::NormalizarReferencia(GetParam().entrada), GetParam().cargado);
+}
+
+TEST_P(Normalizacion, FileLoadingIsTheSame) {
+    prueba_bdl::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Escribir("entrada.bdl", GetParam().entrada);
+    LeerBDL lector(ruta);
+    EXPECT_EQ(Texto(lector), GetParam().cargado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Normalizacion,
+    ::testing::Values(
+        CasoNormalizacion{"Empty", "", ""}, CasoNormalizacion{"OneBlank", "a b", "a b"},
+        CasoNormalizacion{"RunOfBlanks", "a     b", "a b"},
+        CasoNormalizacion{"LeadingBlanks", "  a", " a"},
+        CasoNormalizacion{"TrailingBlanks", "a   ", "a "},
+        CasoNormalizacion{"Lf", "a\nb", "a \n b"},
+        CasoNormalizacion{"LineEndingInBlanksKeepsTwo", "a   \nb", "a  \n b"},
+        CasoNormalizacion{"IndentFolds", "a\n    b", "a \n b"},
+        CasoNormalizacion{"CrLf", "a\r\nb", "a \r  \n b"},
+        CasoNormalizacion{"LoneCr", "a\rb", "a \r b"}, CasoNormalizacion{"OnlyLf", "\n", " \n "},
+        CasoNormalizacion{"EmptyLines", "\n\n", " \n  \n "},
+        CasoNormalizacion{"EmptyCrLfLines", "\r\n\r\n", " \r  \n  \r  \n "},
+        CasoNormalizacion{"TabsAreOrdinary", "a\t\tb", "a\t\tb"},
+        CasoNormalizacion{"BlanksAroundTab", "a  \t  b", "a \t b"},
+        CasoNormalizacion{"QuotesAreNotSpecial", "N = \"a   b\"", "N = \"a b\""},
+        CasoNormalizacion{"CommentsAreNotSpecial", "$  nota   final", "$ nota final"},
+        CasoNormalizacion{"OtherBytesStay", "\"Sal\xF3n\"  \x80", "\"Sal\xF3n\" \x80"},
+        CasoNormalizacion{"HeaderAndIndentedKey", "\"E1\" = SPACE\n  HEIGHT   =  3.0\n",
+                          "\"E1\" = SPACE \n HEIGHT = 3.0 \n "},
+        CasoNormalizacion{"HeaderAndIndentedKeyCrLf", "\"E1\" = SPACE\r\n  HEIGHT   =  3.0\r\n",
+                          "\"E1\" = SPACE \r  \n HEIGHT = 3.0 \r  \n "},
+        CasoNormalizacion{"TabIndent", "\"E1\" = SPACE\n\tHEIGHT\t=\t3.0\n",
+                          "\"E1\" = SPACE \n \tHEIGHT\t=\t3.0 \n "}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(Carga, UnreadableFileGivesAReaderWithoutText) {
+    prueba_bdl::CarpetaTemporal carpeta;
+    LeerBDL ausente(carpeta.Ruta() / "no-existe.bdl");
+    EXPECT_EQ(ausente.Contenido(), nullptr);
+    LeerBDL carpetaComoFichero(carpeta.Ruta());
+    EXPECT_EQ(carpetaComoFichero.Contenido(), nullptr);
+}
+
+TEST(Carga, FileNameFallsBackIgnoringCase) {
+    prueba_bdl::CarpetaTemporal carpeta;
+    carpeta.Escribir("BDCatalogo.BDC", "\"M\" = MATERIAL\n..\n");
+    LeerBDL lector(carpeta.Ruta() / "BDCatalogo.bdc");
+    ASSERT_NE(lector.Contenido(), nullptr);
+    EXPECT_EQ(lector.ContarClave("MATERIAL "), 1);
+}
+
+TEST(Carga, LiteralFileKeepsBlanksAndReadsCrLfAsLf) {
+    prueba_bdl::CarpetaTemporal carpeta;
+    const auto ruta = carpeta.Escribir("literal.dat", "a   b\r\n  c\t \nfin");
+    const auto lector = LeerBDL::CrearDeFicheroLiteral(ruta);
+    EXPECT_EQ(Texto(*lector), "a   b\n  c\t \nfin");
+    EXPECT_EQ(LeerBDL::CrearDeFicheroLiteral(carpeta.Ruta() / "no.dat")->Contenido(), nullptr);
+}
+
+TEST(Carga, TwoFilesAreOneTextInputFirst) {
+    prueba_bdl::CarpetaTemporal carpeta;
+    const std::string entrada = "\"E1\"  = SPACE\r\n  HEIGHT = 2.5\r\n  ..\r\n";
+    const std::string catalogo = "\"M1\" = MATERIAL\n  CONDUCTIVITY =   0.7\n  ..\n";
+    const auto lector = LeerBDL::CrearDeDosFicheros(carpeta.Escribir("in.bdl", entrada),
+                                                    carpeta.Escribir("BDCatalogo.bdc", catalogo),
+                                                    prueba_bdl::Opciones(VarianteLector::Termadex));
+    EXPECT_EQ(Texto(*lector), prueba_bdl::NormalizarReferencia(entrada) +
+                                  prueba_bdl::NormalizarReferencia(catalogo));
+    EXPECT_EQ(lector->ContarClave("SPACE "), 1);
+    EXPECT_EQ(lector->ContarClave("MATERIAL "), 1);
+}
+
+TEST(BuscarClave, PlainSubstringSearchFromAnOffset) {
+    const auto lector = Lector("A = 1 \n A = 2");
+    // An occurrence at offset 0 reads as absent, like no occurrence at all.
+    EXPECT_EQ(lector->BuscarClave("A", 0), 0U);
+    // Loaded as "A = 1  \n A = 2".
+    EXPECT_EQ(lector->BuscarClave("A", 1), 9U);
+    EXPECT_EQ(lector->BuscarClave("A", 9), 9U);
+    EXPECT_EQ(lector->BuscarClave("= 2", 0), 11U);
+    EXPECT_EQ(lector->BuscarClave("B", 0), 0U);
+    EXPECT_EQ(lector->BuscarClave("A", 10), 0U);
+}
+
+struct CasoReal {
+    const char* nombre;
+    const char* texto;
+    const char* clave;
+    int resultado;
+    float valor;  // what the caller's variable holds afterwards; it starts at -99
+};
+
+class ValoresReales : public ::testing::TestWithParam<std::tuple<CasoReal, VarianteLector>> {};
+
+TEST_P(ValoresReales, ReadAfterTheFirstOccurrenceOfTheKey) {
+    const auto& [caso, variante] = GetParam();
+    const auto lector = prueba_bdl::LectorValores(caso.texto, variante);
+    float valor = -99.0F;
+    EXPECT_EQ(lector->LeerReal(caso.clave, valor), caso.resultado);
+    EXPECT_EQ(valor, caso.valor);
+}
+
+const CasoReal kReales[] = {
+    {"IndentedKey", "\"E1\" = SPACE\n  HEIGHT   =  3.0\n", "HEIGHT ", 0, 3.0F},
+    {"FirstOccurrenceWins", "HEIGHT-MAX = 9\n  HEIGHT = 3\n", "HEIGHT", 0, 9.0F},
+    {"BlanksMakeKeysDistinct", "HEIGHT-MAX = 9\n  HEIGHT = 3\n", " HEIGHT ", 0, 3.0F},
+    {"NoWordBoundaries", "AREA-HEIGHT = 4 \n HEIGHT = 3", "HEIGHT", 0, 4.0F},
+    {"CommentsAreSearched", "Y = 1\n$ X = 9\n  X = 2\n", "X ", 0, 9.0F},
+    {"EqualsAnywhereAfter", "A B = 5", "A", 0, 5.0F},
+    {"KeyHoldingItsEquals", "TTL = 0.5 \n FRSI = 0.7", "TTL =", 0, 0.5F},
+    {"TabBeforeValue", "X =\t\t2.5", "X", 0, 2.5F},
+    {"LineEndBeforeValue", "X =\n  2.5\n", "X", 0, 2.5F},
+    {"CrLfBeforeValue", "X =\r\n  2.5\r\n", "X", 0, 2.5F},
+    {"Exponent", "X = -1.5e2 ", "X", 0, -150.0F},
+    {"CommaIsNotDecimal", "X = 7,5", "X", 0, 7.0F},
+    {"StopsAtParenthesis", "X = 3.25) Y", "X", 0, 3.25F},
+    {"IntegerText", "X = 12", "X", 0, 12.0F},
+    {"NotANumberIsUntouched", "X = abc", "X", 0, -99.0F},
+    {"QuotedIsNotANumber", "X = \"3\"", "X", 0, -99.0F},
+    {"AbsentKey", "Y = 3", "X", -1, -99.0F},
+    {"CaseMatters", "height = 3", "HEIGHT", -1, -99.0F},
+    {"KeyWithoutEqualsIsAbsent", "X = 1 \n Y", "Y", -1, -99.0F},
+    {"KeyAfterLastEqualsIsAbsent", "\"E1\" = SPACE\n  HEIGHT\n", "HEIGHT", -1, -99.0F},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValoresReales,
+                         ::testing::Combine(::testing::ValuesIn(kReales),
+                                            ::testing::Values(VarianteLector::Aerovia,
+                                                              VarianteLector::Termadex)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) + "_" +
+                                    prueba_bdl::Nombre(std::get<1>(info.param));
+                         });
+
+struct CasoEntero {
+    const char* texto;
+    int resultado;
+    int valor;
+};
+
+TEST(LeerEntero, ReadsLikePercentD) {
+    const CasoEntero casos[] = {
+        {"N = 42", 0, 42},  {"N = -7 \n", 0, -7}, {"N = 3.9", 0, 3},  {"N =\t 12", 0, 12},
+        {"N = x1", 0, -99}, {"N = (1)", 0, -99},  {"M = 5", -1, -99}, {"N\n", -1, -99},
+    };
+    for (const auto variante : {VarianteLector::Aerovia, VarianteLector::Termadex}) {
+        for (const CasoEntero& caso : casos) {
+            int valor = -99;
+            EXPECT_EQ(prueba_bdl::LectorValores(caso.texto, variante)->LeerEntero("N", valor),
+                      caso.resultado)
+                << caso.texto;
+            EXPECT_EQ(valor, caso.valor) << caso.texto;
+        }
+    }
+}
+
+struct CasoTexto {
+    const char* nombre;
+    const char* texto;
+    const char* clave;
+    int resultado;
+    std::string valor;  // starts as "previo"
+};
+
+class ValoresTexto : public ::testing::TestWithParam<std::tuple<CasoTexto, VarianteLector>> {};
+
+TEST_P(ValoresTexto, QuotedOrBare) {
+    const auto& [caso, variante] = GetParam();
+    const auto lector = prueba_bdl::LectorValores(caso.texto, variante);
+    std::string valor = "previo";
+    EXPECT_EQ(lector->LeerTexto(caso.clave, valor), caso.resultado);
+    EXPECT_EQ(valor, caso.valor);
+}
+
+const CasoTexto kTextos[] = {
+    {"QuotedKeepsQuotes", "TYPE = \"VIDRIO DOBLE\"\n", "TYPE", 0, "\"VIDRIO DOBLE\""},
+    {"BareUpToBlank", "TYPE = CONDITIONED\n  X = 1\n", "TYPE", 0, "CONDITIONED"},
+    {"BareAtTheEnd", "TYPE = CONDITIONED", "TYPE", 0, "CONDITIONED"},
+    {"NoBlankAroundEquals", "TYPE=X Y", "TYPE", 0, "X"},
+    {"TabIsPartOfABareValue", "NAME =\tABC\tDEF x", "NAME", 0, "\tABC\tDEF"},
+    {"QuoteEndsTheValue", "TYPE = \"a\"b c", "TYPE", 0, "\"a\""},
+    {"EmptyQuotes", "TYPE = \"\" \n", "TYPE", 0, "\"\""},
+    {"QuotedAcrossALine", "TYPE = \"a\nb\" \n", "TYPE", 0, "\"a \n b\""},
+    {"UnterminatedQuoteRunsToTheEnd", "TYPE = \"abc def", "TYPE", 0, "\"abc def"},
+    {"Cp1252Bytes", "NOMBRE = \"Sal\xF3n \x80\"", "NOMBRE", 0, "\"Sal\xF3n \x80\""},
+    {"TypeInsideGlassType", "GLASS-TYPE = \"G1\"\n  TYPE = \"T\"\n", "TYPE", 0, "\"G1\""},
+    {"BlankedTypeKey", "GLASS-TYPE = \"G1\"\n  TYPE = \"T\"\n", " TYPE ", 0, "\"T\""},
+    {"AbsentKey", "TYPE = X", "ZONE", -1, "previo"},
+    {"KeyWithoutEqualsIsAbsent", "A = 1 ZONE", "ZONE", -1, "previo"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Casos, ValoresTexto,
+                         ::testing::Combine(::testing::ValuesIn(kTextos),
+                                            ::testing::Values(VarianteLector::Aerovia,
+                                                              VarianteLector::Termadex)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) + "_" +
+                                    prueba_bdl::Nombre(std::get<1>(info.param));
+                         });
+
+TEST(LeerTexto, QuotesComeOffWithQuitarComillas) {
+    std::string valor;
+    ASSERT_EQ(prueba_bdl::LectorValores("CONSTRUCTION = \"Muro de fachada\" \n")
+                  ->LeerTexto("CONSTRUCTION", valor),
+              0);
+    QuitarComillas(valor);
+    EXPECT_EQ(valor, "Muro de fachada");
+}
+
+}  // namespace

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything in Debug with AddressSanitizer and UndefinedBehaviorSanitizer in build-test/
+# and runs every test. Safe to re-run: an unchanged tree configures and builds in seconds.
+set -euo pipefail
+
+raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$raiz"
+
+bash scripts/install-deps.sh
+
+build=build-test
+if [ ! -f "$build/build.ninja" ]; then
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAT_SANITIZE=ON -DAT_TESTS=ON
+fi
+cmake --build "$build"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
