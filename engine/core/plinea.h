@@ -36,6 +36,8 @@ class PLinea {
     // Every slot filled.
     bool Completo() const;
     VariantePoligono Variante() const { return variante_; }
+    // A polygon gives its contours its own variant when it takes them over.
+    void PonerVariante(VariantePoligono variante) { variante_ = variante; }
 
     // Inside or on the contour, by the sum of the angles the edges subtend at p; the normal
     // orients the contour.

@@ -96,6 +96,9 @@ void PoliArea::PonerContorno(int k, std::unique_ptr<PLinea> contorno) {
     if (k < 0 || k >= NumeroContornos()) {
         throw std::out_of_range("PoliArea::PonerContorno");
     }
+    if (contorno) {
+        contorno->PonerVariante(opciones_.variante);
+    }
     contornos_[static_cast<std::size_t>(k)] = std::move(contorno);
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "engine/core/excitacion.h"
@@ -40,7 +41,7 @@ Nodos TechoLejano() {
 double SumaSenos() {
     double s = 0.0;
     for (int k = 1; k <= 5; ++k) {
-        s += std::sin(k * M_PI / 12.0);
+        s += std::sin(k * std::numbers::pi / 12.0);
     }
     return s;
 }
@@ -48,7 +49,7 @@ double SumaSenos() {
 TEST(IntegrarFactorCielo, CieloLibreSobreUnPlanoHorizontal) {
     const std::vector<float> unos(kCeldasCielo, 1.0F);
     const double f = IntegrarFactorCielo(unos, kColumnasCielo, kFilasCielo, Vector3(0, 0, 1));
-    EXPECT_NEAR(f, (10.0 * SumaSenos() + 5.0) * (M_PI / 2.0) / 60.0, 1e-9);
+    EXPECT_NEAR(f, (10.0 * SumaSenos() + 5.0) * (std::numbers::pi / 2.0) / 60.0, 1e-9);
     EXPECT_NEAR(f, 0.9943, 5e-5);
 }
 
@@ -57,7 +58,7 @@ TEST(IntegrarFactorCielo, DireccionesRasantesCuentanLaMitad) {
     // seen at more than 0.06.
     const std::vector<float> unos(kCeldasCielo, 1.0F);
     const double f = IntegrarFactorCielo(unos, kColumnasCielo, kFilasCielo, Vector3(0, -1, 0));
-    EXPECT_NEAR(f, (10.0 * SumaSenos() + 2.5) * (M_PI / 2.0) / 60.0, 1e-6);
+    EXPECT_NEAR(f, (10.0 * SumaSenos() + 2.5) * (std::numbers::pi / 2.0) / 60.0, 1e-6);
     // A grid too small to integrate, or a short array, gives 0.
     EXPECT_EQ(IntegrarFactorCielo(unos, 1, 7, Vector3(0, 0, 1)), 0.0);
     EXPECT_EQ(IntegrarFactorCielo(std::vector<float>(10, 1.0F), 11, 7, Vector3(0, 0, 1)), 0.0);
@@ -92,14 +93,14 @@ TEST(Mattrix, DireccionesDeLasCeldas) {
     m.PonerSuperficies(lista);
     m.Dimensionar(kFilasCielo, kColumnasCielo, 1);
     Vector3 d;
-    const double rasante = 0.15 * M_PI / 180.0;
+    const double rasante = 0.15 * std::numbers::pi / 180.0;
     m.DameDireccion(d, 0, 0, 0);  // along U, just above the plane
     EXPECT_NEAR(d.x, std::cos(rasante), 1e-6);
     EXPECT_NEAR(d.z, std::sin(rasante), 1e-6);
     m.DameDireccion(d, 6, 3, 0);  // the normal, whatever the azimuth
     EXPECT_NEAR(d.z, 1.0, 1e-6);
     m.DameDireccion(d, 2, 5, 0);  // 30° up, toward −U
-    EXPECT_NEAR(d.x, -std::cos(M_PI / 6.0), 1e-6);
+    EXPECT_NEAR(d.x, -std::cos(std::numbers::pi / 6.0), 1e-6);
     EXPECT_NEAR(d.y, 0.0, 1e-6);
     EXPECT_NEAR(d.z, 0.5, 1e-6);
     m.DameDireccion(d, 6, 0, 1);  // the wall's normal
@@ -276,7 +277,7 @@ TEST(Excitacion, MetodoDirectoSueloLibre) {
     // The wall sees the sky in front of it (cos az > 0) and along its plane at the zenith; the
     // floor lies below its plane's horizon and never blocks it.
     for (int m = 0; m < 11; ++m) {
-        const bool delante = std::cos(m * 36.0 * M_PI / 180.0) > 0.0;
+        const bool delante = std::cos(m * 36.0 * std::numbers::pi / 180.0) > 0.0;
         for (int k = 0; k < 6; ++k) {
             EXPECT_NEAR(e.RejillaCielo[2][static_cast<std::size_t>(m * 7 + k)], delante ? 1.0 : 0.0,
                         1e-6)
@@ -284,7 +285,8 @@ TEST(Excitacion, MetodoDirectoSueloLibre) {
         }
         EXPECT_NEAR(e.RejillaCielo[2][static_cast<std::size_t>(m * 7 + 6)], 1.0, 1e-6) << m;
     }
-    EXPECT_NEAR(e.FactorCielo[2], (5.0 * SumaSenos() + 2.5) * (M_PI / 2.0) / 60.0, 1e-5);
+    EXPECT_NEAR(e.FactorCielo[2], (5.0 * SumaSenos() + 2.5) * (std::numbers::pi / 2.0) / 60.0,
+                1e-5);
 }
 
 TEST(Excitacion, Altoprism) {
@@ -303,7 +305,8 @@ TEST(Excitacion, Altoprism) {
     ASSERT_EQ(e.FactorCielo.size(), 3U);
     // The wall without the half weight at the zenith: five free azimuths (0°, 36°, 72°, 288°,
     // 324°) in rows 1 to 5, all ten at the zenith.
-    EXPECT_NEAR(e.FactorCielo[2], (5.0 * SumaSenos() + 5.0) * (M_PI / 2.0) / 60.0, 1e-5);
+    EXPECT_NEAR(e.FactorCielo[2], (5.0 * SumaSenos() + 5.0) * (std::numbers::pi / 2.0) / 60.0,
+                1e-5);
     // Axis grids of the wall: |N| = (0, 1, 0).
     for (std::size_t c = 0; c < 77; ++c) {
         EXPECT_EQ(e.RejillasEjes[2][0][c], 0.0F);

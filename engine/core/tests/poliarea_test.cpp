@@ -26,7 +26,7 @@ std::unique_ptr<PoliArea> Poligono(std::initializer_list<Nodos> contornos,
     auto poligono = std::make_unique<PoliArea>(static_cast<int>(contornos.size()), opciones);
     int k = 0;
     for (const Nodos& nodos : contornos) {
-        poligono->PonerContorno(k++, Contorno(nodos, opciones.variante));
+        poligono->PonerContorno(k++, Contorno(nodos));
     }
     return poligono;
 }
@@ -370,7 +370,7 @@ TEST(PoliAreaDegenerado, ElProgramaInteractivoRespondeNeutro) {
     EXPECT_FALSE(Poligono({{{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}}}, op)->Inicializar());
     // An empty hole slot gives a zero area.
     PoliArea con_hueco(2, op);
-    con_hueco.PonerContorno(0, Contorno(kRectangulo, VariantePoligono::Aerovia));
+    con_hueco.PonerContorno(0, Contorno(kRectangulo));  // takes the polygon's variant
     EXPECT_TRUE(con_hueco.Inicializar());
     EXPECT_EQ(con_hueco.DameArea(), 0.0);
     Point3 centro(9, 9, 9);
