@@ -27,7 +27,9 @@ Directorios& Directorios::Instancia() {
     return *instancia;
 }
 
-void Directorios::LiberarInstancia() { Unica().reset(); }
+void Directorios::LiberarInstancia() {
+    Unica().reset();
+}
 
 void Directorios::PonerDirectorio(std::string_view clave, std::string carpeta) {
     const int i = Posicion(clave);

@@ -12,11 +12,11 @@
 namespace motor {
 
 class Directorios {
-public:
+  public:
     // The keys, in slot order.
-    static constexpr std::array<std::string_view, 14> kClaves = {
-        "Per", "Img", "Lib", "Met", "Exe", "Fot", "Bin", "Pla", "Imt", "Tmp", "Res", "Doc", "Dat",
-        "Hor"};
+    static constexpr std::array<std::string_view, 14> kClaves = {"Per", "Img", "Lib", "Met", "Exe",
+                                                                 "Fot", "Bin", "Pla", "Imt", "Tmp",
+                                                                 "Res", "Doc", "Dat", "Hor"};
 
     // The registry, created on the first call (again after LiberarInstancia).
     static Directorios& Instancia();
@@ -31,10 +31,14 @@ public:
     // The folder of the key joined with the name; with an empty folder, the bare name (a path
     // relative to the current folder).
     std::filesystem::path Ruta(std::string_view clave, std::string_view nombre) const;
-    std::filesystem::path RutaLibreria(std::string_view nombre) const { return Ruta("Lib", nombre); }
-    std::filesystem::path RutaTemporal(std::string_view nombre) const { return Ruta("Tmp", nombre); }
+    std::filesystem::path RutaLibreria(std::string_view nombre) const {
+        return Ruta("Lib", nombre);
+    }
+    std::filesystem::path RutaTemporal(std::string_view nombre) const {
+        return Ruta("Tmp", nombre);
+    }
 
-private:
+  private:
     Directorios() = default;
 
     std::array<std::string, kClaves.size()> carpetas_;

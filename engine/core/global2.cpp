@@ -43,7 +43,9 @@ const char* TituloCumplimiento(int categoria) {
     return kTitulos[categoria];
 }
 
-bool ErrorFatalMostrado() { return FatalMostrado(); }
+bool ErrorFatalMostrado() {
+    return FatalMostrado();
+}
 
 int EjecutarConRutaFatal(Global2& g, const std::function<int()>& cuerpo) {
     try {
@@ -59,7 +61,9 @@ Global2::Global2(std::filesystem::path rutaLog) : rutaLog_(std::move(rutaLog)) {
 
 Global2::Global2() : variantePrograma_(true) {}
 
-Global2::~Global2() { CerrarFicheros(); }
+Global2::~Global2() {
+    CerrarFicheros();
+}
 
 void Global2::PonerServicioMensajes(plataforma::ServicioMensajes* servicio) {
     servicioMensajes_ = servicio;
@@ -123,12 +127,11 @@ void Global2::LeerPeriodo(const LeerBDL& lector) {
 
     const auto comprobarFecha = [this](int dia, const char* claveDia, int mes,
                                        const char* claveMes) {
-        ComprobarCondicion(mes >= 1 && mes <= 12, "Mes fuera de rango en " +
-                                                      std::string(claveMes) + ": " +
-                                                      std::to_string(mes));
-        ComprobarCondicion(dia >= 1 && dia <= motor::DiasDelMes(mes - 1),
-                           "Día fuera de rango en " + std::string(claveDia) + ": " +
-                               std::to_string(dia));
+        ComprobarCondicion(mes >= 1 && mes <= 12, "Mes fuera de rango en " + std::string(claveMes) +
+                                                      ": " + std::to_string(mes));
+        ComprobarCondicion(
+            dia >= 1 && dia <= motor::DiasDelMes(mes - 1),
+            "Día fuera de rango en " + std::string(claveDia) + ": " + std::to_string(dia));
     };
     comprobarFecha(diaInicio, "START-DAY", mesInicio, "START-MONTH");
     comprobarFecha(diaFin, "END-DAY", mesFin, "END-MONTH");
@@ -140,8 +143,7 @@ void Global2::LeerPeriodo(const LeerBDL& lector) {
         ComprobarCondicion(numHoras > 0, "El periodo de cálculo termina antes de empezar: del " +
                                              std::to_string(diaInicio) + "/" +
                                              std::to_string(mesInicio) + " al " +
-                                             std::to_string(diaFin) + "/" +
-                                             std::to_string(mesFin));
+                                             std::to_string(diaFin) + "/" + std::to_string(mesFin));
     }
     ComprobarCondicion(numHoras > 0,
                        "NUM-HORAS debe ser mayor que cero: " + std::to_string(numHoras));
@@ -304,15 +306,27 @@ void Global2::QuitarComillas(std::string& texto) const {
     }
 }
 
-void Global2::QuitarAcentos(std::string& texto) { motor::QuitarAcentos(texto); }
-void Global2::PasarAMayusculas(std::string& texto) { motor::PasarAMayusculas(texto); }
-void Global2::QuitarSeparadores(std::string& texto) { motor::QuitarSeparadores(texto); }
+void Global2::QuitarAcentos(std::string& texto) {
+    motor::QuitarAcentos(texto);
+}
+void Global2::PasarAMayusculas(std::string& texto) {
+    motor::PasarAMayusculas(texto);
+}
+void Global2::QuitarSeparadores(std::string& texto) {
+    motor::QuitarSeparadores(texto);
+}
 
 // ---- Numbers ---------------------------------------------------------------------------------
 
-void Global2::Acotar(float& v, float minimo, float maximo) { motor::Acotar(v, minimo, maximo); }
-float Global2::Redondear(float x, int decimales) { return motor::Redondear(x, decimales); }
-int Global2::RedondearEntero(float x) { return motor::RedondearEntero(x); }
+void Global2::Acotar(float& v, float minimo, float maximo) {
+    motor::Acotar(v, minimo, maximo);
+}
+float Global2::Redondear(float x, int decimales) {
+    return motor::Redondear(x, decimales);
+}
+int Global2::RedondearEntero(float x) {
+    return motor::RedondearEntero(x);
+}
 
 std::vector<float> Global2::ReservarReales(int n) {
     try {
@@ -333,11 +347,13 @@ void Global2::EvaluarFunciones(int n, const std::vector<std::string>& nombres,
                                const std::vector<std::string>& expresiones,
                                const std::vector<int>& numVariables,
                                const std::vector<std::vector<std::string>>& variables) {
-    const auto cabe = [n](std::size_t tamano) { return n >= 0 && tamano >= static_cast<std::size_t>(n); };
-    ComprobarCondicion(cabe(nombres.size()) && cabe(expresiones.size()) &&
-                           cabe(numVariables.size()) && cabe(variables.size()),
-                       "Las listas de las fórmulas (FUNCTION) no tienen " + std::to_string(n) +
-                           " entradas");
+    const auto cabe = [n](std::size_t tamano) {
+        return n >= 0 && tamano >= static_cast<std::size_t>(n);
+    };
+    ComprobarCondicion(
+        cabe(nombres.size()) && cabe(expresiones.size()) && cabe(numVariables.size()) &&
+            cabe(variables.size()),
+        "Las listas de las fórmulas (FUNCTION) no tienen " + std::to_string(n) + " entradas");
     nombresFunciones.assign(nombres.begin(), nombres.begin() + n);
 }
 

@@ -60,7 +60,7 @@ class Global2;
 int EjecutarConRutaFatal(Global2& g, const std::function<int()>& cuerpo);
 
 class Global2 {
-public:
+  public:
     // The engine's object: the log ("Error.log") is opened on that path by
     // LeerParametrosGenerales, for the building type OBJETO.
     explicit Global2(std::filesystem::path rutaLog);
@@ -82,7 +82,8 @@ public:
     // type OBJETO, opens "Error.log" and the results file. Defaults of LONGITUD-DE-REFERENCIA and
     // NUM-HORAS come from DefectosMotor() (15 and 8760 without one). Fatal: an output file that
     // cannot be opened, a month outside 1-12, a period that ends before it starts.
-    void LeerParametrosGenerales(const LeerBDL& lector, const std::filesystem::path& rutaResultados);
+    void LeerParametrosGenerales(const LeerBDL& lector,
+                                 const std::filesystem::path& rutaResultados);
 
     // ---- Fatal path --------------------------------------------------------------------------
     // Nothing when the condition holds; otherwise TerminarConError(mensaje).
@@ -183,8 +184,8 @@ public:
     float CalcularPresionAtmosferica(float altitudReserva);
 
     // ---- Run parameters, read directly by the engine -----------------------------------------
-    std::string tipoEdificio = "OBJETO";  // BUILDING-TYPE as read, quotes kept
-    float longitudReferencia = 15.0F;     // LONGITUD-DE-REFERENCIA
+    std::string tipoEdificio = "OBJETO";    // BUILDING-TYPE as read, quotes kept
+    float longitudReferencia = 15.0F;       // LONGITUD-DE-REFERENCIA
     bool longitudReferenciaEnRango = true;  // -30 <= longitudReferencia <= 30
     float toleranciaGeometrica = 0.01F;
     std::array<int, 12> mesesCalefaccion{};    // January first; non-zero = heating month
@@ -206,10 +207,10 @@ public:
     // ALTITUDE of BUILD-PARAMETERS (m) and whether the input gives it.
     float altitud = 0.0F;
     bool altitudDada = false;
-    float presionAtmosferica = 101325.0F;  // Pa, as last computed
+    float presionAtmosferica = 101325.0F;       // Pa, as last computed
     std::vector<std::string> nombresFunciones;  // formula names, input order
 
-private:
+  private:
     void AbrirFicheros();
     void LeerPeriodo(const LeerBDL& lector);
     void LeerMeses(const LeerBDL& lector);

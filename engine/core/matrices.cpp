@@ -132,8 +132,8 @@ void MultiplicarMatrizVectorDoble(const MatrizDoble& m, const std::vector<double
     ComprobarFatal(static_cast<int>(v.size()) >= columnas,
                    "El vector es más corto que las columnas de la matriz");
     out.assign(m.size(), 0.0F);
-    MultiplicarMatrizVectorDoble(Filas(m).data(), v.data(), out.data(),
-                                 static_cast<int>(m.size()), columnas);
+    MultiplicarMatrizVectorDoble(Filas(m).data(), v.data(), out.data(), static_cast<int>(m.size()),
+                                 columnas);
 }
 
 void MultiplicarMatrices(const float* const* a, const float* const* b, float* const* c, int n,
@@ -158,14 +158,18 @@ void MultiplicarMatrices(const MatrizReal& a, const MatrizReal& b, MatrizReal& c
     MultiplicarMatrices(Filas(a).data(), Filas(b).data(), Filas(c).data(), n, m, k);
 }
 
-void InvertirMatriz(float* const* a, int n) { Invertir(a, n); }
+void InvertirMatriz(float* const* a, int n) {
+    Invertir(a, n);
+}
 
 void InvertirMatriz(MatrizReal& a) {
     ComprobarCuadrada(a);
     Invertir(Filas(a).data(), static_cast<int>(a.size()));
 }
 
-void InvertirMatrizDoble(double* const* a, int n) { Invertir(a, n); }
+void InvertirMatrizDoble(double* const* a, int n) {
+    Invertir(a, n);
+}
 
 void InvertirMatrizDoble(MatrizDoble& a) {
     ComprobarCuadrada(a);

@@ -23,9 +23,13 @@ char SeparadorDecimal() {
                : '.';
 }
 
-void PonerSeparadorDecimal(char separador) { SeparadorFijado() = separador; }
+void PonerSeparadorDecimal(char separador) {
+    SeparadorFijado() = separador;
+}
 
-void RestablecerSeparadorDecimal() { SeparadorFijado().reset(); }
+void RestablecerSeparadorDecimal() {
+    SeparadorFijado().reset();
+}
 
 bool AjustarSeparadorDecimal(std::string& texto) {
     if (SeparadorDecimal() == '.') {

@@ -6,7 +6,9 @@
 namespace motor {
 namespace {
 
-bool EsContinuacion(unsigned char b) { return (b & 0xC0U) == 0x80U; }
+bool EsContinuacion(unsigned char b) {
+    return (b & 0xC0U) == 0x80U;
+}
 
 // Length of the well-formed UTF-8 sequence that starts at i, or 0.
 std::size_t LongitudUtf8(std::string_view t, std::size_t i) {
@@ -74,7 +76,9 @@ std::string TextoUtf8(std::string_view texto) {
     return plataforma::Utf8DesdeCp1252(TextoCp1252(texto));
 }
 
-BufferTextoWindows::~BufferTextoWindows() { Cerrar(); }
+BufferTextoWindows::~BufferTextoWindows() {
+    Cerrar();
+}
 
 bool BufferTextoWindows::Abrir(const std::filesystem::path& ruta) {
     Cerrar();

@@ -24,7 +24,7 @@ std::string TextoUtf8(std::string_view texto);
 // its "\n" written as "\r\n". What follows the last line end is written on flush and on close.
 // While no file is open, whatever is written is dropped.
 class BufferTextoWindows : public std::streambuf {
-public:
+  public:
     BufferTextoWindows() = default;
     ~BufferTextoWindows() override;
     BufferTextoWindows(const BufferTextoWindows&) = delete;
@@ -36,12 +36,12 @@ public:
     // Writes what is pending and closes; false when something could not be written.
     bool Cerrar();
 
-protected:
+  protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
     int sync() override;
 
-private:
+  private:
     void Volcar(bool todo);
 
     std::filebuf fichero_;
@@ -51,7 +51,7 @@ private:
 
 // An output stream on a BufferTextoWindows.
 class FicheroTextoWindows : public std::ostream {
-public:
+  public:
     FicheroTextoWindows() : std::ostream(&buffer_) {}
     explicit FicheroTextoWindows(const std::filesystem::path& ruta) : FicheroTextoWindows() {
         Abrir(ruta);
@@ -62,7 +62,7 @@ public:
     // Writes what is pending and closes; a write that failed sets badbit.
     void Cerrar();
 
-private:
+  private:
     BufferTextoWindows buffer_;
 };
 

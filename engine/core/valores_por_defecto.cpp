@@ -13,7 +13,7 @@ namespace {
 // Key readers over one file. A found key whose value is not a number is fatal, as is a missing
 // key that has no built-in value.
 class Lectura {
-public:
+  public:
     Lectura(const LeerBDL& lector, const std::filesystem::path& ruta)
         : lector_(lector), fichero_(ruta.string()) {}
 
@@ -46,7 +46,7 @@ public:
                        "No se encuentra: " + Clave(clave) + " en el fichero " + fichero_);
     }
 
-private:
+  private:
     // The key as people read it: without the blanks and "=" of its search text.
     static std::string Clave(std::string_view clave) {
         std::string texto(clave);
@@ -67,8 +67,7 @@ private:
 
 ValoresPorDefecto::ValoresPorDefecto(const std::filesystem::path& ruta) {
     LeerBDL lector(ruta, OpcionesLectorMotor());
-    ComprobarFatal(lector.Contenido() != nullptr,
-                   "No se puede leer el fichero " + ruta.string());
+    ComprobarFatal(lector.Contenido() != nullptr, "No se puede leer el fichero " + ruta.string());
     Leer(lector, ruta);
 }
 

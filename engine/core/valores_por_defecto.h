@@ -25,22 +25,21 @@ namespace motor {
 
 // One THERMAL-BRIDGE object of the defaults file.
 struct PuenteTermicoDefecto {
-    std::string nombre;       // with its double quotes
-    float ttl = 0.0F;         // "TTL =", linear thermal transmittance, W/(m K)
-    float frsi = 1.0F;        // "FRSI =", surface temperature factor
-    float angleMin = 0.0F;    // "ANGLE-MIN =", degrees
-    float angleMax = 0.0F;    // "ANGLE-MAX =", degrees
-    std::string type = "MASONRY";   // "TYPE ="
+    std::string nombre;              // with its double quotes
+    float ttl = 0.0F;                // "TTL =", linear thermal transmittance, W/(m K)
+    float frsi = 1.0F;               // "FRSI =", surface temperature factor
+    float angleMin = 0.0F;           // "ANGLE-MIN =", degrees
+    float angleMax = 0.0F;           // "ANGLE-MAX =", degrees
+    std::string type = "MASONRY";    // "TYPE ="
     std::string partition = "BOTH";  // "PARTITION ="
 };
 
 class ValoresPorDefecto {
-public:
+  public:
     // Reads the file at the full path.
     explicit ValoresPorDefecto(const std::filesystem::path& ruta);
     // Reads a text already loaded (the reader's name for messages is "defectos.inp").
-    explicit ValoresPorDefecto(LeerBDL& lector,
-                               const std::filesystem::path& ruta = "defectos.inp");
+    explicit ValoresPorDefecto(LeerBDL& lector, const std::filesystem::path& ruta = "defectos.inp");
     virtual ~ValoresPorDefecto();
     ValoresPorDefecto(const ValoresPorDefecto&) = delete;
     ValoresPorDefecto& operator=(const ValoresPorDefecto&) = delete;
@@ -133,8 +132,8 @@ public:
     bool particionesPorDefectoSobrescritas = false;  // DEFAULT-OVERWRITTEN
     bool particionesPorDefectoAnadidas = false;      // DEFAULT-ADDED
     bool particionesPersonalizadas = true;           // CUSTOM, DIRECTO or anything else
-    float absPartition = 0.7F;  // ABS-CORTA when absent
-    float emiPartition = 0.9F;  // EMISIVIDAD when absent
+    float absPartition = 0.7F;                       // ABS-CORTA when absent
+    float emiPartition = 0.9F;                       // EMISIVIDAD when absent
     float conPartition = 0.8F;
     float thPartition = 0.1F;
     float denPartition = 1500.0F;
@@ -154,7 +153,7 @@ public:
     float shutterPercentage = 0.0F;
     float shutterTransmittanceMultiplierSummer = 1.0F;
 
-private:
+  private:
     void Leer(LeerBDL& lector, const std::filesystem::path& ruta);
 };
 
