@@ -1,0 +1,185 @@
+// Reading of the floors and their spaces into the building: placement context, area, height and
+// the wall objects of each space.
+#include <cctype>
+
+#include "common/leer_bdl.h"
+#include "engine/checks/edificio.h"
+#include "engine/core/error_fatal.h"
+#include "engine/core/poliarea.h"
+#include "platform/numeros.h"
+
+namespace motor {
+
+namespace {
+
+std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& lector, std::string_view palabra,
+                                      const std::string& nombre) {
+    bool encontrado = false;
+    auto bloque = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
+    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+    return bloque;
+}
+
+// Names of the keyword's objects whose headers lie in [desde, hasta), in text order.
+std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std::size_t hasta,
+                                        std::string_view palabra) {
+    std::vector<std::string> nombres;
+    const int n = lector.ContarObjetosHasta(desde, hasta, palabra);
+    lector.PonerCursor(desde);
+    for (int i = 0; i < n; ++i) {
+        std::string nombre;
+        if (!lector.SiguienteNombreObjeto(palabra, nombre)) {
+            break;
+        }
+        nombres.push_back(std::move(nombre));
+    }
+    return nombres;
+}
+
+}  // namespace
+
+bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bool& valida) {
+    clave = "V1";
+    valida = true;
+    if (localizacion == "FLOOR-SPACE") {
+        return true;
+    }
+    if (localizacion.find("FLOOR-V") == std::string::npos) {
+        return false;
+    }
+    // The vertex number is the eighth character and, when it is a digit, the ninth.
+    if (localizacion.size() < 8 || !std::isdigit(static_cast<unsigned char>(localizacion[7]))) {
+        valida = false;
+        return true;
+    }
+    clave = std::string("V") + localizacion[7];
+    if (localizacion.size() > 8 && std::isdigit(static_cast<unsigned char>(localizacion[8]))) {
+        clave += localizacion[8];
+    }
+    return true;
+}
+
+void Edificio::LeerPlantasYEspacios() {
+    indiceEspacio = 0;
+    for (const auto& planta : nombresPlantas) {
+        const std::vector<std::string> espacios = LeerPlanta(planta);
+        for (const auto& espacio : espacios) {
+            LeerEspacio(espacio);
+            nombrePlantaEspacio[static_cast<std::size_t>(indiceEspacio)] = planta;
+            ++indiceEspacio;
+        }
+        plantaActual.bloquePoligono.reset();
+    }
+    // Every space must follow a floor: otherwise its tables would be read for another space.
+    const auto leidos = static_cast<std::size_t>(indiceEspacio);
+    ComprobarFatal(leidos == nombresEspacios.size(),
+                   "El espacio " +
+                       (leidos < nombresEspacios.size() ? nombresEspacios[leidos] : "") +
+                       " no pertenece a ninguna planta");
+}
+
+std::vector<std::string> Edificio::LeerPlanta(const std::string& nombre) {
+    const auto bloque = CortarObjeto(lector_, "FLOOR ", nombre);
+    SituacionPlanta p;
+    p.nombre = nombre;
+    bloque->LeerReal("SPACE-HEIGHT", p.alturaEspacios);
+    bloque->LeerReal("AZIMUTH ", p.azimut);
+    bloque->LeerReal("X ", p.x);
+    bloque->LeerReal("Y ", p.y);
+    bloque->LeerReal("Z ", p.z);
+    bloque->LeerTexto("POLYGON", p.poligono);
+    p.bloquePoligono = CortarObjeto(lector_, "POLYGON ", p.poligono);
+
+    std::size_t inicio = 0;
+    std::size_t fin = LeerBDL::npos;
+    lector_.BuscarObjeto("FLOOR ", nombre, inicio, fin);
+    p.inicioBloque = inicio;
+    p.finBloque = fin;
+    plantaActual = std::move(p);
+    return NombresEnTramo(lector_, inicio, fin, "SPACE ");
+}
+
+void Edificio::LeerEspacio(const std::string& nombre) {
+    const auto i = static_cast<std::size_t>(indiceEspacio);
+    ComprobarFatal(i < nombresEspacios.size() && nombresEspacios[i] == nombre,
+                   "El espacio " + (i < nombresEspacios.size() ? nombresEspacios[i] : nombre) +
+                       " no pertenece a ninguna planta");
+    const auto bloque = CortarObjeto(lector_, "SPACE ", nombre);
+
+    int multiplicador = 0;
+    bloque->LeerEntero("MULTIPLIED ", multiplicador);
+    multiplicado[i] = multiplicador;
+    if (multiplicador != 0) {
+        return;
+    }
+
+    SituacionEspacio e;
+    e.nombre = nombre;
+    e.altura = plantaActual.alturaEspacios;
+    bloque->LeerReal("HEIGHT ", e.altura);
+    ComprobarFatal(e.altura > 0.0F,
+                   "Error Grave de Definición Geométrica. La altura del espacio " + nombre +
+                       " es = " + plataforma::FormatoC("%.15g", static_cast<double>(e.altura)) +
+                       " y debe ser >0");
+
+    bloque->LeerTexto("POLYGON =", e.poligono);
+    bloque->LeerReal("AZIMUTH ", e.azimut);
+    bloque->LeerReal(" X ", e.x);
+    bloque->LeerReal(" Y ", e.y);
+    bloque->LeerReal(" Z ", e.z);
+    std::string localizacion = "none";
+    bloque->LeerTexto("LOCATION", localizacion);
+    bool valida = true;
+    e.enVertice = ClaveVerticeEspacio(localizacion, e.claveVertice, valida);
+    ComprobarFatal(valida,
+                   "El espacio " + nombre + " tiene mal definido LOCATION = " + localizacion);
+
+    const auto poligono = CortarObjeto(lector_, "POLYGON ", e.poligono);
+    std::vector<float> v1;
+    std::vector<float> v2;
+    ComprobarFatal(poligono->LeerListaRealesFija("V1", 2, v1) == 0 &&
+                       poligono->LeerListaRealesFija("V2", 2, v2) == 0,
+                   "Poligono mal definido: " + e.poligono);
+    const int n = poligono->ContarVertices();
+    ComprobarFatal(n >= 3, "Poligono mal definido: " + e.poligono);
+    std::vector<VerticeBDL> vertices;
+    poligono->LeerVertices(vertices, n);
+
+    std::size_t inicio = 0;
+    std::size_t fin = LeerBDL::npos;
+    lector_.BuscarObjeto("SPACE ", nombre, inicio, fin);
+    e.inicioBloque = inicio;
+    e.finBloque = fin;
+    espacioActual = std::move(e);
+
+    std::vector<Point3> puntos;
+    puntos.reserve(static_cast<std::size_t>(n));
+    const float z = plantaActual.z + espacioActual.z;
+    for (int k = 0; k < n; ++k) {
+        const VerticeBDL& v = vertices[static_cast<std::size_t>(k)];
+        puntos.emplace_back(v.x, v.y, z);
+    }
+    SituarPuntosEspacio(puntos);
+    const auto planta = PoligonoDePuntos(puntos, false);
+    contornosEspacio[i] = puntos;
+
+    float area = static_cast<float>(planta->DameArea());
+    bloque->LeerReal(" AREA ", area);
+    areasEspacio[i] = area;
+    float volumen = 0.0F;
+    if (bloque->LeerReal("VOLUME ", volumen) == 0) {
+        ComprobarFatal(area > 0.0F, "El espacio " + nombre + " tiene VOLUME y su area no es > 0");
+        alturasEspacio[i] = volumen / area;
+    } else {
+        alturasEspacio[i] = espacioActual.altura;
+    }
+
+    MurosEspacio& muros = murosEspacio[i];
+    muros.exteriores = NombresEnTramo(lector_, inicio, fin, "EXTERIOR-WALL ");
+    muros.cubiertas = NombresEnTramo(lector_, inicio, fin, "ROOF ");
+    muros.interiores = NombresEnTramo(lector_, inicio, fin, "INTERIOR-WALL ");
+    muros.enterrados = NombresEnTramo(lector_, inicio, fin, "UNDERGROUND-WALL ");
+    CrearMuros();
+}
+
+}  // namespace motor
