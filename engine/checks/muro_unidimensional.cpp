@@ -8,6 +8,7 @@
 #include "engine/checks/condensacion_intersticial.h"
 #include "engine/core/contexto_motor.h"
 #include "engine/core/error_fatal.h"
+#include "engine/core/excitacion.h"
 #include "engine/core/global2.h"
 #include "engine/core/valores_por_defecto.h"
 #include "platform/numeros.h"
@@ -63,6 +64,9 @@ DefectosMuro DefectosMuroMotor() {
     d.uPartition = v->uPartition;
     if (const Global2* g = Global2Motor()) {
         d.funciones = g->nombresFunciones;
+    }
+    if (const Excitacion* e = ExcitacionMotor()) {
+        d.metodoDirecto = e->DameMetodo() == 1;
     }
     return d;
 }
