@@ -1,17 +1,30 @@
 #include "engine/termadex/principal.h"
 
+#include <array>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <system_error>
 
+#include "common/leer_bdl.h"
+#include "engine/checks/edificio.h"
 #include "engine/core/contexto_motor.h"
 #include "engine/core/directorios_motor.h"
 #include "engine/core/error_fatal.h"
+#include "engine/core/excitacion.h"
 #include "engine/core/global2.h"
+#include "engine/core/horarios_motor.h"
 #include "engine/core/linea_comandos.h"
+#include "engine/core/meteo.h"
+#include "engine/core/texto_windows.h"
+#include "engine/core/valores_por_defecto.h"
 #include "platform/ficheros.h"
 
 namespace {
+
+constexpr const char* kTituloVentana = "Limitación de demanda energética de edificios CTE-HE";
+constexpr const char* kEstadoComprobacion = "Comprobación de requerimientos minimos...";
+constexpr const char* kCatalogo = "BDCatalogo.bdc";
 
 std::string CarpetaDelPrograma() {
     std::error_code ec;
@@ -19,16 +32,47 @@ std::string CarpetaDelPrograma() {
     return ec ? std::string() : exe.parent_path().string() + "/";
 }
 
-// Publishes the run's objects for its duration and clears every access point afterwards.
-struct ContextoDeEjecucion {
-    ContextoDeEjecucion() = default;
-    ContextoDeEjecucion(const ContextoDeEjecucion&) = delete;
-    ContextoDeEjecucion& operator=(const ContextoDeEjecucion&) = delete;
-    ~ContextoDeEjecucion() {
+// The run's status, where the original showed it in its window.
+void Estado(const std::string& texto) {
+    std::cerr << motor::TextoUtf8(texto) << '\n';
+}
+
+// The run's objects, in the order they are created; each access point is published while its
+// object lives. Whatever way the run ends, the access points are cleared and the objects
+// released (the building before the defaults, Global2 after both, the reader last but one).
+struct Ejecucion {
+    Ejecucion() = default;
+    Ejecucion(const Ejecucion&) = delete;
+    Ejecucion& operator=(const Ejecucion&) = delete;
+    ~Ejecucion() {
         ReiniciarContextoMotor();
+        edificio.reset();
+        horarios.reset();
+        excitacion.reset();
+        defectos.reset();
+        global2.reset();
+        lector.reset();
         motor::Directorios::LiberarInstancia();
     }
+
+    std::unique_ptr<LeerBDL> lector;
+    std::unique_ptr<Global2> global2;
+    std::unique_ptr<motor::ValoresPorDefecto> defectos;
+    std::unique_ptr<motor::Excitacion> excitacion;
+    std::unique_ptr<motor::ListaSchedule> horarios;
+    std::unique_ptr<motor::Edificio> edificio;
 };
+
+using TablaMes = std::array<float, 12>;
+
+// The check of the minimum requirements with the monthly climate, January first.
+int ComprobarRequisitos(motor::Edificio& /*edificio*/, const TablaMes& /*tExterior*/,
+                        const TablaMes& /*tInterior*/, const TablaMes& /*hrExterior*/,
+                        TablaMes& /*hrInterior*/, const std::string& /*zonaClimatica*/,
+                        const std::filesystem::path& /*ficheroTablas*/) {
+    std::cerr << "termadex: comprobacion de requisitos aun no disponible\n";
+    return 3;
+}
 
 }  // namespace
 
@@ -38,10 +82,11 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
                        " campos en la línea de órdenes");
     const std::string& entrada = campos[0];
     const std::string& meteo = campos[1];
+    const std::string& zonaClimatica = campos[2];
     const std::string& resultados = campos[3];
     const std::string& tablas = campos[4];
 
-    const ContextoDeEjecucion contexto;
+    Ejecucion run;
     motor::Directorios& directorios = motor::Directorios::Instancia();
     directorios.PonerDirectorio("Exe", CarpetaDelPrograma());
     directorios.PonerDirectorio("Dat", motor::CarpetaDe(entrada));
@@ -50,22 +95,69 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
     directorios.PonerDirectorio("Res", motor::CarpetaDe(resultados));
     directorios.PonerDirectorio("Tmp", motor::CarpetaDe(resultados));
 
-    Global2 global2(directorios.RutaTemporal("Error.log"));
-    PonerGlobal2Motor(&global2);
-    global2.PonerModo("DEMANDA");
+    run.global2 = std::make_unique<Global2>(directorios.RutaTemporal("Error.log"));
+    Global2& g = *run.global2;
+    PonerGlobal2Motor(&g);
+    g.PonerModo("DEMANDA");
 
-    return EjecutarConRutaFatal(global2, [&] {
-        const auto existe = [&](const std::string& ruta) {
-            global2.ComprobarCondicion(plataforma::ExisteFichero(ruta),
-                                       "El fichero " + ruta + " no existe");
+    return EjecutarConRutaFatal(g, [&] {
+        const auto existe = [&](const std::filesystem::path& ruta) {
+            g.ComprobarCondicion(plataforma::ExisteFichero(ruta),
+                                 "El fichero " + ruta.string() + " no existe");
         };
         existe(entrada);
         existe(meteo);
         existe(tablas);
-        existe(directorios.RutaLibreria(campos[5]).string());
-        existe(directorios.RutaLibreria("BDCatalogo.bdc").string());
+        const std::filesystem::path defectos = directorios.RutaLibreria(campos[5]);
+        existe(defectos);
+        const std::filesystem::path catalogo = directorios.RutaLibreria(kCatalogo);
+        existe(catalogo);
 
-        std::cerr << "termadex: la comprobación del edificio aun no implementado\n";
-        return 3;
+        run.lector =
+            LeerBDL::CrearDeDosFicheros(plataforma::ResolverRuta(entrada),
+                                        plataforma::ResolverRuta(catalogo), OpcionesLectorMotor());
+        PonerLectorEntradaMotor(run.lector.get());
+
+        run.defectos =
+            std::make_unique<motor::ValoresPorDefecto>(plataforma::ResolverRuta(defectos));
+        PonerDefectosMotor(run.defectos.get());
+
+        g.LeerParametrosGenerales(*run.lector, resultados);
+
+        Estado(kTituloVentana);
+        Estado(kEstadoComprobacion);
+
+        run.excitacion = std::make_unique<motor::Excitacion>(meteo, 1);
+        PonerExcitacionMotor(run.excitacion.get());
+
+        run.horarios = std::make_unique<motor::ListaSchedule>(*run.lector);
+        PonerHorariosMotor(run.horarios.get());
+
+        // Published only once complete: the construction reaches its own tables directly.
+        run.edificio = std::make_unique<motor::Edificio>("INDIRECTO", "DEMANDA", meteo);
+        PonerEdificioMotor(run.edificio.get());
+
+        motor::Meteo clima;
+        clima.Leer(meteo);
+        motor::SalidasMensuales mensuales;
+        clima.CalcularMensuales(mensuales);
+
+        TablaMes tInterior;
+        tInterior.fill(20.0F);
+        TablaMes hrInterior;
+        hrInterior.fill(75.0F);
+        const int codigo =
+            ComprobarRequisitos(*run.edificio, clima.temperaturaMensual, tInterior,
+                                clima.humedadMensual, hrInterior, zonaClimatica, tablas);
+        if (codigo != 0) {
+            return codigo;
+        }
+
+        PonerEdificioMotor(nullptr);
+        run.edificio.reset();
+        PonerDefectosMotor(nullptr);
+        run.defectos.reset();
+        g.EscribirResultadoFinal();
+        return 0;
     });
 }

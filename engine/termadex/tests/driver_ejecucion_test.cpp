@@ -1,0 +1,134 @@
+// The run driver as a peer sees it: the real program on the shipped sample dwelling and on
+// broken copies of it, its exit code, its standard error and its output files.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EjecucionTermadex : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("hf_driver_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_ / "lib");
+        const fs::path datos(AT_DATA_DIR);
+        fs::copy_file(datos / "Burgos.met", carpeta_ / "Burgos.met");
+        for (const char* f : {"tablas.lim", "defectos.inp", "BDCatalogo.bdc"}) {
+            fs::copy_file(datos / f, carpeta_ / "lib" / f);
+        }
+        vivienda_ = Bytes(datos / "vivienda.inp");
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    // Writes the input and runs the program on it in the test folder; answers its exit code.
+    int Ejecutar(const std::string& entrada) {
+        std::ofstream(carpeta_ / "vivienda.inp", std::ios::binary) << entrada;
+        const std::string linea = Ruta("vivienda.inp") + "," + Ruta("Burgos.met") + ",E1," +
+                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
+        const std::string orden = "cd '" + carpeta_.string() + "' && '" TERMADEX_EXE "' '" + linea +
+                                  "' 2> '" + Ruta("stderr.txt") + "'";
+        const int estado = std::system(orden.c_str());
+        error_ = Bytes(carpeta_ / "stderr.txt");
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+    static std::string Bytes(const fs::path& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+    std::string Cambiar(const std::string& de, const std::string& a) const {
+        std::string t = vivienda_;
+        const auto p = t.find(de);
+        EXPECT_NE(p, std::string::npos) << de;
+        return p == std::string::npos ? t : t.replace(p, de.size(), a);
+    }
+
+    fs::path carpeta_;
+    std::string vivienda_;
+    std::string error_;
+};
+
+TEST_F(EjecucionTermadex, SampleIsBuiltAndTheRunStopsBeforeTheCheck) {
+    EXPECT_EQ(3, Ejecutar(vivienda_));
+    EXPECT_EQ(
+        "Limitación de demanda energética de edificios CTE-HE\n"
+        "Comprobación de requerimientos minimos...\n"
+        "termadex: comprobacion de requisitos aun no disponible\n",
+        error_);
+    // No outcome on a run that did not check anything.
+    EXPECT_EQ("", Bytes(carpeta_ / "res.txt"));
+    EXPECT_EQ("", Bytes(carpeta_ / "Error.log"));
+}
+
+TEST_F(EjecucionTermadex, InputErrorsEndWithTheirMessageInStandardErrorAndTheLog) {
+    struct Caso {
+        std::string entrada;
+        std::string mensaje;  // as standard error shows it (UTF-8)
+        std::string log;      // as "Error.log" holds it (Windows-1252)
+    };
+    const Caso casos[] = {
+        {Cambiar("\"Dormitorios\" = SPACE\n   POLYGON = \"Poligono-6x6\"\n   X = 0\n   Y = 0\n"
+                 "   SPACE-CONDITIONS = \"Residencial\"\n",
+                 "\"Dormitorios\" = SPACE\n   POLYGON = \"Poligono-6x6\"\n   X = 0\n   Y = 0\n"),
+         "No se encuentra SPACE-CONDITIONS en zona: \"Dormitorios\"",
+         "No se encuentra SPACE-CONDITIONS en zona: \"Dormitorios\""},
+        {Cambiar("SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO",
+                 "SYSTEM-CONDITIONS = \"Ventilacion\""),
+         "No se encuentra SYSTEM-CONDITIONS en zona: \"Garaje\"",
+         "No se encuentra SYSTEM-CONDITIONS en zona: \"Garaje\""},
+        {Cambiar("\"Cond-Garaje\" = SPACE-CONDITIONS", "\"Cond-Garaje\" = CONDICIONES"),
+         "No se encuentra SPACE-CONDITIONS en zona: \"Garaje\"",
+         "No se encuentra SPACE-CONDITIONS en zona: \"Garaje\""},
+        {Cambiar("SPACE-HEIGHT = 2.6", "SPACE-HEIGHT = 0"),
+         "Error Grave de Definición Geométrica. La altura del espacio \"Dormitorios\" es = 0 y "
+         "debe ser >0",
+         "Error Grave de Definici\xF3n Geom\xE9trica. La altura del espacio \"Dormitorios\" es = 0 "
+         "y debe ser >0"},
+        {Cambiar("POLYGON = \"Poligono-6x3\"\n   X = 0\n   Y = 6\n   TYPE",
+                 "POLYGON = \"Poligono-3x3\"\n   X = 0\n   Y = 6\n   TYPE"),
+         "No se encuentra: \"Poligono-3x3\"", "No se encuentra: \"Poligono-3x3\""},
+        {Cambiar("   TYPE-BUILD = Unifamiliar\n", "   CLASE-HIGROMETRIA = 6\n"),
+         "Error en definición de higrometría del edificio.",
+         "Error en definici\xF3n de higrometr\xED"
+         "a del edificio."},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(3, Ejecutar(c.entrada)) << c.mensaje;
+        EXPECT_NE(error_.find("Se ha producido un error: " + c.mensaje + "\n"), std::string::npos)
+            << error_;
+        EXPECT_EQ(error_.find("comprobacion de requisitos"), std::string::npos) << error_;
+        EXPECT_EQ(c.log, Bytes(carpeta_ / "Error.log"));
+        EXPECT_EQ("", Bytes(carpeta_ / "res.txt"));
+    }
+}
+
+TEST_F(EjecucionTermadex, MissingCatalogueStopsBeforeAnyOutputFile) {
+    fs::remove(carpeta_ / "lib" / "BDCatalogo.bdc");
+    EXPECT_EQ(3, Ejecutar(vivienda_));
+    EXPECT_EQ("Se ha producido un error: El fichero " + Ruta("lib/BDCatalogo.bdc") + " no existe\n",
+              error_);
+    EXPECT_FALSE(fs::exists(carpeta_ / "Error.log"));
+    EXPECT_FALSE(fs::exists(carpeta_ / "res.txt"));
+}
+
+TEST_F(EjecucionTermadex, CatalogueNameIsFoundWhateverItsCase) {
+    fs::rename(carpeta_ / "lib" / "BDCatalogo.bdc", carpeta_ / "lib" / "BDCatalogo.BDC");
+    EXPECT_EQ(3, Ejecutar(vivienda_));
+    EXPECT_NE(error_.find("comprobacion de requisitos aun no disponible"), std::string::npos)
+        << error_;
+}
+
+}  // namespace
