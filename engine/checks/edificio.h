@@ -168,12 +168,13 @@ class Edificio {
     void CalcularFactoresCielo();
     void CrearZonas();
     void LeerParticionesInternas();
-
-    // Steps filled by the element creation and the derived geometry.
-    void CrearMuros();
-    void CrearParticiones();
     void AsignarElementosZonas();
     void NumerarMuros();
+
+    // Steps filled by the element creation and the derived geometry (walls and windows of the
+    // space being read; partitions; contours and thermal bridges; "puentes.dat").
+    void CrearMuros();
+    void CrearParticiones();
     void CrearContornosYPuentes();
     void EscribirPuentes();
 

@@ -70,6 +70,12 @@ std::string EntradaDosPlantas(const std::string& parametros = "") {
 )";
 }
 
+std::string Reemplazar(std::string texto, const std::string& de, const std::string& a) {
+    const auto p = texto.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    return texto.replace(p, de.size(), a);
+}
+
 void EsperarPuntos(const std::vector<Point3>& obtenidos, const std::vector<Point3>& esperados) {
     ASSERT_EQ(obtenidos.size(), esperados.size());
     for (std::size_t i = 0; i < esperados.size(); ++i) {
@@ -107,6 +113,39 @@ TEST(Edificio, PlacesSpacesInBuildingCoordinates) {
     EsperarPuntos(e.contornosEspacio[2],
                   {{2, -9, 2.7F}, {6, -9, 2.7F}, {6, -4, 2.7F}, {2, -4, 2.7F}});
     EXPECT_TRUE(e.contornosEspacio[3].empty());
+}
+
+TEST(Edificio, ASpaceAtTheLastFloorVertexTurnsTowardsTheFirst) {
+    ContextoPrueba ctx(Reemplazar(EntradaDosPlantas(), "FLOOR-V2", "FLOOR-V4"));
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    // Edge V4 (0,8) -> V1 (0,0): (x, y) -> (y, 8 - x); then the floor: (x, y) -> (y + 2, 1 - x).
+    EsperarPuntos(e.contornosEspacio[2],
+                  {{10, 1, 2.7F}, {6, 1, 2.7F}, {6, -4, 2.7F}, {10, -4, 2.7F}});
+}
+
+TEST(Edificio, EdgesOfAPolygon) {
+    ContextoPrueba ctx(EntradaDosPlantas());
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    struct Caso {
+        std::string clave;
+        Punto2 a, b;
+    };
+    const Caso casos[] = {{"V1", {0, 0}, {10, 0}},
+                          {"V2", {10, 0}, {10, 8}},
+                          {"V4", {0, 8}, {0, 0}},
+                          {"V7", {0, 0}, {1, 0}}};  // no such vertex: the unit frame
+    for (const Caso& c : casos) {
+        Punto2 a;
+        Punto2 b;
+        e.LeerAristaPoligono("\"P0\"", c.clave, a, b);
+        EXPECT_FLOAT_EQ(a.x, c.a.x) << c.clave;
+        EXPECT_FLOAT_EQ(a.y, c.a.y) << c.clave;
+        EXPECT_FLOAT_EQ(b.x, c.b.x) << c.clave;
+        EXPECT_FLOAT_EQ(b.y, c.b.y) << c.clave;
+    }
+    Punto2 a;
+    Punto2 b;
+    EXPECT_THROW(e.LeerAristaPoligono("\"P7\"", "V1", a, b), ErrorFatal);
 }
 
 TEST(Edificio, BuildingAzimuthAndReferenceMoveEverySpace) {
@@ -215,12 +254,6 @@ std::string MensajeFatal(const std::string& entrada) {
         return error.what();
     }
     return "(sin error)";
-}
-
-std::string Reemplazar(std::string texto, const std::string& de, const std::string& a) {
-    const auto p = texto.find(de);
-    EXPECT_NE(p, std::string::npos) << de;
-    return texto.replace(p, de.size(), a);
 }
 
 TEST(Edificio, InputErrorsEndTheRunNamingTheObject) {
