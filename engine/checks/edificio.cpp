@@ -78,7 +78,10 @@ Edificio::Edificio(std::string /*metodo*/, std::string modo, std::filesystem::pa
     : modo_(std::move(modo)), lector_(LectorDeLaEjecucion()) {
     directorios = &Directorios::Instancia();
     tolerancia = kTolerancia;
-    Global2DeLaEjecucion().CalcularPresionAtmosferica(0.0F);
+    // Without ALTITUDE the pressure falls back on the altitude the sky object holds.
+    const Excitacion* excitacion = ExcitacionMotor();
+    Global2DeLaEjecucion().CalcularPresionAtmosferica(excitacion != nullptr ? excitacion->Altitud
+                                                                            : 0.0F);
 
     DimensionarListas();
     LeerNombres();
