@@ -1,0 +1,307 @@
+#include "engine/checks/creacion_muros.h"
+
+#include <cmath>
+#include <memory>
+
+#include "common/leer_bdl.h"
+#include "engine/checks/edificio.h"
+#include "engine/checks/muro_unidimensional.h"
+#include "engine/checks/underground.h"
+#include "engine/core/contexto_motor.h"
+#include "engine/core/error_fatal.h"
+#include "engine/core/global2.h"
+#include "engine/core/poliarea.h"
+
+namespace motor {
+
+namespace {
+
+constexpr float kGradosARadianes = 0.017453292F;
+constexpr const char* kPalabras[] = {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"};
+
+std::unique_ptr<LeerBDL> Cortar(const LeerBDL& fuente, std::string_view palabra,
+                                const std::string& nombre) {
+    bool encontrado = false;
+    auto bloque = LeerBDL::CrearDeObjeto(fuente, palabra, nombre, encontrado);
+    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+    return bloque;
+}
+
+int BuscarZona(const Edificio& edificio, const std::string& nombre, const std::string& vecino) {
+    const int i = edificio.BuscarEspacio(vecino);
+    ComprobarFatal(i >= 0, "El cerramiento " + nombre +
+                               " est\xE1 mal definido. No se encuentra la zona " + vecino);
+    return i;
+}
+
+std::vector<Punto2> VerticesPoligono(const LeerBDL& entrada, const std::string& poligono) {
+    const auto bloque = Cortar(entrada, "POLYGON", poligono);
+    std::vector<VerticeBDL> vertices;
+    bloque->LeerVertices(vertices, bloque->ContarVertices());
+    std::vector<Punto2> puntos;
+    puntos.reserve(vertices.size());
+    for (const auto& v : vertices) {
+        puntos.push_back({v.x, v.y});
+    }
+    return puntos;
+}
+
+}  // namespace
+
+float AzimutDeArista(float dx, float dy) {
+    double a = 0.0;
+    if (dy == 0.0F) {
+        a = dx < 0.0F ? 0.0 : 180.0;
+    } else {
+        a = std::atan(static_cast<double>(dx) / dy) / kGradosARadianes + 90.0;
+        if (dx != 0.0F && dy < 0.0F) {
+            a += 180.0;
+        }
+    }
+    if (std::fabs(dx) < 0.001F && dy < 0.0F) {
+        a = -90.0;
+    }
+    return static_cast<float>(a);
+}
+
+std::string ClaveVerticeDeSituacion(const std::string& situacion) {
+    if (situacion.empty() || situacion[0] != 'S' || situacion.size() < 8) {
+        return "V1";
+    }
+    std::string clave = "V";
+    clave += situacion[7];
+    if (situacion.size() > 8) {
+        clave += situacion[8];
+    }
+    return clave;
+}
+
+std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, float altura,
+                                            float inclinacion) {
+    const float dx = p2.x - p1.x;
+    const float dy = p2.y - p1.y;
+    const float l = std::sqrt(dx * dx + dy * dy);
+    const float factor = altura * std::cos(inclinacion) / l;
+    const float ox = -dy * factor;
+    const float oy = dx * factor;
+    const float zAlta = zBase + altura * std::sin(inclinacion);
+    return {Point3(p1.x, p1.y, zBase), Point3(p2.x, p2.y, zBase),
+            Point3(p2.x + ox, p2.y + oy, zAlta), Point3(p1.x + ox, p1.y + oy, zAlta)};
+}
+
+std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float zBase,
+                                        float inclinacion, bool abajo) {
+    std::vector<Point3> puntos;
+    puntos.reserve(vertices.size());
+    for (const auto& v : vertices) {
+        const float y = abajo ? v.y : v.y * std::cos(inclinacion);
+        puntos.emplace_back(v.x, y, zBase + v.y * std::sin(inclinacion));
+    }
+    return puntos;
+}
+
+void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
+                      const CrearVentanaMuro& crearVentana) {
+    LeerBDL* entrada = LectorEntradaMotor();
+    ComprobarFatal(entrada != nullptr && clase >= 0 && clase <= 3, "No se encuentra: " + nombre);
+    const auto bloque = Cortar(*entrada, kPalabras[clase], nombre);
+    const SituacionPlanta& planta = edificio.plantaActual;
+    const SituacionEspacio& espacio = edificio.espacioActual;
+    const std::size_t actual = static_cast<std::size_t>(edificio.indiceEspacio);
+
+    // Reading.
+    const float zSuelo = planta.z + espacio.z;
+    float z0 = kNoDado;
+    const float zBase = bloque->LeerReal("Z ", z0) == 0 ? z0 + zSuelo : zSuelo;
+    float altura = espacio.altura;
+    bloque->LeerReal("HEIGHT ", altura);
+    float inclinacion = 90.0F;
+    const bool inclinacionDada = bloque->LeerReal("TILT ", inclinacion) == 0;
+    float ancho = kNoDado;
+    float azimut = kNoDado;
+    float x = kNoDado;
+    float y = kNoDado;
+    bloque->LeerReal("WIDTH ", ancho);
+    bloque->LeerReal("AZIMUTH ", azimut);
+    bloque->LeerReal("X ", x);
+    bloque->LeerReal("Y ", y);
+    std::string situacion;
+    const bool conSituacion = bloque->LeerTexto("LOCATION", situacion) == 0;
+    if (!conSituacion) {
+        situacion = "none";
+        x = Dado(x) ? x : 0.0F;
+        y = Dado(y) ? y : 0.0F;
+        z0 = Dado(z0) ? z0 : 0.0F;
+        azimut = AzimutDado(azimut) ? azimut : 0.0F;
+    }
+    const std::string clave = ClaveVerticeDeSituacion(situacion);
+    std::string poligonoMuro;
+    const bool conPoligono = bloque->LeerTexto("POLYGON =", poligonoMuro) == 0;
+    if (conPoligono) {
+        Cortar(*entrada, "POLYGON", poligonoMuro);
+    }
+    ComprobarFatal(Dado(ancho) || conSituacion || conPoligono,
+                   "El elemento " + nombre + " no est\xE1 bien definido geom\xE9tricamente");
+    std::string vecino = espacio.nombre;
+    bloque->LeerTexto("NEXT-TO", vecino);
+
+    // Ceiling, floor or neither.
+    bool intercambiar = false;
+    if (inclinacion > 150.0F && inclinacion < 210.0F && z0 > 0.0F) {
+        inclinacion = 0.0F;
+        intercambiar = true;
+    }
+    bool esSueloEspacio = false;
+    if (situacion == "TOP" || inclinacion < 60.0F || inclinacion > 300.0F) {
+        inclinacion = inclinacionDada ? inclinacion : 0.0F;
+        const int iv = BuscarZona(edificio, nombre, vecino);
+        edificio.techoEspacio[actual] = nombre;
+        if (clase == kMuroInterior) {
+            edificio.suelosEspacio[static_cast<std::size_t>(iv)].push_back(nombre);
+        }
+    } else if (situacion == "BOTTOM" || (inclinacion > 150.0F && inclinacion < 210.0F)) {
+        inclinacion = inclinacionDada ? inclinacion : 180.0F;
+        BuscarZona(edificio, nombre, vecino);
+        edificio.suelosEspacio[actual].push_back(nombre);
+        esSueloEspacio = true;
+    }
+    const float tilt = inclinacion * kGradosARadianes;
+
+    // Outline in the space's coordinates.
+    MuroDeVentanas muro;
+    muro.clase = clase;
+    muro.nombreMuro = nombre;
+    muro.conSituacion = conSituacion;
+    muro.conPoligono = conPoligono;
+    muro.zBase = zBase;
+    muro.inclinacion = tilt;
+    muro.situacion = situacion;
+    muro.claveVertice = clave;
+    muro.poligono = conPoligono ? poligonoMuro : espacio.poligono;
+    muro.vecino = vecino;
+    const bool rectangular = situacion != "TOP" && situacion != "BOTTOM" && !conPoligono;
+    std::vector<Point3> locales;
+    if (rectangular) {
+        Punto2 p1;
+        Punto2 p2;
+        if (conSituacion) {
+            edificio.LeerAristaPoligono(espacio.poligono, clave, p1, p2);
+            if (!AzimutDado(azimut)) {
+                const float dx = p2.x - p1.x;
+                const float dy = p2.y - p1.y;
+                azimut = AzimutDeArista(dx, dy);
+                if (!Dado(ancho)) {
+                    ancho = std::sqrt(dx * dx + dy * dy);
+                }
+            }
+        }
+        p1.x = Dado(x) ? x : p1.x;
+        p1.y = Dado(y) ? y : p1.y;
+        if (Dado(ancho)) {
+            const float angulo = (180.0F - azimut) * kGradosARadianes;
+            p2 = {p1.x + ancho * std::cos(angulo), p1.y + ancho * std::sin(angulo)};
+        }
+        muro.p1 = p1;
+        muro.d = {p2.x - p1.x, p2.y - p1.y};
+        muro.longitud = std::sqrt(muro.d.x * muro.d.x + muro.d.y * muro.d.y);
+        ComprobarFatal(muro.longitud > 0.0F,
+                       "El elemento " + nombre + " no est\xE1 bien definido geom\xE9tricamente");
+        const auto p = PuntosMuroRectangular(p1, p2, zBase, altura, tilt);
+        locales.assign(p.begin(), p.end());
+    } else {
+        const auto vertices = VerticesPoligono(*entrada, muro.poligono);
+        ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
+        muro.p1 = vertices.front();
+        const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;
+        locales = PuntosMuroPoligonal(vertices, zb, tilt, situacion == "BOTTOM");
+        if (conPoligono) {
+            edificio.SituarEnVertice(espacio.poligono, clave,
+                                     AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x, y, locales);
+        }
+    }
+    muro.azimut = azimut;
+    muro.x = x;
+    muro.y = y;
+
+    // Windows, written after the wall and before the next wall.
+    std::vector<Elemento*> ventanas;
+    float areaVentanas = 0.0F;
+    if (clase != kMuroEnterrado && crearVentana) {
+        std::size_t inicio = 0;
+        std::size_t fin = LeerBDL::npos;
+        const int otra1 = clase == 0 ? 1 : 0;
+        const int otra2 = clase == 2 ? 1 : 2;
+        if (entrada->BuscarObjetoEntre(kPalabras[clase], kPalabras[otra1], kPalabras[otra2], nombre,
+                                       inicio, fin)) {
+            const int n = entrada->ContarObjetosHasta(inicio, fin, "WINDOW");
+            const std::size_t cursor = entrada->ObtenerCursor();
+            entrada->PonerCursor(inicio);
+            std::vector<std::string> nombres;
+            for (int i = 0; i < n; ++i) {
+                nombres.push_back(entrada->SiguienteObjeto("WINDOW"));
+            }
+            entrada->PonerCursor(cursor);
+            for (const auto& nombreVentana : nombres) {
+                Elemento* ventana = crearVentana(edificio, nombreVentana, muro);
+                if (ventana != nullptr && ventana->superficies[Elemento::kCara1]) {
+                    areaVentanas +=
+                        static_cast<float>(ventana->superficies[Elemento::kCara1]->DameArea());
+                    ventanas.push_back(ventana);
+                }
+            }
+        }
+    }
+
+    // Faces in both frames; the polygon outline turned upside down swaps them.
+    std::vector<Point3> globales = locales;
+    edificio.SituarPuntosEspacio(globales);
+    std::unique_ptr<PoliArea> local1, local2, cara1, cara2;
+    Edificio::CrearContornos(situacion, locales, local1, local2);
+    Edificio::CrearContornos(situacion, globales, cara1, cara2);
+    if (intercambiar && !rectangular) {
+        std::swap(local1, local2);
+        std::swap(cara1, cara2);
+    }
+
+    // Net area and registration.
+    std::vector<float> medidas = {static_cast<float>(cara1->DameArea()) - areaVentanas,
+                                  static_cast<float>(cara1->DamePerimetro())};
+    if (rectangular && medidas[0] < 0.0F && !ventanas.empty()) {
+        const float parte = medidas[0] / static_cast<float>(ventanas.size());
+        for (Elemento* v : ventanas) {
+            v->AnadirArea(parte);
+        }
+        medidas[0] = 0.0F;
+    }
+    const int superficie = edificio.numSuperficies++;
+    std::vector<int> idCaras = {superficie, -1 - edificio.indiceEspacio};
+
+    std::unique_ptr<Elemento> elemento;
+    if (clase == kMuroEnterrado) {
+        elemento = std::make_unique<Underground>(nombre, 2, medidas, idCaras, espacio.altura,
+                                                 planta.z, esSueloEspacio, entrada);
+    } else {
+        if (clase == kMuroInterior) {
+            const int iv = edificio.BuscarEspacio(vecino);
+            ComprobarFatal(iv >= 0,
+                           nombre +
+                               ": Cerramiento interior mal definido. No se encuentra el espacio " +
+                               vecino);
+            idCaras = {-1 - iv, -1 - edificio.indiceEspacio};
+        }
+        Global2* g = Global2Motor();
+        const int numero = g != nullptr ? g->SiguienteNumeroMuro() : 0;
+        elemento = std::make_unique<Muro1D>(numero, nombre, 2, medidas, idCaras,
+                                            edificio.nombresEspacios, esSueloEspacio, entrada);
+    }
+    elemento->PonerSuperficies(*cara1, *cara2);
+    elemento->PonerSuperficiesLocales(*local1, *local2);
+    auto& recinto = edificio.recintoEdificio.superficies;
+    if (recinto.size() <= static_cast<std::size_t>(superficie)) {
+        recinto.resize(static_cast<std::size_t>(superficie) + 1, nullptr);
+    }
+    recinto[static_cast<std::size_t>(superficie)] = elemento->superficies[Elemento::kCara1].get();
+    edificio.elementos.push_back(std::move(elemento));
+}
+
+}  // namespace motor
