@@ -19,22 +19,39 @@ if [ -f engine/termadex/main.cpp ]; then
 fi
 cmake --build "$build" --target "${objetivos[@]}"
 
-# The engine cannot run a whole check yet: it shows its usage, and the BDL reader shows what it
-# finds in the sample project.
-termadex="$build/engine/termadex/termadex"
-if [ -x "$termadex" ]; then
-  echo "== termadex"
-  "$termadex" || true
+# The sample: a terraced house checked against the limits of Burgos (climate zone E1). The run
+# writes its files ("Error.log", the results file, its logs) in a scratch folder of the build.
+datos="$raiz/data"
+salida="$raiz/$build/muestra"
+termadex="$raiz/$build/engine/termadex/termadex"
+if [ -x "$termadex" ] && [ -f "$datos/vivienda.inp" ]; then
+  rm -rf "$salida"
+  mkdir -p "$salida"
+  echo "== termadex on data/vivienda.inp (Burgos, zone E1)"
+  estado=0
+  (cd "$salida" &&
+    "$termadex" "$datos/vivienda.inp,$datos/Burgos.met,E1,$salida/resultados.txt,$datos/tablas.lim") ||
+    estado=$?
+  for f in "$salida/resultados.txt" "$salida/Error.log"; do
+    if [ -s "$f" ]; then
+      echo "-- $(basename "$f"):"
+      iconv -f WINDOWS-1252 -t UTF-8 "$f" | tr -d '\r' | sed -e '$a\'
+    fi
+  done
+  echo "== termadex ended with exit code $estado (0: check complete, 3: fatal input error)"
+  if [ "$estado" -ne 0 ] && [ "$estado" -ne 3 ]; then
+    exit "$estado"
+  fi
 else
   echo "== termadex: not built yet"
   echo "usage: termadex INPUT,WEATHER,ZONE,RESULTS,LIMITS[,DEFAULTS]"
 fi
 
-# The sample project: a BDL file under data/ (one named as a sample first), else the reader's
-# own test project.
-muestra="$(find data -type f \( -iname '*.bdl' \) 2>/dev/null | sort |
-  awk 'tolower($0) ~ /(ejemplo|sample|muestra)/ {print; exit} {if (!f) f=$0} END {if (f) print f}' |
-  head -n 1)"
+# What the BDL reader finds in the sample project (any shipped BDL file when there is none).
+muestra=data/vivienda.inp
+if [ ! -f "$muestra" ]; then
+  muestra="$(find data -type f \( -iname '*.bdl' -o -iname '*.inp' \) 2>/dev/null | sort | head -n 1)"
+fi
 if [ -z "$muestra" ]; then
   muestra=common/tests/datos/vivienda.bdl
 fi
