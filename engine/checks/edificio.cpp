@@ -4,6 +4,9 @@
 #include <utility>
 
 #include "common/leer_bdl.h"
+#include "engine/checks/muro_unidimensional.h"
+#include "engine/checks/particiones.h"
+#include "engine/checks/puentes_termicos.h"
 #include "engine/core/contexto_motor.h"
 #include "engine/core/directorios_motor.h"
 #include "engine/core/error_fatal.h"
@@ -94,7 +97,7 @@ Edificio::Edificio(std::string /*metodo*/, std::string modo, std::filesystem::pa
     LeerParticionesInternas();
     CrearParticiones();
     AsignarElementosZonas();
-    NumerarMuros();
+    NumerarMuros(elementos);
     CrearContornosYPuentes();
     EscribirPuentes();
 }
@@ -283,33 +286,61 @@ void Edificio::AsignarElementosZonas() {
     }
 }
 
-void Edificio::NumerarMuros() {
-    int numero = 0;
-    for (auto& e : elementos) {
-        if (e->tipo == TiposElemento::kMuro1D || e->tipo == TiposElemento::kUnderground) {
-            e->PonerNumeroCerramiento(++numero);
-        }
-    }
-}
-
 int Edificio::BuscarEspacio(std::string_view nombre) const {
     const auto it = std::find(nombresEspacios.begin(), nombresEspacios.end(), nombre);
     return it == nombresEspacios.end() ? -1 : static_cast<int>(it - nombresEspacios.begin());
 }
 
-// Filled by the wall creation: every EXTERIOR-WALL, ROOF, INTERIOR-WALL and UNDERGROUND-WALL of
-// murosEspacio[indiceEspacio], in that order of kinds, with their windows and doors.
-void Edificio::CrearMuros() {}
+// Every EXTERIOR-WALL, ROOF, INTERIOR-WALL and UNDERGROUND-WALL of the space being read, in that
+// order of kinds, with their windows and doors.
+void Edificio::CrearMuros() {
+    const MurosEspacio& muros = murosEspacio[static_cast<std::size_t>(indiceEspacio)];
+    const CrearVentanaMuro crearVentana = [](Edificio& edificio, const std::string& nombre,
+                                             const MuroDeVentanas& muro) {
+        return edificio.CrearVentana(nombre, muro);
+    };
+    for (const auto& [clase, nombres] :
+         {std::pair{kMuroExterior, &muros.exteriores}, std::pair{kCubierta, &muros.cubiertas},
+          std::pair{kMuroInterior, &muros.interiores},
+          std::pair{kMuroEnterrado, &muros.enterrados}}) {
+        for (const std::string& nombre : *nombres) {
+            CrearCerramiento(*this, clase, nombre, crearVentana);
+        }
+    }
+}
 
-// Filled by the partition step: interior walls between zones out of the table, partition
-// segments, the generated partitions with "Particio.dat", and the table ordered zone by zone.
-void Edificio::CrearParticiones() {}
+// Interior walls between zones out of the table, the generated partitions with "Particio.dat",
+// and the table ordered zone by zone.
+void Edificio::CrearParticiones() {
+    const ValoresPorDefecto& defectos = DefectosDeLaEjecucion();
+    const FabricaParticion fabrica = [](const std::vector<float>& medidas,
+                                        const std::vector<int>& idCaras) {
+        Global2* g = Global2Motor();
+        const int numero = g != nullptr ? g->SiguienteNumeroMuro() : 0;
+        return std::unique_ptr<Elemento>(std::make_unique<Muro1D>(numero, 2, medidas, idCaras));
+    };
+    ResultadoParticiones r =
+        GenerarParticiones(elementos, {nombresEspacios, nombrePlantaEspacio, alturasEspacio},
+                           fabrica, tolerancia, defectos.multiplicadorContornos);
+    for (auto& e : r.retirados) {
+        elementosRetirados.push_back(std::move(e));
+    }
+    EscribirParticio(directorios->RutaTemporal("Particio.dat").string(), r.particio);
+    OrdenarElementosPorZona(elementos, multiplicado);
+}
 
-// Filled by the contour step: edge contours, their thermal bridges spread over the elements and
-// the exposed perimeter of the ground-contact elements.
-void Edificio::CrearContornosYPuentes() {}
+// Edge contours, their thermal bridges spread over the elements and the exposed perimeter of
+// the ground-contact elements.
+void Edificio::CrearContornosYPuentes() {
+    const ValoresPorDefecto& defectos = DefectosDeLaEjecucion();
+    contornos = CalcularPuentesTermicos(elementos, ReglasPuentesDeDefectos(defectos), &lector_,
+                                        tolerancia, defectos.multiplicadorContornos);
+}
 
-// Filled by the contour step: the contour table with its elements, "puentes.dat".
-void Edificio::EscribirPuentes() {}
+// "puentes.dat" in the current folder; a file that cannot be created leaves the run going.
+void Edificio::EscribirPuentes() {
+    motor::EscribirPuentes("puentes.dat", contornos);
+    contornos.clear();
+}
 
 }  // namespace motor

@@ -15,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/checks/creacion_muros.h"
 #include "engine/checks/edificio_parametros.h"
+#include "engine/checks/element_contour.h"
 #include "engine/checks/elemento.h"
 #include "engine/checks/espacio_situacion.h"
 #include "engine/checks/recinto.h"
@@ -109,6 +111,10 @@ class Edificio {
     // Index of the space of that name (as written, quotes included), or -1.
     int BuscarEspacio(std::string_view nombre) const;
 
+    // One window or door of the wall being created: placed in the wall's plane, registered as a
+    // surface and appended to the element table.
+    Elemento* CrearVentana(const std::string& nombre, const MuroDeVentanas& muro);
+
     // ---- The model -----------------------------------------------------------------------------
     Directorios* directorios = nullptr;
     float tolerancia = kTolerancia;
@@ -138,6 +144,10 @@ class Edificio {
     std::vector<int> ventanas;
     std::vector<int> superficiesMuros;
     std::vector<std::unique_ptr<Elemento>> elementos;
+    // Interior walls the partitions replaced: out of the table, but their outlines stay
+    // registered as surfaces.
+    std::vector<std::unique_ptr<Elemento>> elementosRetirados;
+    std::vector<ElementContour> contornos;  // edge contours, during construction only
 
     std::vector<std::string> nombresCondicionesOperacionales;  // default last
     std::vector<std::unique_ptr<CondicionesOperacionales>> condicionesOperacionales;
@@ -169,7 +179,6 @@ class Edificio {
     void CrearZonas();
     void LeerParticionesInternas();
     void AsignarElementosZonas();
-    void NumerarMuros();
 
     // Steps filled by the element creation and the derived geometry (walls and windows of the
     // space being read; partitions; contours and thermal bridges; "puentes.dat").

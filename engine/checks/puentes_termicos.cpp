@@ -14,16 +14,6 @@ namespace {
 
 constexpr float kPi = 3.141592F;
 
-bool CaraHaciaZona(const Elemento& e, int cara) {
-    return static_cast<std::size_t>(cara) < e.idCaras.size() && e.idCaras[cara] < 0;
-}
-bool CaraExteriorN(const Elemento& e, int cara) {
-    return static_cast<std::size_t>(cara) < e.idCaras.size() && e.idCaras[cara] >= 0;
-}
-bool EsInterior(const Elemento& e) {
-    return CaraHaciaZona(e, 0) && CaraHaciaZona(e, 1);
-}
-
 bool EsHueco(const Elemento& e) {
     return e.tipo == TiposElemento::kVentana || e.tipo == TiposElemento::kPuertaOpaca;
 }
@@ -104,63 +94,6 @@ std::vector<ValorPuente> ValoresPuentes(const ReglasPuentes& reglas, const LeerB
     return valores;
 }
 
-const PoliArea* CaraExterior(const Elemento& e) {
-    if (CaraExteriorN(e, 0)) {
-        return e.superficies[Elemento::kCara1].get();
-    }
-    if (CaraExteriorN(e, 1)) {
-        return e.superficies[Elemento::kCara2].get();
-    }
-    return nullptr;
-}
-
-std::vector<ElementContour> AristasContorno(const PoliArea& outline) {
-    std::vector<ElementContour> aristas;
-    const PLinea* c = outline.DameContorno(0);
-    if (c == nullptr) {
-        return aristas;
-    }
-    const int m = c->NumeroNodos();
-    const auto arista = [&](int i, int j) {
-        const Point3* a = c->Nodo(i);
-        const Point3* b = c->Nodo(j);
-        if (a != nullptr && b != nullptr) {
-            aristas.emplace_back(*a, *b);
-        }
-    };
-    for (int i = 1; i < m; ++i) {
-        arista(i - 1, i);
-    }
-    if (m > 0) {
-        arista(m - 1, 0);
-    }
-    return aristas;
-}
-
-void ExtraerContornos(const TablaElementos& elementos, TablaContornos& tabla) {
-    for (std::size_t i = 0; i < elementos.size(); ++i) {
-        const PoliArea* cara = CaraExterior(*elementos[i]);
-        if (cara == nullptr) {
-            continue;
-        }
-        for (const ElementContour& arista : AristasContorno(*cara)) {
-            tabla.InsertarContorno(arista, static_cast<int>(i));
-        }
-    }
-    for (std::size_t i = 0; i < elementos.size(); ++i) {
-        const Elemento& e = *elementos[i];
-        const PoliArea* cara = e.superficies[Elemento::kCara1].get();
-        if (!EsInterior(e) || cara == nullptr) {
-            continue;
-        }
-        for (const ElementContour& arista : AristasContorno(*cara)) {
-            for (int c : tabla.Solapados(arista)) {
-                tabla[c].AnadirElemento(static_cast<int>(i));
-            }
-        }
-    }
-}
-
 void ClasificarPuente(ElementContour& contorno, const TablaElementos& elementos,
                       const ReglasPuentes& reglas, const std::vector<ValorPuente>& valores,
                       float tolerancia) {
@@ -183,7 +116,7 @@ void ClasificarPuente(ElementContour& contorno, const TablaElementos& elementos,
             const int id = contorno.DameElemento(k);
             const Elemento& e = *elementos[id];
             for (int cara = 0; cara < 2; ++cara) {
-                if (CaraExteriorN(e, cara) && e.superficies[cara] != nullptr) {
+                if (CaraExterior(e, cara) && e.superficies[cara] != nullptr) {
                     caras.push_back(e.superficies[cara].get());
                     elementosPuente.push_back(id);
                 }
@@ -254,9 +187,9 @@ void AsignarPerimetrosTerreno(const std::vector<ElementContour>& contornos,
 
 std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elementos,
                                                     const ReglasPuentes& reglas,
-                                                    const LeerBDL* entrada, float tolerancia) {
-    TablaContornos tabla;
-    ExtraerContornos(elementos, tabla);
+                                                    const LeerBDL* entrada, float tolerancia,
+                                                    int multiplicadorContornos) {
+    TablaContornos tabla = ExtraerContornos(elementos, multiplicadorContornos);
     const std::vector<ValorPuente> valores = ValoresPuentes(reglas, entrada);
     for (int i = 0; i < tabla.Numero(); ++i) {
         ClasificarPuente(tabla[i], elementos, reglas, valores, tolerancia);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/checks/contornos_edificio.h"
 #include "engine/checks/element_contour.h"
 #include "engine/checks/elemento.h"
-#include "engine/checks/tabla_contornos.h"
 #include "engine/checks/tipo_puente.h"
 
 class LeerBDL;
@@ -18,8 +18,6 @@ class LeerBDL;
 namespace motor {
 
 class ValoresPorDefecto;
-
-using TablaElementos = std::vector<std::unique_ptr<Elemento>>;
 
 // The bridge rules of the defaults file.
 ReglasPuentes ReglasPuentesDeDefectos(const ValoresPorDefecto& defectos);
@@ -31,17 +29,6 @@ struct ValorPuente {
     float fRsi = 1.0F;
 };
 std::vector<ValorPuente> ValoresPuentes(const ReglasPuentes& reglas, const LeerBDL* entrada);
-
-// The element's outline towards the outside (its first face when that one is outside, else its
-// second), or null for an element between two zones.
-const PoliArea* CaraExterior(const Elemento& e);
-
-// Edges of an outline's first contour: (N[i-1], N[i]) for i = 1 ... m-1, then (N[m-1], N[0]).
-std::vector<ElementContour> AristasContorno(const PoliArea& outline);
-
-// Edges of the outside outlines inserted into the table, then the interior elements attached to
-// every contour their first outline's edges overlap.
-void ExtraerContornos(const TablaElementos& elementos, TablaContornos& tabla);
 
 // Sets the contour's bridge and the elements that receive it.
 void ClasificarPuente(ElementContour& contorno, const TablaElementos& elementos,
@@ -58,7 +45,8 @@ void AsignarPerimetrosTerreno(const std::vector<ElementContour>& contornos,
 // The whole sequence on the final element table; answers the classified contours.
 std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elementos,
                                                     const ReglasPuentes& reglas,
-                                                    const LeerBDL* entrada, float tolerancia);
+                                                    const LeerBDL* entrada, float tolerancia,
+                                                    int multiplicadorContornos = 4);
 
 // "puentes.dat": per contour a line break, its index, its ends and its element ids, tab separated.
 std::string TextoPuentes(const std::vector<ElementContour>& contornos);

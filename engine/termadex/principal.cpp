@@ -65,15 +65,6 @@ struct Ejecucion {
 
 using TablaMes = std::array<float, 12>;
 
-// The check of the minimum requirements with the monthly climate, January first.
-int ComprobarRequisitos(motor::Edificio& /*edificio*/, const TablaMes& /*tExterior*/,
-                        const TablaMes& /*tInterior*/, const TablaMes& /*hrExterior*/,
-                        TablaMes& /*hrInterior*/, const std::string& /*zonaClimatica*/,
-                        const std::filesystem::path& /*ficheroTablas*/) {
-    std::cerr << "termadex: comprobacion de requisitos aun no disponible\n";
-    return 3;
-}
-
 }  // namespace
 
 int EjecutarTermadex(const std::vector<std::string>& campos) {
@@ -146,12 +137,9 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
         tInterior.fill(20.0F);
         TablaMes hrInterior;
         hrInterior.fill(75.0F);
-        const int codigo =
-            ComprobarRequisitos(*run.edificio, clima.temperaturaMensual, tInterior,
-                                clima.humedadMensual, hrInterior, zonaClimatica, tablas);
-        if (codigo != 0) {
-            return codigo;
-        }
+        run.edificio->ComprobarRequisitosMinimos(clima.temperaturaMensual, tInterior,
+                                                 clima.humedadMensual, hrInterior, zonaClimatica,
+                                                 tablas);
 
         PonerEdificioMotor(nullptr);
         run.edificio.reset();

@@ -61,16 +61,17 @@ class EjecucionTermadex : public ::testing::Test {
     std::string error_;
 };
 
-TEST_F(EjecucionTermadex, SampleIsBuiltAndTheRunStopsBeforeTheCheck) {
-    EXPECT_EQ(3, Ejecutar(vivienda_));
+TEST_F(EjecucionTermadex, SampleRunsTheWholeCheckAndWritesItsOutcome) {
+    EXPECT_EQ(0, Ejecutar(vivienda_));
     EXPECT_EQ(
         "Limitación de demanda energética de edificios CTE-HE\n"
-        "Comprobación de requerimientos minimos...\n"
-        "termadex: comprobacion de requisitos aun no disponible\n",
+        "Comprobación de requerimientos minimos...\n",
         error_);
-    // No outcome on a run that did not check anything.
-    EXPECT_EQ("", Bytes(carpeta_ / "res.txt"));
-    EXPECT_EQ("", Bytes(carpeta_ / "Error.log"));
+    const std::string resultados = Bytes(carpeta_ / "res.txt");
+    ASSERT_GE(resultados.size(), 6U);
+    EXPECT_EQ("CUMPLE", resultados.substr(resultados.size() - 6));
+    EXPECT_NE(Bytes(carpeta_ / "Error.log").find("CUMPLE\r\n0, Tiempo de c\xE1lculo"),
+              std::string::npos);
 }
 
 TEST_F(EjecucionTermadex, InputErrorsEndWithTheirMessageInStandardErrorAndTheLog) {
@@ -126,9 +127,7 @@ TEST_F(EjecucionTermadex, MissingCatalogueStopsBeforeAnyOutputFile) {
 
 TEST_F(EjecucionTermadex, CatalogueNameIsFoundWhateverItsCase) {
     fs::rename(carpeta_ / "lib" / "BDCatalogo.bdc", carpeta_ / "lib" / "BDCatalogo.BDC");
-    EXPECT_EQ(3, Ejecutar(vivienda_));
-    EXPECT_NE(error_.find("comprobacion de requisitos aun no disponible"), std::string::npos)
-        << error_;
+    EXPECT_EQ(0, Ejecutar(vivienda_)) << error_;
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include <memory>
+#include <vector>
+
+#include "common/leer_bdl.h"
+#include "engine/checks/creacion_muros.h"
+#include "engine/checks/edificio.h"
+#include "engine/checks/hueco.h"
+#include "engine/checks/ventana.h"
+#include "engine/core/contexto_motor.h"
+#include "engine/core/error_fatal.h"
+#include "engine/core/global2.h"
+#include "engine/core/poliarea.h"
+
+namespace motor {
+
+Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas& muro) {
+    const LeerBDL* entrada = LectorEntradaMotor();
+    ComprobarFatal(entrada != nullptr, "No se encuentra: " + nombre);
+    bool encontrado = false;
+    const auto bloque = LeerBDL::CrearDeObjeto(*entrada, "WINDOW", nombre, encontrado);
+    ComprobarFatal(encontrado, "No se encuentra: " + nombre);
+
+    float x = 0.0F;
+    float y = 0.0F;
+    float alto = 0.0F;
+    float ancho = 0.0F;
+    bloque->LeerReal("X", x);
+    bloque->LeerReal("Y ", y);
+    // The window itself reports a missing size; its corners need it first.
+    ComprobarFatal(bloque->LeerReal(" WIDTH ", ancho) == 0, "Ventana mal definida falta WIDTH");
+    ComprobarFatal(bloque->LeerReal(" HEIGHT ", alto) == 0, "Ventana mal definida falta HEIGHT");
+
+    BaseMuroHueco base;
+    base.ox = muro.p1.x;
+    base.oy = muro.p1.y;
+    base.vx = muro.d.x;
+    base.vy = muro.d.y;
+    base.inclinacion = muro.inclinacion;
+    base.z0 = muro.zBase;
+    base.definidoPorPoligono = muro.conPoligono;
+    const auto esquinas = EsquinasHueco(base, x, y, ancho, alto);
+    std::vector<Point3> locales(esquinas.begin(), esquinas.end());
+    if (muro.conPoligono) {
+        const bool azimutDado = muro.azimut > kNoDado;
+        SituarEnVertice(espacioActual.poligono, muro.claveVertice,
+                        azimutDado ? muro.azimut + 180.0F : kNoDado, muro.x, muro.y, locales);
+    }
+    std::vector<Point3> globales = locales;
+    SituarPuntosEspacio(globales);
+    std::unique_ptr<PoliArea> local1, local2, cara1, cara2;
+    CrearContornos(muro.situacion, locales, local1, local2);
+    CrearContornos(muro.situacion, globales, cara1, cara2);
+
+    const int superficie = numSuperficies;
+    const std::vector<float> medidas = {static_cast<float>(cara1->DameArea()),
+                                        static_cast<float>(cara1->DamePerimetro())};
+    std::vector<int> idCaras = {superficie, -1 - indiceEspacio};
+    if (muro.clase == kMuroInterior) {
+        const int vecino = BuscarEspacio(muro.vecino);
+        ComprobarFatal(vecino >= 0, "El cerramiento " + nombre +
+                                        " est\xE1 mal definido. No se encuentra la zona " +
+                                        muro.vecino);
+        idCaras[0] = -1 - vecino;
+    }
+
+    Global2* g = Global2Motor();
+    const int numero = g != nullptr ? g->SiguienteNumeroVentana() : 0;
+    auto ventana = std::make_unique<Ventana>(numero, nombre, 2, medidas, idCaras, entrada);
+    ventana->PonerSuperficies(*cara1, *cara2);
+    ventana->PonerSuperficiesLocales(*local1, *local2);
+
+    auto& recinto = recintoEdificio.superficies;
+    if (recinto.size() <= static_cast<std::size_t>(superficie)) {
+        recinto.resize(static_cast<std::size_t>(superficie) + 1, nullptr);
+    }
+    recinto[static_cast<std::size_t>(superficie)] = ventana->superficies[Elemento::kCara1].get();
+    ventanas.push_back(superficie);
+    ++numSuperficies;
+    elementos.push_back(std::move(ventana));
+    return elementos.back().get();
+}
+
+}  // namespace motor
