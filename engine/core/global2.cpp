@@ -9,6 +9,7 @@
 #include "engine/core/calendario.h"
 #include "engine/core/contexto_motor.h"
 #include "engine/core/error_fatal.h"
+#include "engine/core/meteo_a_doe2.h"
 #include "engine/core/nombres.h"
 #include "engine/core/redondeo.h"
 #include "engine/core/valores_por_defecto.h"
@@ -371,6 +372,6 @@ float Global2::CalcularPresionAtmosferica(float altitudReserva) {
     const double base = 1.0 - 2.25577e-5 * static_cast<double>(z);
     ComprobarCondicion(base > 0.0 && std::isfinite(base),
                        "Altitud fuera de rango: " + std::to_string(z) + " m");
-    presionAtmosferica = static_cast<float>(101325.0 * std::pow(base, 5.2559));
+    presionAtmosferica = motor::PresionAtmosferica(z);
     return presionAtmosferica;
 }
