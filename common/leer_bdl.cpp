@@ -657,28 +657,45 @@ int LeerBDL::LeerListaRealesFija(std::string_view clave, int n, std::vector<floa
     return 0;
 }
 
+namespace {
+
+// Walks the entries of the list after the value start v: counts them by their commas, sizes
+// `valores` and hands each entry's position to `leer`, which answers false to stop the walk
+// (the result is then 0). Answers the count, or -1 without a list.
+template <typename T, typename Leer>
+int RecorrerLista(const std::string& t, std::size_t v, std::vector<T>& valores, Leer leer) {
+    const Lista l = BuscarLista(t, v);
+    if (l.apertura == std::string::npos) {
+        return -1;
+    }
+    const int n = ContarEntradas(t, l);
+    valores.resize(static_cast<std::size_t>(n), T{});
+    std::size_t p = l.apertura;
+    for (int i = 0; i < n && p != std::string::npos; ++i) {
+        if (!leer(i, p)) {
+            return 0;
+        }
+        p = TrasComa(t, p, l);
+    }
+    return n;
+}
+
+}  // namespace
+
 int LeerBDL::LeerListaReales(std::string_view clave, std::vector<float>& valores) const {
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
     }
-    const Lista l = BuscarLista(texto_, v);
-    if (l.apertura == npos) {
-        return -1;
-    }
     const bool motor = opciones_.variante == VarianteLector::Termadex;
-    const int n = ContarEntradas(texto_, l);
-    valores.resize(static_cast<std::size_t>(n), 0.0F);
-    std::size_t p = l.apertura;
-    for (int i = 0; i < n && p != npos; ++i) {
+    return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, motor))) {
             valores[i] = motor ? -1.0F : (i == 0 ? 0.0F : valores[i - 1]);
         } else {
             plataforma::LeerRealC(texto_.c_str() + p, valores[i]);
         }
-        p = TrasComa(texto_, p, l);
-    }
-    return n;
+        return true;
+    });
 }
 
 int LeerBDL::LeerListaEnteros(std::string_view clave, std::vector<int>& valores) const {
@@ -686,26 +703,18 @@ int LeerBDL::LeerListaEnteros(std::string_view clave, std::vector<int>& valores)
     if (v == npos) {
         return -1;
     }
-    const Lista l = BuscarLista(texto_, v);
-    if (l.apertura == npos) {
-        return -1;
-    }
-    const int n = ContarEntradas(texto_, l);
-    valores.resize(static_cast<std::size_t>(n), 0);
-    std::size_t p = l.apertura;
-    for (int i = 0; i < n && p != npos; ++i) {
+    return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, false))) {
             if (i == 0) {
                 Aviso("El schedule est\xC3\xA1 mal definido", "Error");
-                return 0;
+                return false;
             }
             valores[i] = valores[i - 1];
         } else {
             plataforma::LeerEnteroC(texto_.c_str() + p, valores[i]);
         }
-        p = TrasComa(texto_, p, l);
-    }
-    return n;
+        return true;
+    });
 }
 
 int LeerBDL::LeerListaTextos(std::string_view clave, std::vector<std::string>& valores) const {
@@ -743,18 +752,10 @@ int LeerBDL::LeerListaRealesContada(std::string_view clave, std::vector<float>& 
     if (v == npos) {
         return -1;
     }
-    const Lista l = BuscarLista(texto_, v);
-    if (l.apertura == npos) {
-        return -1;
-    }
-    const int n = ContarEntradas(texto_, l);
-    valores.resize(static_cast<std::size_t>(n), 0.0F);
-    std::size_t p = l.apertura;
-    for (int i = 0; i < n && p != npos; ++i) {
+    return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         plataforma::LeerRealC(texto_.c_str() + p, valores[i]);
-        p = TrasComa(texto_, p, l);
-    }
-    return n;
+        return true;
+    });
 }
 
 namespace {

@@ -88,6 +88,17 @@ void Elemento::DimensionarCaras(int n) {
     PrepararPuentes();
 }
 
+void Elemento::IniciarCaras(int n, std::span<const float> medidasCara, std::span<const int> ids,
+                            const std::string& mensajeError) {
+    ComprobarFatal(n >= 0 && medidasCara.size() >= static_cast<std::size_t>(n) &&
+                       ids.size() >= static_cast<std::size_t>(n),
+                   mensajeError);
+    DimensionarCaras(n);
+    std::copy_n(ids.begin(), n, idCaras.begin());
+    std::copy_n(medidasCara.begin(), n, medidas.begin());
+    PrepararPeliculas();
+}
+
 void Elemento::PrepararPeliculas() {
     const auto horas = static_cast<std::size_t>(std::max(defectos_.numHoras, 0));
     hcExterior.assign(horas, 0.0F);

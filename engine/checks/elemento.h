@@ -71,6 +71,10 @@ class Elemento {
 
     // Sets numCaras, zero idCaras and medidas of n entries, then PrepararPuentes.
     void DimensionarCaras(int n);
+    // DimensionarCaras(n), the first n measures and face ids, then PrepararPeliculas. Lists
+    // shorter than n are a fatal input error with mensajeError.
+    void IniciarCaras(int n, std::span<const float> medidasCara, std::span<const int> ids,
+                      const std::string& mensajeError);
     // After idCaras is filled: counts the zone faces and sizes the film arrays (the interior ones
     // filled with HCINT / HRINT, the exterior ones left at 0 for the concrete kind to fill).
     void PrepararPeliculas();

@@ -79,15 +79,7 @@ Muro1D::Muro1D(int /*numero*/, const std::string& nombre, int n, std::span<const
     adyacencia = "none";
     this->esSueloEspacio = esSueloEspacio;
     tipo = TiposElemento::kMuro1D;
-    DimensionarCaras(n);
-    for (int i = 0; i < n; ++i) {
-        ComprobarFatal(static_cast<std::size_t>(i) < medidas.size() &&
-                           static_cast<std::size_t>(i) < idCaras.size(),
-                       "Caras del muro mal definidas: " + nombre);
-        this->idCaras[i] = idCaras[i];
-        this->medidas[i] = medidas[i];
-    }
-    PrepararPeliculas();
+    IniciarCaras(n, medidas, idCaras, "Caras del muro mal definidas: " + nombre);
     this->nombre = nombre;
 
     if (entrada == nullptr) {
@@ -104,15 +96,8 @@ Muro1D::Muro1D(int numero, int n, std::span<const float> medidas, std::span<cons
     : Elemento1D(std::move(defectos)), defectosMuro_(std::move(defectosMuro)) {
     adyacencia = "none";
     tipo = TiposElemento::kMuro1D;
-    DimensionarCaras(n);
-    for (int i = 0; i < n && static_cast<std::size_t>(i) < medidas.size() &&
-                    static_cast<std::size_t>(i) < idCaras.size();
-         ++i) {
-        this->idCaras[i] = idCaras[i];
-        this->medidas[i] = medidas[i];
-    }
+    IniciarCaras(n, medidas, idCaras, "Caras de la particion mal definidas");
     numCapas = 1;
-    PrepararPeliculas();
     capas.assign(1, CapaMuro{});
     const int zona1 = -this->idCaras.at(0) - 1;
     const int zona2 = -this->idCaras.at(1) - 1;

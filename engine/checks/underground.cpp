@@ -107,12 +107,7 @@ Underground::Underground(const std::string& nombreElemento, int n, std::span<con
     tipo = TiposElemento::kUnderground;
     nivelSuelo = nivelDelSuelo;
     alturaEspacio = alturaDelEspacio;
-    DimensionarCaras(n);
-    for (std::size_t i = 0; i < idCaras.size() && i < med.size() && i < ids.size(); ++i) {
-        idCaras[i] = ids[i];
-        medidas[i] = med[i];
-    }
-    PrepararPeliculas();
+    IniciarCaras(n, med, ids, "Caras del elemento mal definidas: " + nombreElemento);
     nombre = nombreElemento;
 
     const LeerBDL* lector = entrada != nullptr ? entrada : LectorEntradaMotor();

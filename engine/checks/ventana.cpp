@@ -48,15 +48,7 @@ Ventana::Ventana(int numero, const std::string& nombre, int n, std::span<const f
       defectosVentana_(std::move(defectosVentana)) {
     tipo = TiposElemento::kVentana;
     adyacencia = "window";
-    DimensionarCaras(n);
-    for (int i = 0; i < n; ++i) {
-        ComprobarFatal(static_cast<std::size_t>(i) < medidas.size() &&
-                           static_cast<std::size_t>(i) < idCaras.size(),
-                       "Ventana mal definida: " + nombre);
-        this->idCaras[i] = idCaras[i];
-        this->medidas[i] = medidas[i];
-    }
-    PrepararPeliculas();
+    IniciarCaras(n, medidas, idCaras, "Ventana mal definida: " + nombre);
     this->nombre = nombre;
 
     if (entrada == nullptr) {
