@@ -1,142 +1,137 @@
-// Edge contours and automatic partitions of generated dwellings of growing size: a block of
-// spaces 4 x 5 m, 3 m high, several storeys, every space closed by its walls, floor and roof,
-// interior walls between neighbours. Reports the time per space, which should stay roughly flat
-// as the building grows.
+// Construction of the engine's building model for blocks of flats made from the sample terraced
+// house (1, 4 and 16 dwellings of 4 spaces, side by side and stacked), with the run context set up
+// as the termadex driver sets it. Only the model's construction is timed; the reader, defaults,
+// weather and schedules are prepared untimed before each construction. The time per space should
+// stay roughly flat as the building grows: matching edges and looking up names must not compare
+// everything with everything.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/checks/contornos_edificio.h"
-#include "engine/checks/muro_unidimensional.h"
-#include "engine/checks/particiones.h"
-#include "engine/core/poliarea.h"
+#include "bench/generar_edificio.h"
+#include "common/leer_bdl.h"
+#include "engine/checks/edificio.h"
+#include "engine/core/contexto_motor.h"
+#include "engine/core/directorios_motor.h"
+#include "engine/core/error_fatal.h"
+#include "engine/core/excitacion.h"
+#include "engine/core/global2.h"
+#include "engine/core/horarios_motor.h"
+#include "engine/core/valores_por_defecto.h"
 
 namespace {
 
-using motor::Elemento;
-using motor::TablaElementos;
+namespace fs = std::filesystem;
 
-std::unique_ptr<PoliArea> Poligono(const std::vector<Point3>& puntos) {
-    auto linea = std::make_unique<PLinea>(static_cast<int>(puntos.size()));
-    for (std::size_t i = 0; i < puntos.size(); ++i) {
-        linea->PonerNodo(static_cast<int>(i), puntos[i]);
+const fs::path kDatos = AT_DATA_DIR;
+
+// The run's objects in the driver's order, released in the driver's order.
+struct Contexto {
+    Contexto(const fs::path& entrada, const fs::path& carpeta) {
+        const std::string dir = carpeta.string() + "/";
+        motor::Directorios& d = motor::Directorios::Instancia();
+        d.PonerDirectorio("Dat", dir);
+        d.PonerDirectorio("Met", kDatos.string() + "/");
+        d.PonerDirectorio("Lib", kDatos.string() + "/");
+        d.PonerDirectorio("Res", dir);
+        d.PonerDirectorio("Tmp", dir);
+        global2 = std::make_unique<Global2>(d.RutaTemporal("Error.log"));
+        PonerGlobal2Motor(global2.get());
+        global2->PonerModo("DEMANDA");
+        lector =
+            LeerBDL::CrearDeDosFicheros(entrada, kDatos / "BDCatalogo.bdc", OpcionesLectorMotor());
+        PonerLectorEntradaMotor(lector.get());
+        defectos = std::make_unique<motor::ValoresPorDefecto>(kDatos / "defectos.inp");
+        PonerDefectosMotor(defectos.get());
+        global2->LeerParametrosGenerales(*lector, carpeta / "resultados.txt");
+        excitacion = std::make_unique<motor::Excitacion>(kDatos / "Burgos.met", 1);
+        PonerExcitacionMotor(excitacion.get());
+        horarios = std::make_unique<motor::ListaSchedule>(*lector);
+        PonerHorariosMotor(horarios.get());
     }
-    auto poligono = std::make_unique<PoliArea>(1);
-    poligono->PonerContorno(0, std::move(linea));
-    poligono->Inicializar();
-    return poligono;
-}
+    Contexto(const Contexto&) = delete;
+    Contexto& operator=(const Contexto&) = delete;
+    ~Contexto() {
+        ReiniciarContextoMotor();
+        edificio.reset();
+        horarios.reset();
+        excitacion.reset();
+        defectos.reset();
+        global2.reset();
+        lector.reset();
+        motor::Directorios::LiberarInstancia();
+    }
 
-class Cerramiento : public motor::Elemento1D {
+    std::unique_ptr<LeerBDL> lector;
+    std::unique_ptr<Global2> global2;
+    std::unique_ptr<motor::ValoresPorDefecto> defectos;
+    std::unique_ptr<motor::Excitacion> excitacion;
+    std::unique_ptr<motor::ListaSchedule> horarios;
+    std::unique_ptr<motor::Edificio> edificio;
+};
+
+// A scratch folder of its own, current while the benchmark runs: the model writes its side
+// files in the current folder.
+class Carpeta {
   public:
-    Cerramiento(int id1, int id2, const std::vector<Point3>& cara1)
-        : Elemento1D(motor::DefectosElemento{}) {
-        tipo = motor::TiposElemento::kMuro1D;
-        DimensionarCaras(2);
-        idCaras = {id1, id2};
-        const std::vector<Point3> cara2(cara1.rbegin(), cara1.rend());
-        const auto p1 = Poligono(cara1);
-        const auto p2 = Poligono(cara2);
-        PonerSuperficies(*p1, *p2);
+    explicit Carpeta(int copias)
+        : ruta_(fs::temp_directory_path() /
+                ("modelo_bench_" + std::to_string(::getpid()) + "_" + std::to_string(copias))),
+          anterior_(fs::current_path()) {
+        fs::create_directories(ruta_);
+        fs::current_path(ruta_);
     }
+    Carpeta(const Carpeta&) = delete;
+    Carpeta& operator=(const Carpeta&) = delete;
+    ~Carpeta() {
+        std::error_code ec;
+        fs::current_path(anterior_, ec);
+        fs::remove_all(ruta_, ec);
+    }
+    const fs::path& Ruta() const { return ruta_; }
+
+  private:
+    fs::path ruta_;
+    fs::path anterior_;
 };
 
-struct Edificio {
-    TablaElementos elementos;
-    std::vector<std::string> nombres, plantas;
-    std::vector<float> alturas;
-    int espacios = 0;
-};
-
-Edificio Generar(int nx, int ny, int plantas) {
-    constexpr float kAncho = 4.0F, kFondo = 5.0F, kAlto = 3.0F;
-    Edificio e;
-    int superficie = 0;
-    const auto zona = [&](int i, int j, int f) { return -1 - ((f * ny + j) * nx + i); };
-    const auto pared = [](float px, float py, float qx, float qy, float z) {
-        return std::vector<Point3>{Point3(px, py, z), Point3(qx, qy, z), Point3(qx, qy, z + kAlto),
-                                   Point3(px, py, z + kAlto)};
-    };
-    for (int f = 0; f < plantas; ++f) {
-        for (int j = 0; j < ny; ++j) {
-            for (int i = 0; i < nx; ++i) {
-                const float x0 = i * kAncho, x1 = x0 + kAncho, y0 = j * kFondo, y1 = y0 + kFondo;
-                const float z = f * kAlto;
-                const int zn = zona(i, j, f);
-                auto& el = e.elementos;
-                if (j == 0) {
-                    el.push_back(
-                        std::make_unique<Cerramiento>(superficie++, zn, pared(x0, y0, x1, y0, z)));
-                }
-                if (i == nx - 1) {
-                    el.push_back(
-                        std::make_unique<Cerramiento>(superficie++, zn, pared(x1, y0, x1, y1, z)));
-                } else {
-                    el.push_back(std::make_unique<Cerramiento>(zona(i + 1, j, f), zn,
-                                                               pared(x1, y0, x1, y1, z)));
-                }
-                if (j == ny - 1) {
-                    el.push_back(
-                        std::make_unique<Cerramiento>(superficie++, zn, pared(x1, y1, x0, y1, z)));
-                } else {
-                    el.push_back(std::make_unique<Cerramiento>(zona(i, j + 1, f), zn,
-                                                               pared(x1, y1, x0, y1, z)));
-                }
-                if (i == 0) {
-                    el.push_back(
-                        std::make_unique<Cerramiento>(superficie++, zn, pared(x0, y1, x0, y0, z)));
-                }
-                const std::vector<Point3> abajo = {Point3(x0, y0, z), Point3(x0, y1, z),
-                                                   Point3(x1, y1, z), Point3(x1, y0, z)};
-                el.push_back(std::make_unique<Cerramiento>(
-                    f == 0 ? superficie++ : zona(i, j, f - 1), zn, abajo));
-                if (f == plantas - 1) {
-                    const std::vector<Point3> arriba = {
-                        Point3(x0, y0, z + kAlto), Point3(x1, y0, z + kAlto),
-                        Point3(x1, y1, z + kAlto), Point3(x0, y1, z + kAlto)};
-                    el.push_back(std::make_unique<Cerramiento>(superficie++, zn, arriba));
-                }
-                e.nombres.push_back("\"E" + std::to_string(e.espacios++) + "\"");
-                e.plantas.push_back("\"P" + std::to_string(f) + "\"");
-                e.alturas.push_back(kAlto);
-            }
-        }
-    }
-    return e;
-}
-
-// Multiples of a small dwelling of 4 spaces (2 x 1 plan, 2 storeys).
-void BM_ContornosYParticiones(benchmark::State& state) {
-    const int escala = static_cast<int>(state.range(0));
-    const int nx = escala == 1 ? 2 : (escala == 4 ? 2 : 4);
-    const int ny = escala == 1 ? 1 : 2;
-    const int plantas = escala == 1 ? 2 : (escala == 4 ? 4 : 8);
-    int espacios = 0;
+void BM_ModeloEdificio(benchmark::State& state) {
+    const int copias = static_cast<int>(state.range(0));
+    const Carpeta carpeta(copias);
+    const fs::path entrada = carpeta.Ruta() / "edificio.inp";
+    const banco::EdificioGenerado generado =
+        banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada);
+    std::size_t elementos = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Edificio e = Generar(nx, ny, plantas);
-        espacios = e.espacios;
-        int numero = 0;
-        const motor::FabricaParticion fabrica = [&numero](const std::vector<float>& medidas,
-                                                          const std::vector<int>& ids) {
-            return std::make_unique<motor::Muro1D>(++numero, 2, medidas, ids, motor::DefectosMuro{},
-                                                   motor::DefectosElemento{});
-        };
+        try {
+            auto contexto = std::make_unique<Contexto>(entrada, carpeta.Ruta());
+            state.ResumeTiming();
+            contexto->edificio =
+                std::make_unique<motor::Edificio>("INDIRECTO", "DEMANDA", kDatos / "Burgos.met");
+            state.PauseTiming();
+            elementos = contexto->edificio->elementos.size();
+            ComprobarFatal(contexto->edificio->nombresEspacios.size() ==
+                               static_cast<std::size_t>(generado.espacios),
+                           "espacios leídos distintos de los generados");
+            contexto.reset();
+        } catch (const ErrorFatal& e) {
+            state.SkipWithError(e.what());
+            break;
+        }
         state.ResumeTiming();
-        auto particiones = motor::GenerarParticiones(e.elementos, {e.nombres, e.plantas, e.alturas},
-                                                     fabrica, 0.005F, 4);
-        auto contornos = motor::ExtraerContornos(e.elementos, 4);
-        benchmark::DoNotOptimize(particiones.numParticiones);
-        benchmark::DoNotOptimize(contornos.Numero());
     }
-    state.counters["espacios"] = espacios;
-    state.counters["s_por_espacio"] = benchmark::Counter(
-        espacios, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["espacios"] = generado.espacios;
+    state.counters["elementos"] = static_cast<double>(elementos);
+    state.counters["s_por_espacio"] =
+        benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
+                                                  benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ContornosYParticiones)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModeloEdificio)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

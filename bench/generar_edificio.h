@@ -1,0 +1,29 @@
+#pragma once
+// Larger buildings for the benchmarks, made from a sample dwelling: the dwelling is copied side
+// by side along x (one dwelling width apart, party wall against party wall) and stacked in
+// storeys (one dwelling height apart), like a block of flats. Every copy after the first gets
+// its own object names (a suffix on every name its objects define, and on every reference to
+// them); objects that are not geometry (conditions, polygons, constructions, parameters...) are
+// written once and shared. Works on the text, so it follows whatever the sample holds.
+
+#include <filesystem>
+#include <string>
+
+namespace banco {
+
+struct EdificioGenerado {
+    std::string texto;  // the BDL input, in the sample's encoding and line endings
+    int copias = 0;     // dwellings written
+    int espacios = 0;   // SPACE objects written
+    int porFila = 0;    // dwellings side by side along x
+    int alturas = 0;    // dwellings stacked
+};
+
+// The sample repeated `copias` times (1 returns the sample's objects unchanged).
+EdificioGenerado GenerarEdificio(const std::string& muestra, int copias);
+
+// The same from a file, written to `destino`; returns what was written.
+EdificioGenerado EscribirEdificio(const std::filesystem::path& muestra, int copias,
+                                  const std::filesystem::path& destino);
+
+}  // namespace banco
