@@ -106,6 +106,17 @@ void BM_ModeloEdificio(benchmark::State& state) {
     const banco::EdificioGenerado generado =
         banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada);
     std::size_t elementos = 0;
+    // One untimed construction first: otherwise a single iteration of the larger sizes measures
+    // the first touch of fresh memory rather than the model (the whole-program benchmark keeps
+    // that cost, as a real run pays it).
+    try {
+        Contexto calentamiento(entrada, carpeta.Ruta());
+        calentamiento.edificio =
+            std::make_unique<motor::Edificio>("INDIRECTO", "DEMANDA", kDatos / "Burgos.met");
+    } catch (const ErrorFatal& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
     for (auto _ : state) {
         state.PauseTiming();
         try {
