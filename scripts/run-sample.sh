@@ -13,56 +13,25 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAT_TESTS=OFF
 fi
 
-objetivos=(common)
-if [ -f engine/termadex/main.cpp ]; then
-  objetivos+=(termadex)
-fi
-cmake --build "$build" --target "${objetivos[@]}"
+cmake --build "$build" --target termadex
 
 # The sample: a terraced house checked against the limits of Burgos (climate zone E1). The run
 # writes its files ("Error.log", the results file, its logs) in a scratch folder of the build.
 datos="$raiz/data"
 salida="$raiz/$build/muestra"
 termadex="$raiz/$build/engine/termadex/termadex"
-if [ -x "$termadex" ] && [ -f "$datos/vivienda.inp" ]; then
-  rm -rf "$salida"
-  mkdir -p "$salida"
-  echo "== termadex on data/vivienda.inp (Burgos, zone E1)"
-  estado=0
-  (cd "$salida" &&
-    "$termadex" "$datos/vivienda.inp,$datos/Burgos.met,E1,$salida/resultados.txt,$datos/tablas.lim") ||
-    estado=$?
-  for f in "$salida/resultados.txt" "$salida/Error.log"; do
-    if [ -s "$f" ]; then
-      echo "-- $(basename "$f"):"
-      iconv -f WINDOWS-1252 -t UTF-8 "$f" | tr -d '\r' | sed -e '$a\'
-    fi
-  done
-  echo "== termadex ended with exit code $estado (0: check complete, 3: fatal input error)"
-  if [ "$estado" -ne 0 ] && [ "$estado" -ne 3 ]; then
-    exit "$estado"
+rm -rf "$salida"
+mkdir -p "$salida"
+echo "== termadex on data/vivienda.inp (Burgos, zone E1)"
+estado=0
+(cd "$salida" &&
+  "$termadex" "$datos/vivienda.inp,$datos/Burgos.met,E1,$salida/resultados.txt,$datos/tablas.lim") ||
+  estado=$?
+for f in "$salida/resultados.txt" "$salida/Error.log"; do
+  if [ -s "$f" ]; then
+    echo "-- $(basename "$f"):"
+    iconv -f WINDOWS-1252 -t UTF-8 "$f" | tr -d '\r' | sed -e '$a\'
   fi
-else
-  echo "== termadex: not built yet"
-  echo "usage: termadex INPUT,WEATHER,ZONE,RESULTS,LIMITS[,DEFAULTS]"
-fi
-
-# What the BDL reader finds in the sample project (any shipped BDL file when there is none).
-muestra=data/vivienda.inp
-if [ ! -f "$muestra" ]; then
-  muestra="$(find data -type f \( -iname '*.bdl' -o -iname '*.inp' \) 2>/dev/null | sort | head -n 1)"
-fi
-if [ -z "$muestra" ]; then
-  muestra=common/tests/datos/vivienda.bdl
-fi
-
-contador="$build/contar_objetos_bdl"
-fuente=scripts/contar_objetos_bdl.cpp
-if [ ! -x "$contador" ] || [ "$fuente" -nt "$contador" ] || [ common/leer_bdl.h -nt "$contador" ] ||
-   [ "$build/common/libcommon.a" -nt "$contador" ] ||
-   [ "$build/platform/libplatform.a" -nt "$contador" ]; then
-  c++ -std=c++20 -O2 -I. "$fuente" "$build/common/libcommon.a" "$build/platform/libplatform.a" \
-    -o "$contador"
-fi
-echo "== BDL reader on $muestra"
-"$contador" "$muestra"
+done
+echo "== termadex ended with exit code $estado (0: check complete, 3: fatal input error)"
+exit "$estado"
