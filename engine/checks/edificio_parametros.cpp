@@ -88,7 +88,8 @@ std::string ExpandirFormula(const LeerBDL& bloque, const std::string& nombre, st
                             int numVariables) {
     for (int pasada = 0; pasada < 100; ++pasada) {
         for (int k = numVariables + 1; k <= 99; ++k) {
-            const std::string clave = "X" + std::to_string(k);
+            std::string clave = "X";
+            clave += std::to_string(k);
             auto pos = expresion.find(clave);
             if (pos == std::string::npos) {
                 continue;
