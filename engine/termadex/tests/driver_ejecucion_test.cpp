@@ -61,17 +61,24 @@ class EjecucionTermadex : public ::testing::Test {
     std::string error_;
 };
 
+// The sample complies in zone E1 (hygrometry class 3, fRsi,min 0.64, below every bridge FRSI of
+// the defaults). Worked by hand with films 25 and 7.69:
+// - facades with 5 cm of sprayed polyurethane: R = 0.0273 + 0.1724 + 1.7857 + 0.18 + 0.1620 +
+//   0.0263 = 2.354, U' = 1 / 2.524 = 0.40 <= 0.74; no interface reaches saturation in any month
+//   (January, brick|PUR: 4.3 C, 827 Pa saturation against 798 Pa of vapour);
+// - flat roof with 8 cm of XPS: R = 2.629, U' = 1 / 2.799 = 0.36 <= 0.46;
+// - ground slab, B' = 36 / 12 = 3, Rf = 0.725, D = 1, RA = 2: U = 0.4244 x (ln 5.622 -
+//   ln 2.541 + ln 1.684) = 0.56 <= 0.62; its edge insulation 1.2732 x ln 1.684 = 0.66 <= 0.74;
+// - windows 2.97 (double glazing), 1.82 and 1.87 (low-emissivity) <= 3.10, permeability 9 <= 27.
 TEST_F(EjecucionTermadex, SampleRunsTheWholeCheckAndWritesItsOutcome) {
     EXPECT_EQ(0, Ejecutar(vivienda_));
     EXPECT_EQ(
         "Limitación de demanda energética de edificios CTE-HE\n"
         "Comprobación de requerimientos minimos...\n",
         error_);
-    const std::string resultados = Bytes(carpeta_ / "res.txt");
-    ASSERT_GE(resultados.size(), 6U);
-    EXPECT_EQ("CUMPLE", resultados.substr(resultados.size() - 6));
-    EXPECT_NE(Bytes(carpeta_ / "Error.log").find("CUMPLE\r\n0, Tiempo de c\xE1lculo"),
-              std::string::npos);
+    EXPECT_EQ("CUMPLE", Bytes(carpeta_ / "res.txt"));
+    EXPECT_EQ("CUMPLE\r\n0, Tiempo de c\xE1lculo del edificio objeto en segundos\r\n",
+              Bytes(carpeta_ / "Error.log"));
 }
 
 TEST_F(EjecucionTermadex, InputErrorsEndWithTheirMessageInStandardErrorAndTheLog) {
