@@ -47,6 +47,7 @@ struct Sala {
     std::string uCubierta = "0.35";
     std::string uSuelo = "0.45";
     std::string ventanas;  // WINDOW objects of the south wall
+    bool solera = false;   // the floor is a slab on the ground instead of a floor over open air
 };
 
 // A window of the shipped catalogue's glazings in the south wall.
@@ -127,8 +128,9 @@ std::string Edificio(const Sala& s) {
            "   CONSTRUCTION = \"Muro-Norte-Prueba\"\n   ..\n"
            "\"Muro-Oeste\" = EXTERIOR-WALL\n   LOCATION = SPACE-V4\n"
            "   CONSTRUCTION = \"Muro-Prueba\"\n   ..\n"
-           "\"Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n"
-           "   CONSTRUCTION = \"Suelo-Prueba\"\n   ..\n"
+           "\"Suelo\" = " +
+           (s.solera ? "UNDERGROUND-WALL" : "EXTERIOR-WALL") +
+           "\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Suelo-Prueba\"\n   ..\n"
            "\"Cubierta\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Cubierta-Prueba\"\n"
            "   ..\n";
 }
@@ -383,6 +385,42 @@ TEST_F(RequisitosExtremoAExtremo, FaultyVariantOfTheSampleHouseFailsInFourCatego
             "NO CUMPLE",
         resultados_);
     EXPECT_EQ(std::string("NO CUMPLE\r\n") + kTiempo, log_);
+}
+
+// The floor as a slab on the ground at Z = 0 (checked after the roof), no edge insulation given.
+// Its layers: ground 1.0 / 2.0 = 0.5 and 1 / U-VALUE; then D = 1.5 and RA = 1 / U-VALUE, Rf = 0.
+// Slab: B' = 20 / 4.5 = 2.222, U' = 0.9 x 0.6366 x (ln(3.7857 / 0.295) - ln(2.6512 / 0.295) +
+// ln((2.6512 + RA) / (0.295 + RA))). Edge: D = 1, RA = 1 / U-VALUE, 1.2732 x ln((1.8658 + RA) /
+// (0.295 + RA)).
+// - 0.50: RA = 2, slab 0.5729 x (2.5520 - 2.1958 + 0.7064) = 0.61 <= 0.62, edge 0.66 <= 0.74;
+// - 0.80: RA = 1.25, slab 0.5729 x (2.5520 - 2.1958 + 0.9263) = 0.73 > 0.62, edge 1.2732 x
+//   ln 2.0167 = 0.89 > 0.74.
+TEST_F(RequisitosExtremoAExtremo, SlabOnTheGroundAndItsEdgeInsulation) {
+    struct Caso {
+        const char* uSolera;
+        std::string resultados;
+        const char* desenlace;  // the log's outcome line
+    };
+    const Caso casos[] = {
+        {"0.50", "CUMPLE", "CUMPLE\r\n"},
+        {"0.80",
+         Aviso("\"Suelo\": U = 0.73W/m2K Ulimite = 0.62W/m2K", kMinimos) +
+             Aviso("\"Aislamiento Perimetral de la Solera\": U = 0.89W/m2K Ulimite = "
+                   "0.74W/m2K",
+                   kMinimos) +
+             "NO CUMPLE",
+         "NO CUMPLE\r\n"},
+    };
+    for (const Caso& c : casos) {
+        Sala s;
+        s.parametros = "   CLASE-HIGROMETRIA = 3\n";
+        s.uSuelo = c.uSolera;
+        s.solera = true;
+        s.ventanas = VentanaBuena();
+        Ejecutar(Edificio(s));
+        EXPECT_EQ(c.resultados, resultados_) << c.uSolera;
+        EXPECT_EQ(std::string(c.desenlace) + kTiempo, log_) << c.uSolera;
+    }
 }
 
 }  // namespace
