@@ -22,6 +22,7 @@
 #include "engine/core/global2.h"
 #include "engine/core/horarios_motor.h"
 #include "engine/core/valores_por_defecto.h"
+#include "engine/termadex/ejecucion.h"
 
 namespace {
 
@@ -29,8 +30,8 @@ namespace fs = std::filesystem;
 
 const fs::path kDatos = AT_DATA_DIR;
 
-// The run's objects in the driver's order, released in the driver's order.
-struct Contexto {
+// The run's objects set up in the driver's order.
+struct Contexto : Ejecucion {
     Contexto(const fs::path& entrada, const fs::path& carpeta) {
         const std::string dir = carpeta.string() + "/";
         motor::Directorios& d = motor::Directorios::Instancia();
@@ -53,25 +54,6 @@ struct Contexto {
         horarios = std::make_unique<motor::ListaSchedule>(*lector);
         PonerHorariosMotor(horarios.get());
     }
-    Contexto(const Contexto&) = delete;
-    Contexto& operator=(const Contexto&) = delete;
-    ~Contexto() {
-        ReiniciarContextoMotor();
-        edificio.reset();
-        horarios.reset();
-        excitacion.reset();
-        defectos.reset();
-        global2.reset();
-        lector.reset();
-        motor::Directorios::LiberarInstancia();
-    }
-
-    std::unique_ptr<LeerBDL> lector;
-    std::unique_ptr<Global2> global2;
-    std::unique_ptr<motor::ValoresPorDefecto> defectos;
-    std::unique_ptr<motor::Excitacion> excitacion;
-    std::unique_ptr<motor::ListaSchedule> horarios;
-    std::unique_ptr<motor::Edificio> edificio;
 };
 
 // A scratch folder of its own, current while the benchmark runs: the model writes its side

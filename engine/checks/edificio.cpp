@@ -39,17 +39,7 @@ const ValoresPorDefecto& DefectosDeLaEjecucion() {
 
 // Names of every object of the keyword, in text order.
 std::vector<std::string> NombresObjetos(LeerBDL& lector, std::string_view palabra) {
-    std::vector<std::string> nombres;
-    const int n = lector.ContarClave(palabra);
-    lector.Rebobinar();
-    for (int i = 0; i < n; ++i) {
-        std::string nombre;
-        if (!lector.SiguienteNombreObjeto(palabra, nombre)) {
-            break;
-        }
-        nombres.push_back(std::move(nombre));
-    }
-    return nombres;
+    return NombresEnTramo(lector, 0, LeerBDL::npos, palabra);
 }
 
 // The defaults' THERMAL-BRIDGE type "PILLAR", with the input's PILAR object over its values.

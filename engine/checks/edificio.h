@@ -68,6 +68,10 @@ struct MurosEspacio {
     std::vector<std::string> enterrados;  // UNDERGROUND-WALL
 };
 
+// Names of the keyword's objects whose headers lie in [desde, hasta), in text order.
+std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std::size_t hasta,
+                                        std::string_view palabra);
+
 class Edificio {
   public:
     static constexpr float kTolerancia = 0.005F;  // m

@@ -20,6 +20,8 @@ std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& lector, std::string_view pa
     return bloque;
 }
 
+}  // namespace
+
 // Names of the keyword's objects whose headers lie in [desde, hasta), in text order.
 std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std::size_t hasta,
                                         std::string_view palabra) {
@@ -35,8 +37,6 @@ std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std:
     }
     return nombres;
 }
-
-}  // namespace
 
 bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bool& valida) {
     clave = "V1";

@@ -18,6 +18,7 @@
 #include "engine/core/meteo.h"
 #include "engine/core/texto_windows.h"
 #include "engine/core/valores_por_defecto.h"
+#include "engine/termadex/ejecucion.h"
 #include "platform/ficheros.h"
 
 namespace {
@@ -36,32 +37,6 @@ std::string CarpetaDelPrograma() {
 void Estado(const std::string& texto) {
     std::cerr << motor::TextoUtf8(texto) << '\n';
 }
-
-// The run's objects, in the order they are created; each access point is published while its
-// object lives. Whatever way the run ends, the access points are cleared and the objects
-// released (the building before the defaults, Global2 after both, the reader last but one).
-struct Ejecucion {
-    Ejecucion() = default;
-    Ejecucion(const Ejecucion&) = delete;
-    Ejecucion& operator=(const Ejecucion&) = delete;
-    ~Ejecucion() {
-        ReiniciarContextoMotor();
-        edificio.reset();
-        horarios.reset();
-        excitacion.reset();
-        defectos.reset();
-        global2.reset();
-        lector.reset();
-        motor::Directorios::LiberarInstancia();
-    }
-
-    std::unique_ptr<LeerBDL> lector;
-    std::unique_ptr<Global2> global2;
-    std::unique_ptr<motor::ValoresPorDefecto> defectos;
-    std::unique_ptr<motor::Excitacion> excitacion;
-    std::unique_ptr<motor::ListaSchedule> horarios;
-    std::unique_ptr<motor::Edificio> edificio;
-};
 
 using TablaMes = std::array<float, 12>;
 
