@@ -209,16 +209,16 @@ void ComprobacionRequisitos::ComprobarElemento(int z, int indice, Elemento& e,
         return;
     }
 
-    // An element whose windows cover it has no U of its own to judge.
+    // An element whose windows cover it has no U of its own to judge; its other checks run.
     const float area = e.medidas.empty() ? 0.0F : e.medidas[0];
-    if (area <= 0.0F) {
-        return;
-    }
+    const bool conU = area > 0.0F;
     float ua = 0.0F;
     e.DameUAConPeliculas(ua, h1, h2);
-    float u = Redondear(ua / area, 2);
+    float u = conU ? Redondear(ua / area, 2) : 0.0F;
     const auto aviso = [&](bool cumple, const std::string& mensaje) {
-        salida_.aviso(cumple, mensaje, 0);
+        if (conU) {
+            salida_.aviso(cumple, mensaje, 0);
+        }
     };
     const auto intersticial = [&] {
         e.ComprobarCondensacionIntersticial(fRsiZona_, h1, h2, clima.tExterior, clima.tInterior,
@@ -273,8 +273,8 @@ void ComprobacionRequisitos::ComprobarElemento(int z, int indice, Elemento& e,
                 float up = 0.0F;
                 e.DameUAislamientoPerimetral(up, edificio_.dAislamientoPerimetral,
                                              edificio_.raAislamientoPerimetral, h1, h2);
-                aviso(up <= tablas_.transmitanciaMaximaMuros,
-                      MensajeULimite(kSolera, up, tablas_.transmitanciaMaximaMuros));
+                salida_.aviso(up <= tablas_.transmitanciaMaximaMuros,
+                              MensajeULimite(kSolera, up, tablas_.transmitanciaMaximaMuros), 0);
             }
             break;
         }

@@ -207,6 +207,28 @@ TEST_F(RequisitosExtremoAExtremo, TransmittancesAboveTheirLimits) {
     EXPECT_EQ(std::string("NO CUMPLE\r\n") + kTiempo, log_);
 }
 
+// A south wall wholly taken by its window has no net area and so no U of its own to judge; the
+// window is still checked. Walls 1.00 -> U' = 0.85 > 0.74 on the east and west walls only.
+// The 4 x 2.5 window: glazed 3.84 x 2.34 = 8.9856 of 10, U = 0.10144 x 2.2 + 0.89856 x 1.71 =
+// 1.76 <= 3.10; 9 <= 27.
+TEST_F(RequisitosExtremoAExtremo, WallWhollyGlazedHasNoUOfItsOwn) {
+    Sala s;
+    s.parametros = "   CLASE-HIGROMETRIA = 3\n";
+    s.uMuro = "1.00";
+    s.ventanas = Ventana({.nombre = "Cristalera",
+                          .x = "0",
+                          .y = "0",
+                          .ancho = "4",
+                          .alto = "2.5",
+                          .infiltracion = "9"});
+    Ejecutar(Edificio(s));
+    EXPECT_EQ(Aviso("\"Muro-Este\": U = 0.85W/m2K Ulimite = 0.74W/m2K", kMinimos) +
+                  Aviso("\"Muro-Oeste\": U = 0.85W/m2K Ulimite = 0.74W/m2K", kMinimos) +
+                  "NO CUMPLE",
+              resultados_);
+    EXPECT_EQ(std::string("NO CUMPLE\r\n") + kTiempo, log_);
+}
+
 // A pool hall: the space's own hygrometry class 5 gives fRsi,min 0.90.
 // Walls 0.50 -> U' 0.4608 (<= 0.74), fRsi = 0.8848 -> "0.88" < 0.90: the three walls of that
 // construction condense on their surface. North wall 0.25 -> 1/4.17004 = 0.2398, fRsi 0.94;
