@@ -445,4 +445,65 @@ TEST_F(RequisitosExtremoAExtremo, SlabOnTheGroundAndItsEdgeInsulation) {
     }
 }
 
+// A habitable room (x 0..4) and a non-habitable store (x 4..8), 5 m deep and 2.5 m high, with no
+// wall on their shared edge: the engine generates a partition there (U-VALUE 1.00 of the
+// defaults, 5 x 2.5 = 12.5 m2) and judges it with its U reduced by the store's factor.
+// Films h_i = 7.69: UA(h_i, h_i) = 12.5 / (1 + 2 x 0.130039) = 9.92003; it stands in both zones'
+// tables, so H_iu = 2 x 9.92003 x 0.5 = 9.92003.
+// Store envelope, U 5.00 everywhere: U' = 1 / (0.2 + 0.04 + 0.130039) = 2.702418 over
+// 10 + 12.5 + 10 (walls) + 20 (roof) + 20 (floor) = 72.5 m2 -> 195.9253 W/K; 2 air changes,
+// 20 m2, 2.5 m high, slab 0.3: 0.34 x 2 x 20 x 2.2 + 0.34 x 2 x 20 = 43.52 W/K.
+// b = 239.4453 / (9.92003 + 239.4453) = 0.960219. The partition's U 0.793602 rounds to 0.79;
+// 0.79 x 0.960219 = 0.7586 -> 0.76 > 0.74 (vertical: the wall limit). Walls are numbered from 0,
+// so after five per space the partition is number 10; it lies between zones 0 and 1. The store's
+// own walls are judged from no habitable zone.
+TEST_F(RequisitosExtremoAExtremo, PartitionTowardsAnUnheatedStoreIsReduced) {
+    const std::string entrada =
+        "$ Sala y trastero\n"
+        "\"Parametros\" = BUILD-PARAMETERS\n   CLASE-HIGROMETRIA = 3\n   ..\n"
+        "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
+        "\"Uso-Trastero\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
+        "\"Calefaccion\" = SYSTEM-CONDITIONS\n   ..\n"
+        "\"Muro-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.50\n   ..\n"
+        "\"Cubierta-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.35\n   ..\n"
+        "\"Suelo-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.45\n   ..\n"
+        "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 5.00\n   ..\n"
+        "\"Planta-8x5\" = POLYGON\n"
+        "   V1 = ( 0, 0 )\n   V2 = ( 8, 0 )\n   V3 = ( 8, 5 )\n   V4 = ( 0, 5 )\n   ..\n"
+        "\"Planta-4x5\" = POLYGON\n"
+        "   V1 = ( 0, 0 )\n   V2 = ( 4, 0 )\n   V3 = ( 4, 5 )\n   V4 = ( 0, 5 )\n   ..\n"
+        "\"Planta\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.5\n   POLYGON = \"Planta-8x5\"\n   ..\n"
+        "\"Sala\" = SPACE\n   POLYGON = \"Planta-4x5\"\n   X = 0\n   Y = 0\n"
+        "   SPACE-CONDITIONS = \"Uso\"\n   SYSTEM-CONDITIONS = \"Calefaccion\"\n   ..\n"
+        "\"Sala-Sur\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1\n"
+        "   CONSTRUCTION = \"Muro-Prueba\"\n   ..\n"
+        "\"Sala-Norte\" = EXTERIOR-WALL\n   LOCATION = SPACE-V3\n"
+        "   CONSTRUCTION = \"Muro-Prueba\"\n   ..\n"
+        "\"Sala-Oeste\" = EXTERIOR-WALL\n   LOCATION = SPACE-V4\n"
+        "   CONSTRUCTION = \"Muro-Prueba\"\n   ..\n"
+        "\"Sala-Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n"
+        "   CONSTRUCTION = \"Suelo-Prueba\"\n   ..\n"
+        "\"Sala-Cubierta\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Cubierta-Prueba\"\n   "
+        "..\n"
+        "\"Trastero\" = SPACE\n   POLYGON = \"Planta-4x5\"\n   X = 4\n   Y = 0\n   TYPE = "
+        "UNHABITED\n"
+        "   SPACE-CONDITIONS = \"Uso-Trastero\"\n"
+        "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\n   ..\n"
+        "\"Trastero-Sur\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1\n"
+        "   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"
+        "\"Trastero-Este\" = EXTERIOR-WALL\n   LOCATION = SPACE-V2\n"
+        "   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"
+        "\"Trastero-Norte\" = EXTERIOR-WALL\n   LOCATION = SPACE-V3\n"
+        "   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"
+        "\"Trastero-Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n"
+        "   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"
+        "\"Trastero-Cubierta\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   "
+        "..\n";
+    Ejecutar(entrada);
+    EXPECT_EQ(
+        Aviso("PARTICION-010-E000-E001: U = 0.76W/m2K Ulimite = 0.74W/m2K", kMinimos) + "NO CUMPLE",
+        resultados_);
+    EXPECT_EQ(std::string("NO CUMPLE\r\n") + kTiempo, log_);
+}
+
 }  // namespace
