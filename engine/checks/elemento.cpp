@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/checks/aviso_cumplimiento.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/poliarea.h"
 #include "platform/numeros.h"
@@ -147,7 +148,7 @@ void Elemento::AcumularPuente(int tipoPuente, float psi, float fRsi, float longi
 void Elemento::InformarCondensacion(float fRsiMinimo) {
     for (const auto& aviso :
          AvisosCondensacionPuentes(defectos_.tiposPuente, fRsiPuentes, fRsiMinimo)) {
-        RegistrarAviso(aviso.cumple, aviso.mensaje, 4);
+        AgregarAvisoMotor(aviso.cumple, aviso.mensaje, 4);
     }
 }
 

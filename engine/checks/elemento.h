@@ -160,7 +160,6 @@ class Elemento {
 
   private:
     void CrearSuperficiesVacias();
-    static void RegistrarAviso(bool cumple, const std::string& mensaje, int categoria);
 
     DefectosElemento defectos_;
 };

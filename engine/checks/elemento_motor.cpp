@@ -25,10 +25,4 @@ DefectosElemento DefectosElementoMotor() {
     return d;
 }
 
-void Elemento::RegistrarAviso(bool cumple, const std::string& mensaje, int categoria) {
-    Global2* g = Global2Motor();
-    ComprobarFatal(g != nullptr, "Aviso de cumplimiento sin servicios de ejecucion: " + mensaje);
-    g->AgregarAviso(cumple, mensaje, categoria);
-}
-
 }  // namespace motor
