@@ -26,6 +26,18 @@ bool EsFinDeLinea(char c) {
     return c == '\n' || c == '\r';
 }
 
+// Where the keyword starts when its first occurrence at or after e lies at most maxDist after e;
+// npos otherwise. Looks only that far, however far the next occurrence is.
+std::size_t PalabraCerca(const std::string& t, std::size_t e, std::string_view palabra,
+                         std::size_t maxDist) {
+    for (std::size_t k = e; k <= e + maxDist && k + palabra.size() <= t.size(); ++k) {
+        if (t.compare(k, palabra.size(), palabra) == 0) {
+            return k;
+        }
+    }
+    return std::string::npos;
+}
+
 std::string Normalizar(std::string_view bruto) {
     std::string texto;
     texto.reserve(bruto.size() + bruto.size() / 8);
@@ -372,13 +384,11 @@ std::size_t LeerBDL::BuscarNombreObjeto(std::string_view palabra, std::string_vi
     auto& indice = entrada.nombres;
     if (!entrada.construido) {
         entrada.construido = true;
-        // Every "=" followed closely by the keyword, with the quoted names that may end before it.
+        // Every "=" followed closely by the keyword, with the quoted names that may end before it;
+        // gathered first so that the table is sized once.
+        std::vector<CandidatoCabecera> candidatos;
         for (std::size_t e = t.find('='); e != npos; e = t.find('=', e + 1)) {
-            bool cabecera = false;
-            for (std::size_t d = 0; d <= 3 && !cabecera; ++d) {
-                cabecera = e + d <= t.size() && t.compare(e + d, palabra.size(), palabra) == 0;
-            }
-            if (!cabecera) {
+            if (PalabraCerca(t, e, palabra, 3) == npos) {
                 continue;
             }
             for (std::size_t c = e >= 6 ? e - 6 : 0; c < e; ++c) {
@@ -387,19 +397,38 @@ std::size_t LeerBDL::BuscarNombreObjeto(std::string_view palabra, std::string_vi
                 }
                 const std::size_t o = t.rfind('"', c - 1);
                 if (o != npos) {
-                    indice[t.substr(o + 1, c - o - 1)].push_back({o, c, e});
+                    candidatos.push_back({o, c, e});
                 }
             }
         }
+        indice.reserve(candidatos.size());
+        for (const CandidatoCabecera& candidato : candidatos) {
+            const auto [it, nuevo] = indice.try_emplace(
+                std::string_view(t).substr(candidato.apertura + 1,
+                                           candidato.cierre - candidato.apertura - 1),
+                CandidatosNombre{candidato, {}});
+            if (!nuevo) {
+                it->second.mas.push_back(candidato);
+            }
+        }
     }
-    const auto it = indice.find(std::string(buscado.interior));
+    const auto it = indice.find(buscado.interior);
     if (it == indice.end()) {
         return npos;
     }
-    for (const CandidatoCabecera& c : it->second) {
+    const auto valido = [&](const CandidatoCabecera& c) {
         const long finNombre = static_cast<long>(buscado.entrecomillado ? c.cierre + 1 : c.cierre);
-        if (static_cast<long>(c.igual) - finNombre <= holgura) {
-            return buscado.entrecomillado ? c.apertura : c.apertura + 1;
+        return static_cast<long>(c.igual) - finNombre <= holgura;
+    };
+    const auto inicio = [&](const CandidatoCabecera& c) {
+        return buscado.entrecomillado ? c.apertura : c.apertura + 1;
+    };
+    if (valido(it->second.primero)) {
+        return inicio(it->second.primero);
+    }
+    for (const CandidatoCabecera& c : it->second.mas) {
+        if (valido(c)) {
+            return inicio(c);
         }
     }
     return npos;
@@ -417,8 +446,8 @@ bool LeerBDL::BuscarInicioObjeto(std::string_view palabra, std::string_view nomb
         if (e == npos) {
             return false;
         }
-        const std::size_t k = texto_.find(palabra, e);
-        if (k != npos && k - e <= maxDist) {
+        const std::size_t k = PalabraCerca(texto_, e, palabra, maxDist);
+        if (k != npos) {
             inicio = n;
             propia = k;
             return true;

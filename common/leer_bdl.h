@@ -156,9 +156,15 @@ class LeerBDL {
         std::size_t cierre;    // closing quote
         std::size_t igual;     // the "=" of the header
     };
+    // Nearly every name has one header; the rest spill into `mas`, in text order.
+    struct CandidatosNombre {
+        CandidatoCabecera primero;
+        std::vector<CandidatoCabecera> mas;
+    };
     struct IndiceCabeceras {
         bool construido = false;
-        std::unordered_map<std::string, std::vector<CandidatoCabecera>> nombres;
+        // Keys view the text, which never changes after construction.
+        std::unordered_map<std::string_view, CandidatosNombre> nombres;
     };
     mutable std::unordered_map<std::string, IndiceCabeceras> indiceCabeceras_;
     mutable std::unordered_map<std::string, std::size_t> posDefectos_;
