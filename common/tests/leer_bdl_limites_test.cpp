@@ -13,6 +13,7 @@
 
 #include "common/leer_bdl.h"
 #include "common/tests/bdl_prueba.h"
+#include "platform/tests/locale_coma.h"
 
 namespace {
 
@@ -88,58 +89,6 @@ TEST(SinLimites, LongNamesAndBlocks) {
         EXPECT_EQ(altura, 2.5F);
     }
 }
-
-// Switches the process to a locale with a decimal comma while alive; builds one in a scratch
-// folder from the system's locale sources when none is compiled.
-class LocaleComa {
-  public:
-    LocaleComa() {
-        if (Poner()) {
-            return;
-        }
-        namespace fs = std::filesystem;
-        if (!fs::exists("/usr/share/i18n/locales/es_ES") || !fs::exists("/usr/bin/localedef")) {
-            return;
-        }
-        carpeta_ = fs::temp_directory_path() / ("at_bdl_locale_" + std::to_string(::getpid()));
-        fs::create_directories(carpeta_);
-        const std::string orden = "localedef -i es_ES -f UTF-8 '" +
-                                  (carpeta_ / "es_ES.UTF-8").string() + "' >/dev/null 2>&1";
-        if (std::system(orden.c_str()) != 0 && !fs::exists(carpeta_ / "es_ES.UTF-8")) {
-            return;
-        }
-        ::setenv("LOCPATH", carpeta_.c_str(), 1);
-        Poner();
-    }
-    ~LocaleComa() {
-        std::setlocale(LC_ALL, "C");
-        if (!carpeta_.empty()) {
-            ::unsetenv("LOCPATH");
-            std::error_code ec;
-            std::filesystem::remove_all(carpeta_, ec);
-        }
-    }
-    LocaleComa(const LocaleComa&) = delete;
-    LocaleComa& operator=(const LocaleComa&) = delete;
-
-    bool Activa() const { return activa_; }
-
-  private:
-    bool Poner() {
-        for (const char* nombre : {"es_ES.UTF-8", "es_ES.utf8", "es_ES", "de_DE.UTF-8"}) {
-            if (std::setlocale(LC_ALL, nombre) != nullptr &&
-                std::string(std::localeconv()->decimal_point) == ",") {
-                activa_ = true;
-                return true;
-            }
-        }
-        std::setlocale(LC_ALL, "C");
-        return false;
-    }
-
-    std::filesystem::path carpeta_;
-    bool activa_ = false;
-};
 
 TEST(LocaleComa, NumbersKeepTheirPoint) {
     LocaleComa locale;
