@@ -137,11 +137,9 @@ void VidrioSimple::Optica(float c, float& alfa, float& tau) {
     transmitanciaHemisfericaCopia_ = transmitanciaHemisferica;
 }
 
-void VidrioSimple::RepartoSolar(int hora, float angulo, float directa, float difusa, float trasera,
-                                float& multiplicador, float& absorbida, float& cero,
-                                float& transmitidaTrasera, float& transmitidaDirecta,
-                                float& transmitidaDifusa) {
-    const float c = std::cos(angulo * kGradosARadianes);
+float VidrioSimple::Repartir(int hora, float c, float directa, float difusa, float trasera,
+                             float& multiplicador, float& cero, float& transmitidaTrasera,
+                             float& transmitidaDirecta, float& transmitidaDifusa) {
     float f = 0.0F;
     Temporada(hora, f, multiplicador);
     float alfa = 0.0F;
@@ -151,8 +149,16 @@ void VidrioSimple::RepartoSolar(int hora, float angulo, float directa, float dif
     transmitidaDifusa = difusa * transmitanciaHemisferica * f;
     cero = 0.0F;
     transmitidaTrasera = f * trasera * transmitanciaHemisferica;
+    return (trasera * absortanciaTrasera + difusa * absortanciaHemisferica[0] + directa * alfa) * f;
+}
+
+void VidrioSimple::RepartoSolar(int hora, float angulo, float directa, float difusa, float trasera,
+                                float& multiplicador, float& absorbida, float& cero,
+                                float& transmitidaTrasera, float& transmitidaDirecta,
+                                float& transmitidaDifusa) {
     absorbida =
-        (trasera * absortanciaTrasera + difusa * absortanciaHemisferica[0] + directa * alfa) * f;
+        Repartir(hora, std::cos(angulo * kGradosARadianes), directa, difusa, trasera, multiplicador,
+                 cero, transmitidaTrasera, transmitidaDirecta, transmitidaDifusa);
 }
 
 void VidrioSimple::RepartoSolarDetallado(int hora, float angulo, float directa, float difusa,
@@ -163,18 +169,9 @@ void VidrioSimple::RepartoSolarDetallado(int hora, float angulo, float directa, 
                                          float& flujoInterior, float& /*sinUso2*/,
                                          float& transmitidaDirecta, float& transmitidaDifusa) {
     const float c = contexto_.referencia ? 1.0F : std::cos(angulo * kGradosARadianes);
-    float f = 0.0F;
     float m = 1.0F;
-    Temporada(hora, f, m);
-    float alfa = 0.0F;
-    float tau = 0.0F;
-    Optica(c, alfa, tau);
-    transmitidaDirecta = directa * tau * f;
-    transmitidaDifusa = difusa * transmitanciaHemisferica * f;
-    cero = 0.0F;
-    transmitidaTrasera = f * trasera * transmitanciaHemisferica;
-    const float q =
-        (trasera * absortanciaTrasera + difusa * absortanciaHemisferica[0] + directa * alfa) * f;
+    const float q = Repartir(hora, c, directa, difusa, trasera, m, cero, transmitidaTrasera,
+                             transmitidaDirecta, transmitidaDifusa);
 
     const float rm = resistenciaVidrio * m;
     if (!(rm > 0.0F)) {

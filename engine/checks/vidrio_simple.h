@@ -57,6 +57,10 @@ class VidrioSimple : public Vidrio {
     void Temporada(int hora, float& f, float& m);
     // Absorptance and direct transmittance at cosine c; stores the transmittances.
     void Optica(float c, float& alfa, float& tau);
+    // The transmitted parts of an hour at cosine c; answers the absorbed part.
+    float Repartir(int hora, float c, float directa, float difusa, float trasera,
+                   float& multiplicador, float& cero, float& transmitidaTrasera,
+                   float& transmitidaDirecta, float& transmitidaDifusa);
 
     ContextoVidrio contexto_;
     int conjunto_ = 1;

@@ -277,40 +277,48 @@ bool PoliArea::PuntoInterior(const Point3& p) const {
     return true;
 }
 
-double PoliArea::DameArea() const {
-    const PLinea* exterior = DameContorno(0);
-    const double area = exterior != nullptr ? exterior->AreaContorno(N_) : 0.0;
-    if (!(area > 0.0)) {
-        FallaGeometrica(opciones_.variante);
-        return 0.0;
+namespace {
+
+// The outer contour's measure and the sum of the holes' measures; an outer measure that is not
+// positive, or a missing hole, is a geometry failure that answers false.
+template <typename MedidaExterior, typename MedidaHueco>
+bool MedirContornos(const std::vector<std::unique_ptr<PLinea>>& contornos,
+                    VariantePoligono variante, MedidaExterior medidaExterior, MedidaHueco medida,
+                    double& exterior, double& huecos) {
+    exterior = !contornos.empty() && contornos[0] != nullptr ? medidaExterior(*contornos[0]) : 0.0;
+    huecos = 0.0;
+    if (!(exterior > 0.0)) {
+        FallaGeometrica(variante);
+        return false;
     }
-    double huecos = 0.0;
-    for (int k = 1; k < NumeroContornos(); ++k) {
-        if (contornos_[k] == nullptr) {
-            FallaGeometrica(opciones_.variante);
-            return 0.0;
+    for (std::size_t k = 1; k < contornos.size(); ++k) {
+        if (contornos[k] == nullptr) {
+            FallaGeometrica(variante);
+            return false;
         }
-        huecos += std::fabs(contornos_[k]->AreaContorno(N_));
+        huecos += medida(*contornos[k]);
     }
-    return area - huecos;
+    return true;
+}
+
+}  // namespace
+
+double PoliArea::DameArea() const {
+    double exterior = 0.0;
+    double huecos = 0.0;
+    const bool medido = MedirContornos(
+        contornos_, opciones_.variante, [this](const PLinea& c) { return c.AreaContorno(N_); },
+        [this](const PLinea& c) { return std::fabs(c.AreaContorno(N_)); }, exterior, huecos);
+    return medido ? exterior - huecos : 0.0;
 }
 
 double PoliArea::DamePerimetro() const {
-    const PLinea* exterior = DameContorno(0);
-    const double longitud = exterior != nullptr ? exterior->LongitudContorno() : 0.0;
-    if (!(longitud > 0.0)) {
-        FallaGeometrica(opciones_.variante);
-        return 0.0;
-    }
+    double exterior = 0.0;
     double huecos = 0.0;
-    for (int k = 1; k < NumeroContornos(); ++k) {
-        if (contornos_[k] == nullptr) {
-            FallaGeometrica(opciones_.variante);
-            return 0.0;
-        }
-        huecos += contornos_[k]->LongitudContorno();
-    }
-    return longitud + huecos;
+    const auto longitud = [](const PLinea& c) { return c.LongitudContorno(); };
+    const bool medido =
+        MedirContornos(contornos_, opciones_.variante, longitud, longitud, exterior, huecos);
+    return medido ? exterior + huecos : 0.0;
 }
 
 void PoliArea::DameCentro(Point3& centro) const {
