@@ -180,8 +180,8 @@ void ComprobacionRequisitos::AplicarFactorReduccion(float& u, int z, int a, int 
             }
         }
         const Zona& u0 = *edificio_.zonas[static_cast<std::size_t>(lejana)];
-        c.hUe += ConductanciaVentilacion(u0.infiltracion, u0.infiltracionPorRenovaciones, u0.area,
-                                         u0.altura, alturaForjado_);
+        c.hUe = ConVentilacion(c.hUe, u0.infiltracion, u0.infiltracionPorRenovaciones, u0.area,
+                               u0.altura, alturaForjado_);
         hecho = factores_.emplace(lejana, FactorReduccion(c)).first;
     }
     u *= hecho->second;

@@ -327,7 +327,7 @@ void Edificio::CrearContornosYPuentes() {
                                         tolerancia, defectos.multiplicadorContornos);
 }
 
-// "puentes.dat" in the current folder; a file that cannot be created leaves the run going.
+// "puentes.dat" in the current folder, read by other programs: not writing it is fatal.
 void Edificio::EscribirPuentes() {
     motor::EscribirPuentes("puentes.dat", contornos);
     contornos.clear();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/leer_bdl.h"
+#include "engine/core/error_fatal.h"
 #include "engine/core/plinea.h"
 #include "engine/core/poliarea.h"
 #include "engine/core/valores_por_defecto.h"
@@ -215,10 +216,11 @@ std::string TextoPuentes(const std::vector<ElementContour>& contornos) {
     return texto;
 }
 
-bool EscribirPuentes(const std::filesystem::path& ruta,
+void EscribirPuentes(const std::filesystem::path& ruta,
                      const std::vector<ElementContour>& contornos) {
-    return plataforma::EscribirFichero(ruta,
-                                       plataforma::ConFinesDeLineaCrLf(TextoPuentes(contornos)));
+    ComprobarFatal(
+        plataforma::EscribirFichero(ruta, plataforma::ConFinesDeLineaCrLf(TextoPuentes(contornos))),
+        "No se puede escribir el fichero: " + ruta.string());
 }
 
 }  // namespace motor

@@ -50,8 +50,8 @@ std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elemen
 
 // "puentes.dat": per contour a line break, its index, its ends and its element ids, tab separated.
 std::string TextoPuentes(const std::vector<ElementContour>& contornos);
-// Writes it with CR LF line ends; false when the file cannot be created (the run goes on).
-bool EscribirPuentes(const std::filesystem::path& ruta,
+// Writes it with CR LF line ends; a file that cannot be written ends the run.
+void EscribirPuentes(const std::filesystem::path& ruta,
                      const std::vector<ElementContour>& contornos);
 
 }  // namespace motor

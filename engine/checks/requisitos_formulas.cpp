@@ -21,9 +21,9 @@ void CalcularHumedadInterior(float ti, float te, float phiE, float v, float g, f
     fRsiMinimo = CalcularFRsiMinimo(te, phi);
 }
 
-float ConductanciaVentilacion(float infiltracion, bool porRenovaciones, float area, float altura,
-                              float alturaForjado) {
-    float h = 0.0F;
+float ConVentilacion(float hUe, float infiltracion, bool porRenovaciones, float area, float altura,
+                     float alturaForjado) {
+    float h = hUe;
     if (porRenovaciones && altura > alturaForjado) {
         h += 0.34F * infiltracion * area * (altura - alturaForjado);
     }

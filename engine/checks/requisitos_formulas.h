@@ -24,10 +24,11 @@ struct ConductanciasNoHabitable {
     float hUe = 0.0F;
 };
 
-// Ventilation conductance of the zone, W/K: 0.34·v·A·(h − hf) when the infiltration is in air
-// changes and h > hf, plus 0.34·v·A in every case.
-float ConductanciaVentilacion(float infiltracion, bool porRenovaciones, float area, float altura,
-                              float alturaForjado);
+// hUe with the zone's ventilation added, W/K: 0.34·v·A·(h − hf) when the infiltration is in air
+// changes and h > hf, then 0.34·v·A in every case; one float sum per term, so the rounding of
+// the reference is kept.
+float ConVentilacion(float hUe, float infiltracion, bool porRenovaciones, float area, float altura,
+                     float alturaForjado);
 
 // b = H_ue / (H_iu/2 + H_ue), with the ventilation already in hUe.
 float FactorReduccion(const ConductanciasNoHabitable& c);

@@ -146,5 +146,16 @@ TEST(PuentesTermicos, FicheroPuentes) {
     EXPECT_EQ(TextoPuentes({}), "");
 }
 
+TEST(PuentesTermicos, FicheroQueNoSePuedeEscribirEsFatal) {
+    const auto ruta = std::filesystem::temp_directory_path() / "no-existe-puentes" / "puentes.dat";
+    try {
+        EscribirPuentes(ruta, {});
+        FAIL() << "sin error";
+    } catch (const ErrorFatal& e) {
+        EXPECT_EQ(e.what(), "No se puede escribir el fichero: " + ruta.string());
+        EXPECT_EQ(e.codigoSalida, 3);
+    }
+}
+
 }  // namespace
 }  // namespace motor

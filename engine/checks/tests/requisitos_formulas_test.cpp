@@ -32,7 +32,7 @@ TEST(FRsiMinimo, ZonaConProduccionDeHumedad) {
 TEST(FactorReduccion, InfiltracionPorArea) {
     ConductanciasNoHabitable c;
     c.hIu = 20.0F;
-    c.hUe = 30.0F + ConductanciaVentilacion(1.5F, false, 20.0F, 2.8F, 0.3F);
+    c.hUe = ConVentilacion(30.0F, 1.5F, false, 20.0F, 2.8F, 0.3F);
     EXPECT_NEAR(c.hUe, 40.2F, 1e-4F);
     EXPECT_NEAR(FactorReduccion(c), 0.801F, 0.001F);
 }
@@ -41,9 +41,15 @@ TEST(FactorReduccion, InfiltracionPorArea) {
 TEST(FactorReduccion, InfiltracionEnRenovaciones) {
     ConductanciasNoHabitable c;
     c.hIu = 20.0F;
-    c.hUe = 30.0F + ConductanciaVentilacion(1.5F, true, 20.0F, 2.8F, 0.3F);
+    c.hUe = ConVentilacion(30.0F, 1.5F, true, 20.0F, 2.8F, 0.3F);
     EXPECT_NEAR(c.hUe, 65.7F, 1e-4F);
     EXPECT_NEAR(FactorReduccion(c), 0.868F, 0.001F);
+}
+
+// The two ventilation terms are added to H_ue one at a time: at 2^24, where floats are 2 apart,
+// terms of 0.49 and 0.99 are each lost, though their sum of 1.48 would round up to the next float.
+TEST(FactorReduccion, VentilacionSumadaTerminoATermino) {
+    EXPECT_EQ(ConVentilacion(16777216.0F, 1.0F, true, 2.9F, 1.0F, 0.5F), 16777216.0F);
 }
 
 TEST(FactorReduccion, SinConductanciasNoReduce) {
