@@ -126,12 +126,15 @@ void Global2::LeerPeriodo(const LeerBDL& lector) {
     horasDelPeriodo |= lector.LeerEntero("END-DAY", diaFin) == 0;
     horasDelPeriodo |= lector.LeerEntero("END-MONTH", mesFin) == 0;
 
+    // A day past its month's end simply runs on into the next month; only a date outside the
+    // year would take the run outside the weather year.
     const auto comprobarFecha = [this](int dia, const char* claveDia, int mes,
                                        const char* claveMes) {
         ComprobarCondicion(mes >= 1 && mes <= 12, "Mes fuera de rango en " + std::string(claveMes) +
                                                       ": " + std::to_string(mes));
+        const int diaDelAnio = motor::DiaDelAnio(dia, mes);
         ComprobarCondicion(
-            dia >= 1 && dia <= motor::DiasDelMes(mes - 1),
+            diaDelAnio >= 1 && diaDelAnio <= 365,
             "Día fuera de rango en " + std::string(claveDia) + ": " + std::to_string(dia));
     };
     comprobarFecha(diaInicio, "START-DAY", mesInicio, "START-MONTH");
@@ -265,6 +268,10 @@ void Global2::EscribirResultadoFinal() {
     log_ << '\n' << tiempoCalculo << ", Tiempo de cálculo del edificio objeto en segundos\n";
     CerrarFicheros();
     terminado_ = true;
+    // A cut-off results file would be read by its peers as a finished check.
+    ComprobarCondicion(!log_.bad(), "No se puede escribir el fichero " + rutaLog_.string());
+    ComprobarCondicion(!resultados_.bad(),
+                       "No se puede escribir el fichero " + rutaResultados_.string());
 }
 
 // ---- Calendar and seasons --------------------------------------------------------------------

@@ -165,6 +165,20 @@ TEST_F(Global2Test, MesDelPeriodoFueraDeRangoEsFatal) {
               MensajeFatal([&] { Leer("START-MONTH = 13\n"); }));
 }
 
+// A day past the end of its month counts on into the next month, as the day-of-year sum gives.
+TEST_F(Global2Test, DiaMasAllaDelFinDeMesSigueEnElMesSiguiente) {
+    Leer("START-MONTH = 4\nSTART-DAY = 31\nEND-MONTH = 4\nEND-DAY = 31\n");
+    EXPECT_EQ(24 * 120, g_->primeraHora);  // 1 May, day 121
+    EXPECT_EQ(24, g_->numHoras);
+}
+
+TEST_F(Global2Test, FechaFueraDelAnioEsFatal) {
+    EXPECT_EQ("Día fuera de rango en START-DAY: 0",
+              MensajeFatal([&] { Leer("START-MONTH = 1\nSTART-DAY = 0\n"); }));
+    EXPECT_EQ("Día fuera de rango en END-DAY: 32",
+              MensajeFatal([&] { Leer("END-MONTH = 12\nEND-DAY = 32\n"); }));
+}
+
 TEST_F(Global2Test, NumHorasNoPositivoEsFatal) {
     EXPECT_EQ("NUM-HORAS debe ser mayor que cero: 0",
               MensajeFatal([&] { Leer("NUM-HORAS = 0\n"); }));
@@ -292,6 +306,17 @@ TEST_F(Global2Test, ResultadoQueCumple) {
               Bytes(rutaLog_));
     EXPECT_FALSE(g_->LogAbierto());
     EXPECT_FALSE(g_->ResultadosAbiertos());
+}
+
+// /dev/full opens but takes no byte: the outcome is lost, and the run must not end as complete.
+TEST_F(Global2Test, ResultadoQueNoSePuedeEscribirEsFatal) {
+    if (!std::filesystem::exists("/dev/full")) {
+        GTEST_SKIP() << "sin /dev/full";
+    }
+    rutaResultados_ = "/dev/full";
+    Leer("");
+    EXPECT_EQ("No se puede escribir el fichero /dev/full",
+              MensajeFatal([&] { g_->EscribirResultadoFinal(); }));
 }
 
 TEST_F(Global2Test, ResultadoQueNoCumple) {
