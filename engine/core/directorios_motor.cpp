@@ -45,11 +45,12 @@ const std::string& Directorios::Directorio(std::string_view clave) const {
 }
 
 std::filesystem::path Directorios::Ruta(std::string_view clave, std::string_view nombre) const {
-    const std::string& carpeta = Directorio(clave);
-    if (carpeta.empty()) {
-        return std::filesystem::path(nombre);
+    // The name is appended as text: path's operator/ would let an absolute name drop the folder.
+    std::string ruta = Directorio(clave);
+    if (!ruta.empty() && ruta.back() != '/' && ruta.back() != '\\') {
+        ruta += '/';
     }
-    return std::filesystem::path(carpeta) / std::filesystem::path(nombre);
+    return std::filesystem::path(ruta + std::string(nombre));
 }
 
 std::string CarpetaDe(std::string_view ruta) {

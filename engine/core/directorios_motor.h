@@ -28,8 +28,9 @@ class Directorios {
     // The folder of the key; empty when never set or unknown.
     const std::string& Directorio(std::string_view clave) const;
 
-    // The folder of the key joined with the name; with an empty folder, the bare name (a path
-    // relative to the current folder).
+    // The folder of the key followed by the name, even an absolute one (a separator is added only
+    // when the folder lacks its final one); with an empty folder, the bare name (a path relative
+    // to the current folder).
     std::filesystem::path Ruta(std::string_view clave, std::string_view nombre) const;
     std::filesystem::path RutaLibreria(std::string_view nombre) const {
         return Ruta("Lib", nombre);

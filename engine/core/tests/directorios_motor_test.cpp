@@ -37,6 +37,14 @@ TEST_F(DirectoriosMotor, CarpetaSinBarraFinalSeUne) {
     EXPECT_EQ(std::filesystem::path("/datos/tablas/x"), d.RutaLibreria("x"));
 }
 
+// The sixth field of the command line names a file inside the library folder, never elsewhere.
+TEST_F(DirectoriosMotor, NombreAbsolutoQuedaDentroDeLaCarpeta) {
+    Directorios& d = Directorios::Instancia();
+    d.PonerDirectorio("Lib", "/datos/tablas/");
+    EXPECT_EQ(std::filesystem::path("/datos/tablas//otra/mis.inp"),
+              d.RutaLibreria("/otra/mis.inp"));
+}
+
 TEST_F(DirectoriosMotor, SinCarpetaDaElNombreSolo) {
     EXPECT_EQ(std::filesystem::path("BDCatalogo.bdc"),
               Directorios::Instancia().RutaLibreria("BDCatalogo.bdc"));
