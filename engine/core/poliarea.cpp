@@ -154,7 +154,14 @@ bool PoliArea::InicializarMotor() {
     FijarOrigenYEje(*exterior);
     const Vec3d u = ADoble(U_);
     Vec3d normal = Cruz(u, Diferencia(*exterior->Nodo(n - 1), origen_));
-    for (int k = 2; Norma(normal) < opciones_.tolerancia && k < n - 2; ++k) {
+    int k = 2;
+    for (; Norma(normal) < opciones_.tolerancia && k < n - 2; ++k) {
+        normal = Cruz(u, Diferencia(*exterior->Nodo(n - k), origen_));
+    }
+    // The bounded search can stop on a node still on the first side's line (a quadrilateral
+    // whose last node is): a zero normal would make every later measure meaningless, so the
+    // remaining nodes are tried before giving up.
+    for (; Norma(normal) < kCasiCero && k <= n - 2; ++k) {
         normal = Cruz(u, Diferencia(*exterior->Nodo(n - k), origen_));
     }
     const double longitud = Norma(normal);

@@ -121,6 +121,13 @@ TEST(PoliArea, PentagonoConTresNodosAlineadosBuscaOtroNodo) {
     EXPECT_NEAR(p->DamePerimetro(), 13.0 + std::sqrt(13.0), 1e-6);
 }
 
+TEST(PoliArea, CuadrilateroConElUltimoNodoAlineadoBuscaOtroNodo) {
+    // Nodes 3, 0 and 1 lie on y = 0 and a quadrilateral has no retry left: node 2 gives the plane.
+    auto p = Preparado({{{0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {-1, 0, 0}}});
+    ExpectVector(*p->CrearNormal(), 0, 0, 1);
+    EXPECT_NEAR(p->DameArea(), 1.5, 1e-9);
+}
+
 TEST(PoliArea, PlanoInclinado) {
     auto p = Preparado({kFaldon});
     ExpectVector(*p->CrearNormal(), 0, -0.8, 0.6);
