@@ -190,7 +190,7 @@ void Underground::LeerGeometria(const LeerBDL& bloque) {
             if (Global2* g = Global2Motor()) {
                 g->Log() << "El cerramiento en contacto con el terreno " << nombre
                          << " est\xE1 mal definido" << '\n'
-                         << "falta TILT. Se tomar\xE1 por defecto  90";
+                         << "falta TILT. Se tomar\xE1 por defecto  90" << '\n';
             }
             inclinacion = 90.0F;
         }

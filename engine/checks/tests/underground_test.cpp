@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "common/leer_bdl.h"
+#include "engine/core/contexto_motor.h"
 #include "engine/core/error_fatal.h"
+#include "engine/core/global2.h"
 
 namespace motor {
 namespace {
@@ -170,6 +178,33 @@ TEST(Underground, ClaseSegunInclinacion) {
         EXPECT_EQ(t->esTecho, c.techo) << c.clave;
         EXPECT_EQ(t->esSuelo, c.suelo) << c.clave;
     }
+}
+
+// The warning is a line of its own among the log's result lines, not glued to the next one.
+TEST(Underground, SinTiltAvisaEnElLog) {
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("underground_tilt_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(carpeta);
+    {
+        Global2 global(carpeta / "Error.log");
+        global.PonerModo("DEMANDA");
+        global.LeerParametrosGenerales(*LeerBDL::CrearDeTexto("$\n", OpcionesLectorMotor()),
+                                       carpeta / "res.txt");
+        PonerGlobal2Motor(&global);
+        const auto lector =
+            Lector("\"T1\" = UNDERGROUND-WALL\n   CONSTRUCTION = \"C-U\"\n   ..\n", false);
+        EXPECT_TRUE(Crear(*lector, -1.0F)->esMuro);
+        global.EscribirResultadoFinal();
+        ReiniciarContextoMotor();
+    }
+    std::ifstream f(carpeta / "Error.log", std::ios::binary);
+    const std::string log{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(log,
+              "El cerramiento en contacto con el terreno \"T1\" est\xE1 mal definido\r\n"
+              "falta TILT. Se tomar\xE1 por defecto  90\r\n"
+              "CUMPLE\r\n"
+              "0, Tiempo de c\xE1lculo del edificio objeto en segundos\r\n");
+    std::filesystem::remove_all(carpeta);
 }
 
 TEST(Underground, ErroresDeEntradaFatales) {
