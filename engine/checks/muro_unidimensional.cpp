@@ -227,7 +227,8 @@ void Muro1D::LeerCapas(const LeerBDL& entrada, const LeerBDL& construccion) {
     bool encontrado = false;
     std::unique_ptr<LeerBDL> bloque = Objeto(entrada, "LAYERS", nombreCapas, encontrado);
     ComprobarFatal(encontrado, "No se encuentra: " + nombreCapas);
-    ComprobarFatal(bloque->LeerListaTextos("MATERIAL", nombresCapas) >= 0,
+    // A list without names would leave U at 0, and such a wall would pass every check.
+    ComprobarFatal(bloque->LeerListaTextos("MATERIAL", nombresCapas) > 0,
                    "CONSTRUCTION del muro mal definida: " + nombre);
     numCapas = static_cast<int>(nombresCapas.size());
     capas.assign(nombresCapas.size(), CapaMuro{});
@@ -270,15 +271,15 @@ void Muro1D::LeerCapas(const LeerBDL& entrada, const LeerBDL& construccion) {
 
     std::vector<float> espesores;
     if (bloque->LeerListaReales("THICKNESS", espesores) >= 0) {
-        // One thickness per material, or the layers cannot be told apart.
-        ComprobarFatal(espesores.size() == capas.size(),
-                       "CONSTRUCTION del muro mal definida: " + nombre);
+        // A short list leaves the remaining layers without thickness; entries beyond the
+        // materials are not used.
         for (std::size_t i = 0; i < capas.size(); ++i) {
             CapaMuro& capa = capas[i];
+            const float espesor = i < espesores.size() ? espesores[i] : 0.0F;
             const bool sinMasa = capa.conductividad == 0.0F && capa.espesor == 0.0F &&
                                  capa.densidad == 0.0F && capa.calorEspecifico == 0.0F;
-            if (espesores[i] != -1.0F && !sinMasa) {
-                capa.espesor = espesores[i];
+            if (espesor != -1.0F && !sinMasa) {
+                capa.espesor = espesor;
             }
         }
     }

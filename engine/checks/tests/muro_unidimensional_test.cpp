@@ -47,11 +47,13 @@ const char* kMateriales =
     "\"Camara\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.18\n ..\n"
     "\"Hueco\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0\n ..\n";
 
-std::string Muro(const std::string& nombre, const std::string& capas,
-                 const std::string& extra = "") {
+// `claves` go into the LAYERS object after its MATERIAL list.
+std::string Muro(const std::string& nombre, const std::string& capas, const std::string& extra = "",
+                 const std::string& claves = "") {
     return "\"" + nombre + "\" = EXTERIOR-WALL\n CONSTRUCTION = \"C-" + nombre + "\"\n" + extra +
            " ..\n\"C-" + nombre + "\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"L-" + nombre +
-           "\"\n ..\n\"L-" + nombre + "\" = LAYERS\n MATERIAL = ( " + capas + " )\n ..\n";
+           "\"\n ..\n\"L-" + nombre + "\" = LAYERS\n MATERIAL = ( " + capas + " )\n" + claves +
+           " ..\n";
 }
 
 class MuroTest : public ::testing::Test {
@@ -154,17 +156,40 @@ TEST_F(MuroTest, ConstruccionPorUYCapaDeResistencia) {
     EXPECT_NEAR(r->transmitancia, 1.0F / 0.58F, 1e-5F);
 }
 
+TEST_F(MuroTest, ListaDeEspesoresDeLasCapas) {
+    struct Caso {
+        std::string capas;
+        std::string espesores;
+        float transmitancia;
+        float masa;
+    };
+    const std::vector<Caso> casos = {
+        // Plaster 0.02 (R 0.02, 40 kg/m2); the brick has no entry: thickness 0, R 0.
+        // U = 1 / 0.02 = 50.
+        {"\"Revoco\", \"Ladrillo\"", "( 0.02 )", 50.0F, 40.0F},
+        // Plaster 0.02; the air gap is resistance only and ignores 0.5 (R 0.18); -1 keeps the
+        // brick's 0.24 (R 0.4, 288 kg/m2); the gypsum has no entry (0).
+        // U = 1 / (0.02 + 0.18 + 0.4) = 1.66667; mass 40 + 288 = 328.
+        {"\"Revoco\", \"Camara\", \"Ladrillo\", \"Yeso\"", "( 0.02, 0.5, -1 )", 1.0F / 0.6F,
+         328.0F},
+        // Entries beyond the materials are not used: plaster 0.03, U = 1 / 0.03, 60 kg/m2.
+        {"\"Revoco\"", "( 0.03, 0.5 )", 1.0F / 0.03F, 60.0F},
+    };
+    for (const Caso& c : casos) {
+        auto m = Crear(Muro("ME", c.capas, "", " THICKNESS = " + c.espesores + "\n"), "ME");
+        EXPECT_NEAR(m->transmitancia, c.transmitancia, 1e-3F) << c.espesores;
+        EXPECT_NEAR(m->masaSuperficial, c.masa, 1e-3F) << c.espesores;
+    }
+}
+
 TEST_F(MuroTest, ConstruccionesMalDefinidasSonFatales) {
     struct Caso {
         std::string texto;
         std::string mensaje;
     };
     const std::vector<Caso> casos = {
-        // A thickness per material or none at all.
-        {"\"MX\" = EXTERIOR-WALL\n CONSTRUCTION = \"CX\"\n ..\n\"CX\" = CONSTRUCTION\n"
-         " TYPE = LAYERS\n LAYERS = \"LX\"\n ..\n\"LX\" = LAYERS\n"
-         " MATERIAL = ( \"Revoco\", \"Ladrillo\" )\n THICKNESS = ( 0.02 )\n ..\n",
-         "CONSTRUCTION del muro mal definida: \"MX\""},
+        // No layer at all would leave U at 0.
+        {Muro("MX", ""), "CONSTRUCTION del muro mal definida: \"MX\""},
         // No resistance at all would give an infinite U.
         {Muro("MX", "\"Hueco\""), "CONSTRUCTION del muro mal definida: \"MX\""},
         {"\"MX\" = EXTERIOR-WALL\n CONSTRUCTION = \"Nada\"\n ..\n", "No se encuentra: \"Nada\""},
