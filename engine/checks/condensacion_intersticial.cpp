@@ -187,7 +187,9 @@ ResultadoCondensacion CalcularCondensacionIntersticial(std::span<const CapaMuro>
     int inicio = 0;
     for (std::size_t i = 0; i < capas.size(); ++i) {
         const int fin = inicio + r.subcapas[i];
-        for (int k = inicio < 1 ? 1 : inicio; k <= fin && k < n; ++k) {
+        // The first layer takes interface 1 even when it has no sublayer of its own.
+        const int hasta = i == 0 && fin < 1 ? 1 : fin;
+        for (int k = inicio < 1 ? 1 : inicio; k <= hasta && k < n; ++k) {
             if (!r.condensaAnio[k]) {
                 continue;
             }

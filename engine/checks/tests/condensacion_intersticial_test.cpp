@@ -119,5 +119,27 @@ TEST(CondensacionIntersticial, CapasSinResistenciaNoEntranEnElPerfil) {
     EXPECT_FALSE(r.cumple);
 }
 
+TEST(CondensacionIntersticial, LaPrimeraCapaTomaSiempreLaInterfaz1) {
+    // An outer layer of conductivity 0.05 and no thickness (R 0, no sublayer) before a sheet of
+    // 150 m of air and the insulation: interfaces 0, 1 (sheet|insulation), 2.
+    // January at interface 1: Pv = 599.50 + 1036.37 · 150 / 150.08 = 1635.3 > 734.48;
+    // g = (1635.87 − 734.48) / 0.08 − (734.48 − 599.50) / 150 = 11266.5 Pa/m, amount 6.035 kg/m2.
+    // The sheet (S[1] = 150) and the insulation (S[2] = 150.08) lie beyond 100 m of air; the
+    // outer layer (S[0] = 0) gathers the water of interface 1 and fails.
+    const CapaMuro exterior{0.0F, 0.05F, 0.0F, 0.0F, 0.0F, 0.0F};
+    CapaMuro barrera = Lamina();
+    barrera.resistenciaVapor = 150.0F;
+    const std::vector<CapaMuro> capas = {exterior, barrera, Aislante()};
+    const ResultadoCondensacion r = CalcularCondensacionIntersticial(capas, kHe, kHi, Clima());
+    ASSERT_EQ(r.subcapas[0], 0);
+    ASSERT_EQ(r.espesorAcumulado.size(), 3U);
+    EXPECT_NEAR(r.condensacionCapa[0][0], 6.035F, 0.03F);
+    EXPECT_NEAR(r.condensacionCapa[1][0], 6.035F, 0.03F);
+    EXPECT_TRUE(r.fallaCapa[0]);
+    EXPECT_FALSE(r.fallaCapa[1]);
+    EXPECT_FALSE(r.fallaCapa[2]);
+    EXPECT_FALSE(r.cumple);
+}
+
 }  // namespace
 }  // namespace motor
