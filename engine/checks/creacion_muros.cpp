@@ -7,6 +7,7 @@
 #include "engine/checks/edificio.h"
 #include "engine/checks/muro_unidimensional.h"
 #include "engine/checks/underground.h"
+#include "engine/checks/ventana.h"
 #include "engine/core/contexto_motor.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/global2.h"
@@ -270,6 +271,12 @@ void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
         const float parte = medidas[0] / static_cast<float>(ventanas.size());
         for (Elemento* v : ventanas) {
             v->AnadirArea(parte);
+            // A window shrunk to nothing has no U of its own and would pass its check.
+            if (const auto* hueco = dynamic_cast<const Ventana*>(v)) {
+                ComprobarFatal(hueco->areaTotal > 0.0F, "El elemento " + hueco->nombre +
+                                                            " no est\xE1 bien definido "
+                                                            "geom\xE9tricamente");
+            }
         }
         medidas[0] = 0.0F;
     }
