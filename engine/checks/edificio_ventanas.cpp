@@ -26,9 +26,17 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
     float ancho = 0.0F;
     bloque->LeerReal("X", x);
     bloque->LeerReal("Y ", y);
-    // The window itself reports a missing size; its corners need it first.
-    ComprobarFatal(bloque->LeerReal(" WIDTH ", ancho) == 0, "Ventana mal definida falta WIDTH");
-    ComprobarFatal(bloque->LeerReal(" HEIGHT ", alto) == 0, "Ventana mal definida falta HEIGHT");
+    // The size is read with the window's own keys, so that placement and window agree. Without
+    // it the window reads itself first and stops with its own message, in its own order.
+    const bool conAncho = bloque->LeerReal(" WIDTH", ancho) == 0;
+    const bool conAlto = bloque->LeerReal("HEIGHT", alto) == 0;
+    if (!conAncho || !conAlto || !(ancho > 0.0F) || !(alto > 0.0F)) {
+        const std::vector<float> sinMedidas = {0.0F, 0.0F};
+        const std::vector<int> sinCaras = {numSuperficies, -1 - indiceEspacio};
+        [[maybe_unused]] const Ventana lectura(0, nombre, 2, sinMedidas, sinCaras, entrada);
+    }
+    ComprobarFatal(conAncho && ancho > 0.0F, "Ventana mal definida falta WIDTH");
+    ComprobarFatal(conAlto && alto > 0.0F, "Ventana mal definida falta HEIGHT");
 
     BaseMuroHueco base;
     base.ox = muro.p1.x;

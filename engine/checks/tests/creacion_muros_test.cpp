@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+
+#include "engine/checks/edificio.h"
+#include "engine/checks/tests/edificio_prueba.h"
+#include "engine/checks/ventana.h"
 
 namespace motor {
 namespace {
@@ -66,6 +71,122 @@ TEST(CreacionMuros, PoligonoInclinado) {
     const auto abajo = PuntosMuroPoligonal(v, 0.0F, 180.0F * 0.017453292F, true);
     EXPECT_NEAR(abajo[2].y, 2.0F, 1e-6);
     EXPECT_NEAR(abajo[2].z, 0.0F, 1e-5);
+}
+
+// One space 4 x 5 m, 2.5 m high, with its south wall on the edge V1-V2 (4 x 2.5 = 10 m2) and
+// the given windows after it.
+std::string SalaConVentanas(const std::string& ventanas) {
+    return R"("P4x5" = POLYGON
+   V1 = ( 0, 0 )
+   V2 = ( 4, 0 )
+   V3 = ( 4, 5 )
+   V4 = ( 0, 5 ) ..
+"Residencial" = SPACE-CONDITIONS
+   AIR-CHANGES/HR = 0.63 ..
+"Vidrio" = GLASS-TYPE
+   TYPE = SHADING-COEF
+   SHADING-COEF = 0.86
+   GLASS-CONDUCTANCE = 2.8 ..
+"Muro" = CONSTRUCTION
+   TYPE = U-VALUE
+   U-VALUE = 0.5 ..
+"PB" = FLOOR
+   Z = 0
+   SPACE-HEIGHT = 2.5
+   POLYGON = "P4x5" ..
+"E1" = SPACE
+   POLYGON = "P4x5"
+   SPACE-CONDITIONS = "Residencial"
+   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO ..
+"Sur" = EXTERIOR-WALL
+   LOCATION = SPACE-V1
+   CONSTRUCTION = "Muro" ..
+)" + ventanas;
+}
+
+std::string VentanaSala(const std::string& nombre, const std::string& claves) {
+    return "\"" + nombre + "\" = WINDOW\n   X = 0\n   Y = 0\n" + claves + "   ..\n";
+}
+
+std::string MensajeFatalSala(const std::string& ventanas) {
+    prueba::ContextoPrueba ctx(SalaConVentanas(ventanas));
+    try {
+        const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    } catch (const ErrorFatal& error) {
+        return error.what();
+    }
+    return "(sin error)";
+}
+
+const Elemento* BuscarElemento(const Edificio& e, const std::string& nombre) {
+    for (const auto& elemento : e.elementos) {
+        if (elemento != nullptr && elemento->nombre == nombre) {
+            return elemento.get();
+        }
+    }
+    return nullptr;
+}
+
+TEST(CreacionMuros, VentanasMayoresQueSuMuroSeEncogen) {
+    // 4 x 2.5 and 0.5 x 1 on a wall of 10 m2: 0.5 m2 too many, -0.25 m2 each. The small one
+    // becomes 0.25 x 1, the large one 3.9 x 2.5; the wall keeps no net area.
+    prueba::ContextoPrueba ctx(SalaConVentanas(
+        VentanaSala("Grande", "   WIDTH = 4\n   HEIGHT = 2.5\n   GLASS-TYPE = \"Vidrio\"\n") +
+        VentanaSala("Pequena", "   WIDTH = 0.5\n   HEIGHT = 1\n   GLASS-TYPE = \"Vidrio\"\n")));
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    const auto* grande = dynamic_cast<const Ventana*>(BuscarElemento(e, "\"Grande\""));
+    const auto* pequena = dynamic_cast<const Ventana*>(BuscarElemento(e, "\"Pequena\""));
+    const Elemento* muro = BuscarElemento(e, "\"Sur\"");
+    ASSERT_NE(grande, nullptr);
+    ASSERT_NE(pequena, nullptr);
+    ASSERT_NE(muro, nullptr);
+    EXPECT_NEAR(grande->areaTotal, 9.75F, 1e-4F);
+    EXPECT_NEAR(pequena->ancho, 0.25F, 1e-5F);
+    EXPECT_NEAR(pequena->areaTotal, 0.25F, 1e-5F);
+    EXPECT_FLOAT_EQ(muro->medidas[0], 0.0F);
+}
+
+TEST(CreacionMuros, VentanaEncogidaHastaNadaEsFatal) {
+    // 5 x 2.5 and 0.5 x 1 on a wall of 10 m2: 3 m2 too many, -1.5 m2 each. The large one keeps
+    // 5 - 1.5 / 2.5 = 4.4 m of width; the small one would be 0.5 - 1.5 = -1 m wide.
+    EXPECT_EQ(
+        MensajeFatalSala(
+            VentanaSala("Grande", "   WIDTH = 5\n   HEIGHT = 2.5\n   GLASS-TYPE = \"Vidrio\"\n") +
+            VentanaSala("Pequena", "   WIDTH = 0.5\n   HEIGHT = 1\n   GLASS-TYPE = \"Vidrio\"\n")),
+        "El elemento \"Pequena\" no est\xE1 bien definido geom\xE9tricamente");
+}
+
+TEST(CreacionMuros, VentanaSinBlancosAlrededorDeSuTamano) {
+    // WIDTH=2.0 and HEIGHT=1.0 written without blanks: placed 2 x 1 m (2 m2 of outline), the
+    // wall keeps 10 - 2 = 8 m2.
+    prueba::ContextoPrueba ctx(SalaConVentanas(
+        VentanaSala("Junta", "   WIDTH=2.0\n   HEIGHT=1.0\n   GLASS-TYPE = \"Vidrio\"\n")));
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    const auto* ventana = dynamic_cast<const Ventana*>(BuscarElemento(e, "\"Junta\""));
+    const Elemento* muro = BuscarElemento(e, "\"Sur\"");
+    ASSERT_NE(ventana, nullptr);
+    ASSERT_NE(muro, nullptr);
+    EXPECT_FLOAT_EQ(ventana->ancho, 2.0F);
+    EXPECT_FLOAT_EQ(ventana->alto, 1.0F);
+    EXPECT_NEAR(ventana->medidas[0], 2.0F, 1e-4F);
+    EXPECT_NEAR(muro->medidas[0], 8.0F, 1e-4F);
+}
+
+TEST(CreacionMuros, VentanaIncompletaSeDetieneConSuPropioMensaje) {
+    struct Caso {
+        std::string claves;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        // The glazing is read before the size.
+        {"   HEIGHT = 1\n", "Ventana mal definida, falta clave GLASS-TYPE"},
+        {"   GLASS-TYPE = \"Vidrio\"\n   HEIGHT = 1\n", "Ventana mal definida falta WIDTH"},
+        {"   GLASS-TYPE = \"Vidrio\"\n   WIDTH = 1\n", "Ventana mal definida falta HEIGHT"},
+        {"   GLASS-TYPE = \"Otro\"\n   HEIGHT = 1\n", "No se encuentra: \"Otro\""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(MensajeFatalSala(VentanaSala("Mala", c.claves)), c.mensaje) << c.claves;
+    }
 }
 
 }  // namespace
