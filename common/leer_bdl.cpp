@@ -497,14 +497,17 @@ bool LeerBDL::BuscarObjetoHastaMuro(std::string_view palabra, std::string_view n
     }
     const std::string_view otra1 = palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF";
     const std::string_view otra2 = palabra == "INTERIOR-WALL" ? "EXTERIOR-WALL" : "INTERIOR-WALL";
-    std::size_t f = MasCercano(texto_.find(otra1, n + 1), texto_.find(otra2, n + 1));
-    f = MasCercano(f, texto_.find(palabra, propia + 1));
+    // Every end is searched past the object's own keyword, and only a header of a keyword ends
+    // the range: a name, the object's own or a later one, may hold any of the keywords.
     if (palabra != "TRANSFER-FUNCTION") {
-        f = AvanzarHastaCabecera(texto_, palabra, f,
-                                 [this](std::size_t p) { return EsCabecera(p); });
+        fin = MasCercano(
+            MasCercano(SiguienteCabecera(otra1, propia + 1), SiguienteCabecera(otra2, propia + 1)),
+            SiguienteCabecera(palabra, propia + 1));
+    } else {
+        fin = MasCercano(MasCercano(texto_.find(otra1, propia + 1), texto_.find(otra2, propia + 1)),
+                         texto_.find(palabra, propia + 1));
     }
     inicio = n;
-    fin = f;
     return true;
 }
 
@@ -516,12 +519,9 @@ bool LeerBDL::BuscarObjetoHasta(std::string_view palabra, std::string_view otra,
     if (!BuscarInicioObjeto(palabra, nombre, 3, n, propia)) {
         return false;
     }
-    std::size_t f = texto_.find(palabra, propia + 1);
-    if (!otra.empty()) {
-        f = MasCercano(f, texto_.find(otra, n + 1));
-    }
+    // As for walls: past the object's own keyword, and only at a header.
     inicio = n;
-    fin = AvanzarHastaCabecera(texto_, palabra, f, [this](std::size_t p) { return EsCabecera(p); });
+    fin = MasCercano(SiguienteCabecera(palabra, propia + 1), SiguienteCabecera(otra, propia + 1));
     return true;
 }
 

@@ -12,6 +12,8 @@ namespace plataforma {
 // Like sscanf(texto, "%f") / "%lf" / "%d" in the C locale: leading white space (line ends
 // included) is skipped and the longest number prefix is read. Answers false, leaving the value
 // untouched, when no number starts there. `fin`, when given, receives the first unread character.
+// Only plain decimal numbers count (sign, digits, one point, exponent): infinities, NaN,
+// hexadecimal and values that do not fit the type are not numbers.
 bool LeerRealC(const char* texto, float& valor, const char** fin = nullptr);
 bool LeerDobleC(const char* texto, double& valor, const char** fin = nullptr);
 bool LeerEnteroC(const char* texto, int& valor, const char** fin = nullptr);

@@ -144,6 +144,12 @@ const CasoReal kReales[] = {
     {"IntegerText", "X = 12", "X", 0, 12.0F},
     {"NotANumberIsUntouched", "X = abc", "X", 0, -99.0F},
     {"QuotedIsNotANumber", "X = \"3\"", "X", 0, -99.0F},
+    // What the C conversion would read as an infinity, NaN or hexadecimal is not a number.
+    {"InfinityIsNotANumber", "X = inf", "X", 0, -99.0F},
+    {"WordStartingLikeInfinity", "X = INFERIOR", "X", 0, -99.0F},
+    {"NanIsNotANumber", "X = nan", "X", 0, -99.0F},
+    {"TooLargeForAFloat", "X = 1e39", "X", 0, -99.0F},
+    {"HexadecimalIsNotANumber", "X = 0x10", "X", 0, -99.0F},
     {"AbsentKey", "Y = 3", "X", -1, -99.0F},
     {"CaseMatters", "height = 3", "HEIGHT", -1, -99.0F},
     {"KeyWithoutEqualsIsAbsent", "X = 1 \n Y", "Y", -1, -99.0F},
@@ -167,8 +173,17 @@ struct CasoEntero {
 
 TEST(LeerEntero, ReadsLikePercentD) {
     const CasoEntero casos[] = {
-        {"N = 42", 0, 42},  {"N = -7 \n", 0, -7}, {"N = 3.9", 0, 3},  {"N =\t 12", 0, 12},
-        {"N = x1", 0, -99}, {"N = (1)", 0, -99},  {"M = 5", -1, -99}, {"N\n", -1, -99},
+        {"N = 42", 0, 42},
+        {"N = -7 \n", 0, -7},
+        {"N = 3.9", 0, 3},
+        {"N =\t 12", 0, 12},
+        {"N = x1", 0, -99},
+        {"N = (1)", 0, -99},
+        {"M = 5", -1, -99},
+        {"N\n", -1, -99},
+        {"N = 2147483647", 0, 2147483647},
+        {"N = 2147483648", 0, -99},
+        {"N = -99999999999", 0, -99},
     };
     for (const auto variante : {VarianteLector::Aerovia, VarianteLector::Termadex}) {
         for (const CasoEntero& caso : casos) {

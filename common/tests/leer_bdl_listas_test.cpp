@@ -142,7 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // A one-entry list has one entry, whatever commas follow later in the text.
                       CasoLista{
                           "OneEntryThenAnotherList", "L = ( 5 )\n  M = ( 1, 2 )\n", 1, {5}, {5}},
-                      CasoLista{"AbsentKey", "M = ( 1, 2 )", -1, {}, {}}),
+                      CasoLista{"AbsentKey", "M = ( 1, 2 )", -1, {}, {}},
+                      // Entries that are not numbers keep the zero they start with.
+                      CasoLista{"InfinityNanAndOverflow",
+                                "L = ( 1, inf, NAN, 1e39, 0x10, 6 )",
+                                6,
+                                {1, 0, 0, 0, 0, 6},
+                                {1, 0, 0, 0, 0, 6}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ListaReales, AnEmptyListCountsOneEntry) {
@@ -247,6 +253,15 @@ TEST(Vertices, CountIsEveryParenthesisAfterTheFirstV1) {
                   ->ContarVertices(),
               3);
     EXPECT_EQ(LectorValores("L = ( 1, 2 )")->ContarVertices(), 0);
+}
+
+TEST(Vertices, ACoordinateThatIsNotANumberKeepsItsValue) {
+    std::vector<VerticeBDL> puntos(2, VerticeBDL{7.0F, 7.0F});
+    LectorValores("V1 = ( inf, 1 )\n  V2 = ( 2, 1e39 )\n")->LeerVertices(puntos, 2);
+    EXPECT_EQ(puntos[0].x, 7.0F);
+    EXPECT_EQ(puntos[0].y, 1.0F);
+    EXPECT_EQ(puntos[1].x, 2.0F);
+    EXPECT_EQ(puntos[1].y, 7.0F);
 }
 
 TEST(Vertices, CompactAndMultilineLists) {

@@ -261,4 +261,91 @@ TEST(BuscarObjetoEntre, TermadexKeepsTheNearerOfTwoEnds) {
         lector->BuscarObjetoEntre("EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "W9", inicio, fin));
 }
 
+// Names that hold the keywords of the other wall kinds, the wall's own and later ones.
+const char* const kMurosConPalabras =
+    "\"E1\" = SPACE\n"
+    "  ..\n"
+    "\"M-ROOF-1\" = EXTERIOR-WALL\n"
+    "  ..\n"
+    "\"V1\" = WINDOW\n"
+    "  ..\n"
+    "\"V2\" = WINDOW\n"
+    "  ..\n"
+    "\"PARED INTERIOR-WALL\" = EXTERIOR-WALL\n"
+    "  ..\n"
+    "\"V3\" = WINDOW\n"
+    "  ..\n"
+    "\"ROOF-2\" = ROOF\n"
+    "  ..\n"
+    "\"V4\" = WINDOW\n"
+    "  ..\n"
+    "\"I-ROOF\" = INTERIOR-WALL\n"
+    "  ..\n"
+    "\"V5\" = WINDOW\n"
+    "  ..\n"
+    "\"W4\" = EXTERIOR-WALL\n"
+    "  ..\n"
+    "\"V6\" = WINDOW\n"
+    "  ..\n";
+
+struct CasoMuroConPalabras {
+    const char* palabra;
+    const char* otra1;  // the other two wall kinds, as the engine passes them
+    const char* otra2;
+    const char* nombre;
+    const char* final;  // header that ends the range; nullptr: the end of the text
+    int ventanas;
+};
+
+TEST(RangosDeMuro, KeywordsInsideNamesDoNotEndARange) {
+    const CasoMuroConPalabras casos[] = {
+        {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "M-ROOF-1", "\"PARED INTERIOR-WALL\" = ", 2},
+        {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "PARED INTERIOR-WALL", "\"ROOF-2\" = ", 1},
+        {"ROOF", "EXTERIOR-WALL", "INTERIOR-WALL", "ROOF-2", "\"I-ROOF\" = ", 1},
+        {"INTERIOR-WALL", "EXTERIOR-WALL", "ROOF", "I-ROOF", "\"W4\" = ", 1},
+        {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "W4", nullptr, 1},
+    };
+    for (const auto variante : kAmbas) {
+        const auto lector = Lector(kMurosConPalabras, variante);
+        for (const CasoMuroConPalabras& caso : casos) {
+            SCOPED_TRACE(std::string(caso.nombre) + " " + prueba_bdl::Nombre(variante));
+            const std::size_t esperado = caso.final == nullptr ? LeerBDL::npos
+                                                               : Posicion(*lector, caso.final) +
+                                                                     std::string(caso.final).size();
+            std::size_t inicio[3] = {};
+            std::size_t fin[3] = {};
+            ASSERT_TRUE(
+                lector->BuscarObjetoHastaMuro(caso.palabra, caso.nombre, inicio[0], fin[0]));
+            ASSERT_TRUE(lector->BuscarObjetoEntre(caso.palabra, caso.otra1, caso.otra2, caso.nombre,
+                                                  inicio[1], fin[1]));
+            ASSERT_TRUE(lector->BuscarObjetoHasta(caso.palabra, caso.otra1, caso.nombre, inicio[2],
+                                                  fin[2]));
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(inicio[i], Posicion(*lector, std::string(caso.nombre) + "\" = "));
+            }
+            for (int i = 0; i < 2; ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_EQ(fin[i], esperado);
+                EXPECT_EQ(lector->ContarObjetosHasta(inicio[i], fin[i], "WINDOW"), caso.ventanas);
+            }
+            // With one other kind only the end may lie further, never before.
+            EXPECT_GE(fin[2], esperado);
+        }
+    }
+}
+
+TEST(RangosDeMuro, AWallNamedAfterAnotherKeywordWalksItsOwnWindows) {
+    const auto lector = Lector(kMurosConPalabras, VarianteLector::Termadex);
+    std::size_t inicio = 0;
+    std::size_t fin = 0;
+    ASSERT_TRUE(lector->BuscarObjetoEntre("EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "M-ROOF-1",
+                                          inicio, fin));
+    const int n = lector->ContarObjetosHasta(inicio, fin, "WINDOW");
+    ASSERT_EQ(n, 2);
+    lector->PonerCursor(inicio);
+    EXPECT_EQ(lector->SiguienteObjeto("WINDOW"), "\"V1\"");
+    EXPECT_EQ(lector->SiguienteObjeto("WINDOW"), "\"V2\"");
+}
+
 }  // namespace

@@ -93,7 +93,48 @@ INSTANTIATE_TEST_SUITE_P(Casos, LeerRealCCasos,
                                            CasoReal{"1e3 x", 1000.0F, 3},
                                            CasoReal{"2.5E-1", 0.25F, 6},
                                            CasoReal{"12abc", 12.0F, 2}, CasoReal{"0.1.2", 0.1F, 3},
-                                           CasoReal{"4 5", 4.0F, 1}));
+                                           CasoReal{"4 5", 4.0F, 1}, CasoReal{"5.", 5.0F, 2},
+                                           CasoReal{"1.e2", 100.0F, 4},
+                                           // An exponent without digits is not part of it.
+                                           CasoReal{"1e", 1.0F, 1}, CasoReal{"1e+)", 1.0F, 1},
+                                           // Too small for a float reads as zero.
+                                           CasoReal{"1e-50", 0.0F, 5}, CasoReal{"2INF", 2.0F, 1}));
+
+// Texts the C conversion would take as a number but a file may not hold as one.
+TEST(LeerRealC, InfinityNanAndHexadecimalAreNotNumbers) {
+    for (const char* texto : {"inf", "INF", " -inf", "+Infinity", "INFERIOR", "nan", "NaN",
+                              "-nan(1)", "0x10", " 0X1p3", "-0x.8", "+0xA"}) {
+        float real = 42.0F;
+        double doble = 42.0;
+        const char* fin = texto;
+        EXPECT_FALSE(LeerRealC(texto, real, &fin)) << texto;
+        EXPECT_EQ(real, 42.0F) << texto;
+        EXPECT_EQ(fin, texto) << texto;
+        EXPECT_FALSE(LeerDobleC(texto, doble, &fin)) << texto;
+        EXPECT_EQ(doble, 42.0) << texto;
+        EXPECT_EQ(fin, texto) << texto;
+    }
+}
+
+TEST(LeerRealC, AValueThatDoesNotFitIsNotANumber) {
+    const std::string cuatrocientasCifras = "1" + std::string(400, '0');
+    for (const char* texto : {"1e39", "-1e39", "3.5e38", "1e400", cuatrocientasCifras.c_str()}) {
+        float real = 42.0F;
+        EXPECT_FALSE(LeerRealC(texto, real)) << texto;
+        EXPECT_EQ(real, 42.0F) << texto;
+    }
+    float real = 42.0F;
+    EXPECT_TRUE(LeerRealC("-3.4e38", real));
+    EXPECT_EQ(real, -3.4e38F);
+
+    double doble = 42.0;
+    EXPECT_TRUE(LeerDobleC("1e39", doble));
+    EXPECT_EQ(doble, 1e39);
+    doble = 42.0;
+    EXPECT_FALSE(LeerDobleC("1e309", doble));
+    EXPECT_FALSE(LeerDobleC(cuatrocientasCifras.c_str(), doble));
+    EXPECT_EQ(doble, 42.0);
+}
 
 TEST(LeerRealC, NoNumberLeavesTheValueUntouched) {
     for (const char* texto : {"", "   ", "abc", "\"3.0\"", "&D", ", 4", ". 5", "-", " \r\n "}) {
@@ -144,12 +185,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, LeerEnteroCCasos,
                                            CasoEntero{"2147483647", 2147483647, 10},
                                            CasoEntero{"-2147483648", -2147483647 - 1, 11}));
 
-TEST(LeerEnteroC, OutOfRangeSaturates) {
-    int valor = 0;
-    ASSERT_TRUE(LeerEnteroC("99999999999", valor));
-    EXPECT_EQ(valor, 2147483647);
-    ASSERT_TRUE(LeerEnteroC("-99999999999", valor));
-    EXPECT_EQ(valor, -2147483647 - 1);
+TEST(LeerEnteroC, OutOfRangeIsNotANumber) {
+    for (const char* texto :
+         {"2147483648", "-2147483649", "99999999999", "-99999999999", "99999999999999999999999"}) {
+        int valor = 42;
+        const char* fin = texto;
+        EXPECT_FALSE(LeerEnteroC(texto, valor, &fin)) << texto;
+        EXPECT_EQ(valor, 42) << texto;
+        EXPECT_EQ(fin, texto) << texto;
+    }
 }
 
 TEST(LeerEnteroC, NoNumberLeavesTheValueUntouched) {
