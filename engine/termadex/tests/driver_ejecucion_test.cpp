@@ -69,7 +69,7 @@ class EjecucionTermadex : public ::testing::Test {
 // - flat roof with 8 cm of XPS: R = 2.629, U' = 1 / 2.799 = 0.36 <= 0.46;
 // - ground slab, B' = 36 / 12 = 3, Rf = 0.725, D = 1, RA = 2: U = 0.4244 x (ln 5.622 -
 //   ln 2.541 + ln 1.684) = 0.56 <= 0.62; its edge insulation 1.2732 x ln 1.684 = 0.66 <= 0.74;
-// - windows 2.97 (double glazing), 1.82 and 1.87 (low-emissivity) <= 3.10, permeability 9 <= 27.
+// - windows 2.69 (double glazing), 1.73 and 1.80 (low-emissivity) <= 3.10, permeability 9 <= 27.
 TEST_F(EjecucionTermadex, SampleRunsTheWholeCheckAndWritesItsOutcome) {
     EXPECT_EQ(0, Ejecutar(vivienda_));
     EXPECT_EQ(

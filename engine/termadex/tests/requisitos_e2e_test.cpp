@@ -74,9 +74,9 @@ std::string Ventana(const Hueco& h) {
     return t + "   ..\n";
 }
 
-// Low-emissivity double glazing (1.71) in a 1.2 x 1.0 window with a 0.08 frame of 2.2:
+// Low-emissivity double glazing (1.6) in a 1.2 x 1.0 window with a 0.08 frame of 2.2:
 // glazed 1.04 x 0.84 = 0.8736 of 1.2, frame fraction 0.272,
-// U = 0.272 x 2.2 + 0.728 x 1.71 = 1.843 <= 3.10. 9 m3/h m2 is a class-3 window.
+// U = 0.272 x 2.2 + 0.728 x 1.6 = 1.763 <= 3.10. 9 m3/h m2 is a class-3 window.
 std::string VentanaBuena(const std::string& infiltracion = "9") {
     return Ventana({.nombre = "Ventana", .x = "0.3", .infiltracion = infiltracion});
 }
@@ -177,7 +177,7 @@ class RequisitosExtremoAExtremo : public ::testing::Test {
 // Class 3, fRsi,min 0.64: no bridge type of the defaults (lowest FRSI 0.65) is reported.
 // Walls 0.50 -> U' = 1/2.17004 = 0.46 <= 0.74, fRsi = 1 - 0.25 x 0.4608 = 0.88 >= 0.64;
 // roof 0.35 -> 1/3.02719 = 0.33 <= 0.46, fRsi 0.92; floor 0.45 -> 1/2.39226 = 0.42 <= 0.62;
-// window 1.84 <= 3.10 and 9 <= 27.
+// window 1.76 <= 3.10 and 9 <= 27.
 TEST_F(RequisitosExtremoAExtremo, InsulatedRoomComplies) {
     Sala s;
     s.parametros = "   CLASE-HIGROMETRIA = 3\n";
@@ -209,8 +209,8 @@ TEST_F(RequisitosExtremoAExtremo, TransmittancesAboveTheirLimits) {
 
 // A south wall wholly taken by its window has no net area and so no U of its own to judge; the
 // window is still checked. Walls 1.00 -> U' = 0.85 > 0.74 on the east and west walls only.
-// The 4 x 2.5 window: glazed 3.84 x 2.34 = 8.9856 of 10, U = 0.10144 x 2.2 + 0.89856 x 1.71 =
-// 1.76 <= 3.10; 9 <= 27.
+// The 4 x 2.5 window: glazed 3.84 x 2.34 = 8.9856 of 10, U = 0.10144 x 2.2 + 0.89856 x 1.6 =
+// 1.66 <= 3.10; 9 <= 27.
 TEST_F(RequisitosExtremoAExtremo, WallWhollyGlazedHasNoUOfItsOwn) {
     Sala s;
     s.parametros = "   CLASE-HIGROMETRIA = 3\n";
@@ -261,11 +261,11 @@ TEST_F(RequisitosExtremoAExtremo, HumidRoomCondensesOnWallsAndBridges) {
 }
 
 // Three openings in the south wall, class 3:
-// - "Ventana" 1.84 W/m2K but 50 m3/h m2 > 27: permeability;
+// - "Ventana" 1.76 W/m2K but 50 m3/h m2 > 27: permeability;
 // - "Ventana-Monolitica", single glazing 5.7 in a frame of 5.7, no INF-COEF: U = 5.70 > 3.10;
 //   it takes the defaults' permeability 27, which the limit 27 admits;
 // - "Puerta", INF-COEF 60: an opaque door, never judged on permeability. 0.9 x 2.1 with a 0.1
-//   frame of 2.0: glazed 0.7 x 1.9 = 1.33 of 1.89, U = 0.2963 x 2.0 + 0.7037 x 1.71 = 1.80.
+//   frame of 2.0: glazed 0.7 x 1.9 = 1.33 of 1.89, U = 0.2963 x 2.0 + 0.7037 x 1.6 = 1.72.
 TEST_F(RequisitosExtremoAExtremo, LeakyWindowFailsPermeabilityAndSingleGlazingItsU) {
     Sala s;
     s.parametros = "   CLASE-HIGROMETRIA = 3\n";
@@ -291,7 +291,7 @@ TEST_F(RequisitosExtremoAExtremo, LeakyWindowFailsPermeabilityAndSingleGlazingIt
 // same key as the other variant, which zone E1 gives (0.74); of its other keys E1 gives none, so
 // roofs 0.25, floors 0.32 and glazing percentages 12 / 28 / 37 are the built-in ones.
 // Areas: south 10 - 1.2 - 0.6 = 8.2, east 12.5, north 10, west 12.5: A_m = 43.2. Windows:
-// "Ventana" 1.2 m2 of U 1.843 (kind 3), the single glazing 0.6 m2 of U 5.7 (kind 1): A_v = 1.8.
+// "Ventana" 1.2 m2 of U 1.763 (kind 3), the single glazing 0.6 m2 of U 5.7 (kind 1): A_v = 1.8.
 // Walls family: 0.4608 -> 0.46 (three times, listed once), north 0.8547 -> 0.85; roofs 0.19;
 // floors 0.29.
 // Kind 1: P = 0.6 / 45 x 100 = 1.33, S = 0.6 / 0.018 = 33.3, M = 33.3 x 12 % = 4.0.
