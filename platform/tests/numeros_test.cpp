@@ -100,19 +100,24 @@ INSTANTIATE_TEST_SUITE_P(Casos, LeerRealCCasos,
                                            // Too small for a float reads as zero.
                                            CasoReal{"1e-50", 0.0F, 5}, CasoReal{"2INF", 2.0F, 1}));
 
+// Both readers refuse the text and leave the value and the end position as they were.
+void ExpectNoEsNumero(const char* texto) {
+    float real = 42.0F;
+    double doble = 42.0;
+    const char* fin = texto;
+    EXPECT_FALSE(LeerRealC(texto, real, &fin)) << texto;
+    EXPECT_EQ(real, 42.0F) << texto;
+    EXPECT_EQ(fin, texto) << texto;
+    EXPECT_FALSE(LeerDobleC(texto, doble, &fin)) << texto;
+    EXPECT_EQ(doble, 42.0) << texto;
+    EXPECT_EQ(fin, texto) << texto;
+}
+
 // Texts the C conversion would take as a number but a file may not hold as one.
 TEST(LeerRealC, InfinityNanAndHexadecimalAreNotNumbers) {
     for (const char* texto : {"inf", "INF", " -inf", "+Infinity", "INFERIOR", "nan", "NaN",
                               "-nan(1)", "0x10", " 0X1p3", "-0x.8", "+0xA"}) {
-        float real = 42.0F;
-        double doble = 42.0;
-        const char* fin = texto;
-        EXPECT_FALSE(LeerRealC(texto, real, &fin)) << texto;
-        EXPECT_EQ(real, 42.0F) << texto;
-        EXPECT_EQ(fin, texto) << texto;
-        EXPECT_FALSE(LeerDobleC(texto, doble, &fin)) << texto;
-        EXPECT_EQ(doble, 42.0) << texto;
-        EXPECT_EQ(fin, texto) << texto;
+        ExpectNoEsNumero(texto);
     }
 }
 
@@ -138,14 +143,7 @@ TEST(LeerRealC, AValueThatDoesNotFitIsNotANumber) {
 
 TEST(LeerRealC, NoNumberLeavesTheValueUntouched) {
     for (const char* texto : {"", "   ", "abc", "\"3.0\"", "&D", ", 4", ". 5", "-", " \r\n "}) {
-        float real = 42.0F;
-        double doble = 42.0;
-        const char* fin = texto;
-        EXPECT_FALSE(LeerRealC(texto, real, &fin)) << texto;
-        EXPECT_EQ(real, 42.0F) << texto;
-        EXPECT_EQ(fin, texto) << texto;
-        EXPECT_FALSE(LeerDobleC(texto, doble)) << texto;
-        EXPECT_EQ(doble, 42.0) << texto;
+        ExpectNoEsNumero(texto);
     }
     float real = 1.0F;
     EXPECT_FALSE(LeerRealC(nullptr, real));
