@@ -20,14 +20,6 @@ namespace {
 constexpr float kGradosARadianes = 0.017453292F;
 constexpr const char* kPalabras[] = {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"};
 
-std::unique_ptr<LeerBDL> Cortar(const LeerBDL& fuente, std::string_view palabra,
-                                const std::string& nombre) {
-    bool encontrado = false;
-    auto bloque = LeerBDL::CrearDeObjeto(fuente, palabra, nombre, encontrado);
-    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
-    return bloque;
-}
-
 int BuscarZona(const Edificio& edificio, const std::string& nombre, const std::string& vecino) {
     const int i = edificio.BuscarEspacio(vecino);
     ComprobarFatal(i >= 0, "El cerramiento " + nombre +
@@ -36,7 +28,7 @@ int BuscarZona(const Edificio& edificio, const std::string& nombre, const std::s
 }
 
 std::vector<Punto2> VerticesPoligono(const LeerBDL& entrada, const std::string& poligono) {
-    const auto bloque = Cortar(entrada, "POLYGON", poligono);
+    const auto bloque = ObjetoRequerido(entrada, "POLYGON", poligono);
     std::vector<VerticeBDL> vertices;
     bloque->LeerVertices(vertices, bloque->ContarVertices());
     std::vector<Punto2> puntos;
@@ -105,7 +97,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
                       const CrearVentanaMuro& crearVentana) {
     LeerBDL* entrada = LectorEntradaMotor();
     ComprobarFatal(entrada != nullptr && clase >= 0 && clase <= 3, "No se encuentra: " + nombre);
-    const auto bloque = Cortar(*entrada, kPalabras[clase], nombre);
+    const auto bloque = ObjetoRequerido(*entrada, kPalabras[clase], nombre);
     const SituacionPlanta& planta = edificio.plantaActual;
     const SituacionEspacio& espacio = edificio.espacioActual;
     const std::size_t actual = static_cast<std::size_t>(edificio.indiceEspacio);
@@ -139,7 +131,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
     std::string poligonoMuro;
     const bool conPoligono = bloque->LeerTexto("POLYGON =", poligonoMuro) == 0;
     if (conPoligono) {
-        Cortar(*entrada, "POLYGON", poligonoMuro);
+        ObjetoRequerido(*entrada, "POLYGON", poligonoMuro);
     }
     ComprobarFatal(Dado(ancho) || conSituacion || conPoligono,
                    "El elemento " + nombre + " no est\xE1 bien definido geom\xE9tricamente");

@@ -134,9 +134,7 @@ void Edificio::EvaluarFunciones() {
     std::vector<int> numVariables;
     std::vector<std::vector<std::string>> variables;
     for (const auto& nombre : NombresObjetos(lector_, "FUNCTION ")) {
-        bool encontrado = false;
-        const auto bloque = LeerBDL::CrearDeObjeto(lector_, "FUNCTION ", nombre, encontrado);
-        ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+        const auto bloque = ObjetoRequerido(lector_, "FUNCTION ", nombre);
         Funcion f = LeerFuncion(*bloque, nombre);
         nombres.push_back(f.nombre);
         expresiones.push_back(std::move(f.expresion));
@@ -167,10 +165,7 @@ void Edificio::CrearCondiciones() {
     const std::size_t nOp = nombresCondicionesOperacionales.size() - 1;
     for (std::size_t i = 0; i < nOp; ++i) {
         const std::string& nombre = nombresCondicionesOperacionales[i];
-        bool encontrado = false;
-        const auto bloque =
-            LeerBDL::CrearDeObjeto(lector_, "SPACE-CONDITIONS ", nombre, encontrado);
-        ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+        const auto bloque = ObjetoRequerido(lector_, "SPACE-CONDITIONS ", nombre);
         condicionesOperacionales.push_back(
             std::make_unique<CondicionesOperacionales>(*bloque, nombre));
     }
@@ -179,10 +174,7 @@ void Edificio::CrearCondiciones() {
     const std::size_t nSis = nombresCondicionesSistemas.size() - 1;
     for (std::size_t i = 0; i < nSis; ++i) {
         const std::string& nombre = nombresCondicionesSistemas[i];
-        bool encontrado = false;
-        const auto bloque =
-            LeerBDL::CrearDeObjeto(lector_, "SYSTEM-CONDITIONS ", nombre, encontrado);
-        ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+        const auto bloque = ObjetoRequerido(lector_, "SYSTEM-CONDITIONS ", nombre);
         condicionesSistemas.push_back(std::make_unique<CondicionesSistemas>(*bloque));
     }
     condicionesSistemas.push_back(std::make_unique<CondicionesSistemas>());
@@ -213,9 +205,7 @@ void Edificio::CrearZonas() {
             continue;
         }
         const std::string& nombre = nombresEspacios[i];
-        bool encontrado = false;
-        const auto bloque = LeerBDL::CrearDeObjeto(lector_, "SPACE ", nombre, encontrado);
-        ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+        const auto bloque = ObjetoRequerido(lector_, "SPACE ", nombre);
 
         numeroPilares = defectos.pilaresPorZona;
         bloque->LeerEntero("PILLARS-NUMBER", numeroPilares);

@@ -16,9 +16,7 @@ namespace motor {
 Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas& muro) {
     const LeerBDL* entrada = LectorEntradaMotor();
     ComprobarFatal(entrada != nullptr, "No se encuentra: " + nombre);
-    bool encontrado = false;
-    const auto bloque = LeerBDL::CrearDeObjeto(*entrada, "WINDOW", nombre, encontrado);
-    ComprobarFatal(encontrado, "No se encuentra: " + nombre);
+    const auto bloque = ObjetoRequerido(*entrada, "WINDOW", nombre);
 
     float x = 0.0F;
     float y = 0.0F;

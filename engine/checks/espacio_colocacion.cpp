@@ -40,9 +40,7 @@ void Edificio::SituarConAzimut(Punto2 p0, Punto2 p1, float azimut, float x, floa
 
 void Edificio::LeerAristaPoligono(const std::string& poligono, const std::string& clave, Punto2& a,
                                   Punto2& b) const {
-    bool encontrado = false;
-    const auto bloque = LeerBDL::CrearDeObjeto(lector_, "POLYGON ", poligono, encontrado);
-    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + poligono);
+    const auto bloque = ObjetoRequerido(lector_, "POLYGON ", poligono);
     std::vector<float> va;
     std::vector<float> vb;
     if (bloque->LeerCoordenadas(clave, 2, va, vb) != 0 || va.size() < 2 || vb.size() < 2) {

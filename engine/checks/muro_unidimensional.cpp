@@ -20,11 +20,6 @@ namespace {
 constexpr float kResistenciaSinConductividad = 10000000000.0F;
 constexpr float kFactorVaporMaximo = 1000000.0F;
 
-std::unique_ptr<LeerBDL> Objeto(const LeerBDL& fuente, std::string_view palabra,
-                                const std::string& nombre, bool& encontrado) {
-    return LeerBDL::CrearDeObjeto(fuente, palabra, nombre, encontrado);
-}
-
 // Index of the formula of that exact name, the last equal one winning; -1 when none.
 int IndiceFuncion(const std::vector<std::string>& funciones, const std::string& nombre) {
     int indice = -1;
@@ -137,12 +132,13 @@ Muro1D::~Muro1D() {
 void Muro1D::LeerMuro(const LeerBDL& entrada) {
     bool encontrado = false;
     bool interior = false;
-    std::unique_ptr<LeerBDL> muro = Objeto(entrada, "EXTERIOR-WALL", nombre, encontrado);
+    std::unique_ptr<LeerBDL> muro =
+        LeerBDL::CrearDeObjeto(entrada, "EXTERIOR-WALL", nombre, encontrado);
     if (!encontrado) {
-        muro = Objeto(entrada, "ROOF", nombre, encontrado);
+        muro = LeerBDL::CrearDeObjeto(entrada, "ROOF", nombre, encontrado);
     }
     if (!encontrado) {
-        muro = Objeto(entrada, "INTERIOR-WALL", nombre, encontrado);
+        muro = LeerBDL::CrearDeObjeto(entrada, "INTERIOR-WALL", nombre, encontrado);
         interior = encontrado;
     }
     ComprobarFatal(encontrado, "No se encuentra: " + nombre);
@@ -193,8 +189,7 @@ void Muro1D::LeerMuro(const LeerBDL& entrada) {
                    "CONSTRUCTION del muro mal definida: " + nombre);
     muro.reset();
 
-    std::unique_ptr<LeerBDL> bloque = Objeto(entrada, "CONSTRUCTION", construccion, encontrado);
-    ComprobarFatal(encontrado, "No se encuentra: " + construccion);
+    std::unique_ptr<LeerBDL> bloque = ObjetoRequerido(entrada, "CONSTRUCTION", construccion);
     LeerConstruccion(*bloque);
     std::string tipoConstruccion;
     bloque->LeerTexto(" TYPE ", tipoConstruccion);
@@ -224,9 +219,7 @@ void Muro1D::LeerConstruccion(const LeerBDL& construccion) {
 void Muro1D::LeerCapas(const LeerBDL& entrada, const LeerBDL& construccion) {
     std::string nombreCapas;
     construccion.LeerTexto("LAYERS =", nombreCapas);
-    bool encontrado = false;
-    std::unique_ptr<LeerBDL> bloque = Objeto(entrada, "LAYERS", nombreCapas, encontrado);
-    ComprobarFatal(encontrado, "No se encuentra: " + nombreCapas);
+    std::unique_ptr<LeerBDL> bloque = ObjetoRequerido(entrada, "LAYERS", nombreCapas);
     // A list without names would leave U at 0, and such a wall would pass every check.
     ComprobarFatal(bloque->LeerListaTextos("MATERIAL", nombresCapas) > 0,
                    "CONSTRUCTION del muro mal definida: " + nombre);
@@ -234,10 +227,7 @@ void Muro1D::LeerCapas(const LeerBDL& entrada, const LeerBDL& construccion) {
     capas.assign(nombresCapas.size(), CapaMuro{});
 
     for (std::size_t i = 0; i < capas.size(); ++i) {
-        std::unique_ptr<LeerBDL> material =
-            Objeto(entrada, "MATERIAL", nombresCapas[i], encontrado);
-        ComprobarFatal(encontrado, "No se encuentra: " + nombresCapas[i]);
-        ComprobarFatal(encontrado, "CONSTRUCTION del muro mal definida: " + nombre);
+        std::unique_ptr<LeerBDL> material = ObjetoRequerido(entrada, "MATERIAL", nombresCapas[i]);
         CapaMuro& capa = capas[i];
         std::string tipoMaterial;
         material->LeerTexto("TYPE", tipoMaterial);

@@ -10,18 +10,6 @@
 
 namespace motor {
 
-namespace {
-
-std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& lector, std::string_view palabra,
-                                      const std::string& nombre) {
-    bool encontrado = false;
-    auto bloque = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
-    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
-    return bloque;
-}
-
-}  // namespace
-
 // Names of the keyword's objects whose headers lie in [desde, hasta), in text order.
 std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std::size_t hasta,
                                         std::string_view palabra) {
@@ -79,7 +67,7 @@ void Edificio::LeerPlantasYEspacios() {
 }
 
 std::vector<std::string> Edificio::LeerPlanta(const std::string& nombre) {
-    const auto bloque = CortarObjeto(lector_, "FLOOR ", nombre);
+    const auto bloque = ObjetoRequerido(lector_, "FLOOR ", nombre);
     SituacionPlanta p;
     p.nombre = nombre;
     bloque->LeerReal("SPACE-HEIGHT", p.alturaEspacios);
@@ -88,7 +76,7 @@ std::vector<std::string> Edificio::LeerPlanta(const std::string& nombre) {
     bloque->LeerReal("Y ", p.y);
     bloque->LeerReal("Z ", p.z);
     bloque->LeerTexto("POLYGON", p.poligono);
-    p.bloquePoligono = CortarObjeto(lector_, "POLYGON ", p.poligono);
+    p.bloquePoligono = ObjetoRequerido(lector_, "POLYGON ", p.poligono);
 
     std::size_t inicio = 0;
     std::size_t fin = LeerBDL::npos;
@@ -104,7 +92,7 @@ void Edificio::LeerEspacio(const std::string& nombre) {
     ComprobarFatal(i < nombresEspacios.size() && nombresEspacios[i] == nombre,
                    "El espacio " + (i < nombresEspacios.size() ? nombresEspacios[i] : nombre) +
                        " no pertenece a ninguna planta");
-    const auto bloque = CortarObjeto(lector_, "SPACE ", nombre);
+    const auto bloque = ObjetoRequerido(lector_, "SPACE ", nombre);
 
     int multiplicador = 0;
     bloque->LeerEntero("MULTIPLIED ", multiplicador);
@@ -134,7 +122,7 @@ void Edificio::LeerEspacio(const std::string& nombre) {
     ComprobarFatal(valida,
                    "El espacio " + nombre + " tiene mal definido LOCATION = " + localizacion);
 
-    const auto poligono = CortarObjeto(lector_, "POLYGON ", e.poligono);
+    const auto poligono = ObjetoRequerido(lector_, "POLYGON ", e.poligono);
     std::vector<float> v1;
     std::vector<float> v2;
     ComprobarFatal(poligono->LeerListaRealesFija("V1", 2, v1) == 0 &&

@@ -17,14 +17,6 @@ namespace {
 
 constexpr float kFactorVaporMaximo = 1e6F;
 
-std::unique_ptr<LeerBDL> Cortar(const LeerBDL& fuente, std::string_view palabra,
-                                const std::string& nombre) {
-    bool encontrado = false;
-    auto bloque = LeerBDL::CrearDeObjeto(fuente, palabra, nombre, encontrado);
-    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
-    return bloque;
-}
-
 CapaMuro LeerMaterial(const LeerBDL& material, float factorVapor) {
     CapaMuro capa;
     std::string tipo;
@@ -120,7 +112,7 @@ Underground::Underground(const std::string& nombreElemento, int n, std::span<con
         parametros->LeerReal("RA-AISLAMIENTO-PERIMETRAL", resistenciaAislamiento);
     }
 
-    const auto bloque = Cortar(*lector, "UNDERGROUND-WALL", nombre);
+    const auto bloque = ObjetoRequerido(*lector, "UNDERGROUND-WALL", nombre);
     area = medidas.size() > 0 ? medidas[0] : 0.0F;
     perimetro = medidas.size() > 1 ? medidas[1] : 0.0F;
     bloque->LeerReal(" AREA ", area);
@@ -130,7 +122,7 @@ Underground::Underground(const std::string& nombreElemento, int n, std::span<con
     std::string nombreConstruccion;
     ComprobarFatal(bloque->LeerTexto("CONSTRUCTION", nombreConstruccion) == 0,
                    "CONSTRUCTION del muro " + nombre + " esta mal definida");
-    const auto construccion = Cortar(*lector, "CONSTRUCTION", nombreConstruccion);
+    const auto construccion = ObjetoRequerido(*lector, "CONSTRUCTION", nombreConstruccion);
     std::string tipoConstruccion;
     ComprobarFatal(construccion->LeerTexto(" TYPE ", tipoConstruccion) == 0,
                    "CONSTRUCTION mal definido: " + nombre);
@@ -212,13 +204,13 @@ void Underground::LeerGeometria(const LeerBDL& bloque) {
 void Underground::LeerCapas(const LeerBDL& entrada, const LeerBDL& construccion) {
     std::string nombreCapas;
     construccion.LeerTexto("LAYERS =", nombreCapas);
-    const auto bloqueCapas = Cortar(entrada, "LAYERS", nombreCapas);
+    const auto bloqueCapas = ObjetoRequerido(entrada, "LAYERS", nombreCapas);
     std::vector<std::string> materiales;
     ComprobarFatal(bloqueCapas->LeerListaTextos("MATERIAL", materiales) >= 0,
                    "CONSTRUCTION mal definido: " + nombre);
     capas.assign(materiales.size() + 1, CapaMuro{});
     for (std::size_t i = 0; i < materiales.size(); ++i) {
-        const auto material = Cortar(entrada, "MATERIAL", materiales[i]);
+        const auto material = ObjetoRequerido(entrada, "MATERIAL", materiales[i]);
         capas[i + 1] = LeerMaterial(*material, defectosTerreno_.factorVapor);
     }
     std::vector<float> espesores;

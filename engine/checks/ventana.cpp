@@ -55,10 +55,7 @@ Ventana::Ventana(int numero, const std::string& nombre, int n, std::span<const f
         entrada = LectorEntradaMotor();
     }
     ComprobarFatal(entrada != nullptr, "No se encuentra: " + nombre);
-    bool encontrado = false;
-    std::unique_ptr<LeerBDL> bloque =
-        LeerBDL::CrearDeObjeto(*entrada, "WINDOW", nombre, encontrado);
-    ComprobarFatal(encontrado, "No se encuentra: " + nombre);
+    std::unique_ptr<LeerBDL> bloque = ObjetoRequerido(*entrada, "WINDOW", nombre);
 
     const DefectosVentana& d = defectosVentana_;
     float hce = d.hcExt;
@@ -161,10 +158,7 @@ void Ventana::LeerVidrio(const LeerBDL& entrada, const LeerBDL& bloque, float hc
     std::string nombreVidrio;
     ComprobarFatal(bloque.LeerTexto("GLASS-TYPE", nombreVidrio) == 0,
                    "Ventana mal definida, falta clave GLASS-TYPE");
-    bool encontrado = false;
-    std::unique_ptr<LeerBDL> tipoVidrio =
-        LeerBDL::CrearDeObjeto(entrada, "GLASS-TYPE", nombreVidrio, encontrado);
-    ComprobarFatal(encontrado, "No se encuentra: " + nombreVidrio);
+    std::unique_ptr<LeerBDL> tipoVidrio = ObjetoRequerido(entrada, "GLASS-TYPE", nombreVidrio);
     std::string clase;
     ComprobarFatal(tipoVidrio->LeerTexto(" TYPE ", clase) == 0,
                    "GLASS-TYPE mal definido, falta clave obligatoria TYPE");

@@ -58,9 +58,7 @@ Zona::Zona(int id_, std::string nombre_, float area_, std::string nombreTecho_,
       condicionesSistemas(&sistemas),
       numeroPilares(numeroPilares_),
       pilar_(entorno.pilar) {
-    bool encontrado = false;
-    const auto bloque = LeerBDL::CrearDeObjeto(entrada, "SPACE ", nombre, encontrado);
-    ComprobarFatal(encontrado && bloque != nullptr, "No se encuentra: " + nombre);
+    const auto bloque = ObjetoRequerido(entrada, "SPACE ", nombre);
 
     if (!LeerInfiltracion(*bloque, infiltracionPorRenovaciones, infiltracion)) {
         infiltracionPorRenovaciones = operacionales.infiltracionPorRenovaciones;

@@ -17,6 +17,14 @@ void ComprobarFatal(bool condicion, const std::string& mensaje) {
     }
 }
 
+std::unique_ptr<LeerBDL> ObjetoRequerido(const LeerBDL& lector, std::string_view palabra,
+                                         const std::string& nombre) {
+    bool encontrado = false;
+    auto bloque = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
+    ComprobarFatal(encontrado && bloque && bloque->Contenido(), "No se encuentra: " + nombre);
+    return bloque;
+}
+
 OpcionesLector OpcionesLectorMotor() {
     OpcionesLector opciones;
     opciones.variante = VarianteLector::Termadex;

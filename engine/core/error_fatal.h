@@ -3,8 +3,10 @@
 // and never writes the compliance outcome. It travels as an ErrorFatal exception up to main, so
 // tests can observe it without ending the test process.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 struct ErrorFatal : std::runtime_error {
     explicit ErrorFatal(const std::string& mensaje, int codigo = 3)
@@ -21,3 +23,8 @@ void ComprobarFatal(bool condicion, const std::string& mensaje);
 
 // Options for every reader the engine creates: the engine's variant, fatal errors through Fatal.
 OpcionesLector OpcionesLectorMotor();
+
+// The block of the object named so under the keyword; the run ends with "No se encuentra: " and
+// the name when there is none.
+std::unique_ptr<LeerBDL> ObjetoRequerido(const LeerBDL& lector, std::string_view palabra,
+                                         const std::string& nombre);

@@ -14,14 +14,6 @@ namespace {
 
 constexpr std::array<int, 12> kInicioMes = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& lector, std::string_view palabra,
-                                      const std::string& nombre) {
-    bool encontrado = false;
-    auto bloque = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
-    ComprobarFatal(encontrado && bloque && bloque->Contenido(), "No se encuentra: " + nombre);
-    return bloque;
-}
-
 // Names of every header of the keyword, in the order of the text.
 std::vector<std::string> Nombres(LeerBDL& lector, std::string_view palabra) {
     const int n = lector.ContarClave(palabra);
@@ -77,7 +69,7 @@ void ListaSchedule::Construir(LeerBDL& lector, int primeraHora, int numHoras) {
 
 void ListaSchedule::LeerDiarios(const LeerBDL& lector) {
     for (HorarioDiario& diario : diarios_) {
-        auto bloque = CortarObjeto(lector, "DAY-SCHEDULE-PD", diario.nombre);
+        auto bloque = ObjetoRequerido(lector, "DAY-SCHEDULE-PD", diario.nombre);
         std::vector<float> valores;
         ComprobarFatal(bloque->LeerListaRealesFija("VALUES", kHorasDia, valores) == 0 &&
                            valores.size() == static_cast<std::size_t>(kHorasDia),
@@ -88,7 +80,7 @@ void ListaSchedule::LeerDiarios(const LeerBDL& lector) {
 
 void ListaSchedule::LeerSemanales(const LeerBDL& lector) {
     for (HorarioSemanal& semanal : semanales_) {
-        auto bloque = CortarObjeto(lector, "WEEK-SCHEDULE-PD", semanal.nombre);
+        auto bloque = ObjetoRequerido(lector, "WEEK-SCHEDULE-PD", semanal.nombre);
         std::vector<std::string> dias;
         const int n = bloque->LeerListaTextos("DAY-SCHEDULES ", dias);
         // A list without entries leaves no day schedule to repeat.
@@ -113,7 +105,7 @@ void ListaSchedule::LeerSemanales(const LeerBDL& lector) {
 
 void ListaSchedule::LeerAnuales(const LeerBDL& lector) {
     for (HorarioAnual& anual : anuales_) {
-        auto bloque = CortarObjeto(lector, "SCHEDULE-PD", anual.nombre);
+        auto bloque = ObjetoRequerido(lector, "SCHEDULE-PD", anual.nombre);
         std::vector<std::string> semanas;
         std::vector<float> meses;
         std::vector<float> dias;

@@ -32,14 +32,6 @@ void Lista(const LeerBDL& bloque, std::string_view clave, Tablas::Lista6& lista)
     }
 }
 
-std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& lector, std::string_view palabra,
-                                      const std::string& nombre) {
-    bool encontrado = false;
-    auto bloque = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
-    ComprobarFatal(encontrado && bloque && bloque->Contenido(), "No se encuentra: " + nombre);
-    return bloque;
-}
-
 void LeerFactoresSolares(const LeerBDL& bloque, std::array<Tablas::Lista6, 3>& niveles) {
     Lista(bloque, "Factor-solar-modificado-de-huecos-bajo", niveles[Tablas::kBajo]);
     Lista(bloque, "Factor-solar-modificado-de-huecos-medio", niveles[Tablas::kMedio]);
@@ -96,7 +88,7 @@ void Tablas::PonerValoresIniciales() {
 void Tablas::LeerZona(const std::string& zona, bool longitudReferenciaEnRango) {
     {
         // The zone's block carries the file's defaults for ZONA after its own keys.
-        const auto bloque = CortarObjeto(*lector, "ZONA", zona);
+        const auto bloque = ObjetoRequerido(*lector, "ZONA", zona);
         const LeerBDL& b = *bloque;
         transmitanciaMediaCubierta = Real(b, "Transmitancia-media-cubierta", 0.5F);
         transmitanciaMediaSuelos = Real(b, "Transmitancia-media-suelos", 0.53F);
@@ -136,24 +128,24 @@ void Tablas::LeerZona(const std::string& zona, bool longitudReferenciaEnRango) {
 
 void Tablas::LeerOrientaciones(const std::string& zona) {
     {
-        const auto b = CortarObjeto(*lector, "ORIENTACION", "NORTE-" + zona);
+        const auto b = ObjetoRequerido(*lector, "ORIENTACION", "NORTE-" + zona);
         transmitanciaMediaMuros = Real(*b, "Transmitancia-media-muros", 0.94F);
         porcentajeHuecosMaximoNorte = Entero(*b, "Porcentaje-huecos-maximo", 100);
         Lista(*b, "Transmitancia-media-de-huecos", transmitanciaHuecos[kNorte][0]);
         LeerFactoresSolares(*b, factorSolarHuecos[kNorte]);
     }
     {
-        const auto b = CortarObjeto(*lector, "ORIENTACION", "ESTE/OESTE-" + zona);
+        const auto b = ObjetoRequerido(*lector, "ORIENTACION", "ESTE/OESTE-" + zona);
         Lista(*b, "Transmitancia-media-de-huecos", transmitanciaHuecos[kEsteOeste][0]);
         LeerFactoresSolares(*b, factorSolarHuecos[kEsteOeste]);
     }
     {
-        const auto b = CortarObjeto(*lector, "ORIENTACION", "SURESTE/SUROESTE-" + zona);
+        const auto b = ObjetoRequerido(*lector, "ORIENTACION", "SURESTE/SUROESTE-" + zona);
         Lista(*b, "Transmitancia-media-de-huecos", transmitanciaHuecos[kSuresteSuroeste][0]);
         LeerFactoresSolares(*b, factorSolarHuecos[kSuresteSuroeste]);
     }
     {
-        const auto b = CortarObjeto(*lector, "ORIENTACION", "SUR-" + zona);
+        const auto b = ObjetoRequerido(*lector, "ORIENTACION", "SUR-" + zona);
         LeerFactoresSolares(*b, factorSolarHuecos[kSur]);
     }
     valorFijo = 0.67F;
