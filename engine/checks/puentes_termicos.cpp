@@ -61,17 +61,7 @@ ReglasPuentes ReglasPuentesDeDefectos(const ValoresPorDefecto& defectos) {
     r.variasOpciones = defectos.severalOptions;
     r.toleranciaPtl = defectos.toleranciaPtl;
     r.tolHorFrenteForjado = defectos.tolHorFrenteForjado;
-    for (const PuenteTermicoDefecto& p : defectos.puentesTermicos) {
-        TipoPuente t;
-        t.nombre = p.nombre;
-        t.tipo = p.type;
-        t.particion = p.partition;
-        t.anguloMin = p.angleMin;
-        t.anguloMax = p.angleMax;
-        t.ttl = p.ttl;
-        t.frsi = p.frsi;
-        r.tipos.push_back(std::move(t));
-    }
+    r.tipos = defectos.puentesTermicos;
     return r;
 }
 

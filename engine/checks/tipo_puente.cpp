@@ -8,20 +8,20 @@ namespace {
 constexpr float kPi = 3.141592F;
 
 bool EnBanda(const TipoPuente& t, float angulo, float tolerancia) {
-    return t.anguloMin - tolerancia <= angulo && angulo <= t.anguloMax + tolerancia;
+    return t.angleMin - tolerancia <= angulo && angulo <= t.angleMax + tolerancia;
 }
 
 bool EsCandidato(const TipoPuente& t, const AristaPuente& a, const ReglasPuentes& r) {
     if (a.numTerreno == 1) {
-        return t.tipo == "UNDER-EXT" && EnBanda(t, a.angulo, r.toleranciaPtl);
+        return t.type == "UNDER-EXT" && EnBanda(t, a.angulo, r.toleranciaPtl);
     }
     if (a.numTerreno >= 2) {
-        return t.tipo == "UNDERGROUND" && EnBanda(t, a.angulo, 0.0F);
+        return t.type == "UNDERGROUND" && EnBanda(t, a.angulo, 0.0F);
     }
-    const bool porTipo = (!a.vertical && t.tipo == "SLAB") || (a.vertical && t.tipo == "MASONRY") ||
-                         (!a.vertical && a.forjadoInterior && t.tipo == "HORIZONTAL-SLAB");
-    const bool porParticion = t.particion == "BOTH" || (t.particion == "YES" && a.hayInteriores) ||
-                              (t.particion == "NO" && !a.hayInteriores);
+    const bool porTipo = (!a.vertical && t.type == "SLAB") || (a.vertical && t.type == "MASONRY") ||
+                         (!a.vertical && a.forjadoInterior && t.type == "HORIZONTAL-SLAB");
+    const bool porParticion = t.partition == "BOTH" || (t.partition == "YES" && a.hayInteriores) ||
+                              (t.partition == "NO" && !a.hayInteriores);
     return porTipo && porParticion && EnBanda(t, a.angulo, r.toleranciaPtl);
 }
 
@@ -39,7 +39,7 @@ Vector3 Normalizado(const Vector3& v) {
 int ElegirTipoPuenteAislado(const ReglasPuentes& reglas, bool esHueco) {
     const char* nombre = esHueco ? "WINDOW-FRAME" : "ISOLATED-WALL";
     for (std::size_t t = 0; t < reglas.tipos.size(); ++t) {
-        if (reglas.tipos[t].tipo == nombre) {
+        if (reglas.tipos[t].type == nombre) {
             return static_cast<int>(t);
         }
     }

@@ -7,18 +7,12 @@
 #include <vector>
 
 #include "engine/core/geometria3.h"
+#include "engine/core/valores_por_defecto.h"
 
 namespace motor {
 
-struct TipoPuente {
-    std::string nombre;
-    std::string tipo = "MASONRY";    // WINDOW-FRAME, ISOLATED-WALL, SLAB, MASONRY, ...
-    std::string particion = "BOTH";  // BOTH, YES, NO
-    float anguloMin = 0.0F;
-    float anguloMax = 0.0F;
-    float ttl = 0.0F;
-    float frsi = 1.0F;
-};
+// type: WINDOW-FRAME, ISOLATED-WALL, SLAB, MASONRY, ...; partition: BOTH, YES, NO.
+using TipoPuente = PuenteTermicoDefecto;
 
 struct ReglasPuentes {
     std::vector<TipoPuente> tipos;      // in file order

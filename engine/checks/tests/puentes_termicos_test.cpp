@@ -27,10 +27,10 @@ ReglasPuentes Reglas() {
                          float max, float ttl, float frsi) {
         TipoPuente p;
         p.nombre = nombre;
-        p.tipo = t;
-        p.particion = particion;
-        p.anguloMin = min;
-        p.anguloMax = max;
+        p.type = t;
+        p.partition = particion;
+        p.angleMin = min;
+        p.angleMax = max;
         p.ttl = ttl;
         p.frsi = frsi;
         return p;

@@ -9,10 +9,10 @@ TipoPuente Tipo(std::string nombre, std::string tipo, std::string particion, flo
                 float ttl = 0.0F) {
     TipoPuente t;
     t.nombre = std::move(nombre);
-    t.tipo = std::move(tipo);
-    t.particion = std::move(particion);
-    t.anguloMin = min;
-    t.anguloMax = max;
+    t.type = std::move(tipo);
+    t.partition = std::move(particion);
+    t.angleMin = min;
+    t.angleMax = max;
     t.ttl = ttl;
     return t;
 }
