@@ -1,22 +1,12 @@
 #include "platform/ficheros.h"
 
-#include <algorithm>
-#include <cctype>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
+#include "platform/textos.h"
+
 namespace plataforma {
-namespace {
-
-bool IgualesSinMayusculas(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-}  // namespace
 
 std::filesystem::path ResolverRuta(const std::filesystem::path& ruta) {
     std::error_code ec;
@@ -65,6 +55,21 @@ bool EscribirFichero(const std::filesystem::path& ruta, const std::string& bytes
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     f.close();
     return !f.fail();
+}
+
+std::filesystem::path CarpetaEjecutable() {
+    std::error_code ec;
+    const std::filesystem::path ejecutable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : ejecutable.parent_path();
+}
+
+bool FijarCarpetaActual(const std::filesystem::path& carpeta) {
+    if (carpeta.empty()) {
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::current_path(carpeta, ec);
+    return !ec;
 }
 
 std::string ConFinesDeLineaCrLf(const std::string& texto) {

@@ -22,6 +22,13 @@ std::optional<std::string> LeerFichero(const std::filesystem::path& ruta);
 // Writes the bytes as they are; false when the file cannot be written.
 bool EscribirFichero(const std::filesystem::path& ruta, const std::string& bytes);
 
+// The folder of the running executable; empty when it cannot be found.
+std::filesystem::path CarpetaEjecutable();
+
+// Makes the folder the process's current folder; an empty folder or one that cannot be entered
+// changes nothing (false).
+bool FijarCarpetaActual(const std::filesystem::path& carpeta);
+
 // Turns "\n" line ends into "\r\n" (an existing "\r\n" is kept), as text mode did on Windows.
 std::string ConFinesDeLineaCrLf(const std::string& texto);
 

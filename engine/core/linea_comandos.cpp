@@ -18,17 +18,6 @@ std::string SinComillasDeRuta(std::string campo) {
 
 }  // namespace
 
-std::string UnirArgumentos(int argc, const char* const* argv) {
-    std::string linea;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) {
-            linea += ' ';
-        }
-        linea += argv[i];
-    }
-    return linea;
-}
-
 std::vector<std::string> DividirLineaComandos(std::string_view linea) {
     std::vector<std::string> campos(1);
     for (const char c : linea) {

@@ -1,7 +1,8 @@
 #pragma once
 // The command line of termadex: one comma-separated text
 //   input, weather, climate zone, results, limit tables[, defaults name]
-// The program's arguments are joined with single blanks and the text is split at every ",".
+// The program's arguments are joined with single blanks (plataforma::UnirArgumentos) and the text
+// is split at every ",".
 
 #include <filesystem>
 #include <string>
@@ -13,9 +14,6 @@ namespace motor {
 inline constexpr const char* kNombreDefectos = "defectos.inp";
 inline constexpr const char* kRegistroLineaComandos = "parametrosTermadex.log";
 inline constexpr int kNumCamposLineaComandos = 6;
-
-// The arguments after the program name, joined with single blanks.
-std::string UnirArgumentos(int argc, const char* const* argv);
 
 // The six run parameters of a command-line text. Blanks at the start of a field are skipped,
 // later ones kept; a field that is one path in a pair of double quotes loses them; a missing

@@ -11,6 +11,7 @@
 #include "engine/core/linea_comandos.h"
 #include "engine/core/texto_windows.h"
 #include "engine/termadex/principal.h"
+#include "platform/linea_comandos.h"
 #include "platform/mensajes.h"
 
 namespace {
@@ -23,7 +24,7 @@ void MostrarError(const std::string& texto) {
 
 int main(int argc, char** argv) {
     try {
-        const std::string linea = motor::UnirArgumentos(argc, argv);
+        const std::string linea = plataforma::UnirArgumentos(argc, argv);
         motor::RegistrarLineaComandos(linea);
         if (linea.empty()) {
             return 0;

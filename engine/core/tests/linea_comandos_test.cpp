@@ -14,13 +14,6 @@ namespace {
 
 using Campos = std::vector<std::string>;
 
-TEST(LineaComandos, UnirArgumentosConUnBlanco) {
-    const char* argv[] = {"termadex", "a.cte,", "b.met", ",C1,r.res,t.lim"};
-    EXPECT_EQ("a.cte, b.met ,C1,r.res,t.lim", UnirArgumentos(4, argv));
-    const char* solo[] = {"termadex"};
-    EXPECT_EQ("", UnirArgumentos(1, solo));
-}
-
 TEST(LineaComandos, CincoCamposYDefectosPorDefecto) {
     EXPECT_EQ((Campos{"in.cte", "clima.met ", "D3", "res.txt", "tablas.lim", "defectos.inp"}),
               DividirLineaComandos("in.cte,  clima.met ,D3,res.txt,tablas.lim"));

@@ -1,0 +1,15 @@
+#include "platform/textos.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace plataforma {
+
+bool IgualesSinMayusculas(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+}  // namespace plataforma
