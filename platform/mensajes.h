@@ -10,13 +10,15 @@ namespace plataforma {
 
 enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
 enum class Respuesta { Aceptar, Cancelar, Si, No };
+// The box's icon: the system's information, error or exclamation sign, or none.
+enum class Icono { Ninguno, Informacion, Error, Aviso };
 
 class ServicioMensajes {
   public:
     virtual ~ServicioMensajes() = default;
     // texto and titulo are UTF-8.
     virtual Respuesta Mostrar(const std::string& texto, const std::string& titulo,
-                              Botones botones = Botones::Aceptar) = 0;
+                              Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno) = 0;
 };
 
 // Keeps every call and answers with a fixed reply; for tests.
@@ -26,12 +28,13 @@ class MensajesRegistrados : public ServicioMensajes {
         std::string texto;
         std::string titulo;
         Botones botones;
+        Icono icono;
     };
 
     explicit MensajesRegistrados(Respuesta respuesta = Respuesta::Aceptar)
         : respuesta_(respuesta) {}
     Respuesta Mostrar(const std::string& texto, const std::string& titulo,
-                      Botones botones = Botones::Aceptar) override;
+                      Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno) override;
 
     const std::vector<Llamada>& Llamadas() const { return llamadas_; }
 
@@ -40,13 +43,13 @@ class MensajesRegistrados : public ServicioMensajes {
     std::vector<Llamada> llamadas_;
 };
 
-// One line "titulo: texto" per message on a stream (standard error by default); answers Aceptar.
+// One line "titulo: texto" per message (no icon) (standard error by default); answers Aceptar.
 class MensajesFlujo : public ServicioMensajes {
   public:
     MensajesFlujo();
     explicit MensajesFlujo(std::ostream& salida) : salida_(&salida) {}
     Respuesta Mostrar(const std::string& texto, const std::string& titulo,
-                      Botones botones = Botones::Aceptar) override;
+                      Botones botones = Botones::Aceptar, Icono icono = Icono::Ninguno) override;
 
   private:
     std::ostream* salida_;

@@ -17,6 +17,7 @@ TEST(MensajesRegistrados, KeepsEveryCallInOrderAndAnswersTheFixedReply) {
     EXPECT_EQ(registro.Llamadas()[0].texto, "Flotante incorrecto");
     EXPECT_EQ(registro.Llamadas()[0].titulo, "Error numérico");
     EXPECT_EQ(registro.Llamadas()[0].botones, Botones::Aceptar);
+    EXPECT_EQ(registro.Llamadas()[0].icono, Icono::Ninguno);
     EXPECT_EQ(registro.Llamadas()[1].texto, "¿Guardar cambios?");
     EXPECT_EQ(registro.Llamadas()[1].titulo, "Información");
     EXPECT_EQ(registro.Llamadas()[1].botones, Botones::SiNoCancelar);
@@ -34,6 +35,15 @@ TEST(MensajesRegistrados, IsUsableThroughTheService) {
     EXPECT_EQ(servicio.Mostrar("a", "b", Botones::SiNo), Respuesta::Si);
     ASSERT_EQ(registro.Llamadas().size(), 1U);
     EXPECT_EQ(registro.Llamadas()[0].botones, Botones::SiNo);
+}
+
+TEST(MensajesRegistrados, KeepsTheIcon) {
+    MensajesRegistrados registro;
+    registro.Mostrar("El fichero x está corrupto.", "Error", Botones::Aceptar, Icono::Error);
+    registro.Mostrar("Aviso", "Información", Botones::Aceptar, Icono::Aviso);
+    ASSERT_EQ(registro.Llamadas().size(), 2U);
+    EXPECT_EQ(registro.Llamadas()[0].icono, Icono::Error);
+    EXPECT_EQ(registro.Llamadas()[1].icono, Icono::Aviso);
 }
 
 struct CasoFlujo {
