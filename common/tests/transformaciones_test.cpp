@@ -1,4 +1,4 @@
-#include "enclosures/transformaciones.h"
+#include "common/transformaciones.h"
 
 #include <gtest/gtest.h>
 
