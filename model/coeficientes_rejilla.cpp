@@ -1,0 +1,58 @@
+#include "model/coeficientes_rejilla.h"
+
+#include <array>
+#include <string>
+
+#include "platform/numeros_usuario.h"
+
+namespace {
+
+struct Rejilla {
+    std::string_view nombre;
+    float c;
+    float n;
+};
+
+constexpr std::array<Rejilla, 4> kRejillas = {{
+    {"Convencional", 1.1F, 0.5F},
+    {"Autorregulable", 1.2F, 0.4F},
+    {"Autorregulable con antirretorno", 1.3F, 0.3F},
+    {"Higrorregulable", 1.4F, 0.2F},
+}};
+
+// A typed number: its first point or comma becomes the user's decimal separator.
+bool LeerNumeroTecleado(std::string_view texto, float& valor) {
+    std::string t(texto);
+    const char separador = plataforma::SeparadorDecimal();
+    const std::size_t p = t.find(separador == '.' ? ',' : '.');
+    if (p != std::string::npos) {
+        t[p] = separador;
+    }
+    double leido = 0.0;
+    if (!plataforma::LeerRealUsuario(t, leido)) {
+        return false;
+    }
+    valor = static_cast<float>(leido);
+    return true;
+}
+
+}  // namespace
+
+bool ObtenerCoeficientesTecnologia(std::string_view rejilla, float& c, float& n) {
+    for (const Rejilla& r : kRejillas) {
+        if (r.nombre == rejilla) {
+            c = r.c;
+            n = r.n;
+            return true;
+        }
+    }
+    const std::size_t a = rejilla.find("[C=");
+    const std::size_t b = rejilla.find(";n=");
+    const std::size_t e = rejilla.find(']');
+    if (a == std::string_view::npos || b == std::string_view::npos || e == std::string_view::npos ||
+        b < a + 3 || e < b + 3) {
+        return false;
+    }
+    return LeerNumeroTecleado(rejilla.substr(a + 3, b - a - 3), c) &&
+           LeerNumeroTecleado(rejilla.substr(b + 3, e - b - 3), n);
+}
