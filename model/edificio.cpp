@@ -6,6 +6,7 @@
 #include "common/leer_bdl.h"
 #include "common/singletons.h"
 #include "model/defectos.h"
+#include "model/hijos.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
 
@@ -17,15 +18,6 @@ using plataforma::FormatoNumero;
 std::unique_ptr<Edificio>& Unico() {
     static std::unique_ptr<Edificio> edificio;
     return edificio;
-}
-
-// The floors as they stand when a walk begins.
-std::vector<ObjetoBase*> Plantas(const ObjetoBase& edificio) {
-    std::vector<ObjetoBase*> plantas;
-    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
-        plantas.push_back(edificio.ObtenerHijo(i));
-    }
-    return plantas;
 }
 
 // A period line lists these months.
@@ -195,7 +187,7 @@ void Edificio::PonerLogico(std::string_view nombre, bool valor) {
 
 float Edificio::ObtenerArea() const {
     float area = 0.0F;
-    for (const ObjetoBase* planta : Plantas(*this)) {
+    for (const ObjetoBase* planta : Hijos(*this)) {
         area += planta->ObtenerArea();
     }
     return area;
@@ -203,7 +195,7 @@ float Edificio::ObtenerArea() const {
 
 float Edificio::ObtenerAreaHabitable() const {
     float area = 0.0F;
-    for (const ObjetoBase* planta : Plantas(*this)) {
+    for (const ObjetoBase* planta : Hijos(*this)) {
         int multiplicador = 0;
         planta->ObtenerEntero("Multiplicador", multiplicador);
         area += static_cast<float>(multiplicador) * planta->ObtenerAreaHabitable();
@@ -219,7 +211,7 @@ void Agregar(const ObjetoBase& edificio, void (ObjetoBase::*agregado)(float&, fl
     a = 0.0F;
     b = 0.0F;
     float areaTotal = 0.0F;
-    for (const ObjetoBase* planta : Plantas(edificio)) {
+    for (const ObjetoBase* planta : Hijos(edificio)) {
         float fa = 0.0F;
         float fb = 0.0F;
         (planta->*agregado)(fa, fb);
@@ -247,38 +239,38 @@ void Edificio::AgregadoHabitableB(float& a, float& b) const {
 }
 
 void Edificio::PropagarTexto(int valor, std::string_view nombre, std::string_view texto) {
-    for (ObjetoBase* planta : Plantas(*this)) {
+    for (ObjetoBase* planta : Hijos(*this)) {
         planta->PropagarTexto(valor, nombre, texto);
     }
 }
 
 void Edificio::AnadirNombresEspacios(ListaTextos& lista) const {
-    for (const ObjetoBase* planta : Plantas(*this)) {
+    for (const ObjetoBase* planta : Hijos(*this)) {
         planta->AnadirNombresEspacios(lista);
     }
 }
 
 void Edificio::MarcarUtilizado() {
-    for (ObjetoBase* planta : Plantas(*this)) {
+    for (ObjetoBase* planta : Hijos(*this)) {
         planta->MarcarUtilizado();
     }
 }
 
 void Edificio::AjustarForjados() {
-    for (ObjetoBase* planta : Plantas(*this)) {
+    for (ObjetoBase* planta : Hijos(*this)) {
         planta->AjustarForjados();
     }
 }
 
 void Edificio::LimpiarVecinos() {
-    for (ObjetoBase* planta : Plantas(*this)) {
+    for (ObjetoBase* planta : Hijos(*this)) {
         planta->LimpiarVecinos();
     }
 }
 
 void Edificio::ConsultarVecinoEnEdificio(std::string_view elemento, std::string_view nombre,
                                          float espesor, std::string_view posicion) {
-    for (ObjetoBase* planta : Plantas(*this)) {
+    for (ObjetoBase* planta : Hijos(*this)) {
         if (ObjetoBase* encontrado = planta->BuscarPorNombre(elemento)) {
             encontrado->RegistrarVecino(nombre, espesor, posicion);
             return;

@@ -1,0 +1,16 @@
+#pragma once
+// The children of a model object as they stand when a walk over them begins, so that a walk that
+// removes children still visits each of the others once.
+
+#include <vector>
+
+#include "common/objeto_base.h"
+
+inline std::vector<ObjetoBase*> Hijos(const ObjetoBase& padre) {
+    std::vector<ObjetoBase*> hijos;
+    hijos.reserve(static_cast<std::size_t>(padre.NumeroHijos()));
+    for (int i = 0; i < padre.NumeroHijos(); ++i) {
+        hijos.push_back(padre.ObtenerHijo(i));
+    }
+    return hijos;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// One floor of the building: its outline (a named polygon of the polygon library), level, heights,
+// repetition count, offset and rotation in the building, the floor before it, and values that its
+// spaces inherit (operating condition, space height) or that concern them (space kind, air
+// changes, ventilation group and use). Its parent is the building, its children its spaces.
+//
+// Properties by display name (exact): "Nombre", "Poligono", "Shape", "Z", "Multiplicador",
+// "AlturaPlanta", "AlturaEspacios", "X", "Y", "Azimuth", "PlantaAnterior", "PlantaIgual",
+// "PlantaSiguiente" (set only), "Condición operación", "Renovaciones", "TipoEspacio",
+// "grupoVentilacionDefecto", "usoEspaciosDefecto", "NumeroEspacio", "AceptarCosas"; "Codigo"
+// (set as whole number); "alturaEspacios" as extended real. Typed numbers go through the validated
+// setters with the floor's limits: a rejected text stores the default in red.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "common/contenedor.h"
+
+class Planta : public Contenedor {
+  public:
+    explicit Planta(std::string nombre);
+    ~Planta() override;
+
+    double ObtenerRealExtendido(std::string_view nombre) const override;
+    void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
+    void ObtenerReal(std::string_view nombre, float& valor) const override;
+    void ObtenerEntero(std::string_view nombre, int& valor) const override;
+    void ObtenerColor(std::string_view nombre, PropiedadColor& color) const override;
+    // Passed on to every space, whose answers follow one another in the list.
+    void ObtenerLista(std::string_view nombre, ListaTextos& lista) const override;
+    void PonerTexto(std::string_view nombre, std::string_view valor) override;
+    void PonerEntero(std::string_view nombre, int valor) override;
+
+    // Totals over the spaces.
+    float ObtenerArea() const override;
+    // Spaces of kind "No habitable" or "Multiplicado" do not count; the others count their area
+    // times their "Repetidor".
+    float ObtenerAreaHabitable() const override;
+    void AgregadoHabitableA(float& a, float& b) const override;
+    void AgregadoHabitableB(float& a, float& b) const override;
+    void AnadirNombresEspacios(ListaTextos& lista) const override;
+
+    // The FLOOR block. A block without POLYGON names "DEFECTO POLIGONO"; without SPACE-HEIGHT the
+    // space height is 0.
+    void LeerDeBDL(LeerBDL& lector) override;
+    // Project form: optional keys only when read or set. Both writers check the floor first.
+    void EscribirBDL(std::ostream& salida) override;
+    // Short form, with the building's "Ángulo" as AZIMUTH.
+    void EscribirBDLGeometria(std::ostream& salida) override;
+
+    std::string ObtenerNombrePoligono() const override { return nombrePoligono; }
+    // Takes outline, heights, shape, offset, level, rotation and repetition count from another
+    // floor's properties; no colour, no name.
+    void CopiarDe(const ObjetoBase& otro) override;
+    bool DependeDePlanta() const override { return true; }
+    // Only when the floor's operating condition is none.
+    void PropagarNombre(std::string_view nombre) override;
+    void MarcarUtilizado() override;
+    void AjustarForjados() override;
+    void LimpiarVecinos() override;
+
+    // Floors, spaces and enclosures of this floor whose outline has the name.
+    int ContarUsosPoligono(std::string_view nombrePoligono) const;
+
+    float ObtenerZ() const { return z; }
+    float ObtenerX() const { return x; }
+    float ObtenerY() const { return y; }
+    float ObtenerAzimut() const { return azimut; }
+
+    // Read directly by the floor deletion of the geometry window.
+    const std::string& ObtenerPlantaAnterior() const { return plantaAnterior; }
+
+    // Ventilation values of the project's XML block; the ventilation run reads them directly.
+    bool ventilacionActiva = false;
+    std::string grupoVentilacionDefecto = "Ninguno";
+    std::string usoEspaciosDefecto = "Ninguno";
+
+  private:
+    // Rounds a stored value to two decimals, as the user's number format shows it.
+    static float RedondearDosDecimales(float valor);
+
+    std::string plantaSiguiente;
+    std::string plantaAnterior;
+    PropiedadColor colorPlantaAnterior = kColorVerde;
+    std::string plantaIgual;
+    PropiedadColor colorPlantaIgual = kColorVerde;
+    int aceptarCosas = 0;
+    PropiedadColor colorNombre = kColorVerde;
+    std::string nombrePoligono = "Ninguno";
+    PropiedadColor colorNombrePoligono = kColorVerde;
+    std::string forma = "POLYGON";
+    PropiedadColor colorForma = kColorVerde;
+    float z = 0.0F;
+    PropiedadColor colorZ = kColorVerde;
+    int multiplicador = 1;
+    PropiedadColor colorMultiplicador = kColorVerde;
+    float alturaPlanta = 3.0F;
+    PropiedadColor colorAlturaPlanta = kColorVerde;
+    float alturaEspacios = 3.0F;
+    PropiedadColor colorAlturaEspacios = kColorVerde;
+    float x = 0.0F;
+    PropiedadColor colorX = kColorVerde;
+    float y = 0.0F;
+    PropiedadColor colorY = kColorVerde;
+    float azimut = 0.0F;
+    PropiedadColor colorAzimut = kColorVerde;
+    int numeroEspacio = 0;
+    std::string condicionOperacion = "Ninguno";
+    PropiedadColor colorCondicionOperacion = kColorVerde;
+    std::string tipoEspacio = "Acondicionado";
+    PropiedadColor colorTipoEspacio = kColorVerde;
+    float renovaciones = 1.0F;
+    PropiedadColor colorRenovaciones = kColorVerde;
+};

@@ -1,0 +1,84 @@
+// The floor's FLOOR block: its reader and its two writers.
+
+#include "common/leer_bdl.h"
+#include "model/planta.h"
+#include "platform/numeros.h"
+
+namespace {
+
+using plataforma::FormatoC;
+
+std::string Real14(float valor) {
+    return FormatoC("%14.7g", static_cast<double>(valor));
+}
+
+}  // namespace
+
+void Planta::LeerDeBDL(LeerBDL& lector) {
+    const LeerBDL* l = &lector;
+    colorNombre = kColorAzul;
+
+    std::string poligono;
+    if (lector.LeerTexto("POLYGON =", poligono) == 0) {
+        QuitarComillas(poligono);
+        nombrePoligono = poligono;
+        colorNombrePoligono = kColorAzul;
+    } else {
+        nombrePoligono = "DEFECTO POLIGONO";
+        colorNombrePoligono = kColorVerde;
+    }
+
+    if (lector.LeerReal("SPACE-HEIGHT", alturaEspacios) != 0) {
+        alturaEspacios = 0.0F;
+    }
+    colorAlturaEspacios = kColorAzul;
+
+    LeerRealBDL(l, "Z ", z, colorZ);
+    LeerRealBDL(l, "FLOOR-HEIGHT ", alturaPlanta, colorAlturaPlanta);
+    LeerRealBDL(l, "SPACE-HEIGHT ", alturaEspacios, colorAlturaEspacios);
+    LeerEnteroBDL(l, "MULTIPLIER ", multiplicador, colorMultiplicador);
+    LeerRealBDL(l, "X ", x, colorX);
+    LeerRealBDL(l, "Y ", y, colorY);
+    LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
+    LeerTextoBDL(l, "PREVIOUS ", plantaAnterior, colorPlantaAnterior);
+}
+
+void Planta::EscribirBDL(std::ostream& salida) {
+    salida << "\"" << Nombre << "\" = FLOOR\n";
+    if (colorX != kColorVerde) {
+        salida << "      X             = " << Real14(x) << "\n";
+    }
+    if (colorY != kColorVerde) {
+        salida << "      Y             = " << Real14(y) << "\n";
+    }
+    if (colorZ != kColorVerde) {
+        salida << "      Z             =  " << Real14(z) << "\n";
+    }
+    if (colorAzimut != kColorVerde) {
+        salida << "      AZIMUTH       = " << Real14(azimut) << "\n";
+    }
+    salida << "      POLYGON       =  \"" << nombrePoligono << "\"\n";
+    salida << "      FLOOR-HEIGHT  = " << Real14(alturaPlanta) << "\n";
+    salida << "      SPACE-HEIGHT  = " << Real14(alturaEspacios) << "\n";
+    if (colorMultiplicador != kColorVerde) {
+        salida << "      MULTIPLIER    = " << std::to_string(multiplicador) << "\n";
+    }
+    salida << "      SHAPE         =  " << forma << "\n";
+    salida << "      PREVIOUS      =  \"" << plantaAnterior << "\"\n";
+    salida << "      ..\n";
+}
+
+void Planta::EscribirBDLGeometria(std::ostream& salida) {
+    float anguloEdificio = 0.0F;
+    if (ObtenerPadre() != nullptr) {
+        ObtenerPadre()->ObtenerReal("Ángulo", anguloEdificio);
+    }
+    salida << "\"" << Nombre << "\" = FLOOR\n";
+    salida << "      Z             =  " << Real14(z) << "\n";
+    salida << "      AZIMUTH       = " << Real14(anguloEdificio) << "\n";
+    salida << "      POLYGON       =  \"" << nombrePoligono << "\"\n";
+    salida << "      FLOOR-HEIGHT  = "
+           << Real14(alturaPlanta == 0.0F ? alturaEspacios : alturaPlanta) << "\n";
+    salida << "      MULTIPLIER    = " << std::to_string(multiplicador) << "\n";
+    salida << "      ..\n";
+}

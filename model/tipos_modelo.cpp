@@ -1,0 +1,10 @@
+#include "model/tipos_modelo.h"
+
+#include <memory>
+
+#include "common/fabrica.h"
+#include "model/planta.h"
+
+void RegistrarTiposModelo() {
+    RegistrarTipo(1, [](const std::string& nombre) { return std::make_unique<Planta>(nombre); });
+}
