@@ -7,6 +7,7 @@
 #include "common/singletons.h"
 #include "model/defectos.h"
 #include "model/hijos.h"
+#include "model/planta.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
 
@@ -276,6 +277,16 @@ void Edificio::ConsultarVecinoEnEdificio(std::string_view elemento, std::string_
             return;
         }
     }
+}
+
+int Edificio::ContarUsosPoligono(std::string_view nombrePoligono) const {
+    int usos = 0;
+    for (const ObjetoBase* hijo : Hijos(*this)) {
+        if (const auto* planta = dynamic_cast<const Planta*>(hijo)) {
+            usos += planta->ContarUsosPoligono(nombrePoligono);
+        }
+    }
+    return usos;
 }
 
 void Edificio::LeerDeBDL(LeerBDL& lector) {

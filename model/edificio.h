@@ -63,6 +63,9 @@ class Edificio : public Contenedor {
 
     float ObtenerAzimut() const { return azimutGeometria; }
 
+    // Floors, spaces and enclosures whose outline has the name.
+    int ContarUsosPoligono(std::string_view nombrePoligono) const;
+
     // --- Ventilation ---------------------------------------------------------------------------
     // An assignment joins group, technology and grille type: group + ">>>" + technology + "<<<" +
     // grille. The group of an entry is its text before the first ">>>" (the whole entry when it

@@ -214,6 +214,18 @@ TEST_F(PlantaPropiedades, CuentaLosUsosDeUnPoligono) {
     EXPECT_EQ(p.ContarUsosPoligono("c1"), 0);
 }
 
+TEST_F(PlantaPropiedades, ElEdificioSumaLosUsosDeSusPlantas) {
+    Edificio& e = ObtenerEdificio("Edificio");
+    for (const char* nombre : {"P1", "P2"}) {
+        auto planta = std::make_unique<Planta>(nombre);
+        planta->PonerTexto("Poligono", "C1");
+        planta->AnadirHijo(std::make_unique<EspacioFijo>("E", 0.0F, "Acondicionado", 1, "C1"));
+        e.AnadirHijo(std::move(planta));
+    }
+    EXPECT_EQ(e.ContarUsosPoligono("C1"), 4);
+    EXPECT_EQ(e.ContarUsosPoligono("C2"), 0);
+}
+
 TEST_F(PlantaPropiedades, PropagaElNombreSoloSinCondicion) {
     Planta p("P1");
     auto e = std::make_unique<EspacioFijo>("E1", 0.0F);

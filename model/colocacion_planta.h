@@ -1,0 +1,23 @@
+#pragma once
+// Where a vertex of a floor outline lies in building coordinates: the floor turns its plan by its
+// azimuth and shifts it by its offset, the building turns the result by its own azimuth and shifts
+// it by its reference point, and the point rises to the floor's level. Positive azimuths turn
+// clockwise. Angles in degrees; floats throughout, sines and cosines in double.
+
+struct ColocacionPlanta {
+    float x = 0.0F;  // the floor's offset
+    float y = 0.0F;
+    float z = 0.0F;  // the floor's level
+    float azimut = 0.0F;
+    float azimutEdificio = 0.0F;
+    float xRef = 0.0F;  // the building's reference point
+    float yRef = 0.0F;
+};
+
+struct PuntoEdificio {
+    float x = 0.0F;
+    float y = 0.0F;
+    float z = 0.0F;
+};
+
+PuntoEdificio ColocarVerticePlanta(float u, float v, const ColocacionPlanta& colocacion);
