@@ -169,7 +169,7 @@ const Fila* FilaPorNombre(std::string_view nombre) {
 
 constexpr std::string_view kRadioSeleccion = "RadioSeleccion";
 
-std::unique_ptr<Defectos>& Unica() {
+std::unique_ptr<Defectos>& DefectosUnicos() {
     static std::unique_ptr<Defectos> defectos;
     return defectos;
 }
@@ -313,14 +313,13 @@ void Defectos::EscribirBDL(std::ostream& salida) {
 }
 
 Defectos& ObtenerDefectos() {
-    if (!Unica()) {
-        singletons::RegistrarLiberacion(LiberarDefectos);
-        Unica() = std::make_unique<Defectos>("Defectos");
-        Unica()->PonerValoresIniciales();
-    }
-    return *Unica();
+    return singletons::Unico(DefectosUnicos(), LiberarDefectos, [] {
+        auto* defectos = new Defectos("Defectos");
+        defectos->PonerValoresIniciales();
+        return defectos;
+    });
 }
 
 void LiberarDefectos() {
-    Unica().reset();
+    DefectosUnicos().reset();
 }

@@ -16,7 +16,7 @@ namespace {
 using plataforma::FormatoC;
 using plataforma::FormatoNumero;
 
-std::unique_ptr<Edificio>& Unico() {
+std::unique_ptr<Edificio>& EdificioUnico() {
     static std::unique_ptr<Edificio> edificio;
     return edificio;
 }
@@ -371,13 +371,10 @@ void Edificio::EscribirBDL(std::ostream& salida) {
 }
 
 Edificio& ObtenerEdificio(std::string_view nombre) {
-    if (!Unico()) {
-        singletons::RegistrarLiberacion(LiberarEdificio);
-        Unico() = std::make_unique<Edificio>(std::string(nombre));
-    }
-    return *Unico();
+    return singletons::Unico(EdificioUnico(), LiberarEdificio,
+                             [&] { return new Edificio(std::string(nombre)); });
 }
 
 void LiberarEdificio() {
-    Unico().reset();
+    EdificioUnico().reset();
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "common/mensajes_aerovia.h"
+#include "common/version.h"
 #include "model/hijos.h"
 #include "model/usos_poligono.h"
 #include "platform/numeros_usuario.h"
@@ -39,6 +40,7 @@ void Agregar(const ObjetoBase& planta, void (ObjetoBase::*agregado)(float&, floa
 
 Planta::Planta(std::string nombre) : Contenedor(std::move(nombre)) {
     tipo = 1;
+    codigo = SiguienteCodigoUnico();
 }
 
 Planta::~Planta() = default;

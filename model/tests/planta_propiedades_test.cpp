@@ -50,6 +50,14 @@ TEST_F(PlantaPropiedades, UnaPlantaNueva) {
     EXPECT_TRUE(p.DependeDePlanta());
 }
 
+TEST_F(PlantaPropiedades, CadaPlantaTomaElSiguienteCodigo) {
+    const Planta p1("P1");
+    const Planta p2("P2");
+    const Planta p3("P3");
+    EXPECT_EQ(p2.ObtenerIdDibujo(), p1.ObtenerIdDibujo() + 1);
+    EXPECT_EQ(p3.ObtenerIdDibujo(), p1.ObtenerIdDibujo() + 2);
+}
+
 TEST_F(PlantaPropiedades, LaFabricaCreaPlantas) {
     RegistrarTiposModelo();
     Edificio& e = ObtenerEdificio("Edificio");
