@@ -14,8 +14,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/contenedor.h"
+#include "model/colocacion_planta.h"
 
 class Planta : public Contenedor {
   public:
@@ -48,6 +50,17 @@ class Planta : public Contenedor {
     void EscribirBDL(std::ostream& salida) override;
     // Short form, with the building's "Ángulo" as AZIMUTH.
     void EscribirBDLGeometria(std::ostream& salida) override;
+    // A floor without spaces goes to the error list, one without space height to a message; the
+    // floors' status is that of the last floor checked.
+    void ComprobarDefinicion();
+
+    // The outline in building coordinates, from the floor's polygon and its placement and the
+    // building's; drawn in the scene, added the first time and updated afterwards. A polygon that
+    // the project lacks changes nothing.
+    void CalcularGeometria3D();
+    const std::vector<PuntoEdificio>& ObtenerContorno() const { return contorno; }
+    // Removes the drawings under the floor's code.
+    void QuitarDibujo() override;
 
     std::string ObtenerNombrePoligono() const override { return nombrePoligono; }
     // Takes outline, heights, shape, offset, level, rotation and repetition count from another
@@ -112,4 +125,6 @@ class Planta : public Contenedor {
     PropiedadColor colorTipoEspacio = kColorVerde;
     float renovaciones = 1.0F;
     PropiedadColor colorRenovaciones = kColorVerde;
+    bool sinDibujar = true;  // until the outline's drawing is added
+    std::vector<PuntoEdificio> contorno;
 };
