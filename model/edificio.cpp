@@ -7,6 +7,7 @@
 #include "common/singletons.h"
 #include "model/defectos.h"
 #include "model/hijos.h"
+#include "model/informe_comprobaciones.h"
 #include "model/planta.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
@@ -368,6 +369,19 @@ void Edificio::EscribirBDL(std::ostream& salida) {
     }
     salida << "           STOP-AFTER-MINIMUM-REQUIREMENTS = \"" << pararCalculos << "\"\n";
     salida << "           ..\n";
+    ComprobarDefinicion();
+}
+
+void Edificio::ComprobarDefinicion() {
+    if (NumeroHijos() == 0) {
+        InformarEstado(tipo, "mal");
+        InformarError(tipo, " no tiene definida las plantas.");
+    } else if (condicionOperacion.empty() || condicionOperacion == "Ninguno") {
+        InformarEstado(tipo, "mal");
+        InformarError(tipo, Nombre + " " + condicionOperacion);
+    } else {
+        InformarEstado(tipo, "bien");
+    }
 }
 
 Edificio& ObtenerEdificio(std::string_view nombre) {

@@ -57,14 +57,23 @@ class Edificio : public Contenedor {
 
     // The BUILD-PARAMETERS block; keys the block lacks leave their values as they were.
     void LeerDeBDL(LeerBDL& lector) override;
-    // The fixed RUN-PERIOD-PD block, then BUILD-PARAMETERS. For the types "Unifamiliar" and
-    // "Bloque" the air changes become 4.0 first.
+    // The fixed RUN-PERIOD-PD block, then BUILD-PARAMETERS; then the definition check. For the
+    // types "Unifamiliar" and "Bloque" the air changes become 4.0 first.
     void EscribirBDL(std::ostream& salida) override;
+
+    // To the error list: "mal" without floors or without an operating condition, else "bien".
+    void ComprobarDefinicion();
 
     float ObtenerAzimut() const { return azimutGeometria; }
 
     // Floors, spaces and enclosures whose outline has the name.
     int ContarUsosPoligono(std::string_view nombrePoligono) const;
+
+    // Empties the model when a project closes: every window, enclosure, space and floor loses its
+    // drawing and is destroyed, each outline goes with the last element that uses it, and the
+    // polygon library is released. Locality and zone go back to their initial values; the
+    // ventilation settings stay.
+    void EliminarModelo();
 
     // --- Ventilation ---------------------------------------------------------------------------
     // An assignment joins group, technology and grille type: group + ">>>" + technology + "<<<" +

@@ -1,6 +1,8 @@
 // The floor's FLOOR block: its reader and its two writers.
 
 #include "common/leer_bdl.h"
+#include "common/mensajes_numerados.h"
+#include "model/informe_comprobaciones.h"
 #include "model/planta.h"
 #include "platform/numeros.h"
 
@@ -43,8 +45,22 @@ void Planta::LeerDeBDL(LeerBDL& lector) {
     LeerTextoBDL(l, "PREVIOUS ", plantaAnterior, colorPlantaAnterior);
 }
 
+void Planta::ComprobarDefinicion() {
+    if (NumeroHijos() == 0) {
+        InformarEstado(tipo, "mal");
+        InformarError(tipo, Nombre + ": no tiene definido ning\xFAn espacio.");
+    } else if (alturaEspacios == 0.0F) {
+        InformarEstado(tipo, "mal");
+        Error::Instancia().FormatearEnElemento(tipo, Nombre,
+                                               "La altura de los espacios no ha sido indicada.");
+    } else {
+        InformarEstado(tipo, "bien");
+    }
+}
+
 void Planta::EscribirBDL(std::ostream& salida) {
     salida << "\"" << Nombre << "\" = FLOOR\n";
+    ComprobarDefinicion();
     if (colorX != kColorVerde) {
         salida << "      X             = " << Real14(x) << "\n";
     }
@@ -74,6 +90,7 @@ void Planta::EscribirBDLGeometria(std::ostream& salida) {
         ObtenerPadre()->ObtenerReal("Ángulo", anguloEdificio);
     }
     salida << "\"" << Nombre << "\" = FLOOR\n";
+    ComprobarDefinicion();
     salida << "      Z             =  " << Real14(z) << "\n";
     salida << "      AZIMUTH       = " << Real14(anguloEdificio) << "\n";
     salida << "      POLYGON       =  \"" << nombrePoligono << "\"\n";

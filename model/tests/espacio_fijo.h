@@ -36,6 +36,8 @@ class EspacioFijo : public Contenedor {
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override {
         if (nombre == "TipoEspacio") {
             valor = tipoEspacio_;
+        } else if (nombre == "Poligono") {
+            valor = poligono_;
         }
     }
     void ObtenerEntero(std::string_view nombre, int& valor) const override {
