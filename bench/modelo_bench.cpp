@@ -1,15 +1,22 @@
 // Construction of the engine's building model for blocks of flats made from the sample terraced
-// house (1, 4 and 16 dwellings of 4 spaces, side by side and stacked), with the run context set up
-// as the termadex driver sets it. Only the model's construction is timed; the reader, defaults,
+// house (1, 4, 16 and 64 dwellings of 4 spaces, side by side and stacked), with the run context set
+// up as the termadex driver sets it. Only the model's construction is timed; the reader, defaults,
 // weather and schedules are prepared untimed before each construction. The time per space should
 // stay roughly flat as the building grows: matching edges and looking up names must not compare
-// everything with everything.
+// everything with everything. Beside the times, pico_MB is the peak resident memory of the
+// process while a context is prepared and its model built (the kernel's high-water mark, reset
+// before each construction), so memory that grows with the building shows as it grows.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "bench/generar_edificio.h"
@@ -81,6 +88,33 @@ class Carpeta {
     fs::path anterior_;
 };
 
+// Starts a new peak of resident memory from what is resident now; false when the kernel does not
+// allow it (the peak then is the process's since its start).
+bool ReiniciarPicoMemoria() {
+    ::malloc_trim(0);  // what earlier constructions freed is not counted again
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.flush();
+    return static_cast<bool>(clear);
+}
+
+// Peak resident memory in MB since the last reset (VmHWM), or since the start of the process.
+double PicoMemoriaMB() {
+    std::ifstream status("/proc/self/status");
+    std::string linea;
+    while (std::getline(status, linea)) {
+        if (linea.rfind("VmHWM:", 0) == 0) {
+            std::istringstream campos(linea.substr(6));
+            double kB = 0.0;
+            campos >> kB;
+            return kB / 1024.0;
+        }
+    }
+    rusage uso{};
+    ::getrusage(RUSAGE_SELF, &uso);
+    return static_cast<double>(uso.ru_maxrss) / 1024.0;
+}
+
 void BM_ModeloEdificio(benchmark::State& state) {
     const int copias = static_cast<int>(state.range(0));
     const Carpeta carpeta(copias);
@@ -88,6 +122,7 @@ void BM_ModeloEdificio(benchmark::State& state) {
     const banco::EdificioGenerado generado =
         banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada);
     std::size_t elementos = 0;
+    double picoMB = 0.0;
     // One untimed construction first: otherwise a single iteration of the larger sizes measures
     // the first touch of fresh memory rather than the model (the whole-program benchmark keeps
     // that cost, as a real run pays it).
@@ -102,11 +137,13 @@ void BM_ModeloEdificio(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         try {
+            ReiniciarPicoMemoria();
             auto contexto = std::make_unique<Contexto>(entrada, carpeta.Ruta());
             state.ResumeTiming();
             contexto->edificio =
                 std::make_unique<motor::Edificio>("INDIRECTO", "DEMANDA", kDatos / "Burgos.met");
             state.PauseTiming();
+            picoMB = std::max(picoMB, PicoMemoriaMB());
             elementos = contexto->edificio->elementos.size();
             ComprobarFatal(contexto->edificio->nombresEspacios.size() ==
                                static_cast<std::size_t>(generado.espacios),
@@ -120,6 +157,7 @@ void BM_ModeloEdificio(benchmark::State& state) {
     }
     state.counters["espacios"] = generado.espacios;
     state.counters["elementos"] = static_cast<double>(elementos);
+    state.counters["pico_MB"] = picoMB;
     state.counters["s_por_espacio"] =
         benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
                                                   benchmark::Counter::kInvert);

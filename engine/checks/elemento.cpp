@@ -102,14 +102,14 @@ void Elemento::IniciarCaras(int n, std::span<const float> medidasCara, std::span
 
 void Elemento::PrepararPeliculas() {
     const auto horas = static_cast<std::size_t>(std::max(defectos_.numHoras, 0));
-    hcExterior.assign(horas, 0.0F);
-    hrExterior.assign(horas, 0.0F);
+    hcExterior = PeliculaHoraria(horas, 0.0F);
+    hrExterior = PeliculaHoraria(horas, 0.0F);
     numCarasZona = static_cast<int>(
         std::count_if(idCaras.begin(), idCaras.end(), [](int id) { return id < 0; }));
     hcInterior.assign(static_cast<std::size_t>(numCarasZona),
-                      std::vector<float>(horas, defectos_.hcInt));
+                      PeliculaHoraria(horas, defectos_.hcInt));
     hrInterior.assign(static_cast<std::size_t>(numCarasZona),
-                      std::vector<float>(horas, defectos_.hrInt));
+                      PeliculaHoraria(horas, defectos_.hrInt));
 }
 
 void Elemento::PrepararPuentes() {

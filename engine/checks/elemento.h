@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/checks/pelicula_horaria.h"
+
 class PoliArea;
 
 namespace motor {
@@ -75,8 +77,8 @@ class Elemento {
     // shorter than n are a fatal input error with mensajeError.
     void IniciarCaras(int n, std::span<const float> medidasCara, std::span<const int> ids,
                       const std::string& mensajeError);
-    // After idCaras is filled: counts the zone faces and sizes the film arrays (the interior ones
-    // filled with HCINT / HRINT, the exterior ones left at 0 for the concrete kind to fill).
+    // After idCaras is filled: counts the zone faces and gives the films the run's hours (the
+    // interior ones HCINT / HRINT, the exterior ones 0 for the concrete kind to fill).
     void PrepararPeliculas();
     // Every bridge accumulator back to its type's TTL, FRSI and length 0.
     void PrepararPuentes();
@@ -149,10 +151,10 @@ class Elemento {
     int funcionConveccionExterior = -1;
     int funcionRadiacionExterior = -1;
     int funcionAbsorptividad = -1;
-    std::vector<float> hcExterior;  // per hour of the run, W/m2K
-    std::vector<float> hrExterior;
-    std::vector<std::vector<float>> hcInterior;  // per zone face, per hour
-    std::vector<std::vector<float>> hrInterior;
+    PeliculaHoraria hcExterior;  // per hour of the run, W/m2K
+    PeliculaHoraria hrExterior;
+    std::vector<PeliculaHoraria> hcInterior;  // per zone face, per hour
+    std::vector<PeliculaHoraria> hrInterior;
     std::vector<float> psiPuentes;       // per bridge type, W/mK
     std::vector<float> fRsiPuentes;      // per bridge type
     std::vector<float> longitudPuentes;  // per bridge type, m

@@ -170,13 +170,13 @@ void Muro1D::LeerMuro(const LeerBDL& entrada) {
     muro->LeerReal("HREXT", hre);
     muro->LeerReal("HCINT", hci);
     muro->LeerReal("HRINT", hri);
-    std::fill(hcExterior.begin(), hcExterior.end(), hce);
-    std::fill(hrExterior.begin(), hrExterior.end(), hre);
-    for (auto& horas : hcInterior) {
-        std::fill(horas.begin(), horas.end(), hci);
+    hcExterior.Llenar(hce);
+    hrExterior.Llenar(hre);
+    for (auto& pelicula : hcInterior) {
+        pelicula.Llenar(hci);
     }
-    for (auto& horas : hrInterior) {
-        std::fill(horas.begin(), horas.end(), hri);
+    for (auto& pelicula : hrInterior) {
+        pelicula.Llenar(hri);
     }
 
     LeerFuncion(*muro, "OUTSIDE-FILM-CONV-COEF-FUNCTION", defectosMuro_.funciones,

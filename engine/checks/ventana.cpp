@@ -68,13 +68,13 @@ Ventana::Ventana(int numero, const std::string& nombre, int n, std::span<const f
     bloque->LeerReal("HRINT", hri);
     funcionConveccionExterior = -1;
     funcionRadiacionExterior = -1;
-    std::fill(hcExterior.begin(), hcExterior.end(), hce);
-    std::fill(hrExterior.begin(), hrExterior.end(), hre);
-    for (auto& horas : hcInterior) {
-        std::fill(horas.begin(), horas.end(), hci);
+    hcExterior.Llenar(hce);
+    hrExterior.Llenar(hre);
+    for (auto& pelicula : hcInterior) {
+        pelicula.Llenar(hci);
     }
-    for (auto& horas : hrInterior) {
-        std::fill(horas.begin(), horas.end(), hri);
+    for (auto& pelicula : hrInterior) {
+        pelicula.Llenar(hri);
     }
 
     std::string espaciadorTipo = d.spacerType;

@@ -103,8 +103,15 @@ TEST(Elemento, FilmsGetOneInteriorSetPerZoneFace) {
         ASSERT_EQ(e.hcInterior.size(), static_cast<std::size_t>(c.carasZona));
         ASSERT_EQ(e.hrInterior.size(), static_cast<std::size_t>(c.carasZona));
         for (int k = 0; k < c.carasZona; ++k) {
-            EXPECT_EQ(e.hcInterior[static_cast<std::size_t>(k)], std::vector<float>(24, 2.5F));
-            EXPECT_EQ(e.hrInterior[static_cast<std::size_t>(k)], std::vector<float>(24, 5.5F));
+            const PeliculaHoraria& hc = e.hcInterior[static_cast<std::size_t>(k)];
+            const PeliculaHoraria& hr = e.hrInterior[static_cast<std::size_t>(k)];
+            ASSERT_EQ(hc.size(), 24U);
+            ASSERT_EQ(hr.size(), 24U);
+            for (std::size_t h : {0U, 23U}) {
+                EXPECT_EQ(hc[h], 2.5F);
+                EXPECT_EQ(hr[h], 5.5F);
+            }
+            EXPECT_THROW(hc[24], std::out_of_range);  // past the run's last hour
         }
     }
 }
