@@ -249,8 +249,8 @@ void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
     std::vector<Point3> globales = locales;
     edificio.SituarPuntosEspacio(globales);
     std::unique_ptr<PoliArea> local1, local2, cara1, cara2;
-    Edificio::CrearContornos(situacion, locales, local1, local2);
-    Edificio::CrearContornos(situacion, globales, cara1, cara2);
+    Edificio::CrearContornos(situacion, locales, local1, local2, nombre);
+    Edificio::CrearContornos(situacion, globales, cara1, cara2, nombre);
     if (intercambiar && !rectangular) {
         std::swap(local1, local2);
         std::swap(cara1, cara2);

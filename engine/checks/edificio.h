@@ -107,10 +107,12 @@ class Edificio {
     // then building.
     void SituarPuntosEspacio(std::span<Point3> puntos) const;
     // Two faces of an element from one point list: the first in the given order (reversed for
-    // the side "BOTTOM"), the second in the opposite order; both prepared.
+    // the side "BOTTOM"), the second in the opposite order; both prepared as outlines of the
+    // element so named.
     static void CrearContornos(std::string_view lado, std::span<const Point3> puntos,
                                std::unique_ptr<PoliArea>& primera,
-                               std::unique_ptr<PoliArea>& segunda);
+                               std::unique_ptr<PoliArea>& segunda,
+                               const std::string& elemento = {});
 
     // Index of the space of that name (as written, quotes included), or -1.
     int BuscarEspacio(std::string_view nombre) const;

@@ -33,8 +33,7 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
         const std::vector<int> sinCaras = {numSuperficies, -1 - indiceEspacio};
         [[maybe_unused]] const Ventana lectura(0, nombre, 2, sinMedidas, sinCaras, entrada);
     }
-    ComprobarFatal(conAncho && ancho > 0.0F, "Ventana mal definida falta WIDTH");
-    ComprobarFatal(conAlto && alto > 0.0F, "Ventana mal definida falta HEIGHT");
+    ComprobarMedidasVentana(nombre, conAncho, ancho, conAlto, alto);
 
     BaseMuroHueco base;
     base.ox = muro.p1.x;
@@ -54,8 +53,8 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
     std::vector<Point3> globales = locales;
     SituarPuntosEspacio(globales);
     std::unique_ptr<PoliArea> local1, local2, cara1, cara2;
-    CrearContornos(muro.situacion, locales, local1, local2);
-    CrearContornos(muro.situacion, globales, cara1, cara2);
+    CrearContornos(muro.situacion, locales, local1, local2, nombre);
+    CrearContornos(muro.situacion, globales, cara1, cara2, nombre);
 
     const int superficie = numSuperficies;
     const std::vector<float> medidas = {static_cast<float>(cara1->DameArea()),

@@ -48,6 +48,7 @@ namespace {
 
 // The outline receives its own copy of the first n nodes of the polygon's first contour.
 void CopiarContorno(PoliArea& destino, const PoliArea& origen, int n, const std::string& nombre) {
+    destino.PonerElemento(nombre);
     const PLinea* contorno = origen.DameContorno(0);
     ComprobarFatal(contorno != nullptr && contorno->NumeroNodos() >= n,
                    "Elemento " + nombre + ": contorno sin los nodos de su otra cara");

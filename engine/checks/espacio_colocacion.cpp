@@ -15,7 +15,8 @@ constexpr Punto2 kEjeX{1.0F, 0.0F};
 
 }  // namespace
 
-std::unique_ptr<PoliArea> PoligonoDePuntos(std::span<const Point3> puntos, bool invertido) {
+std::unique_ptr<PoliArea> PoligonoDePuntos(std::span<const Point3> puntos, bool invertido,
+                                           const std::string& elemento) {
     const int n = static_cast<int>(puntos.size());
     auto contorno = std::make_unique<PLinea>(n);
     for (int k = 0; k < n; ++k) {
@@ -23,6 +24,7 @@ std::unique_ptr<PoliArea> PoligonoDePuntos(std::span<const Point3> puntos, bool 
         contorno->PonerNodo(k, puntos[static_cast<std::size_t>(origen)]);
     }
     auto poligono = std::make_unique<PoliArea>(1);
+    poligono->PonerElemento(elemento);
     poligono->PonerContorno(0, std::move(contorno));
     poligono->Inicializar();
     return poligono;
@@ -74,10 +76,10 @@ void Edificio::SituarPuntosEspacio(std::span<Point3> puntos) const {
 
 void Edificio::CrearContornos(std::string_view lado, std::span<const Point3> puntos,
                               std::unique_ptr<PoliArea>& primera,
-                              std::unique_ptr<PoliArea>& segunda) {
+                              std::unique_ptr<PoliArea>& segunda, const std::string& elemento) {
     const bool abajo = lado == "BOTTOM";
-    primera = PoligonoDePuntos(puntos, abajo);
-    segunda = PoligonoDePuntos(puntos, !abajo);
+    primera = PoligonoDePuntos(puntos, abajo, elemento);
+    segunda = PoligonoDePuntos(puntos, !abajo, elemento);
 }
 
 }  // namespace motor

@@ -36,8 +36,10 @@ float AnguloDireccion(float dx, float dy);
 void TransformarPuntos(Punto2 p0, Punto2 p1, Punto2 q0, Punto2 q1, float azimut, float x, float y,
                        std::span<Point3> puntos);
 
-// A prepared one-contour polygon with a copy of the points, in reverse order when asked.
-std::unique_ptr<PoliArea> PoligonoDePuntos(std::span<const Point3> puntos, bool invertido);
+// A prepared one-contour polygon with a copy of the points, in reverse order when asked; the
+// outline of `elemento`, which a stop on it names (empty: unknown).
+std::unique_ptr<PoliArea> PoligonoDePuntos(std::span<const Point3> puntos, bool invertido,
+                                           const std::string& elemento = {});
 
 // The floor vertex key of a space's LOCATION ("V1" unless it names one). Answers whether the
 // space stands at a vertex of its floor's polygon; valida is false for a "FLOOR-V" without its

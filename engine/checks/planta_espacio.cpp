@@ -148,7 +148,7 @@ void Edificio::LeerEspacio(const std::string& nombre) {
         puntos.emplace_back(v.x, v.y, z);
     }
     SituarPuntosEspacio(puntos);
-    const auto planta = PoligonoDePuntos(puntos, false);
+    const auto planta = PoligonoDePuntos(puntos, false, nombre);
     contornosEspacio[i] = puntos;
 
     float area = static_cast<float>(planta->DameArea());

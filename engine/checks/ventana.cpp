@@ -11,6 +11,7 @@
 #include "engine/core/error_fatal.h"
 #include "engine/core/global2.h"
 #include "engine/core/valores_por_defecto.h"
+#include "platform/numeros.h"
 
 namespace motor {
 
@@ -21,6 +22,20 @@ constexpr std::array<std::string_view, 5> kEspaciadores = {"ALUMINIUM", "BUTYL/M
 constexpr float kCoeficienteEspaciador = 0.06F;
 
 }  // namespace
+
+void ComprobarMedidasVentana(const std::string& nombre, bool conAncho, float ancho, bool conAlto,
+                             float alto) {
+    ComprobarFatal(conAncho, "Ventana mal definida falta WIDTH");
+    ComprobarFatal(conAlto, "Ventana mal definida falta HEIGHT");
+    // Without a positive size the frame and glass shares are undefined.
+    const auto positiva = [&](const char* clave, float valor) {
+        ComprobarFatal(valor > 0.0F, "Ventana mal definida " + nombre + ": " + clave + " = " +
+                                         plataforma::FormatoC("%.15g", static_cast<double>(valor)) +
+                                         " y debe ser >0");
+    };
+    positiva("WIDTH", ancho);
+    positiva("HEIGHT", alto);
+}
 
 DefectosVentana DefectosVentanaMotor() {
     const ValoresPorDefecto* v = DefectosMotor();
@@ -95,11 +110,9 @@ Ventana::Ventana(int numero, const std::string& nombre, int n, std::span<const f
 
     LeerVidrio(*entrada, *bloque, hce, hre, hci, hri);
 
-    ComprobarFatal(bloque->LeerReal(" WIDTH", ancho) == 0, "Ventana mal definida falta WIDTH");
-    ComprobarFatal(bloque->LeerReal("HEIGHT", alto) == 0, "Ventana mal definida falta HEIGHT");
-    // Without a positive size the frame and glass shares are undefined.
-    ComprobarFatal(ancho > 0.0F, "Ventana mal definida falta WIDTH");
-    ComprobarFatal(alto > 0.0F, "Ventana mal definida falta HEIGHT");
+    const bool conAncho = bloque->LeerReal(" WIDTH", ancho) == 0;
+    const bool conAlto = bloque->LeerReal("HEIGHT", alto) == 0;
+    ComprobarMedidasVentana(nombre, conAncho, ancho, conAlto, alto);
     CalcularAreas();
 
     float infiltracion = 0.0F;

@@ -38,6 +38,12 @@ struct DefectosVentana {
 // The values of the current run (DefectosMotor and Global2Motor must be set).
 DefectosVentana DefectosVentanaMotor();
 
+// The size of the window `nombre`, WIDTH then HEIGHT, each given (`conAncho`, `conAlto`) or not.
+// A missing key stops the run with "Ventana mal definida falta " and the key; a value that is not
+// positive, with the window, the key and the value.
+void ComprobarMedidasVentana(const std::string& nombre, bool conAncho, float ancho, bool conAlto,
+                             float alto);
+
 class Ventana : public Elemento1D {
   public:
     static constexpr float kPermeabilidadPuerta = 60.0F;

@@ -7,9 +7,17 @@
 
 #include "engine/core/error_fatal.h"
 
-bool FallaGeometrica(VariantePoligono variante) {
+std::string MensajePoligono(std::string_view texto, const std::string& elemento) {
+    std::string mensaje(texto);
+    if (!elemento.empty()) {
+        mensaje += " en el contorno de " + elemento;
+    }
+    return mensaje;
+}
+
+bool FallaGeometrica(VariantePoligono variante, const std::string& elemento) {
     if (variante == VariantePoligono::Termadex) {
-        Fatal("");
+        Fatal(MensajePoligono("Error", elemento));
     }
     return false;
 }
@@ -55,7 +63,7 @@ bool PLinea::Completo() const {
 
 bool PLinea::PuntoEnContorno(const Point3& p, const Vector3& normal) const {
     if (!Completo()) {
-        return FallaGeometrica(variante_);
+        return FallaGeometrica(variante_, elemento_);
     }
     for (const auto& nodo : nodos_) {
         if (PuntosIguales(*nodo, p)) {
@@ -72,7 +80,7 @@ bool PLinea::PuntoEnContorno(const Point3& p, const Vector3& normal) const {
         const double lb = Norma(b);
         if (la <= 1e-10 || lb <= 1e-10) {
             // p sits on a node: the interactive program counts it inside.
-            return !FallaGeometrica(variante_);
+            return !FallaGeometrica(variante_, elemento_);
         }
         a = {a.x / la, a.y / la, a.z / la};
         b = {b.x / lb, b.y / lb, b.z / lb};
@@ -91,7 +99,7 @@ bool PLinea::PuntoEnContorno(const Point3& p, const Vector3& normal) const {
 double PLinea::AreaContorno(const Vector3& normal) const {
     const int n = NumeroNodos();
     if (n <= 2 || !Completo()) {
-        FallaGeometrica(variante_);
+        FallaGeometrica(variante_, elemento_);
         return 0.0;
     }
     const Point3& p0 = *nodos_[0];
@@ -107,7 +115,7 @@ double PLinea::AreaContorno(const Vector3& normal) const {
 double PLinea::LongitudContorno() const {
     const int n = NumeroNodos();
     if (n <= 2 || !Completo()) {
-        FallaGeometrica(variante_);
+        FallaGeometrica(variante_, elemento_);
         return 0.0;
     }
     double longitud = 0.0;

@@ -4,6 +4,9 @@
 // on a malformed contour, the interactive program gets a neutral answer instead.
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/geometria3.h"
@@ -38,6 +41,10 @@ class PLinea {
     VariantePoligono Variante() const { return variante_; }
     // A polygon gives its contours its own variant when it takes them over.
     void PonerVariante(VariantePoligono variante) { variante_ = variante; }
+    // The element whose outline this contour is, named when the engine stops on it; empty when
+    // unknown.
+    const std::string& Elemento() const { return elemento_; }
+    void PonerElemento(std::string elemento) { elemento_ = std::move(elemento); }
 
     // Inside or on the contour, by the sum of the angles the edges subtend at p; the normal
     // orients the contour.
@@ -50,11 +57,16 @@ class PLinea {
 
   private:
     VariantePoligono variante_;
+    std::string elemento_;
     std::vector<std::unique_ptr<Point3>> nodos_;
 };
 
-// The engine stops the run without a message text; the interactive program answers false so
+// The text of an engine stop on an outline: `texto`, then " en el contorno de " and the element
+// when it is known.
+std::string MensajePoligono(std::string_view texto, const std::string& elemento);
+// Malformed geometry. The engine stops the run with the text of the check that has no message of
+// its own, "Error", and the element when it is known; the interactive program answers false so
 // that the caller can fall back on its neutral answer.
-bool FallaGeometrica(VariantePoligono variante);
+bool FallaGeometrica(VariantePoligono variante, const std::string& elemento = {});
 // Allocation failure of a polygon object: never returns.
 [[noreturn]] void FaltaMemoriaPoligono(VariantePoligono variante, const char* mensaje);

@@ -98,8 +98,22 @@ void PoliArea::PonerContorno(int k, std::unique_ptr<PLinea> contorno) {
     }
     if (contorno) {
         contorno->PonerVariante(opciones_.variante);
+        contorno->PonerElemento(elemento_);
     }
     contornos_[static_cast<std::size_t>(k)] = std::move(contorno);
+}
+
+void PoliArea::PonerElemento(const std::string& elemento) {
+    elemento_ = elemento;
+    for (auto& contorno : contornos_) {
+        if (contorno) {
+            contorno->PonerElemento(elemento_);
+        }
+    }
+}
+
+void PoliArea::Parar(std::string_view texto) const {
+    Fatal(MensajePoligono(texto, elemento_));
 }
 
 PLinea* PoliArea::DameContorno(int k) const {
@@ -148,7 +162,7 @@ bool PoliArea::InicializarMotor() {
     const PLinea* exterior = DameContorno(0);
     // Every outer node is read while the normal is sought, so all must be there.
     if (exterior == nullptr || exterior->NumeroNodos() <= 2 || !exterior->Completo()) {
-        Fatal("");
+        Parar();
     }
     const int n = exterior->NumeroNodos();
     FijarOrigenYEje(*exterior);
@@ -166,7 +180,9 @@ bool PoliArea::InicializarMotor() {
     }
     const double longitud = Norma(normal);
     // Nodes all on the line of the first side leave no plane to work in.
-    ComprobarFatal(longitud >= kCasiCero, "");
+    if (longitud < kCasiCero) {
+        Parar();
+    }
     N_ = AFlotante({normal.x / longitud, normal.y / longitud, normal.z / longitud});
     OrientarNormal();
     ComprobarPlanitud();
@@ -221,11 +237,14 @@ double PoliArea::AreaDesdeOrigen() const {
 
 void PoliArea::ComprobarPlanitud() const {
     for (const auto& contorno : contornos_) {
-        ComprobarFatal(contorno != nullptr && contorno->NumeroNodos() > 2 && contorno->Completo(),
-                       "");
+        if (contorno == nullptr || contorno->NumeroNodos() <= 2 || !contorno->Completo()) {
+            Parar();
+        }
         for (int i = 0; i < contorno->NumeroNodos(); ++i) {
             const double fuera = Punto(Diferencia(*contorno->Nodo(i), origen_), N_);
-            ComprobarFatal(std::fabs(fuera) < opciones_.tolerancia, "");
+            if (!(std::fabs(fuera) < opciones_.tolerancia)) {
+                Parar();
+            }
         }
     }
 }
@@ -239,8 +258,9 @@ void PoliArea::ValidarContornos() const {
             for (int d = c; d < numContornos; ++d) {
                 const PLinea& otro = *contornos_[d];
                 for (int j = (d == c ? i + 1 : 0); j < otro.NumeroNodos(); ++j) {
-                    ComprobarFatal(!PuntosIguales(nodo, *otro.Nodo(j)),
-                                   "Error en los polígonos: No se pueden repetir nodos");
+                    if (PuntosIguales(nodo, *otro.Nodo(j))) {
+                        Parar("Error en los polígonos: No se pueden repetir nodos");
+                    }
                 }
             }
         }
@@ -266,7 +286,7 @@ void PoliArea::CalcularLimites() {
 bool PoliArea::PuntoInterior(const Point3& p) const {
     const PLinea* exterior = DameContorno(0);
     if (exterior == nullptr) {
-        return FallaGeometrica(opciones_.variante);
+        return FallaGeometrica(opciones_.variante, elemento_);
     }
     if (!exterior->PuntoEnContorno(p, N_)) {
         return false;
@@ -274,7 +294,7 @@ bool PoliArea::PuntoInterior(const Point3& p) const {
     for (int k = 1; k < NumeroContornos(); ++k) {
         const PLinea* hueco = contornos_[k].get();
         if (hueco == nullptr) {
-            FallaGeometrica(opciones_.variante);
+            FallaGeometrica(opciones_.variante, elemento_);
             continue;
         }
         if (hueco->PuntoEnContorno(p, N_)) {
@@ -290,17 +310,18 @@ namespace {
 // positive, or a missing hole, is a geometry failure that answers false.
 template <typename MedidaExterior, typename MedidaHueco>
 bool MedirContornos(const std::vector<std::unique_ptr<PLinea>>& contornos,
-                    VariantePoligono variante, MedidaExterior medidaExterior, MedidaHueco medida,
-                    double& exterior, double& huecos) {
+                    VariantePoligono variante, const std::string& elemento,
+                    MedidaExterior medidaExterior, MedidaHueco medida, double& exterior,
+                    double& huecos) {
     exterior = !contornos.empty() && contornos[0] != nullptr ? medidaExterior(*contornos[0]) : 0.0;
     huecos = 0.0;
     if (!(exterior > 0.0)) {
-        FallaGeometrica(variante);
+        FallaGeometrica(variante, elemento);
         return false;
     }
     for (std::size_t k = 1; k < contornos.size(); ++k) {
         if (contornos[k] == nullptr) {
-            FallaGeometrica(variante);
+            FallaGeometrica(variante, elemento);
             return false;
         }
         huecos += medida(*contornos[k]);
@@ -314,7 +335,8 @@ double PoliArea::DameArea() const {
     double exterior = 0.0;
     double huecos = 0.0;
     const bool medido = MedirContornos(
-        contornos_, opciones_.variante, [this](const PLinea& c) { return c.AreaContorno(N_); },
+        contornos_, opciones_.variante, elemento_,
+        [this](const PLinea& c) { return c.AreaContorno(N_); },
         [this](const PLinea& c) { return std::fabs(c.AreaContorno(N_)); }, exterior, huecos);
     return medido ? exterior - huecos : 0.0;
 }
@@ -323,8 +345,8 @@ double PoliArea::DamePerimetro() const {
     double exterior = 0.0;
     double huecos = 0.0;
     const auto longitud = [](const PLinea& c) { return c.LongitudContorno(); };
-    const bool medido =
-        MedirContornos(contornos_, opciones_.variante, longitud, longitud, exterior, huecos);
+    const bool medido = MedirContornos(contornos_, opciones_.variante, elemento_, longitud,
+                                       longitud, exterior, huecos);
     return medido ? exterior + huecos : 0.0;
 }
 
@@ -427,7 +449,7 @@ bool PoliArea::IntersecarRayo(const Rayo& rayo, Point3& impacto, double& distanc
     }
     const double modulo = Modulo(d);
     if (!(modulo > 1.0 - opciones_.tolerancia && modulo < 1.0 + opciones_.tolerancia)) {
-        return FallaGeometrica(opciones_.variante);
+        return FallaGeometrica(opciones_.variante, elemento_);
     }
     const double dn = Escalar(N_, d);
     if (dn > -kCasiCero) {

@@ -8,6 +8,8 @@
 // Inicializar must run after the contours are placed and before any other question.
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/plinea.h"
@@ -23,6 +25,10 @@ class PoliArea : public Superficie {
     // Places contour k (std::out_of_range outside the slots); the polygon takes it over.
     void PonerContorno(int k, std::unique_ptr<PLinea> contorno);
     const OpcionesPoligono& Opciones() const { return opciones_; }
+    // The element whose outline this is: the engine names it when it stops on the outline. The
+    // polygon's contours, placed or to come, take it too.
+    void PonerElemento(const std::string& elemento);
+    const std::string& Elemento() const { return elemento_; }
 
     // True, and the hit point and the distance along the ray, when a ray that starts in front
     // of the plane and travels toward it meets the polygon. The distance is written whenever the
@@ -78,6 +84,8 @@ class PoliArea : public Superficie {
     bool PrepararInteractivo(bool reintentar);
     // Origin and U from nodes 0 and 1; false when the first edge is shorter than 1e-10.
     bool FijarOrigenYEje(const PLinea& exterior);
+    // The engine's stop on this outline: the check's text, and the element when known.
+    [[noreturn]] void Parar(std::string_view texto = "Error") const;
     void ComprobarPlanitud() const;
     void ValidarContornos() const;
     void CalcularLimites();
@@ -85,6 +93,7 @@ class PoliArea : public Superficie {
     void OrientarNormal();
 
     OpcionesPoligono opciones_;
+    std::string elemento_;
     std::vector<std::unique_ptr<PLinea>> contornos_;
     Point3 origen_;
     Vector3 N_;

@@ -183,10 +183,39 @@ TEST(CreacionMuros, VentanaIncompletaSeDetieneConSuPropioMensaje) {
         {"   GLASS-TYPE = \"Vidrio\"\n   HEIGHT = 1\n", "Ventana mal definida falta WIDTH"},
         {"   GLASS-TYPE = \"Vidrio\"\n   WIDTH = 1\n", "Ventana mal definida falta HEIGHT"},
         {"   GLASS-TYPE = \"Otro\"\n   HEIGHT = 1\n", "No se encuentra: \"Otro\""},
+        {"   GLASS-TYPE = \"Vidrio\"\n   WIDTH = -2\n   HEIGHT = 1\n",
+         "Ventana mal definida \"Mala\": WIDTH = -2 y debe ser >0"},
+        {"   GLASS-TYPE = \"Vidrio\"\n   WIDTH = 1\n   HEIGHT = 0\n",
+         "Ventana mal definida \"Mala\": HEIGHT = 0 y debe ser >0"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(MensajeFatalSala(VentanaSala("Mala", c.claves)), c.mensaje) << c.claves;
     }
+}
+
+// An outline with every node on one line has no plane: the run stops with the text of the check
+// without a message of its own, naming the element whose outline it is.
+TEST(CreacionMuros, ContornoSinPlanoNombraSuElemento) {
+    const std::string recta =
+        "\"Recta\" = POLYGON\n   V1 = ( 0, 0 )\n   V2 = ( 2, 0 )\n   V3 = ( 4, 0 ) ..\n";
+    std::string sala = SalaConVentanas("");
+    const std::string cuadrado = "   V3 = ( 4, 5 )\n   V4 = ( 0, 5 ) ..";
+    ASSERT_NE(sala.find(cuadrado), std::string::npos);
+    const std::string planta = std::string(sala).replace(sala.find(cuadrado), cuadrado.size(),
+                                                         "   V3 = ( 8, 0 )\n   V4 = ( 12, 0 ) ..");
+    const auto mensaje = [](const std::string& texto) {
+        prueba::ContextoPrueba ctx(texto);
+        try {
+            const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+        } catch (const ErrorFatal& error) {
+            return std::string(error.what());
+        }
+        return std::string("(sin error)");
+    };
+    EXPECT_EQ(mensaje(planta), "Error en el contorno de \"E1\"");
+    EXPECT_EQ(mensaje(recta + sala +
+                      "\"Tejado\" = ROOF\n   POLYGON = \"Recta\"\n   CONSTRUCTION = \"Muro\" ..\n"),
+              "Error en el contorno de \"Tejado\"");
 }
 
 }  // namespace

@@ -193,8 +193,13 @@ TEST_F(VentanaTest, VentanasMalDefinidasSonFatales) {
         {" GLASS-TYPE = \"Nada\"\n WIDTH = 1.0\n HEIGHT = 1.2\n", "No se encuentra: \"Nada\""},
         {" GLASS-TYPE = \"Simple\"\n HEIGHT = 1.2\n", "Ventana mal definida falta WIDTH"},
         {" GLASS-TYPE = \"Simple\"\n WIDTH = 1.0\n", "Ventana mal definida falta HEIGHT"},
+        // A size that is given but not positive is not missing.
         {" GLASS-TYPE = \"Simple\"\n WIDTH = 0\n HEIGHT = 1.2\n",
-         "Ventana mal definida falta WIDTH"},
+         "Ventana mal definida \"V1\": WIDTH = 0 y debe ser >0"},
+        {" GLASS-TYPE = \"Simple\"\n WIDTH = 1.0\n HEIGHT = -1.5\n",
+         "Ventana mal definida \"V1\": HEIGHT = -1.5 y debe ser >0"},
+        // A missing key is named before a value that is wrong.
+        {" GLASS-TYPE = \"Simple\"\n WIDTH = 0\n", "Ventana mal definida falta HEIGHT"},
     };
     for (const Caso& c : casos) {
         try {

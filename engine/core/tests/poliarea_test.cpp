@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/error_fatal.h"
@@ -43,16 +45,24 @@ void ExpectVector(const Space3& v, double x, double y, double z, double tol = 1e
     EXPECT_NEAR(v.z, z, tol);
 }
 
-// The fatal path without a message text, as the engine stops on malformed geometry.
+// The message of the engine's stop (exit code 3) that f causes.
 template <typename F>
-void ExpectParadaSinMensaje(F&& f) {
+std::string MensajeParada(F&& f) {
     try {
         f();
         ADD_FAILURE() << "the run was not stopped";
     } catch (const ErrorFatal& e) {
-        EXPECT_STREQ(e.what(), "");
         EXPECT_EQ(e.codigoSalida, 3);
+        return e.what();
     }
+    return {};
+}
+
+// The fatal path of the check without a message of its own, as the engine stops on malformed
+// geometry of an outline whose element is not known.
+template <typename F>
+void ExpectParadaSinMensaje(F&& f) {
+    EXPECT_EQ(MensajeParada(std::forward<F>(f)), "Error");
 }
 
 const Nodos kRectangulo = {{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}};
@@ -337,6 +347,31 @@ TEST(PoliAreaDegenerado, ElMotorParaSinMensaje) {
     ExpectParadaSinMensaje([] { PoliArea(0).DamePerimetro(); });
     ExpectParadaSinMensaje([] { Poligono({{{0, 0, 0}, {1, 0, 0}}})->DameArea(); });
     ExpectParadaSinMensaje([] { Contorno({{0, 0, 0}, {1, 0, 0}})->LongitudContorno(); });
+}
+
+// The building model tells the polygon whose outline it is; the stop then names the element,
+// whether the polygon or one of its contours finds the fault, and whenever the name was given.
+TEST(PoliAreaDegenerado, LaParadaNombraElElemento) {
+    const std::string muro = "\"Muro-1\"";
+    EXPECT_EQ(MensajeParada([&] {  // named before its contour is placed
+                  PoliArea p(1);
+                  p.PonerElemento(muro);
+                  p.PonerContorno(0, Contorno({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}));
+                  p.Inicializar();
+              }),
+              "Error en el contorno de \"Muro-1\"");
+    EXPECT_EQ(MensajeParada([&] {  // named after: the contour's own measure names it too
+                  auto p = Poligono({{{0, 0, 0}, {1, 0, 0}}});
+                  p->PonerElemento(muro);
+                  p->DameContorno(0)->LongitudContorno();
+              }),
+              "Error en el contorno de \"Muro-1\"");
+    EXPECT_EQ(MensajeParada([&] {
+                  auto p = Poligono({{{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {0, 3, 0}}});
+                  p->PonerElemento(muro);
+                  p->Inicializar();
+              }),
+              "Error en los polígonos: No se pueden repetir nodos en el contorno de \"Muro-1\"");
 }
 
 TEST(PoliAreaDegenerado, FaltaDeMemoria) {
