@@ -35,6 +35,7 @@ TEST(Codificacion, EveryByteFrom80To9FConvertsBothWays) {
 }
 
 struct Texto {
+    const char* nombre;
     const char* cp1252;
     const char* utf8;
 };
@@ -48,12 +49,14 @@ TEST_P(CodificacionTextos, ConvertBothWays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, CodificacionTextos,
-    ::testing::Values(Texto{"", ""}, Texto{"SPACE \"E1\" = 3.0", "SPACE \"E1\" = 3.0"},
-                      Texto{"\xC1", "Á"}, Texto{"\xF1", "ñ"}, Texto{"\x80", "€"},
-                      Texto{"Informaci\xF3n", "Información"},
-                      Texto{"Error num\xE9rico", "Error numérico"},
-                      Texto{"A\xF1o 2\x80 \xC1rea \xA0\xFF", "Año 2€ Área \u00A0ÿ"},
-                      Texto{"\r\n\t", "\r\n\t"}));
+    ::testing::Values(
+        Texto{"Empty", "", ""}, Texto{"Ascii", "SPACE \"E1\" = 3.0", "SPACE \"E1\" = 3.0"},
+        Texto{"CapitalAAcute", "\xC1", "Á"}, Texto{"NTilde", "\xF1", "ñ"},
+        Texto{"Euro", "\x80", "€"}, Texto{"AccentInAWord", "Informaci\xF3n", "Información"},
+        Texto{"AccentInTwoWords", "Error num\xE9rico", "Error numérico"},
+        Texto{"MixedWithNoBreakSpace", "A\xF1o 2\x80 \xC1rea \xA0\xFF", "Año 2€ Área \u00A0ÿ"},
+        Texto{"LineEndsAndTab", "\r\n\t", "\r\n\t"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Codificacion, EveryByteSurvivesTheRoundTrip) {
     for (int b = 0; b < 256; ++b) {

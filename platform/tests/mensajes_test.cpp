@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 namespace plataforma {
 namespace {
@@ -47,6 +48,7 @@ TEST(MensajesRegistrados, KeepsTheIcon) {
 }
 
 struct CasoFlujo {
+    const char* nombre;
     const char* texto;
     const char* titulo;
     const char* linea;
@@ -64,13 +66,15 @@ TEST_P(MensajesFlujoLineas, WritesOneLinePerMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, MensajesFlujoLineas,
-    ::testing::Values(
-        CasoFlujo{"Flotante incorrecto", "Error numérico", "Error numérico: Flotante incorrecto\n"},
-        CasoFlujo{"sin título", "", "sin título\n"},
-        // Texts that already end a line must not leave blank lines behind.
-        CasoFlujo{"No hay suficiente memoria.\n", "Error", "Error: No hay suficiente memoria.\n"},
-        CasoFlujo{"dos finales\r\n\n", "T", "T: dos finales\n"},
-        CasoFlujo{"línea 1\nlínea 2", "T", "T: línea 1\nlínea 2\n"}));
+    ::testing::Values(CasoFlujo{"WithTitle", "Flotante incorrecto", "Error numérico",
+                                "Error numérico: Flotante incorrecto\n"},
+                      CasoFlujo{"WithoutTitle", "sin título", "", "sin título\n"},
+                      // Texts that already end a line must not leave blank lines behind.
+                      CasoFlujo{"TextEndsALine", "No hay suficiente memoria.\n", "Error",
+                                "Error: No hay suficiente memoria.\n"},
+                      CasoFlujo{"TextEndsTwoLines", "dos finales\r\n\n", "T", "T: dos finales\n"},
+                      CasoFlujo{"TwoLines", "línea 1\nlínea 2", "T", "T: línea 1\nlínea 2\n"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(MensajesFlujo, DefaultsToStandardError) {
     MensajesFlujo flujo;

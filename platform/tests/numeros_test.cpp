@@ -66,6 +66,7 @@ TEST(FormatoC, KeepsThePointUnderADecimalCommaLocale) {
 }
 
 struct CasoReal {
+    const char* nombre;
     const char* texto;
     float valor;
     int leidos;  // characters consumed, blanks included
@@ -86,19 +87,23 @@ TEST_P(LeerRealCCasos, ReadsTheLongestNumberPrefixLikeSscanf) {
     EXPECT_EQ(fin - GetParam().texto, GetParam().leidos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeerRealCCasos,
-                         ::testing::Values(CasoReal{"3.0", 3.0F, 3}, CasoReal{" 3.0 ", 3.0F, 4},
-                                           CasoReal{" \r\n \t 2.5 \r\n", 2.5F, 9},
-                                           CasoReal{"-.5,", -0.5F, 3}, CasoReal{"+7)", 7.0F, 2},
-                                           CasoReal{"1e3 x", 1000.0F, 3},
-                                           CasoReal{"2.5E-1", 0.25F, 6},
-                                           CasoReal{"12abc", 12.0F, 2}, CasoReal{"0.1.2", 0.1F, 3},
-                                           CasoReal{"4 5", 4.0F, 1}, CasoReal{"5.", 5.0F, 2},
-                                           CasoReal{"1.e2", 100.0F, 4},
-                                           // An exponent without digits is not part of it.
-                                           CasoReal{"1e", 1.0F, 1}, CasoReal{"1e+)", 1.0F, 1},
-                                           // Too small for a float reads as zero.
-                                           CasoReal{"1e-50", 0.0F, 5}, CasoReal{"2INF", 2.0F, 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LeerRealCCasos,
+    ::testing::Values(
+        CasoReal{"Plain", "3.0", 3.0F, 3}, CasoReal{"SurroundingBlanks", " 3.0 ", 3.0F, 4},
+        CasoReal{"LeadingWhiteSpace", " \r\n \t 2.5 \r\n", 2.5F, 9},
+        CasoReal{"NoIntegerPart", "-.5,", -0.5F, 3}, CasoReal{"ExplicitPlus", "+7)", 7.0F, 2},
+        CasoReal{"Exponent", "1e3 x", 1000.0F, 3}, CasoReal{"NegativeExponent", "2.5E-1", 0.25F, 6},
+        CasoReal{"TrailingLetters", "12abc", 12.0F, 2}, CasoReal{"SecondPoint", "0.1.2", 0.1F, 3},
+        CasoReal{"StopsAtABlank", "4 5", 4.0F, 1}, CasoReal{"TrailingPoint", "5.", 5.0F, 2},
+        CasoReal{"PointBeforeExponent", "1.e2", 100.0F, 4},
+        // An exponent without digits is not part of it.
+        CasoReal{"ExponentWithoutDigits", "1e", 1.0F, 1},
+        CasoReal{"SignedExponentWithoutDigits", "1e+)", 1.0F, 1},
+        // Too small for a float reads as zero.
+        CasoReal{"UnderflowIsZero", "1e-50", 0.0F, 5},
+        CasoReal{"InfinityIsNotRead", "2INF", 2.0F, 1}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // Both readers refuse the text and leave the value and the end position as they were.
 void ExpectNoEsNumero(const char* texto) {
@@ -160,6 +165,7 @@ TEST(LeerDobleC, KeepsDoublePrecision) {
 }
 
 struct CasoEntero {
+    const char* nombre;
     const char* texto;
     int valor;
     int leidos;
@@ -176,12 +182,17 @@ TEST_P(LeerEnteroCCasos, ReadsLikeSscanfD) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, LeerEnteroCCasos,
-                         ::testing::Values(CasoEntero{"42", 42, 2}, CasoEntero{" 42abc", 42, 3},
-                                           CasoEntero{" \r\n -7,", -7, 6}, CasoEntero{"+3)", 3, 2},
-                                           CasoEntero{"3.9", 3, 1}, CasoEntero{"007", 7, 3},
-                                           CasoEntero{"0x1A", 0, 1},
-                                           CasoEntero{"2147483647", 2147483647, 10},
-                                           CasoEntero{"-2147483648", -2147483647 - 1, 11}));
+                         ::testing::Values(CasoEntero{"Plain", "42", 42, 2},
+                                           CasoEntero{"TrailingLetters", " 42abc", 42, 3},
+                                           CasoEntero{"LeadingWhiteSpace", " \r\n -7,", -7, 6},
+                                           CasoEntero{"ExplicitPlus", "+3)", 3, 2},
+                                           CasoEntero{"StopsAtThePoint", "3.9", 3, 1},
+                                           CasoEntero{"LeadingZeros", "007", 7, 3},
+                                           CasoEntero{"HexadecimalIsNotRead", "0x1A", 0, 1},
+                                           CasoEntero{"Largest", "2147483647", 2147483647, 10},
+                                           CasoEntero{"Smallest", "-2147483648", -2147483647 - 1,
+                                                      11}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(LeerEnteroC, OutOfRangeIsNotANumber) {
     for (const char* texto :
