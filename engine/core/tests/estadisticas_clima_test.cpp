@@ -68,7 +68,7 @@ TEST(EstadisticasClima, GradosDiaYMedias) {
     // (744·10 + 744·28 + 7272·20) / 8760
     EXPECT_NEAR(m.temperaturaAnual, (7440.0f + 20832.0f + 145440.0f) / 8760.0f, 1e-3f);
     EXPECT_FLOAT_EQ(s.latitudGrados, 40.0f);
-    EXPECT_NEAR(m.latitud, 40.0f * 3.14159f / 180.0f, 1e-6f);
+    EXPECT_NEAR(m.latitud, 0.6981317f, 1e-6f);  // 40° in radians
 }
 
 // Beam radiation on a vertical plane from the horizontal value: I_h · tan z · cos(bearing of the
@@ -90,7 +90,7 @@ TEST(EstadisticasClima, RadiacionSobreVerticales) {
     m.radiacionDirecta[noche] = 500.0f;  // below the horizon: no vertical gain
     SalidasMensuales s;
     m.CalcularMensuales(s);
-    const float tan60 = std::tan(60.0f * 3.14159f / 180.0f);
+    const float tan60 = std::sqrt(3.0f);
     EXPECT_NEAR(s.directaHorizontal[3], (240.0f + 24.0f + 500.0f) / 24.0f, 1e-3f);
     EXPECT_NEAR(s.difusaHorizontal[3], 72.0f / 24.0f, 1e-4f);
     EXPECT_NEAR(s.verticales[4][3], 10.0f, 1e-3f);                    // south

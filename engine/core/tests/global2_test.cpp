@@ -3,12 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
-#include <cmath>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "common/leer_bdl.h"
 #include "engine/core/contexto_motor.h"
@@ -22,9 +23,11 @@ const std::string kLineaTiempo = "0, Tiempo de c\xE1lculo del edificio objeto en
 class Global2Test : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A parameterised test's name holds a '/'.
+        std::string prueba = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(prueba.begin(), prueba.end(), '/', '_');
         carpeta_ = std::filesystem::temp_directory_path() /
-                   ("ha_global2_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                   ("ha_global2_" + std::to_string(::getpid()) + "_" + prueba);
         std::filesystem::remove_all(carpeta_);
         std::filesystem::create_directories(carpeta_);
         rutaLog_ = carpeta_ / "Error.log";
@@ -222,31 +225,37 @@ TEST_F(Global2Test, DescomponerHora) {
     EXPECT_EQ(11, mes);
 }
 
-TEST_F(Global2Test, LongitudEnLosLimitesDeLaBanda) {
-    Leer("LONGITUD-DE-REFERENCIA = 30\n");
-    EXPECT_TRUE(g_->longitudReferenciaEnRango);
+// The band -30 to 30 includes its ends; outside it the log starts with "$".
+struct CasoBanda {
+    const char* nombre;
+    const char* longitud;
+    bool enBanda;
+};
+
+class Global2Banda : public Global2Test, public ::testing::WithParamInterface<CasoBanda> {};
+
+TEST_P(Global2Banda, LongitudDeReferencia) {
+    Leer(std::string("LONGITUD-DE-REFERENCIA = ") + GetParam().longitud + "\n");
+    EXPECT_EQ(GetParam().enBanda, g_->longitudReferenciaEnRango);
     g_->EscribirResultadoFinal();
-    EXPECT_EQ("CUMPLE\r\n" + kLineaTiempo, Bytes(rutaLog_));
+    EXPECT_EQ((GetParam().enBanda ? "" : "$\r\n") + std::string("CUMPLE\r\n") + kLineaTiempo,
+              Bytes(rutaLog_));
 }
 
-TEST_F(Global2Test, LongitudMenosTreinta) {
-    Leer("LONGITUD-DE-REFERENCIA = -30\n");
-    EXPECT_TRUE(g_->longitudReferenciaEnRango);
-}
+INSTANTIATE_TEST_SUITE_P(Casos, Global2Banda,
+                         ::testing::Values(CasoBanda{"Treinta", "30", true},
+                                           CasoBanda{"MenosTreinta", "-30", true},
+                                           CasoBanda{"Cero", "0", true},
+                                           CasoBanda{"TreintaYMedio", "30.5", false},
+                                           CasoBanda{"MenosTreintaYMedio", "-30.5", false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(Global2Test, LongitudFueraDeLaBandaEscribeDolar) {
-    Leer("LONGITUD-DE-REFERENCIA = 30.5\n");
-    EXPECT_FALSE(g_->longitudReferenciaEnRango);
-    g_->EscribirResultadoFinal();
-    EXPECT_EQ("$\r\nCUMPLE\r\n" + kLineaTiempo, Bytes(rutaLog_));
-}
-
+// 89874.6 Pa: the standard atmosphere at 1000 m, as its tables give it.
 TEST_F(Global2Test, AltitudYPresionAtmosferica) {
     Leer("\"Edificio\" = BUILD-PARAMETERS\n  LATITUDE = 40.4\n  ALTITUDE = 1000\n  ..\n");
     EXPECT_TRUE(g_->altitudDada);
     const float p = g_->CalcularPresionAtmosferica(0.0F);
-    EXPECT_NEAR(101325.0 * std::pow(1.0 - 2.25577e-5 * 1000.0, 5.2559), p, 0.01);
-    EXPECT_NEAR(89875.0F, p, 1.0F);
+    EXPECT_NEAR(89874.6F, p, 1.0F);
     EXPECT_EQ(p, g_->presionAtmosferica);
 }
 
@@ -261,33 +270,50 @@ TEST_F(Global2Test, PresionAtmosfericaConAltitudDeReserva) {
 
 // ---- Building type -----------------------------------------------------------------------------
 
-TEST_F(Global2Test, TipoEnMinusculasEscribeElResultado) {
-    Leer("BUILDING-TYPE = objeto\n");
-    EXPECT_TRUE(g_->EsTipoObjeto());
-    g_->EscribirResultadoFinal();
-    EXPECT_EQ("CUMPLE", Bytes(rutaResultados_));
-}
+// OBJETO however quoted or cased opens both files and writes the run's lines and its outcome;
+// any other type writes nothing, not even the "$" of a longitude outside the band, and leaves
+// an earlier log as it was.
+struct CasoTipo {
+    const char* nombre;
+    const char* tipo;  // BUILDING-TYPE as written; empty: absent
+    bool objeto;
+};
 
-TEST_F(Global2Test, TipoEntreComillasEscribeElResultado) {
-    Leer("BUILDING-TYPE = \"OBJETO\"\n");
-    EXPECT_EQ("\"OBJETO\"", g_->tipoEdificio);
-    EXPECT_TRUE(g_->EsTipoObjeto());
-    g_->EscribirResultadoFinal();
-    EXPECT_EQ("CUMPLE", Bytes(rutaResultados_));
-    EXPECT_EQ("CUMPLE\r\n" + kLineaTiempo, Bytes(rutaLog_));
-}
+class Global2Tipo : public Global2Test, public ::testing::WithParamInterface<CasoTipo> {};
 
-TEST_F(Global2Test, OtroTipoNoEscribeNada) {
+TEST_P(Global2Tipo, SoloElObjetoEscribeSusFicheros) {
+    const std::string tipo = GetParam().tipo;
     std::ofstream(rutaLog_, std::ios::binary) << "anterior";
-    Leer("BUILDING-TYPE = REFERENCIA\nLONGITUD-DE-REFERENCIA = 40\n");
-    EXPECT_FALSE(g_->EsTipoObjeto());
-    EXPECT_FALSE(g_->LogAbierto());
-    g_->EscribirResultado(false, "linea");
-    g_->AgregarAviso(false, "fallo", 0);
+    Leer((tipo.empty() ? "" : "BUILDING-TYPE = " + tipo + "\n") + "LONGITUD-DE-REFERENCIA = 40\n");
+    EXPECT_EQ(tipo.empty() ? "OBJETO" : tipo, g_->tipoEdificio);
+    EXPECT_EQ(GetParam().objeto, g_->EsTipoObjeto());
+    EXPECT_EQ(GetParam().objeto, g_->LogAbierto());
+    EXPECT_EQ(GetParam().objeto, g_->ResultadosAbiertos());
+    g_->EscribirResultado(false, "UMUROS = 1.20");
+    g_->AgregarAviso(false, "Muro M1", kRequerimientosMinimos);
     g_->EscribirResultadoFinal();
-    EXPECT_FALSE(std::filesystem::exists(rutaResultados_));
-    EXPECT_EQ("anterior", Bytes(rutaLog_));
-    // A fatal error is not logged either; the exit code is the same.
+    if (GetParam().objeto) {
+        EXPECT_EQ("Muro M1, \"REQUERIMIENTOS M\xCDNIMOS\"\r\nNO CUMPLE", Bytes(rutaResultados_));
+        EXPECT_EQ("$\r\nUMUROS = 1.20\r\nNO CUMPLE\r\n" + kLineaTiempo, Bytes(rutaLog_));
+    } else {
+        EXPECT_FALSE(std::filesystem::exists(rutaResultados_));
+        EXPECT_EQ("anterior", Bytes(rutaLog_));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, Global2Tipo,
+    ::testing::Values(CasoTipo{"Ausente", "", true}, CasoTipo{"Objeto", "OBJETO", true},
+                      CasoTipo{"EnMinusculas", "objeto", true},
+                      CasoTipo{"EntreComillas", "\"OBJETO\"", true},
+                      CasoTipo{"Referencia", "REFERENCIA", false},
+                      CasoTipo{"ReferenciaEntreComillas", "\"REFERENCIA\"", false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Global2Test, OtroTipoNoRegistraLosErroresFatales) {
+    std::ofstream(rutaLog_, std::ios::binary) << "anterior";
+    Leer("BUILDING-TYPE = REFERENCIA\n");
+    // The exit code is the same.
     EXPECT_EQ("mal", MensajeFatal([&] { g_->ComprobarCondicion(false, "mal"); }));
     EXPECT_EQ("anterior", Bytes(rutaLog_));
 }

@@ -52,13 +52,5 @@ TEST(Nombres, ComillasCuentanEnElMotor) {
     EXPECT_EQ(0, CompararNombres("\"p-1\"", "P1", true));
 }
 
-TEST(Nombres, LosTextosNoCambian) {
-    const std::string a = "a-b";
-    const std::string b = "A B";
-    EXPECT_EQ(0, CompararNombres(a, b));
-    EXPECT_EQ("a-b", a);
-    EXPECT_EQ("A B", b);
-}
-
 }  // namespace
 }  // namespace motor

@@ -16,6 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What the program shows on standard error once it has read the run's parameters and starts the
+// check (the model first).
+const std::string kLineasDeEstado =
+    "Limitación de demanda energética de edificios CTE-HE\n"
+    "Comprobación de requerimientos minimos...\n";
+
 class EjecucionTermadex : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -72,22 +78,26 @@ class EjecucionTermadex : public ::testing::Test {
 // - windows 2.69 (double glazing), 1.73 and 1.80 (low-emissivity) <= 3.10, permeability 9 <= 27.
 TEST_F(EjecucionTermadex, SampleRunsTheWholeCheckAndWritesItsOutcome) {
     EXPECT_EQ(0, Ejecutar(vivienda_));
-    EXPECT_EQ(
-        "Limitación de demanda energética de edificios CTE-HE\n"
-        "Comprobación de requerimientos minimos...\n",
-        error_);
+    EXPECT_EQ(kLineasDeEstado, error_);
     EXPECT_EQ("CUMPLE", Bytes(carpeta_ / "res.txt"));
     EXPECT_EQ("CUMPLE\r\n0, Tiempo de c\xE1lculo del edificio objeto en segundos\r\n",
               Bytes(carpeta_ / "Error.log"));
 }
 
+// Standard error holds the status lines when the error comes once the parameters are read, then
+// the error and nothing after it; "Error.log" holds the message alone (no verdict: the check did
+// not end) and the results file stays empty.
 TEST_F(EjecucionTermadex, InputErrorsEndWithTheirMessageInStandardErrorAndTheLog) {
     struct Caso {
         std::string entrada;
-        std::string mensaje;  // as standard error shows it (UTF-8)
-        std::string log;      // as "Error.log" holds it (Windows-1252)
+        std::string mensaje;            // as standard error shows it (UTF-8)
+        std::string log;                // as "Error.log" holds it (Windows-1252)
+        bool trasLosParametros = true;  // the status lines come first
     };
     const Caso casos[] = {
+        {Cambiar("   TYPE-BUILD = Unifamiliar\n",
+                 "   TYPE-BUILD = Unifamiliar\n   NUM-HORAS = 0\n"),
+         "NUM-HORAS debe ser mayor que cero: 0", "NUM-HORAS debe ser mayor que cero: 0", false},
         {Cambiar("\"Dormitorios\" = SPACE\n   POLYGON = \"Poligono-6x6\"\n   X = 0\n   Y = 0\n"
                  "   SPACE-CONDITIONS = \"Residencial\"\n",
                  "\"Dormitorios\" = SPACE\n   POLYGON = \"Poligono-6x6\"\n   X = 0\n   Y = 0\n"),
@@ -115,9 +125,9 @@ TEST_F(EjecucionTermadex, InputErrorsEndWithTheirMessageInStandardErrorAndTheLog
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(3, Ejecutar(c.entrada)) << c.mensaje;
-        EXPECT_NE(error_.find("Se ha producido un error: " + c.mensaje + "\n"), std::string::npos)
-            << error_;
-        EXPECT_EQ(error_.find("comprobacion de requisitos"), std::string::npos) << error_;
+        EXPECT_EQ((c.trasLosParametros ? kLineasDeEstado : "") +
+                      "Se ha producido un error: " + c.mensaje + "\n",
+                  error_);
         EXPECT_EQ(c.log, Bytes(carpeta_ / "Error.log"));
         EXPECT_EQ("", Bytes(carpeta_ / "res.txt"));
     }
