@@ -113,6 +113,17 @@ void Elemento::PrepararPeliculas() {
                       PeliculaHoraria(horas, defectos_.hrInt));
 }
 
+void Elemento::LlenarPeliculas(float hce, float hre, float hci, float hri) {
+    hcExterior.Llenar(hce);
+    hrExterior.Llenar(hre);
+    for (auto& pelicula : hcInterior) {
+        pelicula.Llenar(hci);
+    }
+    for (auto& pelicula : hrInterior) {
+        pelicula.Llenar(hri);
+    }
+}
+
 void Elemento::PrepararPuentes() {
     const auto& tipos = defectos_.tiposPuente;
     numTiposPuente = static_cast<int>(tipos.size()) + 1;

@@ -80,6 +80,9 @@ class Elemento {
     // After idCaras is filled: counts the zone faces and gives the films the run's hours (the
     // interior ones HCINT / HRINT, the exterior ones 0 for the concrete kind to fill).
     void PrepararPeliculas();
+    // Every hour of the run gets these films: exterior convective and radiative, and the interior
+    // ones on every zone face (W/m2K).
+    void LlenarPeliculas(float hce, float hre, float hci, float hri);
     // Every bridge accumulator back to its type's TTL, FRSI and length 0.
     void PrepararPuentes();
     // Outlines 0 and 1 (respectively 2 and 3) get a copy of the first contour of each polygon

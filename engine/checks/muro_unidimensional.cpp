@@ -170,14 +170,7 @@ void Muro1D::LeerMuro(const LeerBDL& entrada) {
     muro->LeerReal("HREXT", hre);
     muro->LeerReal("HCINT", hci);
     muro->LeerReal("HRINT", hri);
-    hcExterior.Llenar(hce);
-    hrExterior.Llenar(hre);
-    for (auto& pelicula : hcInterior) {
-        pelicula.Llenar(hci);
-    }
-    for (auto& pelicula : hrInterior) {
-        pelicula.Llenar(hri);
-    }
+    LlenarPeliculas(hce, hre, hci, hri);
 
     LeerFuncion(*muro, "OUTSIDE-FILM-CONV-COEF-FUNCTION", defectosMuro_.funciones,
                 funcionConveccionExterior);

@@ -83,14 +83,7 @@ Ventana::Ventana(int numero, const std::string& nombre, int n, std::span<const f
     bloque->LeerReal("HRINT", hri);
     funcionConveccionExterior = -1;
     funcionRadiacionExterior = -1;
-    hcExterior.Llenar(hce);
-    hrExterior.Llenar(hre);
-    for (auto& pelicula : hcInterior) {
-        pelicula.Llenar(hci);
-    }
-    for (auto& pelicula : hrInterior) {
-        pelicula.Llenar(hri);
-    }
+    LlenarPeliculas(hce, hre, hci, hri);
 
     std::string espaciadorTipo = d.spacerType;
     bloque->LeerTexto("SPACER-TYPE", espaciadorTipo);
