@@ -3,11 +3,11 @@
 // every catalogue kind, and helpers to reach the libraries of any class.
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "common/leer_bdl.h"
 #include "common/tests/prueba_modelo.h"
+#include "library/tests/ayudas_prueba.h"
 #include "library/tests/item_prueba.h"
 
 template <typename Base>
@@ -26,14 +26,3 @@ using PruebaLibreriaCon = PruebaLibreriaSobre<::testing::TestWithParam<Caso>>;
 inline std::unique_ptr<LeerBDL> LectorDe(std::string_view texto) {
     return LeerBDL::CrearDeTexto("$ prueba\n" + std::string(texto));
 }
-
-// What a writer of the object puts in a file.
-template <typename Escribir>
-std::string Escrito(Escribir escribir) {
-    std::ostringstream salida;
-    escribir(salida);
-    return salida.str();
-}
-
-// Names a parameterised case by its `nombre`.
-inline constexpr auto kPorNombre = [](const auto& info) { return std::string(info.param.nombre); };
