@@ -173,6 +173,19 @@ TEST_F(BloquesDeConstruccion, BloqueCompletoSinAtributosPuestos) {
     EXPECT_TRUE(bdMateriales::Instancia(3)->BuscarPorNombre("A")->EstaUtilizado());
 }
 
+TEST_F(BloquesDeConstruccion, CapasSinEspesoresNoDejanUnaListaAbierta) {
+    Layers& c = Suelta("W");
+    c.PonerLista("Materiales", {"A", "B"});
+    const std::string texto = Escrito([&](std::ostream& s) { c.EscribirBDL(s); });
+    EXPECT_NE(texto.find("    MATERIAL     = (\"A\",\"B\")\n    LIBRARY"), std::string::npos)
+        << texto;
+    EXPECT_EQ(texto.find("THICKNESS"), std::string::npos);
+    Layers& leida = Suelta("W");
+    Leer(leida, texto);
+    EXPECT_EQ(Lista(leida, "Materiales"), (ListaTextos{"A", "B"}));
+    EXPECT_EQ(Texto(leida, "Imagen"), "");
+}
+
 TEST_F(BloquesDeConstruccion, BloqueCompletoConTodoLeido) {
     Layers& s = Suelta("S");
     Leer(s, kSolera);
