@@ -1,0 +1,188 @@
+#include "common/coordenadas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/mensajes_aerovia.h"
+#include "common/poliarea_plana.h"
+#include "common/radio_seleccion.h"
+#include "platform/numeros_usuario.h"
+
+namespace {
+
+constexpr double kSinNormal = 1e-10;
+constexpr float kMismoPunto = 0.001F;
+
+bool Dentro(int i, const std::vector<Point3>& puntos) {
+    return i >= 0 && i < static_cast<int>(puntos.size());
+}
+
+float Distancia(const Point3& a, const Point3& b) {
+    const float dx = a.x - b.x;
+    const float dy = a.y - b.y;
+    const float dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+}  // namespace
+
+Coordenadas::Coordenadas() = default;
+Coordenadas::~Coordenadas() = default;
+
+void Coordenadas::CopiarDe(int n) {
+    puntos_.assign(static_cast<std::size_t>(std::max(n, 0)), Point3());
+}
+
+void Coordenadas::PonerPunto(int i, float x, float y, float z) {
+    if (Dentro(i, puntos_)) {
+        puntos_[static_cast<std::size_t>(i)] = Point3(x, y, z);
+    }
+}
+
+float Coordenadas::X(int i) const {
+    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)].x : 0.0F;
+}
+
+float Coordenadas::Y(int i) const {
+    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)].y : 0.0F;
+}
+
+float Coordenadas::Z(int i) const {
+    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)].z : 0.0F;
+}
+
+void Coordenadas::ObtenerPunto(int i, float& x, float& y, float& z) const {
+    x = X(i);
+    y = Y(i);
+    z = Z(i);
+}
+
+float Coordenadas::Area() {
+    // The strict preparation refuses points n-1, 0 and 1 on one line, but its area (a fan from
+    // point 0) does not depend on the normal it failed to find.
+    const auto poligono = PoliAreaDePuntos(puntos_);
+    poligono->Inicializar();
+    GuardarNormal(*poligono);
+    return static_cast<float>(poligono->DameArea());
+}
+
+const Vector3* Coordenadas::ComprobarPoligono() {
+    const auto poligono = PoliAreaDePuntos(puntos_);
+    poligono->Inicializar();
+    GuardarNormal(*poligono);
+    return normal_ ? &*normal_ : nullptr;
+}
+
+void Coordenadas::GuardarNormal(const PoliArea& estricto) {
+    Vector3 normal;
+    estricto.DameNormal(normal);
+    if (Modulo(normal) < kSinNormal) {
+        // A first point in the middle of a straight side leaves the strict preparation without
+        // a normal; the retrying one looks further along the outline.
+        const auto reintento = PoliAreaDePuntos(puntos_);
+        reintento->InicializarConReintento();
+        reintento->DameNormal(normal);
+    }
+    if (Modulo(normal) < kSinNormal) {
+        normal_.reset();
+    } else {
+        normal_ = normal;
+    }
+}
+
+std::string Coordenadas::Orientacion() const {
+    return normal_ ? TextoOrientacion(*normal_) : std::string();
+}
+
+std::string TextoOrientacion(const Vector3& normal) {
+    if (std::fabs(1.0 - std::fabs(static_cast<double>(normal.z))) < 0.01) {
+        return "Horizontal";
+    }
+    // Rounding can leave a unit component just beyond 1.
+    double angulo = std::acos(std::clamp(static_cast<double>(normal.y), -1.0, 1.0)) * 57.2957795786;
+    if (normal.x < -0.01F) {
+        angulo = 360.0 - angulo;
+    }
+    for (const double recto : {90.0, 180.0, 270.0, 0.0}) {
+        if (std::fabs(angulo - recto) < 0.01) {
+            angulo = recto;
+            break;
+        }
+    }
+    return plataforma::FormatoNumero(angulo, "0.0");
+}
+
+void Coordenadas::Liberar() {
+    region_.reset();
+    if (puntos_.empty()) {
+        return;
+    }
+    std::vector<plataforma::PuntoRejilla> rejilla;
+    rejilla.reserve(puntos_.size());
+    for (const Point3& p : puntos_) {
+        rejilla.push_back(plataforma::PuntoEnRejilla(p.x, p.y));
+    }
+    region_ = std::make_unique<plataforma::RegionPlano>();
+    region_->AnadirContorno(std::move(rejilla));
+}
+
+std::unique_ptr<plataforma::RegionPlano> Coordenadas::PonerContorno(const Coordenadas* otra) const {
+    if (otra == nullptr) {
+        MensajesAerovia().Mostrar("Error en las coordenadas del espacio", "Error");
+        return nullptr;
+    }
+    const plataforma::RegionPlano vacia;
+    plataforma::ResultadoRegion resultado = plataforma::OperarRegiones(
+        region_ ? *region_ : vacia, otra->region_ ? *otra->region_ : vacia,
+        plataforma::kInterseccionRegiones);
+    return resultado.estado == 0 ? std::move(resultado.region) : nullptr;
+}
+
+const Point3* Coordenadas::BuscarPuntoCercano(float x, float y, int& indice) const {
+    const float radio = RadioSeleccion();
+    for (std::size_t i = 0; i < puntos_.size(); ++i) {
+        indice = static_cast<int>(i);
+        const float dx = x - puntos_[i].x;
+        const float dy = y - puntos_[i].y;
+        if (std::sqrt(dx * dx + dy * dy) <= radio) {
+            return &puntos_[i];
+        }
+    }
+    indice = -1;
+    return nullptr;
+}
+
+void Coordenadas::CopiarPuntos() {
+    if (puntos_.size() > 1) {
+        std::reverse(puntos_.begin() + 1, puntos_.end());
+    }
+}
+
+float Coordenadas::AlturaMedia() const {
+    if (puntos_.empty()) {
+        return 0.0F;
+    }
+    float suma = 0.0F;
+    for (const Point3& p : puntos_) {
+        suma += p.z;
+    }
+    return suma / static_cast<float>(puntos_.size());
+}
+
+bool Coordenadas::Coinciden(const Coordenadas& otra) const {
+    const std::size_t n = puntos_.size();
+    if (n == 0 || otra.puntos_.size() != n) {
+        return false;
+    }
+    for (std::size_t s = 0; s < n; ++s) {
+        if (Distancia(otra.puntos_[s], puntos_[0]) < kMismoPunto) {
+            for (std::size_t i = 0; i < n; ++i) {
+                if (Distancia(otra.puntos_[(s + i) % n], puntos_[i]) > kMismoPunto) {
+                    return false;
+                }
+            }
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,166 @@
+#include "platform/regiones.h"
+
+#include <polyclipping/clipper.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace plataforma {
+namespace {
+
+// Products of grid differences need 65 bits.
+__extension__ typedef __int128 Entero128;
+
+Entero128 Cruz(const PuntoRejilla& o, const PuntoRejilla& a, const PuntoRejilla& b) {
+    const Entero128 ax = static_cast<Entero128>(a.x) - o.x;
+    const Entero128 ay = static_cast<Entero128>(a.y) - o.y;
+    const Entero128 bx = static_cast<Entero128>(b.x) - o.x;
+    const Entero128 by = static_cast<Entero128>(b.y) - o.y;
+    return ax * by - ay * bx;
+}
+
+// Twice the signed area, positive counter-clockwise.
+Entero128 DobleArea(const std::vector<PuntoRejilla>& puntos) {
+    Entero128 suma = 0;
+    for (std::size_t i = 0, n = puntos.size(); i < n; ++i) {
+        const PuntoRejilla& p = puntos[i];
+        const PuntoRejilla& q = puntos[(i + 1) % n];
+        suma += static_cast<Entero128>(p.x) * q.y - static_cast<Entero128>(q.x) * p.y;
+    }
+    return suma;
+}
+
+// A point equal to its predecessor, or on the line through its neighbours, adds nothing to the
+// outline; dropping one can make its neighbour such a point, so the pass repeats.
+void QuitarPuntosSobrantes(std::vector<PuntoRejilla>& puntos) {
+    bool quitado = true;
+    while (quitado && puntos.size() >= 3) {
+        quitado = false;
+        for (std::size_t i = 0; i < puntos.size() && puntos.size() >= 3;) {
+            const std::size_t n = puntos.size();
+            if (Cruz(puntos[(i + n - 1) % n], puntos[i], puntos[(i + 1) % n]) == 0) {
+                puntos.erase(puntos.begin() + static_cast<std::ptrdiff_t>(i));
+                quitado = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
+std::int32_t Truncar(float valor) {
+    if (std::isnan(valor)) {
+        return 0;
+    }
+    constexpr auto kMinimo = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMaximo = std::numeric_limits<std::int32_t>::max();
+    if (valor <= static_cast<float>(kMinimo)) {
+        return kMinimo;
+    }
+    if (valor >= static_cast<float>(kMaximo)) {
+        return kMaximo;
+    }
+    return static_cast<std::int32_t>(valor);
+}
+
+ClipperLib::Path ACamino(const std::vector<PuntoRejilla>& puntos) {
+    ClipperLib::Path camino;
+    camino.reserve(puntos.size());
+    for (const PuntoRejilla& p : puntos) {
+        camino.emplace_back(p.x, p.y);
+    }
+    return camino;
+}
+
+void AnadirRegion(ClipperLib::Clipper& clipper, const RegionPlano& region,
+                  ClipperLib::PolyType papel) {
+    for (const ContornoRegion& contorno : region.Contornos()) {
+        clipper.AddPath(ACamino(contorno.puntos), papel, true);
+    }
+}
+
+}  // namespace
+
+PuntoRejilla PuntoEnRejilla(float x, float y) {
+    return {Truncar(x * 1000.0F), Truncar(y * 1000.0F)};
+}
+
+bool RegionPlano::AnadirContorno(std::vector<PuntoRejilla> puntos, bool hueco) {
+    QuitarPuntosSobrantes(puntos);
+    if (puntos.size() < 3) {
+        return false;
+    }
+    const Entero128 area = DobleArea(puntos);
+    if (area == 0) {
+        return false;
+    }
+    if ((area > 0) == hueco) {
+        std::reverse(puntos.begin(), puntos.end());
+    }
+    contornos_.push_back({std::move(puntos), hueco});
+    return true;
+}
+
+double RegionPlano::Area() const {
+    double area = 0.0;
+    for (const ContornoRegion& contorno : contornos_) {
+        area += static_cast<double>(DobleArea(contorno.puntos)) / 2.0;
+    }
+    return area;
+}
+
+ResultadoRegion OperarRegiones(const RegionPlano& primera, const RegionPlano& segunda,
+                               int operacion) {
+    ClipperLib::ClipType tipo = ClipperLib::ctUnion;
+    switch (operacion) {
+        case kUnionRegiones:
+            tipo = ClipperLib::ctUnion;
+            break;
+        case kInterseccionRegiones:
+            tipo = ClipperLib::ctIntersection;
+            break;
+        case kDiferenciaRegiones:
+            tipo = ClipperLib::ctDifference;
+            break;
+        case kXorRegiones:
+            tipo = ClipperLib::ctXor;
+            break;
+        default:
+            return {1, nullptr};
+    }
+
+    if (primera.Vacia() && segunda.Vacia()) {
+        return {0, nullptr};  // the library refuses to work on nothing at all
+    }
+    ClipperLib::PolyTree arbol;
+    try {
+        ClipperLib::Clipper clipper;
+        AnadirRegion(clipper, primera, ClipperLib::ptSubject);
+        AnadirRegion(clipper, segunda, ClipperLib::ptClip);
+        // Orientation carries the meaning (holes run against their outer boundary), so the
+        // non-zero rule reads each region as it was built.
+        if (!clipper.Execute(tipo, arbol, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+            return {2, nullptr};
+        }
+    } catch (const ClipperLib::clipperException&) {
+        return {2, nullptr};
+    }
+
+    auto region = std::make_unique<RegionPlano>();
+    for (const ClipperLib::PolyNode* nodo = arbol.GetFirst(); nodo != nullptr;
+         nodo = nodo->GetNext()) {
+        std::vector<PuntoRejilla> puntos;
+        puntos.reserve(nodo->Contour.size());
+        for (const ClipperLib::IntPoint& p : nodo->Contour) {
+            puntos.push_back({static_cast<std::int32_t>(p.X), static_cast<std::int32_t>(p.Y)});
+        }
+        region->AnadirContorno(std::move(puntos), nodo->IsHole());
+    }
+    if (region->Vacia()) {
+        return {0, nullptr};
+    }
+    return {0, std::move(region)};
+}
+
+}  // namespace plataforma

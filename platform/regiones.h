@@ -1,0 +1,65 @@
+#pragma once
+// Boolean operations on plan regions, the service the original took from its polygon-region
+// library. A region is a set of closed contours on an integer grid of thousandths of the model's
+// length unit: outer boundaries run counter-clockwise and holes clockwise (y pointing up), and no
+// contour repeats a point or keeps a point on the line of its two neighbours. Built on Clipper.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace plataforma {
+
+struct PuntoRejilla {
+    std::int32_t x = 0;
+    std::int32_t y = 0;
+
+    friend bool operator==(const PuntoRejilla&, const PuntoRejilla&) = default;
+};
+
+// x and y times 1000 in single precision, each truncated toward zero; a value beyond the 32-bit
+// range takes the nearest end, a NaN gives 0.
+PuntoRejilla PuntoEnRejilla(float x, float y);
+
+struct ContornoRegion {
+    std::vector<PuntoRejilla> puntos;
+    bool hueco = false;
+};
+
+class RegionPlano {
+  public:
+    // Drops repeated points (the closing one included) and points on the line of their
+    // neighbours, then turns the contour counter-clockwise, or clockwise for a hole, whatever
+    // order its points ran in. A contour left without area is not added: false.
+    bool AnadirContorno(std::vector<PuntoRejilla> puntos, bool hueco = false);
+
+    const std::vector<ContornoRegion>& Contornos() const { return contornos_; }
+    bool Vacia() const { return contornos_.empty(); }
+    // The outer boundaries' area less the holes', in grid units squared.
+    double Area() const;
+
+  private:
+    std::vector<ContornoRegion> contornos_;
+};
+
+// The operation codes of the original library.
+enum OperacionRegion : int {
+    kUnionRegiones = 0,
+    kInterseccionRegiones = 1,
+    kDiferenciaRegiones = 2,  // the first region less the second
+    kXorRegiones = 3,
+};
+
+struct ResultadoRegion {
+    // 0 success; 1 an unknown operation code; 2 the library failed.
+    int estado = 0;
+    // The caller's; none when the result is empty or the operation failed.
+    std::unique_ptr<RegionPlano> region;
+};
+
+// A region without contours is an empty region: its union or exclusive or with another gives a
+// copy of the other, its intersection nothing.
+ResultadoRegion OperarRegiones(const RegionPlano& primera, const RegionPlano& segunda,
+                               int operacion);
+
+}  // namespace plataforma

@@ -1,0 +1,213 @@
+#include "platform/regiones.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+namespace {
+
+constexpr auto kPorNombre = [](const auto& info) { return std::string(info.param.nombre); };
+
+// Twice the signed area of a contour: positive when it runs counter-clockwise.
+long long DobleArea(const std::vector<PuntoRejilla>& p) {
+    long long suma = 0;
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const PuntoRejilla& q = p[(i + 1) % p.size()];
+        suma += static_cast<long long>(p[i].x) * q.y - static_cast<long long>(q.x) * p[i].y;
+    }
+    return suma;
+}
+
+// A square of side `lado` thousandths with its lower left corner at (x, y), clockwise.
+std::vector<PuntoRejilla> CuadradoHorario(int x, int y, int lado) {
+    return {{x, y}, {x, y + lado}, {x + lado, y + lado}, {x + lado, y}};
+}
+
+RegionPlano Region(std::vector<PuntoRejilla> exterior,
+                   std::optional<std::vector<PuntoRejilla>> hueco = std::nullopt) {
+    RegionPlano region;
+    region.AnadirContorno(std::move(exterior));
+    if (hueco) {
+        region.AnadirContorno(std::move(*hueco), true);
+    }
+    return region;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Grid points.
+
+struct CasoRejilla {
+    const char* nombre;
+    float valor;
+    std::int32_t esperado;
+};
+
+class Rejilla : public ::testing::TestWithParam<CasoRejilla> {};
+
+TEST_P(Rejilla, MilesimasTruncadasHaciaCero) {
+    const PuntoRejilla p = PuntoEnRejilla(GetParam().valor, -GetParam().valor);
+    EXPECT_EQ(p.x, GetParam().esperado);
+    // The same magnitude below zero truncates toward zero too (the ends of the range aside).
+    if (std::abs(GetParam().valor) < 1e6F) {
+        EXPECT_EQ(p.y, -GetParam().esperado);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Rejilla,
+    ::testing::Values(CasoRejilla{"Cero", 0.0F, 0}, CasoRejilla{"Entero", 4.0F, 4000},
+                      CasoRejilla{"CasiUnaMilesima", 0.0019F, 1},
+                      CasoRejilla{"MenosDeUnaMilesima", 0.0009F, 0},
+                      CasoRejilla{"Decimales", 2.5F, 2500}, CasoRejilla{"MilCien", 1.1F, 1100},
+                      CasoRejilla{"FueraDeRango", 1e7F, std::numeric_limits<std::int32_t>::max()},
+                      CasoRejilla{"FueraDeRangoNegativo", -1e7F,
+                                  std::numeric_limits<std::int32_t>::min()},
+                      CasoRejilla{"NoNumero", std::numeric_limits<float>::quiet_NaN(), 0}),
+    kPorNombre);
+
+TEST(Rejilla, NegativosHaciaCero) {
+    EXPECT_EQ(PuntoEnRejilla(-0.0019F, 0.0F).x, -1);
+    EXPECT_EQ(PuntoEnRejilla(0.0F, -2.0009F).y, -2000);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Contours.
+
+TEST(RegionPlano, ElExteriorGiraAntihorarioYElHuecoHorario) {
+    RegionPlano region;
+    ASSERT_TRUE(region.AnadirContorno(CuadradoHorario(0, 0, 10000)));
+    std::vector<PuntoRejilla> antihorario{{4000, 4000}, {6000, 4000}, {6000, 6000}, {4000, 6000}};
+    ASSERT_TRUE(region.AnadirContorno(antihorario, true));
+
+    ASSERT_EQ(region.Contornos().size(), 2U);
+    EXPECT_FALSE(region.Contornos()[0].hueco);
+    EXPECT_GT(DobleArea(region.Contornos()[0].puntos), 0);
+    EXPECT_TRUE(region.Contornos()[1].hueco);
+    EXPECT_LT(DobleArea(region.Contornos()[1].puntos), 0);
+    EXPECT_DOUBLE_EQ(region.Area(), 1e8 - 4e6);
+}
+
+TEST(RegionPlano, SinPuntosRepetidosNiAlineados) {
+    // A square whose first point comes again at the end, with a repeated corner and two points
+    // in the middle of its sides, one of them a spike back along the side.
+    RegionPlano region;
+    ASSERT_TRUE(region.AnadirContorno({{0, 0},
+                                       {500, 0},
+                                       {1000, 0},
+                                       {1000, 0},
+                                       {1000, 1000},
+                                       {0, 1000},
+                                       {0, 700},
+                                       {0, 800},
+                                       {0, 0}}));
+    const std::vector<PuntoRejilla>& puntos = region.Contornos()[0].puntos;
+    ASSERT_EQ(puntos.size(), 4U);
+    for (const PuntoRejilla& p : puntos) {
+        EXPECT_TRUE((p.x == 0 || p.x == 1000) && (p.y == 0 || p.y == 1000)) << p.x << ", " << p.y;
+    }
+    EXPECT_DOUBLE_EQ(region.Area(), 1e6);
+}
+
+TEST(RegionPlano, UnContornoSinAreaNoSeAnade) {
+    RegionPlano region;
+    EXPECT_FALSE(region.AnadirContorno({{0, 0}, {1000, 0}, {2000, 0}}));
+    EXPECT_FALSE(region.AnadirContorno({{0, 0}, {1000, 1000}}));
+    EXPECT_FALSE(region.AnadirContorno({}));
+    EXPECT_TRUE(region.Vacia());
+    EXPECT_DOUBLE_EQ(region.Area(), 0.0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Operations.
+
+struct CasoOperacion {
+    const char* nombre;
+    RegionPlano primera;
+    RegionPlano segunda;
+    int operacion;
+    std::optional<double> area;  // none: no region
+};
+
+class Operacion : public ::testing::TestWithParam<CasoOperacion> {};
+
+TEST_P(Operacion, AreaDelResultado) {
+    const CasoOperacion& c = GetParam();
+    const ResultadoRegion r = OperarRegiones(c.primera, c.segunda, c.operacion);
+    EXPECT_EQ(r.estado, 0);
+    ASSERT_EQ(r.region != nullptr, c.area.has_value());
+    if (!r.region) {
+        return;
+    }
+    EXPECT_DOUBLE_EQ(r.region->Area(), *c.area);
+    for (const ContornoRegion& contorno : r.region->Contornos()) {
+        EXPECT_EQ(DobleArea(contorno.puntos) < 0, contorno.hueco);
+    }
+}
+
+const RegionPlano kUnidad = Region(CuadradoHorario(0, 0, 1000));
+const RegionPlano kMitadSolapada = Region(CuadradoHorario(500, 0, 1000));
+const RegionPlano kAparte = Region(CuadradoHorario(2000, 0, 1000));
+const RegionPlano kVacia;
+const RegionPlano kConHueco =
+    Region(CuadradoHorario(0, 0, 10000), CuadradoHorario(4000, 4000, 2000));
+const RegionPlano kEnElHueco = Region(CuadradoHorario(4500, 4500, 1000));
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Operacion,
+    ::testing::Values(
+        CasoOperacion{"InterseccionSolapada", kUnidad, kMitadSolapada, kInterseccionRegiones, 5e5},
+        CasoOperacion{"InterseccionAparte", kUnidad, kAparte, kInterseccionRegiones, std::nullopt},
+        CasoOperacion{"UnionSolapada", kUnidad, kMitadSolapada, kUnionRegiones, 1.5e6},
+        CasoOperacion{"UnionAparte", kUnidad, kAparte, kUnionRegiones, 2e6},
+        CasoOperacion{"DiferenciaSolapada", kUnidad, kMitadSolapada, kDiferenciaRegiones, 5e5},
+        CasoOperacion{"DiferenciaContenida", kMitadSolapada, Region(CuadradoHorario(0, 0, 3000)),
+                      kDiferenciaRegiones, std::nullopt},
+        CasoOperacion{"XorSolapada", kUnidad, kMitadSolapada, kXorRegiones, 1e6},
+        CasoOperacion{"ConHuecoPorCuadradoEnElHueco", kConHueco, kEnElHueco, kInterseccionRegiones,
+                      std::nullopt},
+        CasoOperacion{"HuecoAbiertoEnUnCuadrado", Region(CuadradoHorario(0, 0, 10000)),
+                      Region(CuadradoHorario(4000, 4000, 2000)), kDiferenciaRegiones, 9.6e7},
+        CasoOperacion{"ConHuecoMasCuadradoEnElHueco", kConHueco, kEnElHueco, kUnionRegiones,
+                      9.6e7 + 1e6},
+        // An empty region: union and exclusive or copy the other one; intersection gives none,
+        // and so does a difference from an empty first region.
+        CasoOperacion{"VaciaUnion", kVacia, kUnidad, kUnionRegiones, 1e6},
+        CasoOperacion{"VaciaXor", kVacia, kUnidad, kXorRegiones, 1e6},
+        CasoOperacion{"VaciaInterseccion", kVacia, kUnidad, kInterseccionRegiones, std::nullopt},
+        CasoOperacion{"VaciaDiferencia", kVacia, kUnidad, kDiferenciaRegiones, std::nullopt},
+        CasoOperacion{"UnionConVacia", kUnidad, kVacia, kUnionRegiones, 1e6},
+        CasoOperacion{"XorConVacia", kUnidad, kVacia, kXorRegiones, 1e6},
+        CasoOperacion{"DiferenciaConVacia", kUnidad, kVacia, kDiferenciaRegiones, 1e6},
+        CasoOperacion{"InterseccionConVacia", kUnidad, kVacia, kInterseccionRegiones, std::nullopt},
+        CasoOperacion{"DosVacias", kVacia, kVacia, kUnionRegiones, std::nullopt}),
+    kPorNombre);
+
+TEST(OperarRegiones, LaDiferenciaDejaUnHuecoHorario) {
+    const ResultadoRegion r =
+        OperarRegiones(Region(CuadradoHorario(0, 0, 10000)),
+                       Region(CuadradoHorario(4000, 4000, 2000)), kDiferenciaRegiones);
+    ASSERT_TRUE(r.region);
+    ASSERT_EQ(r.region->Contornos().size(), 2U);
+    int huecos = 0;
+    for (const ContornoRegion& contorno : r.region->Contornos()) {
+        huecos += contorno.hueco ? 1 : 0;
+        EXPECT_EQ(contorno.puntos.size(), 4U);
+    }
+    EXPECT_EQ(huecos, 1);
+}
+
+TEST(OperarRegiones, UnCodigoDesconocidoNoDaRegion) {
+    for (const int codigo : {-1, 4, 99}) {
+        const ResultadoRegion r = OperarRegiones(kUnidad, kMitadSolapada, codigo);
+        EXPECT_EQ(r.estado, 1) << codigo;
+        EXPECT_FALSE(r.region) << codigo;
+    }
+}
+
+}  // namespace
+}  // namespace plataforma
