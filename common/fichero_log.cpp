@@ -1,0 +1,125 @@
+#include "common/fichero_log.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "common/mensajes_numerados.h"
+#include "common/orden_local.h"
+#include "common/singletons.h"
+#include "platform/ficheros.h"
+
+namespace {
+
+constexpr const char* kNombreFichero = "Tessvo.log";
+
+// The categories in the order of their lines; a line's name and blanks fill ten characters.
+constexpr const char* kLineasEstado[] = {
+    "EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
+    "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION =",
+};
+
+struct Tipo {
+    int tipo;
+    int categoria;  // line of its status; -1 for none
+    const char* prefijo;
+};
+
+// The kinds that have a category or a prefix; the others have neither. MUROTR (line 6) has no
+// kind. Prefixes in Windows-1252.
+constexpr Tipo kTipos[] = {
+    {0, 0, "EDIFICIO: "},      {1, 1, "PLANTA: "},
+    {2, 2, "ESPACIO: "},       {3, 3, "MURO EXTERIOR: "},
+    {4, 7, "VENTANA: "},       {5, 4, "MURO INTERIOR: "},
+    {6, 5, "MURO CONT TER: "}, {7, -1, "SOMBRA: "},
+    {10, -1, "VIDRIO: "},      {11, -1, "MARCO: "},
+    {12, -1, "CERRAMIENTO: "}, {13, -1, "MATERIAL: "},
+    {16, 8, "HUECO: "},        {36, 9, "CONDICI\xD3N OPERACI\xD3N: "},
+};
+
+const Tipo* BuscarTipo(int tipo) {
+    const auto* t = std::find_if(std::begin(kTipos), std::end(kTipos),
+                                 [tipo](const Tipo& c) { return c.tipo == tipo; });
+    return t == std::end(kTipos) ? nullptr : t;
+}
+
+std::unique_ptr<FicheroLog>& Unico() {
+    static std::unique_ptr<FicheroLog> unico;
+    return unico;
+}
+
+FicheroLog::RutaTemporal& Ruta() {
+    static FicheroLog::RutaTemporal ruta;
+    return ruta;
+}
+
+void OlvidarRuta() {
+    Ruta() = nullptr;
+}
+
+}  // namespace
+
+FicheroLog& FicheroLog::Instancia() {
+    return singletons::Unico(Unico(), LiberarInstancia, [] { return new FicheroLog(); });
+}
+
+void FicheroLog::LiberarInstancia() {
+    Unico().reset();
+}
+
+void FicheroLog::PonerRutaTemporal(RutaTemporal ruta) {
+    singletons::RegistrarLiberacion(OlvidarRuta);
+    Ruta() = std::move(ruta);
+}
+
+FicheroLog::FicheroLog() {
+    Reiniciar();
+}
+
+void FicheroLog::Reiniciar() {
+    nombreFichero_ = kNombreFichero;
+    estados_.fill("bien");
+    mensajes_.clear();
+    Escribir();
+}
+
+void FicheroLog::PonerEstado(int tipo, std::string_view estado) {
+    const Tipo* t = BuscarTipo(tipo);
+    if (t != nullptr && t->categoria >= 0 && estado == "mal") {
+        estados_[static_cast<std::size_t>(t->categoria)] = "mal";
+    }
+    Escribir();
+}
+
+void FicheroLog::AnadirError(int tipo, std::string_view texto) {
+    const Tipo* t = BuscarTipo(tipo);
+    std::string mensaje = t != nullptr ? t->prefijo : "";
+    mensaje.append(texto);
+    mensaje += '\n';
+    const auto sitio = std::lower_bound(
+        mensajes_.begin(), mensajes_.end(), mensaje,
+        [](const std::string& a, const std::string& b) { return CompararTextoLocal(a, b) < 0; });
+    if (sitio == mensajes_.end() || CompararTextoLocal(*sitio, mensaje) != 0) {
+        mensajes_.insert(sitio, std::move(mensaje));
+    }
+    Escribir();
+}
+
+void FicheroLog::Escribir() const {
+    if (nombreFichero_.empty() || !Ruta()) {
+        return;
+    }
+    std::string texto;
+    for (std::size_t i = 0; i < estados_.size(); ++i) {
+        texto += kLineasEstado[i] + estados_[i] + '\n';
+    }
+    texto += "\n**** LISTA DE ERRORES **** \n";
+    for (const std::string& mensaje : mensajes_) {
+        texto += mensaje;
+    }
+    texto += "**************************";
+    if (!plataforma::EscribirFichero(Ruta()(nombreFichero_),
+                                     plataforma::ConFinesDeLineaCrLf(texto))) {
+        Error::Instancia().Mostrar(0, nombreFichero_);
+    }
+}

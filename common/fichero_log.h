@@ -1,0 +1,45 @@
+#pragma once
+// The error list of the model checks. Every check of an element reports the status of the
+// element's category ("bien" or "mal") and a message per finding; after each report the whole
+// file "Tessvo.log" is written again in the program's temporary folder (Windows-1252, CR LF), so
+// it always shows the checks made so far: ten status lines, the heading of the list and the
+// messages, sorted and each once (letter case ignored). Nothing reads it back.
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class FicheroLog {
+  public:
+    // Created, with every category "bien" and no message, and written on the first call; its
+    // release registered with the other singletons.
+    static FicheroLog& Instancia();
+    static void LiberarInstancia();
+
+    // The folder service lives above this folder: the program's start-up installs its
+    // temporary-folder path (Directorios::RutaTemporal), tests a folder of their own. Without
+    // one the list writes no file. Forgotten when the singletons are released.
+    using RutaTemporal = std::function<std::filesystem::path(std::string_view nombre)>;
+    static void PonerRutaTemporal(RutaTemporal ruta);
+
+    // "mal" (exactly) marks the category of the element kind, for the rest of the run; any other
+    // status changes nothing. The file is written either way.
+    void PonerEstado(int tipo, std::string_view estado);
+    // A finding about an element of the kind, in Windows-1252; the list puts the kind's prefix
+    // ("ESPACIO: " ...) in front of it.
+    void AnadirError(int tipo, std::string_view texto);
+    // Writes the file; one that cannot be opened shows message 0 with its name, and the next
+    // report tries again.
+    void Escribir() const;
+
+  private:
+    FicheroLog();
+    void Reiniciar();
+
+    std::string nombreFichero_;
+    std::array<std::string, 10> estados_;
+    std::vector<std::string> mensajes_;
+};

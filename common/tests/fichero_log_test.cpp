@@ -1,0 +1,161 @@
+#include "common/fichero_log.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "common/orden_local.h"
+#include "common/tests/prueba_lista_errores.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kPorNombre = [](const auto& info) { return std::string(info.param.nombre); };
+
+using ListaErrores = PruebaListaErrores;
+
+constexpr const char* kEstadosBien =
+    "EDIFICIO  =bien\r\n"
+    "PLANTA    =bien\r\n"
+    "ESPACIO   =bien\r\n"
+    "MUROEXT   =bien\r\n"
+    "MUROINT   =bien\r\n"
+    "MUROCT    =bien\r\n"
+    "MUROTR    =bien\r\n"
+    "VENTANA   =bien\r\n"
+    "HUECO     =bien\r\n"
+    "CONDICION =bien\r\n";
+
+TEST_F(ListaErrores, RecienCreadaSeEscribeEntera) {
+    FicheroLog::Instancia();
+    EXPECT_EQ(Fichero(), std::string(kEstadosBien) +
+                             "\r\n"
+                             "**** LISTA DE ERRORES **** \r\n"
+                             "**************************");
+}
+
+TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
+    FicheroLog& log = FicheroLog::Instancia();
+    log.PonerEstado(3, "mal");
+    log.PonerEstado(5, "mal");
+    log.PonerEstado(0, "mal");
+    log.PonerEstado(0, "bien");  // a category never goes back
+    log.PonerEstado(2, "Mal");   // only "mal" itself counts
+    log.PonerEstado(8, "mal");   // a roof has no category
+    log.PonerEstado(36, "mal");
+
+    log.AnadirError(2, "E1: sin altura.");
+    log.AnadirError(0, "Edificio sin zona.");
+    log.AnadirError(2, "E1: sin altura.");
+    log.AnadirError(2, "e1: SIN ALTURA.");  // differs only in case: dropped
+    log.AnadirError(9, "P1 no se ha podido cargar.");
+    log.AnadirError(36, "Oficina: sin horario.");
+    log.AnadirError(13, "\xC1rido: sin conductividad.");
+    log.AnadirError(13, "Arena: sin densidad.");
+    log.AnadirError(99, "10 sin prefijo.");
+
+    EXPECT_EQ(Fichero(),
+              "EDIFICIO  =mal\r\n"
+              "PLANTA    =bien\r\n"
+              "ESPACIO   =bien\r\n"
+              "MUROEXT   =mal\r\n"
+              "MUROINT   =mal\r\n"
+              "MUROCT    =bien\r\n"
+              "MUROTR    =bien\r\n"
+              "VENTANA   =bien\r\n"
+              "HUECO     =bien\r\n"
+              "CONDICION =mal\r\n"
+              "\r\n"
+              "**** LISTA DE ERRORES **** \r\n"
+              "10 sin prefijo.\r\n"
+              "CONDICI\xD3N OPERACI\xD3N: Oficina: sin horario.\r\n"
+              "EDIFICIO: Edificio sin zona.\r\n"
+              "ESPACIO: E1: sin altura.\r\n"
+              "MATERIAL: Arena: sin densidad.\r\n"
+              "MATERIAL: \xC1rido: sin conductividad.\r\n"
+              "P1 no se ha podido cargar.\r\n"
+              "**************************");
+}
+
+TEST_F(ListaErrores, CadaAvisoReescribeElFichero) {
+    FicheroLog& log = FicheroLog::Instancia();
+    fs::remove(carpeta_ / "Tessvo.log");
+    log.PonerEstado(8, "mal");
+    EXPECT_EQ(Fichero().substr(0, 15), "EDIFICIO  =bien");
+    log.AnadirError(4, "V1: sin marco.");
+    EXPECT_NE(Fichero().find("VENTANA: V1: sin marco.\r\n"), std::string::npos);
+}
+
+TEST_F(ListaErrores, UnFicheroQueNoSeAbreDaElMensajeCadaVez) {
+    FicheroLog::PonerRutaTemporal(
+        [this](std::string_view nombre) { return carpeta_ / "no existe" / nombre; });
+    FicheroLog& log = FicheroLog::Instancia();
+    log.AnadirError(2, "E1: sin altura.");
+    ASSERT_EQ(mensajes_.Llamadas().size(), 2U);
+    for (const auto& llamada : mensajes_.Llamadas()) {
+        EXPECT_EQ(llamada.texto, "No se puede abrir el fichero: Tessvo.log.\n");
+        EXPECT_EQ(llamada.titulo, "Información");
+    }
+    // The list keeps its state for the next try.
+    FicheroLog::PonerRutaTemporal([this](std::string_view nombre) { return carpeta_ / nombre; });
+    log.PonerEstado(2, "mal");
+    EXPECT_NE(Fichero().find("ESPACIO   =mal\r\n"), std::string::npos);
+    EXPECT_NE(Fichero().find("ESPACIO: E1: sin altura.\r\n"), std::string::npos);
+}
+
+TEST_F(ListaErrores, SinCarpetaNoSeEscribeNada) {
+    singletons::LiberarTodos();
+    PonerMensajesAerovia(&mensajes_);
+    FicheroLog::Instancia().AnadirError(2, "E1: sin altura.");
+    EXPECT_FALSE(fs::exists(carpeta_ / "Tessvo.log"));
+    EXPECT_TRUE(mensajes_.Llamadas().empty());
+}
+
+TEST_F(ListaErrores, LiberadaEmpiezaDeNuevo) {
+    FicheroLog::Instancia().PonerEstado(0, "mal");
+    FicheroLog::LiberarInstancia();
+    FicheroLog::Instancia();
+    EXPECT_EQ(Fichero().substr(0, std::string(kEstadosBien).size()), kEstadosBien);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The order of the sorted lists.
+
+struct CasoOrden {
+    const char* nombre;
+    const char* a;
+    const char* b;
+    int signo;
+};
+
+class Orden : public ::testing::TestWithParam<CasoOrden> {};
+
+TEST_P(Orden, CompararTextoLocal) {
+    const int r = CompararTextoLocal(GetParam().a, GetParam().b);
+    EXPECT_EQ((r > 0) - (r < 0), GetParam().signo);
+    const int inverso = CompararTextoLocal(GetParam().b, GetParam().a);
+    EXPECT_EQ((inverso > 0) - (inverso < 0), -GetParam().signo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Orden,
+    ::testing::Values(CasoOrden{"MayusculasIgualesAMinusculas", "Abc", "aBC", 0},
+                      CasoOrden{"AcentuadasMayusculas", "\xC1rbol", "\xE1RBOL", 0},
+                      CasoOrden{"SinMayusculasDelante", "a", "B", -1},
+                      CasoOrden{"PrefijoDelante", "ab", "abc", -1},
+                      CasoOrden{"AcentoTrasSuLetra", "a", "\xE1", -1},
+                      CasoOrden{"AcentoAntesDeLaSiguiente", "\xE1", "b", -1},
+                      CasoOrden{"LasLetrasAntesQueLosAcentos", "\xE1rbol", "arce", -1},
+                      CasoOrden{"EnyeTrasLaN", "nz",
+                                "\xF1"
+                                "a",
+                                -1},
+                      CasoOrden{"EnyeAntesDeLaO", "\xD1", "o", -1},
+                      CasoOrden{"DigitosAntesQueLetras", "9", "a", -1},
+                      CasoOrden{"SignosAntesQueDigitos", ":", "0", -1},
+                      CasoOrden{"BlancoAntesQueSignos", "A B", "A:B", -1}),
+    kPorNombre);
+
+}  // namespace
