@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/leer_bdl.h"
+#include "common/radio_seleccion.h"
 #include "common/singletons.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
@@ -316,6 +317,8 @@ Defectos& ObtenerDefectos() {
     return singletons::Unico(DefectosUnicos(), LiberarDefectos, [] {
         auto* defectos = new Defectos("Defectos");
         defectos->PonerValoresIniciales();
+        // The point lists below ask for their corner-matching radius through this reader.
+        PonerLectorRadioSeleccion([] { return ObtenerDefectos().RadioSeleccion; });
         return defectos;
     });
 }

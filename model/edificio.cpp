@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/singletons.h"
 #include "model/defectos.h"
 #include "model/hijos.h"
-#include "model/informe_comprobaciones.h"
 #include "model/planta.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
@@ -374,13 +374,13 @@ void Edificio::EscribirBDL(std::ostream& salida) {
 
 void Edificio::ComprobarDefinicion() {
     if (NumeroHijos() == 0) {
-        InformarEstado(tipo, "mal");
-        InformarError(tipo, " no tiene definida las plantas.");
+        FicheroLog::Instancia().PonerEstado(tipo, "mal");
+        FicheroLog::Instancia().AnadirError(tipo, " no tiene definida las plantas.");
     } else if (condicionOperacion.empty() || condicionOperacion == "Ninguno") {
-        InformarEstado(tipo, "mal");
-        InformarError(tipo, Nombre + " " + condicionOperacion);
+        FicheroLog::Instancia().PonerEstado(tipo, "mal");
+        FicheroLog::Instancia().AnadirError(tipo, Nombre + " " + condicionOperacion);
     } else {
-        InformarEstado(tipo, "bien");
+        FicheroLog::Instancia().PonerEstado(tipo, "bien");
     }
 }
 

@@ -1,12 +1,12 @@
 // Emptying the building model when a project closes.
 
+#include "common/bd_poligonos.h"
 #include "model/edificio.h"
 #include "model/hijos.h"
-#include "model/poligonos_modelo.h"
 
 namespace {
 
-std::string Poligono(const ObjetoBase& elemento) {
+std::string NombrePoligono(const ObjetoBase& elemento) {
     std::string poligono;
     elemento.ObtenerTexto("Poligono", poligono);
     return poligono;
@@ -15,11 +15,13 @@ std::string Poligono(const ObjetoBase& elemento) {
 }  // namespace
 
 void Edificio::EliminarModelo() {
-    PoligonosModelo* poligonos = ObtenerPoligonosModelo();
+    bdPoligonos& poligonos = bdPoligonos::Instancia();
     // An outline goes with the last element that still uses it.
-    const auto eliminarSiSinUso = [&](const std::string& poligono) {
-        if (poligonos != nullptr && ContarUsosPoligono(poligono) <= 1) {
-            poligonos->Eliminar(poligono);
+    const auto eliminarSiSinUso = [&](const std::string& nombre) {
+        if (ContarUsosPoligono(nombre) <= 1) {
+            if (ObjetoBase* poligono = poligonos.BuscarPoligono(nombre)) {
+                poligonos.QuitarHijo(poligono);
+            }
         }
     };
 
@@ -33,17 +35,15 @@ void Edificio::EliminarModelo() {
                 }
                 espacio->QuitarHijo(cerramiento);
             }
-            eliminarSiSinUso(Poligono(*espacio));
+            eliminarSiSinUso(NombrePoligono(*espacio));
             espacio->QuitarDibujo();
             planta->QuitarHijo(espacio);
         }
         planta->QuitarDibujo();
-        eliminarSiSinUso(Poligono(*planta));
+        eliminarSiSinUso(NombrePoligono(*planta));
         QuitarHijo(planta);
     }
-    if (poligonos != nullptr) {
-        poligonos->Liberar();
-    }
+    bdPoligonos::LiberarInstancia(poligonos);
     localidad = "Ninguna";
     colorLocalidad = kColorVerde;
     zona = "-- Todas --";

@@ -14,10 +14,9 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "common/contenedor.h"
-#include "model/colocacion_planta.h"
+#include "common/coordenadas.h"
 
 class Planta : public Contenedor {
   public:
@@ -58,8 +57,8 @@ class Planta : public Contenedor {
     // building's; drawn in the scene, added the first time and updated afterwards. A polygon that
     // the project lacks changes nothing.
     void CalcularGeometria3D();
-    const std::vector<PuntoEdificio>& ObtenerContorno() const { return contorno; }
-    // Removes the drawings under the floor's code.
+    const Coordenadas& ObtenerContorno() const { return contorno; }
+    // Removes every drawing under the floor's code.
     void QuitarDibujo() override;
 
     std::string ObtenerNombrePoligono() const override { return nombrePoligono; }
@@ -126,5 +125,5 @@ class Planta : public Contenedor {
     float renovaciones = 1.0F;
     PropiedadColor colorRenovaciones = kColorVerde;
     bool sinDibujar = true;  // until the outline's drawing is added
-    std::vector<PuntoEdificio> contorno;
+    Coordenadas contorno;
 };

@@ -1,8 +1,8 @@
 // The floor's FLOOR block: its reader and its two writers.
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/mensajes_numerados.h"
-#include "model/informe_comprobaciones.h"
 #include "model/planta.h"
 #include "platform/numeros.h"
 
@@ -47,14 +47,15 @@ void Planta::LeerDeBDL(LeerBDL& lector) {
 
 void Planta::ComprobarDefinicion() {
     if (NumeroHijos() == 0) {
-        InformarEstado(tipo, "mal");
-        InformarError(tipo, Nombre + ": no tiene definido ning\xFAn espacio.");
+        FicheroLog::Instancia().PonerEstado(tipo, "mal");
+        FicheroLog::Instancia().AnadirError(tipo,
+                                            Nombre + ": no tiene definido ning\xFAn espacio.");
     } else if (alturaEspacios == 0.0F) {
-        InformarEstado(tipo, "mal");
+        FicheroLog::Instancia().PonerEstado(tipo, "mal");
         Error::Instancia().FormatearEnElemento(tipo, Nombre,
                                                "La altura de los espacios no ha sido indicada.");
     } else {
-        InformarEstado(tipo, "bien");
+        FicheroLog::Instancia().PonerEstado(tipo, "bien");
     }
 }
 

@@ -1,39 +1,44 @@
 // The floor's outline in building coordinates and its drawing.
 
+#include "common/bd_poligonos.h"
+#include "common/escena_edificio.h"
+#include "common/poligono.h"
+#include "model/colocacion_planta.h"
 #include "model/edificio.h"
-#include "model/escena_modelo.h"
 #include "model/planta.h"
-#include "model/poligonos_modelo.h"
 
 void Planta::CalcularGeometria3D() {
     const Edificio& edificio = ObtenerEdificio("Edificio");
-    const auto vertices = BuscarVerticesPoligono(nombrePoligono);
-    if (!vertices) {
+    const auto* poligono =
+        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
+    if (poligono == nullptr) {
         return;
     }
+    int n = 0;
+    poligono->ObtenerEntero("Numero puntos", n);
     ColocacionPlanta colocacion{x, y, z, azimut, edificio.ObtenerAzimut(), 0.0F, 0.0F};
     edificio.ObtenerReal("XRef", colocacion.xRef);
     edificio.ObtenerReal("YRef", colocacion.yRef);
-    contorno.clear();
-    for (const VerticePlano& v : *vertices) {
-        contorno.push_back(ColocarVerticePlanta(v.x, v.y, colocacion));
+    contorno.CopiarDe(n);
+    for (int i = 0; i < n; ++i) {
+        const PuntoEdificio p =
+            ColocarVerticePlanta(poligono->XVertice(i), poligono->YVertice(i), colocacion);
+        contorno.PonerPunto(i, p.x, p.y, p.z);
     }
 
-    EscenaModelo* escena = ObtenerEscenaModelo();
-    if (escena == nullptr) {
-        return;
-    }
-    const std::array<std::string, 3> nombres = {Nombre, Nombre, Nombre};
+    EscenaEdificio& escena = EscenaActual();
     if (sinDibujar) {
-        escena->AnadirElemento(contorno, codigo, tipo, nombres, "NULL", this);
+        escena.AnadirElemento(contorno, codigo, tipo, Nombre, Nombre, Nombre, this);
         sinDibujar = false;
     } else {
-        escena->ActualizarElemento(contorno, codigo, tipo, nombres, "NULL");
+        escena.ActualizarElemento(contorno, codigo, tipo, Nombre, Nombre, Nombre);
     }
 }
 
 void Planta::QuitarDibujo() {
-    if (codigo != -1 && ObtenerEscenaModelo() != nullptr) {
-        ObtenerEscenaModelo()->EliminarElemento(codigo);
+    if (codigo == -1) {
+        return;
+    }
+    while (EscenaActual().EliminarElemento(codigo) != 0) {
     }
 }

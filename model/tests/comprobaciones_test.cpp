@@ -8,38 +8,31 @@
 #include <vector>
 
 #include "common/leer_bdl.h"
-#include "common/tests/prueba_modelo.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "model/edificio.h"
-#include "model/informe_comprobaciones.h"
 #include "model/planta.h"
 #include "model/tests/espacio_fijo.h"
 
 namespace {
 
-class InformeRegistrado : public InformeComprobaciones {
-  public:
-    void PonerEstado(int tipo, std::string_view estado) override {
-        lineas.push_back(std::to_string(tipo) + " estado " + std::string(estado));
-    }
-    void AnadirError(int tipo, std::string_view texto) override {
-        lineas.push_back(std::to_string(tipo) + " error " + std::string(texto));
-    }
-    std::vector<std::string> lineas;
-};
+// The error list's file after its status lines: the heading, the messages and the closing line.
+std::string Lista(const std::string& mensajes) {
+    return "\r\n**** LISTA DE ERRORES **** \r\n" + mensajes + "**************************";
+}
 
 struct CasoEdificio {
     const char* nombre;
     int plantas;
     const char* condicion;  // COND-OPER read from the block; null: not in the block
-    std::vector<std::string> informe;
+    const char* estado;
+    const char* mensajes;
 };
 
-class ComprobacionEdificio : public PruebaModeloCon<CasoEdificio> {};
+class ComprobacionEdificio : public PruebaListaErrores,
+                             public ::testing::WithParamInterface<CasoEdificio> {};
 
 TEST_P(ComprobacionEdificio, InformaAlEscribir) {
     const CasoEdificio& c = GetParam();
-    InformeRegistrado informe;
-    PonerInformeComprobaciones(&informe);
     Edificio& e = ObtenerEdificio("Edificio");
     for (int i = 0; i < c.plantas; ++i) {
         e.AnadirHijo(std::make_unique<Planta>("P" + std::to_string(i)));
@@ -51,41 +44,36 @@ TEST_P(ComprobacionEdificio, InformaAlEscribir) {
     }
     std::ostringstream salida;
     e.EscribirBDL(salida);
-    EXPECT_EQ(informe.lineas, c.informe);
+    const std::string fichero = Fichero();
+    const std::string estado = std::string("EDIFICIO  =") + c.estado + "\r\n";
+    EXPECT_EQ(fichero.substr(0, estado.size()), estado);
+    EXPECT_NE(fichero.find(Lista(c.mensajes)), std::string::npos) << fichero;
     EXPECT_TRUE(Textos().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, ComprobacionEdificio,
-    ::testing::Values(
-        CasoEdificio{
-            "SinPlantas", 0, nullptr, {"0 estado mal", "0 error  no tiene definida las plantas."}},
-        CasoEdificio{"SinPlantasAunqueTengaCondicion",
-                     0,
-                     "Oficinas",
-                     {"0 estado mal", "0 error  no tiene definida las plantas."}},
-        CasoEdificio{
-            "CondicionNinguno", 1, "Ninguno", {"0 estado mal", "0 error Edificio Ninguno"}},
-        CasoEdificio{"CondicionVacia", 2, "", {"0 estado mal", "0 error Edificio "}},
-        CasoEdificio{"CondicionInicial", 1, nullptr, {"0 estado bien"}}),
+    ::testing::Values(CasoEdificio{"SinPlantas", 0, nullptr, "mal",
+                                   "EDIFICIO:  no tiene definida las plantas.\r\n"},
+                      CasoEdificio{"SinPlantasAunqueTengaCondicion", 0, "Oficinas", "mal",
+                                   "EDIFICIO:  no tiene definida las plantas.\r\n"},
+                      CasoEdificio{"CondicionNinguno", 1, "Ninguno", "mal",
+                                   "EDIFICIO: Edificio Ninguno\r\n"},
+                      CasoEdificio{"CondicionVacia", 2, "", "mal", "EDIFICIO: Edificio \r\n"},
+                      CasoEdificio{"CondicionInicial", 1, nullptr, "bien", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-class ComprobacionPlanta : public PruebaModelo {
-  protected:
-    void SetUp() override {
-        PruebaModelo::SetUp();
-        PonerInformeComprobaciones(&informe_);
-    }
-    InformeRegistrado informe_;
-};
+class ComprobacionPlanta : public PruebaListaErrores {};
 
 TEST_F(ComprobacionPlanta, SinEspaciosVaALaListaYSeEscribeIgual) {
     Planta p("Baja");
     std::ostringstream salida;
     p.EscribirBDL(salida);
-    EXPECT_EQ(informe_.lineas,
-              (std::vector<std::string>{"1 estado mal",
-                                        "1 error Baja: no tiene definido ning\xFAn espacio."}));
+    const std::string fichero = Fichero();
+    EXPECT_NE(fichero.find("PLANTA    =mal\r\n"), std::string::npos);
+    EXPECT_NE(fichero.find(Lista("PLANTA: Baja: no tiene definido ning\xFAn espacio.\r\n")),
+              std::string::npos)
+        << fichero;
     EXPECT_NE(salida.str().find("      ..\n"), std::string::npos);
     EXPECT_TRUE(Textos().empty());
 }
@@ -96,7 +84,9 @@ TEST_F(ComprobacionPlanta, SinAlturaDeEspaciosSeAvisaAlUsuario) {
     p.LeerDeBDL(*LeerBDL::CrearDeTexto("\"Baja\" = FLOOR\n POLYGON = \"C\"\n ..\n"));
     std::ostringstream salida;
     p.EscribirBDLGeometria(salida);
-    EXPECT_EQ(informe_.lineas, (std::vector<std::string>{"1 estado mal"}));
+    const std::string fichero = Fichero();
+    EXPECT_NE(fichero.find("PLANTA    =mal\r\n"), std::string::npos);
+    EXPECT_NE(fichero.find(Lista("")), std::string::npos) << fichero;
     ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
     EXPECT_EQ(mensajes_.Llamadas()[0].texto,
               "En el Planta - Baja : La altura de los espacios no ha sido indicada.\n ");
@@ -109,7 +99,7 @@ TEST_F(ComprobacionPlanta, ConEspaciosYAlturaEstaBien) {
     std::ostringstream salida;
     p.EscribirBDL(salida);
     p.EscribirBDLGeometria(salida);
-    EXPECT_EQ(informe_.lineas, (std::vector<std::string>{"1 estado bien", "1 estado bien"}));
+    EXPECT_NE(Fichero().find("PLANTA    =bien\r\n"), std::string::npos);
     EXPECT_TRUE(Textos().empty());
 }
 

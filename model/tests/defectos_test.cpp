@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/leer_bdl.h"
+#include "common/radio_seleccion.h"
 #include "common/tests/prueba_modelo.h"
 
 namespace {
@@ -181,6 +182,14 @@ TEST_F(DefectosPrueba, SinValoresInicialesLasConstruccionesSeLeenVacias) {
     std::string texto = "previo";
     d.ObtenerTexto("TEConstruccion", texto);
     EXPECT_EQ(texto, "");
+}
+
+TEST_F(DefectosPrueba, LasListasDePuntosLeenSuRadioDeSeleccion) {
+    EXPECT_EQ(RadioSeleccion(), kRadioSeleccionInicial);
+    ObtenerDefectos().RadioSeleccion = 0.8F;
+    EXPECT_EQ(RadioSeleccion(), 0.8F);
+    LiberarDefectos();
+    EXPECT_EQ(RadioSeleccion(), 0.5F);
 }
 
 TEST_F(DefectosPrueba, TrasLiberarlosVuelvenLosValoresIniciales) {

@@ -4,15 +4,27 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/escena_registrada.h"
 #include "common/tests/prueba_modelo.h"
 #include "model/edificio.h"
 #include "model/planta.h"
-#include "model/tests/escena_registrada.h"
 #include "model/tests/espacio_fijo.h"
-#include "model/tests/poligonos_registrados.h"
+#include "model/tests/poligonos_prueba.h"
 
 namespace {
+
+// An outline that says when it is destroyed.
+class PoligonoVigilado : public Poligono {
+  public:
+    PoligonoVigilado(std::string nombre, std::vector<std::string>& sucesos)
+        : Poligono(std::move(nombre)), sucesos_(sucesos) {}
+    ~PoligonoVigilado() override { sucesos_.push_back("destruido " + Nombre); }
+
+  private:
+    std::vector<std::string>& sucesos_;
+};
 
 // An enclosure or window that says when it loses its drawing and when it is destroyed.
 class Vigilado : public Contenedor {
@@ -36,10 +48,9 @@ class EliminarModelo : public PruebaModelo {
   protected:
     void SetUp() override {
         PruebaModelo::SetUp();
-        PonerEscenaModelo(&escena_);
-        PonerPoligonosModelo(&poligonos_);
+        PonerEscenaActual(&escena_);
         for (const char* nombre : {"C1", "C2", "C3", "C4"}) {
-            poligonos_.poligonos[nombre] = {{0, 0}, {1, 0}, {1, 1}};
+            AnadirPoligono<PoligonoVigilado>(nombre, {{0, 0}, {1, 0}, {1, 1}}, sucesos_);
         }
     }
 
@@ -48,11 +59,11 @@ class EliminarModelo : public PruebaModelo {
         planta->PonerTexto("Poligono", poligono);
         Planta& p = *planta;
         ObtenerEdificio("Edificio").AnadirHijo(std::move(planta));
+        p.CalcularGeometria3D();
         return p;
     }
 
     EscenaRegistrada escena_;
-    PoligonosRegistrados poligonos_;
     std::vector<std::string> sucesos_;
 };
 
@@ -62,25 +73,23 @@ TEST_F(EliminarModelo, UnPoligonoCompartidoSobreviveAlEspacioYSeVaConLaPlanta) {
     e.PonerTexto("Zona", "E1");
     e.FijarAsignacionGrupo("A>>>Simple nivel<<<Convencional");
     Planta& p1 = NuevaPlanta("P1", "C1");
-    const int codigoP1 = p1.ObtenerIdDibujo();
     auto e1 = std::make_unique<EspacioFijo>("E1", 0.0F, "Acondicionado", 1, "C1");
     auto muro = std::make_unique<Vigilado>("M1", "C4", sucesos_);
     muro->AnadirHijo(std::make_unique<Vigilado>("V1", "", sucesos_));
     e1->AnadirHijo(std::move(muro));
     p1.AnadirHijo(std::move(e1));
     p1.AnadirHijo(std::make_unique<EspacioFijo>("E2", 0.0F, "Acondicionado", 1, "C2"));
-    const int codigoP2 = NuevaPlanta("P2", "Ausente").ObtenerIdDibujo();
+    NuevaPlanta("P2", "Ausente");
+    ASSERT_EQ(escena_.Dibujos().size(), 1U);
 
     e.EliminarModelo();
 
     EXPECT_EQ(sucesos_, (std::vector<std::string>{"sin dibujo M1", "sin dibujo V1", "destruido V1",
-                                                  "destruido M1"}));
-    EXPECT_EQ(poligonos_.sucesos,
-              (std::vector<std::string>{"Eliminar C2", "Eliminar C1", "Liberar 2"}));
-    ASSERT_EQ(escena_.llamadas.size(), 2U);
-    EXPECT_EQ(escena_.llamadas[0].codigo, codigoP1);
-    EXPECT_EQ(escena_.llamadas[1].codigo, codigoP2);
+                                                  "destruido M1", "destruido C2", "destruido C1",
+                                                  "destruido C3", "destruido C4"}));
+    EXPECT_TRUE(escena_.Dibujos().empty());
     EXPECT_EQ(e.NumeroHijos(), 0);
+    EXPECT_EQ(bdPoligonos::Instancia().NumeroHijos(), 0);
     std::string texto;
     e.ObtenerTexto("Localidad", texto);
     EXPECT_EQ(texto, "Ninguna");
@@ -96,7 +105,8 @@ TEST_F(EliminarModelo, SinPlantasLiberaLaBibliotecaYReiniciaElLugar) {
     Edificio& e = ObtenerEdificio("Edificio");
     e.PonerTexto("Meteorologico", "Burgos");
     e.EliminarModelo();
-    EXPECT_EQ(poligonos_.sucesos, (std::vector<std::string>{"Liberar 4"}));
+    EXPECT_EQ(sucesos_, (std::vector<std::string>{"destruido C1", "destruido C2", "destruido C3",
+                                                  "destruido C4"}));
     std::string texto;
     e.ObtenerTexto("Localidad", texto);
     EXPECT_EQ(texto, "Ninguna");
@@ -106,7 +116,8 @@ TEST_F(EliminarModelo, DosPlantasConElMismoPoligonoLoDejanHastaLaUltima) {
     NuevaPlanta("P1", "C3");
     NuevaPlanta("P1", "C3");
     ObtenerEdificio("Edificio").EliminarModelo();
-    EXPECT_EQ(poligonos_.sucesos, (std::vector<std::string>{"Eliminar C3", "Liberar 3"}));
+    EXPECT_EQ(sucesos_.front(), "destruido C3");
+    EXPECT_EQ(sucesos_.size(), 4U);
 }
 
 }  // namespace

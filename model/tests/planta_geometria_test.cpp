@@ -5,13 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "common/escena_registrada.h"
 #include "common/leer_bdl.h"
 #include "common/tests/prueba_modelo.h"
 #include "model/edificio.h"
 #include "model/planta.h"
-#include "model/poligonos_modelo.h"
-#include "model/tests/escena_registrada.h"
-#include "model/tests/poligonos_registrados.h"
+#include "model/tests/poligonos_prueba.h"
 
 namespace {
 
@@ -19,9 +18,8 @@ class PlantaGeometria : public PruebaModelo {
   protected:
     void SetUp() override {
         PruebaModelo::SetUp();
-        PonerEscenaModelo(&escena_);
-        PonerPoligonosModelo(&poligonos_);
-        poligonos_.poligonos["Cuadrado"] = {{0, 0}, {5, 0}, {5, 5}, {0, 5}};
+        PonerEscenaActual(&escena_);
+        AnadirPoligono("Cuadrado", {{0, 0}, {5, 0}, {5, 5}, {0, 5}});
     }
 
     // A floor of the building, read from its FLOOR keys.
@@ -34,11 +32,9 @@ class PlantaGeometria : public PruebaModelo {
     }
 
     EscenaRegistrada escena_;
-    PoligonosRegistrados poligonos_;
 };
 
-void EsperarContorno(const std::vector<PuntoEdificio>& contorno,
-                     const std::vector<PuntoEdificio>& esperado) {
+void EsperarContorno(const std::vector<Point3>& contorno, const std::vector<Point3>& esperado) {
     ASSERT_EQ(contorno.size(), esperado.size());
     for (std::size_t i = 0; i < esperado.size(); ++i) {
         EXPECT_NEAR(contorno[i].x, esperado[i].x, 1e-4) << i;
@@ -47,28 +43,38 @@ void EsperarContorno(const std::vector<PuntoEdificio>& contorno,
     }
 }
 
+std::vector<Point3> Puntos(const Coordenadas& contorno) {
+    std::vector<Point3> puntos;
+    for (int i = 0; i < contorno.NumeroPuntos(); ++i) {
+        puntos.emplace_back(contorno.X(i), contorno.Y(i), contorno.Z(i));
+    }
+    return puntos;
+}
+
 TEST_F(PlantaGeometria, LaPrimeraVezAnadeYLuegoActualiza) {
     Planta& p = NuevaPlanta("POLYGON = \"Cuadrado\"\nX = 10\nZ = 3");
     p.CalcularGeometria3D();
-    EsperarContorno(p.ObtenerContorno(), {{10, 0, 3}, {15, 0, 3}, {15, 5, 3}, {10, 5, 3}});
+    EsperarContorno(Puntos(p.ObtenerContorno()), {{10, 0, 3}, {15, 0, 3}, {15, 5, 3}, {10, 5, 3}});
     p.PonerTexto("Azimuth", "90");
     p.CalcularGeometria3D();
-    EsperarContorno(p.ObtenerContorno(), {{10, 0, 3}, {10, -5, 3}, {15, -5, 3}, {15, 0, 3}});
+    EsperarContorno(Puntos(p.ObtenerContorno()),
+                    {{10, 0, 3}, {10, -5, 3}, {15, -5, 3}, {15, 0, 3}});
 
-    ASSERT_EQ(escena_.llamadas.size(), 2U);
-    const auto& anadir = escena_.llamadas[0];
-    EXPECT_EQ(anadir.operacion, "Anadir");
-    EXPECT_EQ(anadir.codigo, p.ObtenerIdDibujo());
+    ASSERT_EQ(escena_.Llamadas().size(), 2U);
+    const LlamadaEscena& anadir = escena_.Llamadas()[0];
+    EXPECT_EQ(anadir.operacion, OperacionEscena::Anadir);
+    EXPECT_EQ(anadir.id, p.ObtenerIdDibujo());
     EXPECT_EQ(anadir.tipo, 1);
-    EXPECT_EQ(anadir.nombres, (std::array<std::string, 3>{"P1", "P1", "P1"}));
-    EXPECT_EQ(anadir.textura, "NULL");
-    EXPECT_EQ(anadir.elemento, &p);
-    EsperarContorno(anadir.contorno, {{10, 0, 3}, {15, 0, 3}, {15, 5, 3}, {10, 5, 3}});
-    const auto& actualizar = escena_.llamadas[1];
-    EXPECT_EQ(actualizar.operacion, "Actualizar");
-    EXPECT_EQ(actualizar.codigo, p.ObtenerIdDibujo());
-    EXPECT_EQ(actualizar.nombres, anadir.nombres);
-    EsperarContorno(actualizar.contorno, p.ObtenerContorno());
+    EXPECT_EQ(anadir.planta, "P1");
+    EXPECT_EQ(anadir.espacio, "P1");
+    EXPECT_EQ(anadir.elemento, "P1");
+    EXPECT_EQ(anadir.objeto, &p);
+    EsperarContorno(anadir.puntos, {{10, 0, 3}, {15, 0, 3}, {15, 5, 3}, {10, 5, 3}});
+    const LlamadaEscena& actualizar = escena_.Llamadas()[1];
+    EXPECT_EQ(actualizar.operacion, OperacionEscena::Actualizar);
+    EXPECT_EQ(actualizar.id, p.ObtenerIdDibujo());
+    EXPECT_EQ(actualizar.elemento, "P1");
+    EsperarContorno(actualizar.puntos, Puntos(p.ObtenerContorno()));
 }
 
 TEST_F(PlantaGeometria, ElEdificioGiraYDesplazaUnaVez) {
@@ -77,7 +83,8 @@ TEST_F(PlantaGeometria, ElEdificioGiraYDesplazaUnaVez) {
         "\"E\" = BUILD-PARAMETERS\nAZIMUTH = 90\nANGLE = 0\nX-REF = 100\nY-REF = 50\n ..\n"));
     Planta& p = NuevaPlanta("POLYGON = \"Cuadrado\"\nX = 10\nZ = 3");
     p.CalcularGeometria3D();
-    EsperarContorno(p.ObtenerContorno(), {{100, 40, 3}, {100, 35, 3}, {105, 35, 3}, {105, 40, 3}});
+    EsperarContorno(Puntos(p.ObtenerContorno()),
+                    {{100, 40, 3}, {100, 35, 3}, {105, 35, 3}, {105, 40, 3}});
 }
 
 TEST_F(PlantaGeometria, SinPoligonoNadaCambiaNiSeDibuja) {
@@ -85,20 +92,20 @@ TEST_F(PlantaGeometria, SinPoligonoNadaCambiaNiSeDibuja) {
     p.CalcularGeometria3D();
     p.PonerTexto("Poligono", "Ausente");
     p.CalcularGeometria3D();
-    EsperarContorno(p.ObtenerContorno(), {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 5, 0}});
-    EXPECT_EQ(escena_.llamadas.size(), 1U);
+    EsperarContorno(Puntos(p.ObtenerContorno()), {{0, 0, 0}, {5, 0, 0}, {5, 5, 0}, {0, 5, 0}});
+    EXPECT_EQ(escena_.Llamadas().size(), 1U);
 }
 
-TEST_F(PlantaGeometria, QuitarElDibujoEliminaSuCodigo) {
+TEST_F(PlantaGeometria, QuitarElDibujoEliminaTodosLosDeSuCodigo) {
     Planta& p = NuevaPlanta("POLYGON = \"Cuadrado\"");
     p.CalcularGeometria3D();
+    escena_.AnadirElemento(p.ObtenerContorno(), p.ObtenerIdDibujo(), 1, "P1", "P1", "P1", &p);
     p.QuitarDibujo();
-    ASSERT_EQ(escena_.llamadas.size(), 2U);
-    EXPECT_EQ(escena_.llamadas[1].operacion, "Eliminar");
-    EXPECT_EQ(escena_.llamadas[1].codigo, p.ObtenerIdDibujo());
+    EXPECT_TRUE(escena_.Dibujos().empty());
+    const auto llamadas = escena_.Llamadas().size();
     p.PonerEntero("Codigo", -1);
     p.QuitarDibujo();
-    EXPECT_EQ(escena_.llamadas.size(), 2U);
+    EXPECT_EQ(escena_.Llamadas().size(), llamadas);
 }
 
 }  // namespace
