@@ -19,10 +19,11 @@
 #include <vector>
 
 #include "common/objeto_base.h"
+#include "library/escritura_horario_anual.h"
 #include "schedules/calendario_horario.h"
 #include "schedules/tipo_horario.h"
 
-class HorarioAnual : public ObjetoBase {
+class HorarioAnual : public ObjetoBase, public EscrituraHorarioAnual {
   public:
     static constexpr int kRanuras = 10;
     static constexpr int kHoras = 24;
@@ -53,12 +54,12 @@ class HorarioAnual : public ObjetoBase {
     // Day, week and annual blocks of the schedule at position `posicion` of its library; the
     // variant chooses the marker of the generated names. The periods become those written. A
     // program of code 1 writes only the schedules in use.
-    void EscribirBDLCompleto(std::ostream& salida, int posicion, int variante = 1);
+    void EscribirBDLCompleto(std::ostream& salida, int posicion, int variante = 1) override;
     // The same, with TYPE and GROUP unquoted and no CAUDAL.
-    void EscribirBDLSinComillas(std::ostream& salida, int posicion);
+    void EscribirBDLSinComillas(std::ostream& salida, int posicion) override;
     // Day blocks with TYPE and VALUES only, the week blocks, and the annual block with its three
     // lists only.
-    void EscribirBDLReducido(std::ostream& salida, int posicion);
+    void EscribirBDLReducido(std::ostream& salida, int posicion) override;
 
     // Read-only views for the writer and the tests.
     const ListaTextos& NombresDiarios() const { return nombresDiarios_; }

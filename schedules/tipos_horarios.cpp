@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "common/fabrica.h"
+#include "schedules/condicion_operacion.h"
 #include "schedules/horario_anual.h"
 #include "schedules/horario_diario.h"
 #include "schedules/horario_semanal.h"
@@ -18,4 +19,5 @@ void RegistrarTiposHorarios() {
     Registrar<HorarioAnual>(kTipoHorarioAnual);
     Registrar<HorarioSemanal>(kTipoHorarioSemanal);
     Registrar<HorarioDiario>(kTipoHorarioDiario);
+    Registrar<CondicionOperacion>(kTipoCondicionOperacion);
 }
