@@ -10,6 +10,7 @@
 
 #include "common/contenedor.h"
 #include "library/instancias_por_tipo.h"
+#include "library/tipos_objeto.h"
 
 template <typename Libreria>
 class bdHorariosPorTipo : public Contenedor {
@@ -59,7 +60,7 @@ class bdHorariosPorTipo : public Contenedor {
 
 class bdHorariosDiarios : public bdHorariosPorTipo<bdHorariosDiarios> {
   public:
-    static constexpr int kTipoElemento = 35;
+    static constexpr int kTipoElemento = kTipoHorarioDiario;
     using bdHorariosPorTipo::bdHorariosPorTipo;
 
     // Every DAY-SCHEDULE-PD block; a block that cannot be cut out ends the load silently.
@@ -70,7 +71,7 @@ class bdHorariosDiarios : public bdHorariosPorTipo<bdHorariosDiarios> {
 
 class bdHorariosSemanales : public bdHorariosPorTipo<bdHorariosSemanales> {
   public:
-    static constexpr int kTipoElemento = 34;
+    static constexpr int kTipoElemento = kTipoHorarioSemanal;
     using bdHorariosPorTipo::bdHorariosPorTipo;
 
     // Every WEEK-SCHEDULE-PD block, as the day schedules.

@@ -2,7 +2,7 @@
 
 #include "library/carga_por_nombre.h"
 #include "library/escritura_horario_anual.h"
-#include "library/lista_errores_modelo.h"
+#include "library/lista_errores.h"
 
 void bdHorariosAnuales::LeerDeBDL(LeerBDL& lector) {
     const int tipoLibreria = ObtenerTipoLibreria();
@@ -15,7 +15,7 @@ void bdHorariosAnuales::LeerDeBDL(LeerBDL& lector) {
                                 LeerBDL& bloque) { horario.LeerBDLHorario(bloque, tipoLibreria); },
          .alFallar =
              [this](const std::string&) {
-                 AnadirErrorModelo(kTipoElemento, Nombre + " no se ha podido cargar.");
+                 AnotarError(kTipoElemento, Nombre + " no se ha podido cargar.");
              }});
 }
 

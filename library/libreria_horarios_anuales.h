@@ -10,7 +10,7 @@
 
 class bdHorariosAnuales : public bdHorariosPorTipo<bdHorariosAnuales> {
   public:
-    static constexpr int kTipoElemento = 33;
+    static constexpr int kTipoElemento = kTipoHorarioAnual;
     using bdHorariosPorTipo::bdHorariosPorTipo;
 
     // Every SCHEDULE-PD block but the one named "SSHA"; a block that cannot be cut out ends the

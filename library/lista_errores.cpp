@@ -9,8 +9,14 @@ std::vector<ErrorAnotado>& Errores() {
     return errores;
 }
 
+std::vector<ErrorAnotado>& Estados() {
+    static std::vector<ErrorAnotado> estados;
+    return estados;
+}
+
 void Olvidar() {
     Errores().clear();
+    Estados().clear();
 }
 
 }  // namespace
@@ -22,4 +28,13 @@ void AnotarError(int tipo, const std::string& texto) {
 
 const std::vector<ErrorAnotado>& ErroresAnotados() {
     return Errores();
+}
+
+void AnotarEstado(int tipo, const std::string& estado) {
+    singletons::RegistrarLiberacion(Olvidar);
+    Estados().push_back({tipo, estado});
+}
+
+const std::vector<ErrorAnotado>& EstadosAnotados() {
+    return Estados();
 }

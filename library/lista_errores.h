@@ -12,6 +12,9 @@ struct ErrorAnotado {
 };
 
 void AnotarError(int tipo, const std::string& texto);
+// The status of the kind's category ("mal" marks it failed), kept as the reports.
+void AnotarEstado(int tipo, const std::string& estado);
 
 // Every report since the last release, oldest first.
 const std::vector<ErrorAnotado>& ErroresAnotados();
+const std::vector<ErrorAnotado>& EstadosAnotados();

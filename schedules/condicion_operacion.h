@@ -16,8 +16,7 @@
 #include <string_view>
 
 #include "common/objeto_base.h"
-
-inline constexpr int kTipoCondicionOperacion = 36;
+#include "library/tipos_objeto.h"
 
 class CondicionOperacion : public ObjetoBase {
   public:

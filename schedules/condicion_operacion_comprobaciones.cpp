@@ -4,7 +4,7 @@
 #include <string>
 
 #include "library/libreria_horarios_anuales.h"
-#include "library/lista_errores_modelo.h"
+#include "library/lista_errores.h"
 #include "schedules/condicion_operacion.h"
 
 void CondicionOperacion::ComprobarHorarios() {
@@ -29,8 +29,8 @@ void CondicionOperacion::ComprobarHorarios() {
     for (const Prueba& prueba : pruebas) {
         const std::string& nombre = *prueba.referencia;
         if (nombre.empty() || nombre == "Ninguno" || (prueba.nullEsFalta && nombre == "(null)")) {
-            PonerEstadoModelo(ObtenerTipo(), "mal");
-            AnadirErrorModelo(ObtenerTipo(), Nombre + std::string(prueba.mensaje));
+            AnotarEstado(ObtenerTipo(), "mal");
+            AnotarError(ObtenerTipo(), Nombre + std::string(prueba.mensaje));
         } else if (prueba.buscar) {
             if (ObjetoBase* horario = horarios->BuscarPorNombre(nombre)) {
                 horario->PonerLogico("Utilizado", true);

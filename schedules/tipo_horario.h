@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+#include "library/tipos_objeto.h"
+
 // Display texts.
 inline constexpr std::string_view kTipoFraccion = "FRACCI\xD3N";
 inline constexpr std::string_view kTipoTemperatura = "TEMPERATURA";
@@ -23,8 +25,3 @@ inline constexpr std::string_view kGrupoVentilacion = "Ventilaci\xF3n";
 inline constexpr std::string_view kGrupoVentilacionEspacio = "Ventilaci\xF3n-Espacio";
 inline constexpr std::string_view kGrupoTemperaturas = "Temperaturas";
 inline constexpr std::string_view kGrupoEquipos = "Equipos";
-
-// Kind codes of the schedule classes.
-inline constexpr int kTipoHorarioAnual = 33;
-inline constexpr int kTipoHorarioSemanal = 34;
-inline constexpr int kTipoHorarioDiario = 35;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "library/libreria_horarios_anuales.h"
-#include "library/lista_errores_modelo.h"
+#include "library/lista_errores.h"
 #include "schedules/condicion_operacion.h"
 #include "schedules/tests/prueba_horarios.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 std::vector<std::string> Errores() {
     std::vector<std::string> textos;
-    for (const EntradaModelo& e : ErroresModelo()) {
+    for (const ErrorAnotado& e : ErroresAnotados()) {
         EXPECT_EQ(36, e.tipo);
         textos.push_back(e.texto);
     }
@@ -41,9 +41,9 @@ TEST_F(PruebaHorarios, UnaCondicionNuevaTieneSieteFaltas) {
                   "P1 no tiene definido el horario m\xE1ximo.",
                   "P1 no tiene definido el horario de funcionamiento."}),
               Errores());
-    ASSERT_EQ(7U, EstadosModelo().size());
-    EXPECT_EQ("mal", EstadosModelo()[0].texto);
-    EXPECT_EQ(36, EstadosModelo()[0].tipo);
+    ASSERT_EQ(7U, EstadosAnotados().size());
+    EXPECT_EQ("mal", EstadosAnotados()[0].texto);
+    EXPECT_EQ(36, EstadosAnotados()[0].tipo);
 }
 
 TEST_F(PruebaHorarios, CargaPuntaVaciaYNulos) {

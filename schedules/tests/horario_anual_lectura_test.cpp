@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "library/lista_errores_modelo.h"
+#include "library/lista_errores.h"
 #include "schedules/horario_anual.h"
 #include "schedules/tests/prueba_horarios.h"
 
@@ -128,7 +128,7 @@ TEST_F(PruebaHorarios, UnDiarioConIndiceOcupaSuRanura) {
     EXPECT_EQ("L", h->NombresDiarios()[4]);
     EXPECT_EQ("Diario", h->NombresDiarios()[0]);
     EXPECT_EQ(4, h->PerfilPorDia()[0]);
-    EXPECT_TRUE(ErroresModelo().empty());
+    EXPECT_TRUE(ErroresAnotados().empty());
 }
 
 TEST_F(PruebaHorarios, UnIndiceFueraDeLasDiezRanurasSeIgnoraConUnaLinea) {
@@ -136,10 +136,10 @@ TEST_F(PruebaHorarios, UnIndiceFueraDeLasDiezRanurasSeIgnoraConUnaLinea) {
                              Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
     EXPECT_EQ("L", h->NombresDiarios()[0]);
     EXPECT_EQ(0, h->PerfilPorDia()[0]);
-    ASSERT_EQ(1U, ErroresModelo().size());
-    EXPECT_EQ(33, ErroresModelo()[0].tipo);
+    ASSERT_EQ(1U, ErroresAnotados().size());
+    EXPECT_EQ(33, ErroresAnotados()[0].tipo);
     EXPECT_EQ("El horario diario L del horario A tiene INDEX 12, fuera de 0 a 9: se ignora.",
-              ErroresModelo()[0].texto);
+              ErroresAnotados()[0].texto);
 }
 
 TEST_F(PruebaHorarios, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
@@ -161,11 +161,11 @@ TEST_F(PruebaHorarios, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
     }
     EXPECT_EQ(9, h->PerfilPorDia()[300]);
     EXPECT_EQ(HorarioAnual::kSinPerfil, h->PerfilPorDia()[340]);
-    ASSERT_EQ(1U, ErroresModelo().size());
+    ASSERT_EQ(1U, ErroresAnotados().size());
     EXPECT_EQ(
         "El horario A no tiene sitio para el horario diario D10: admite diez horarios "
         "diarios.",
-        ErroresModelo()[0].texto);
+        ErroresAnotados()[0].texto);
 }
 
 TEST_F(PruebaHorarios, SemanasYDiariosQueFaltan) {
