@@ -267,9 +267,10 @@ double Altura(const std::vector<Objeto>& objetos) {
 
 }  // namespace
 
-EdificioGenerado GenerarEdificio(const std::string& muestra, int copias) {
-    if (copias < 1) {
-        throw std::invalid_argument("copias < 1");
+EdificioGenerado GenerarEdificio(const std::string& muestra, int copias,
+                                 const Emplazamiento& emplazamiento) {
+    if (copias < 1 || emplazamiento.bloques < 1) {
+        throw std::invalid_argument("copias < 1 o bloques < 1");
     }
     const Fuente f = Trocear(muestra);
     std::set<std::string, std::less<>> todos;
@@ -286,8 +287,9 @@ EdificioGenerado GenerarEdificio(const std::string& muestra, int copias) {
     const double alto = Altura(f.objetos);
 
     EdificioGenerado r;
-    r.copias = copias;
-    r.espacios = espaciosPorCopia * copias;
+    const int total = copias * emplazamiento.bloques;
+    r.copias = total;
+    r.espacios = espaciosPorCopia * total;
     r.porFila = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(copias))));
     r.alturas = (copias + r.porFila - 1) / r.porFila;
 
@@ -298,19 +300,22 @@ EdificioGenerado GenerarEdificio(const std::string& muestra, int copias) {
             salida.insert(salida.end(), o.lineas.begin(), o.lineas.end());
         }
     }
-    for (int c = 0; c < copias; ++c) {
+    for (int c = 0; c < total; ++c) {
         const std::string sufijo = c == 0 ? "" : "-C" + std::to_string(c + 1);
         for (const auto& nombre : copiados) {
             if (c != 0 && todos.count(nombre + sufijo) != 0) {
                 throw std::runtime_error("el nombre " + nombre + sufijo + " ya existe");
             }
         }
-        const double dx = (c % r.porFila) * ancho;
-        const double dz = (c / r.porFila) * alto;
+        const int bloque = c / copias;
+        const int enBloque = c % copias;
+        const double dx =
+            emplazamiento.x + bloque * emplazamiento.separacion + (enBloque % r.porFila) * ancho;
+        const double dz = (enBloque / r.porFila) * alto;
         if (c != 0) {
             salida.push_back("$");
             salida.push_back("$ Vivienda " + std::to_string(c + 1) + " de " +
-                             std::to_string(copias));
+                             std::to_string(total));
         }
         for (Objeto o : f.objetos) {
             if (kGeometria.count(o.clave) == 0) {
@@ -320,6 +325,8 @@ EdificioGenerado GenerarEdificio(const std::string& muestra, int copias) {
                 for (auto& l : o.lineas) {
                     l = Renombrar(l, copiados, sufijo);
                 }
+            }
+            if (dx != 0.0 || dz != 0.0) {
                 if (o.clave == "FLOOR") {
                     Desplazar(o, "Z", dz);
                     Desplazar(o, "X", dx);
@@ -344,14 +351,15 @@ EdificioGenerado GenerarEdificio(const std::string& muestra, int copias) {
 }
 
 EdificioGenerado EscribirEdificio(const std::filesystem::path& muestra, int copias,
-                                  const std::filesystem::path& destino) {
+                                  const std::filesystem::path& destino,
+                                  const Emplazamiento& emplazamiento) {
     std::ifstream entrada(muestra, std::ios::binary);
     if (!entrada) {
         throw std::runtime_error("no se puede leer " + muestra.string());
     }
     const std::string texto{std::istreambuf_iterator<char>(entrada),
                             std::istreambuf_iterator<char>()};
-    EdificioGenerado r = GenerarEdificio(texto, copias);
+    EdificioGenerado r = GenerarEdificio(texto, copias, emplazamiento);
     std::ofstream salida(destino, std::ios::binary | std::ios::trunc);
     salida << r.texto;
     if (!salida.flush()) {

@@ -19,11 +19,21 @@ struct EdificioGenerado {
     int alturas = 0;    // dwellings stacked
 };
 
-// The sample repeated `copias` times (1 returns the sample's objects unchanged).
-EdificioGenerado GenerarEdificio(const std::string& muestra, int copias);
+// Where the blocks stand, in site coordinates: real projects are drawn far from the origin.
+struct Emplazamiento {
+    double x = 0.0;           // the first block's origin along x, in metres
+    int bloques = 1;          // blocks of `copias` dwellings each, side by side along x
+    double separacion = 0.0;  // from one block's origin to the next one's, in metres
+};
+
+// The sample repeated `copias` times in each block (one block at the origin and 1 copy return
+// the sample's objects unchanged).
+EdificioGenerado GenerarEdificio(const std::string& muestra, int copias,
+                                 const Emplazamiento& emplazamiento = {});
 
 // The same from a file, written to `destino`; returns what was written.
 EdificioGenerado EscribirEdificio(const std::filesystem::path& muestra, int copias,
-                                  const std::filesystem::path& destino);
+                                  const std::filesystem::path& destino,
+                                  const Emplazamiento& emplazamiento = {});
 
 }  // namespace banco

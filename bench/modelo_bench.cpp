@@ -5,7 +5,10 @@
 // stay roughly flat as the building grows: matching edges and looking up names must not compare
 // everything with everything. Beside the times, pico_MB is the peak resident memory of the
 // process while a context is prepared and its model built (the kernel's high-water mark, reset
-// before each construction), so memory that grows with the building shows as it grows.
+// before each construction), so memory that grows with the building shows as it grows. The 16x
+// block is also built where real projects are drawn, in site coordinates (shifted 500 km along x),
+// and as two blocks 20 km apart: neither may cost more than the same dwellings at the origin
+// (within 1.5x), however far apart the edges lie.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -67,9 +70,9 @@ struct Contexto : Ejecucion {
 // files in the current folder.
 class Carpeta {
   public:
-    explicit Carpeta(int copias)
+    explicit Carpeta(const std::string& caso)
         : ruta_(fs::temp_directory_path() /
-                ("modelo_bench_" + std::to_string(::getpid()) + "_" + std::to_string(copias))),
+                ("modelo_bench_" + std::to_string(::getpid()) + "_" + caso)),
           anterior_(fs::current_path()) {
         fs::create_directories(ruta_);
         fs::current_path(ruta_);
@@ -115,12 +118,12 @@ double PicoMemoriaMB() {
     return static_cast<double>(uso.ru_maxrss) / 1024.0;
 }
 
-void BM_ModeloEdificio(benchmark::State& state) {
-    const int copias = static_cast<int>(state.range(0));
-    const Carpeta carpeta(copias);
+void MedirModelo(benchmark::State& state, const std::string& caso, int copias,
+                 const banco::Emplazamiento& emplazamiento) {
+    const Carpeta carpeta(caso);
     const fs::path entrada = carpeta.Ruta() / "edificio.inp";
     const banco::EdificioGenerado generado =
-        banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada);
+        banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada, emplazamiento);
     std::size_t elementos = 0;
     double picoMB = 0.0;
     // One untimed construction first: otherwise a single iteration of the larger sizes measures
@@ -162,7 +165,27 @@ void BM_ModeloEdificio(benchmark::State& state) {
         benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
                                                   benchmark::Counter::kInvert);
 }
+
+void BM_ModeloEdificio(benchmark::State& state) {
+    const int copias = static_cast<int>(state.range(0));
+    MedirModelo(state, std::to_string(copias), copias, {});
+}
 BENCHMARK(BM_ModeloEdificio)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The block of `copias` dwellings with its origin 500 km east of the origin.
+void BM_ModeloEdificioLejos(benchmark::State& state) {
+    const int copias = static_cast<int>(state.range(0));
+    MedirModelo(state, "lejos_" + std::to_string(copias), copias, {.x = 500000.0});
+}
+BENCHMARK(BM_ModeloEdificioLejos)->Arg(16)->Unit(benchmark::kMillisecond);
+
+// Two blocks of `copias` dwellings, 20 km apart.
+void BM_ModeloDosBloques(benchmark::State& state) {
+    const int copias = static_cast<int>(state.range(0));
+    MedirModelo(state, "bloques_" + std::to_string(copias), copias,
+                {.bloques = 2, .separacion = 20000.0});
+}
+BENCHMARK(BM_ModeloDosBloques)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

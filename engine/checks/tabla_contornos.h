@@ -21,6 +21,13 @@ void InsertarContorno(std::vector<ElementContour>& tabla, const ElementContour& 
 
 // The same insertion with a spatial index, so that an edge is compared only with contours near
 // it. Results are identical to InsertarContorno's.
+//
+// The index is a hierarchy of grids: a contour is filed in the level whose cells are at least as
+// large as its box, so it lies in at most eight cells whatever its length or its distance from
+// the origin, and memory grows with the number of contours only. A look-up visits the cells of
+// its box in each level that holds contours, or, where its box would cross more cells of a level
+// than that level holds contours (a long edge against short ones), the level's contours one by
+// one.
 class TablaContornos {
   public:
     explicit TablaContornos(float tamCelda = 2.0F);
@@ -40,22 +47,37 @@ class TablaContornos {
     const std::vector<ElementContour>& Contornos() const { return contornos_; }
     std::vector<ElementContour>& Contornos() { return contornos_; }
 
+    // Cell entries held by the index (for the tests: at most eight per contour).
+    std::size_t EntradasIndice() const;
+
   private:
+    // The box of a contour, its margin included, in metres.
+    struct Limites {
+        double min[3];
+        double max[3];
+    };
+    // The cells of a box in one level of the grid.
     struct Caja {
+        int nivel;
         std::int64_t min[3];
         std::int64_t max[3];
     };
-    bool CajaDe(const ElementContour& c, Caja& caja) const;
+    bool LimitesDe(const ElementContour& c, Limites& limites) const;
+    int NivelDe(const Limites& limites) const;
+    Caja CeldasEn(const Limites& limites, int nivel) const;
     void Indexar(int indice);
     void Desindexar(int indice);
     void Reindexar();
     template <typename F>
-    void RecorrerCeldas(const Caja& caja, F&& f) const;
+    static void RecorrerCeldas(const Caja& caja, F&& f);
 
     float tamCelda_;
     std::vector<ElementContour> contornos_;
     std::unordered_map<std::uint64_t, std::vector<int>> celdas_;
     std::vector<std::optional<Caja>> cajas_;  // the cells each contour is filed under
+    // The contours filed in each level, and where each stands in its level's list.
+    std::vector<std::vector<int>> niveles_;
+    std::vector<std::size_t> posicionEnNivel_;
     mutable std::vector<std::uint32_t> marcas_;
     mutable std::uint32_t marcaActual_ = 0;
 };

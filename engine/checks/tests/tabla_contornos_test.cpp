@@ -142,6 +142,21 @@ std::vector<ElementContour> AristasAleatorias(unsigned semilla, int numero) {
     return aristas;
 }
 
+// The indexed table holds what the plain insertion holds, contour by contour, to the bit.
+void ComprobarIguales(const std::vector<ElementContour>& plana,
+                      const std::vector<ElementContour>& otra, unsigned semilla) {
+    ASSERT_EQ(plana.size(), otra.size()) << semilla;
+    for (std::size_t i = 0; i < plana.size(); ++i) {
+        EXPECT_EQ(plana[i].extremoInicial.x, otra[i].extremoInicial.x);
+        EXPECT_EQ(plana[i].extremoInicial.y, otra[i].extremoInicial.y);
+        EXPECT_EQ(plana[i].extremoInicial.z, otra[i].extremoInicial.z);
+        EXPECT_EQ(plana[i].extremoFinal.x, otra[i].extremoFinal.x);
+        EXPECT_EQ(plana[i].extremoFinal.y, otra[i].extremoFinal.y);
+        EXPECT_EQ(plana[i].extremoFinal.z, otra[i].extremoFinal.z);
+        EXPECT_EQ(plana[i].elementosContorno, otra[i].elementosContorno);
+    }
+}
+
 TEST(TablaContornos, IgualQueLaInsercionSimple) {
     for (unsigned semilla = 1; semilla <= 8; ++semilla) {
         const auto aristas = AristasAleatorias(semilla, 300);
@@ -151,16 +166,7 @@ TEST(TablaContornos, IgualQueLaInsercionSimple) {
             Insertar(plana, indexada, aristas[i], static_cast<int>(i));
         }
         const auto& otra = indexada.Contornos();
-        ASSERT_EQ(plana.size(), otra.size()) << semilla;
-        for (std::size_t i = 0; i < plana.size(); ++i) {
-            EXPECT_EQ(plana[i].extremoInicial.x, otra[i].extremoInicial.x);
-            EXPECT_EQ(plana[i].extremoInicial.y, otra[i].extremoInicial.y);
-            EXPECT_EQ(plana[i].extremoInicial.z, otra[i].extremoInicial.z);
-            EXPECT_EQ(plana[i].extremoFinal.x, otra[i].extremoFinal.x);
-            EXPECT_EQ(plana[i].extremoFinal.y, otra[i].extremoFinal.y);
-            EXPECT_EQ(plana[i].extremoFinal.z, otra[i].extremoFinal.z);
-            EXPECT_EQ(plana[i].elementosContorno, otra[i].elementosContorno);
-        }
+        ComprobarIguales(plana, otra, semilla);
         // No two contours of the result share a stretch.
         for (std::size_t i = 0; i < plana.size(); ++i) {
             for (std::size_t j = i + 1; j < plana.size(); ++j) {
@@ -169,6 +175,61 @@ TEST(TablaContornos, IgualQueLaInsercionSimple) {
                     << semilla << " " << i << " " << j;
             }
         }
+    }
+}
+
+// The same lattice with edges that run for kilometres and a block far from the origin: the
+// index files each contour in at most eight cells, whatever its length and wherever it lies, and
+// still agrees with the plain insertion.
+TEST(TablaContornos, AristasLargasYLejanasIgualQueLaInsercionSimple) {
+    for (unsigned semilla = 1; semilla <= 4; ++semilla) {
+        auto aristas = AristasAleatorias(semilla, 200);
+        std::mt19937 rng(semilla);
+        std::uniform_int_distribution<int> cual(0, 199);
+        for (int k = 0; k < 20; ++k) {
+            const ElementContour& a = aristas[static_cast<std::size_t>(cual(rng))];
+            // The same line stretched 100 km both ways, so that it overlaps the short ones.
+            const Vector3 d = a.extremoFinal - a.extremoInicial;
+            const double l = Modulo(d);
+            if (l == 0.0) {
+                continue;
+            }
+            const auto f = static_cast<float>(1.0e5 / l);
+            aristas.emplace_back(Point3(a.extremoInicial.x - f * d.x, a.extremoInicial.y - f * d.y,
+                                        a.extremoInicial.z - f * d.z),
+                                 Point3(a.extremoFinal.x + f * d.x, a.extremoFinal.y + f * d.y,
+                                        a.extremoFinal.z + f * d.z));
+        }
+        for (const float x : {500000.0F, 2147483648.0F}) {
+            aristas.emplace_back(Point3(x, 0, 0), Point3(x + 6.0F, 0, 0));
+            aristas.emplace_back(Point3(x + 3.0F, 0, 0), Point3(x + 9.0F, 0, 0));
+        }
+        std::vector<ElementContour> plana;
+        TablaContornos indexada;
+        for (std::size_t i = 0; i < aristas.size(); ++i) {
+            Insertar(plana, indexada, aristas[i], static_cast<int>(i));
+        }
+        const auto& otra = indexada.Contornos();
+        ComprobarIguales(plana, otra, semilla);
+        EXPECT_LE(indexada.EntradasIndice(), 8U * otra.size()) << semilla;
+    }
+}
+
+// A square of 100 km and one of 2^31 m: four edges, at most 32 cell entries, found again.
+TEST(TablaContornos, IndiceAcotadoPorElNumeroDeAristas) {
+    for (const float lado : {1.0e5F, 2147483648.0F}) {
+        TablaContornos tabla;
+        const Point3 esquinas[] = {Point3(0, 0, 0), Point3(lado, 0, 0), Point3(lado, lado, 0),
+                                   Point3(0, lado, 0)};
+        for (int i = 0; i < 4; ++i) {
+            tabla.InsertarContorno(ElementContour(esquinas[i], esquinas[(i + 1) % 4]), i);
+        }
+        EXPECT_EQ(tabla.Numero(), 4);
+        EXPECT_LE(tabla.EntradasIndice(), 32U);
+        EXPECT_EQ(tabla.Solapados(ElementContour(Point3(1, 0, 0), Point3(2, 0, 0))),
+                  (std::vector<int>{0}));
+        EXPECT_EQ(tabla.Solapados(ElementContour(Point3(0, lado / 2, 0), Point3(0, 1, 0))),
+                  (std::vector<int>{3}));
     }
 }
 
