@@ -562,7 +562,10 @@ int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
     if (v == npos) {
         return -1;
     }
-    plataforma::LeerEnteroC(texto_.c_str() + v, valor);
+    const char* fin = nullptr;
+    if (plataforma::LeerEnteroC(texto_.c_str() + v, valor, &fin)) {
+        ComprobarComaDecimal(clave, fin);
+    }
     return 0;
 }
 
@@ -571,8 +574,51 @@ int LeerBDL::LeerReal(std::string_view clave, float& valor) const {
     if (v == npos) {
         return -1;
     }
-    plataforma::LeerRealC(texto_.c_str() + v, valor);
+    const char* fin = nullptr;
+    if (plataforma::LeerRealC(texto_.c_str() + v, valor, &fin)) {
+        ComprobarComaDecimal(clave, fin);
+    }
     return 0;
+}
+
+// Engine only: "0,5" would read as 0 and the rest be lost, so a scalar whose number is followed
+// by a comma and a digit is fatal. The desktop program keeps the plain reading.
+void LeerBDL::ComprobarComaDecimal(std::string_view clave, const char* fin) const {
+    if (opciones_.variante != VarianteLector::Termadex || fin == nullptr || fin[0] != ',' ||
+        fin[1] < '0' || fin[1] > '9') {
+        return;
+    }
+    const char* inicio = fin;
+    while (inicio > texto_.c_str() && !EsEspacioC(inicio[-1]) && inicio[-1] != '=') {
+        --inicio;
+    }
+    const char* final = fin + 1;
+    while (*final != '\0' && !EsEspacioC(*final)) {
+        ++final;
+    }
+    std::string_view nombreClave = clave;
+    while (!nombreClave.empty() && (nombreClave.back() == ' ' || nombreClave.back() == '=')) {
+        nombreClave.remove_suffix(1);
+    }
+    while (!nombreClave.empty() && nombreClave.front() == ' ') {
+        nombreClave.remove_prefix(1);
+    }
+    // A cut object's text starts with its name and the rest of its header line.
+    std::string objeto = "La clave ";
+    if (inicioClaves_ > 0) {
+        std::string_view cabecera = std::string_view(texto_).substr(0, inicioClaves_);
+        while (!cabecera.empty() && EsEspacioC(cabecera.back())) {
+            cabecera.remove_suffix(1);
+        }
+        objeto = "El objeto ";
+        if (cabecera.empty() || cabecera.front() != '"') {
+            objeto += '"';
+        }
+        objeto.append(cabecera);
+        objeto += ", clave ";
+    }
+    Fatal(objeto + std::string(nombreClave) + ": el valor " + std::string(inicio, final) +
+          " est\xE1 escrito con coma decimal; los n\xFAmeros se escriben con punto");
 }
 
 int LeerBDL::LeerTexto(std::string_view clave, std::string& valor) const {

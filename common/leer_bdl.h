@@ -107,7 +107,8 @@ class LeerBDL {
                            std::string_view nombre, std::size_t& inicio, std::size_t& fin) const;
 
     // Value readers: 0 when the key is found, -1 when absent (out value untouched). A found key
-    // whose value is not a number leaves the value untouched and still answers 0.
+    // whose value is not a number leaves the value untouched and still answers 0. In the
+    // engine's build a number written with a decimal comma ("0,5") is a fatal error.
     int LeerEntero(std::string_view clave, int& valor) const;
     int LeerReal(std::string_view clave, float& valor) const;
     int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
@@ -141,6 +142,7 @@ class LeerBDL {
     bool BuscarInicioObjeto(std::string_view palabra, std::string_view nombre, std::size_t maxDist,
                             std::size_t& inicio, std::size_t& propia) const;
     void Aviso(const std::string& texto, const std::string& titulo) const;
+    void ComprobarComaDecimal(std::string_view clave, const char* fin) const;
     [[noreturn]] void Fatal(const std::string& mensaje) const;
 
     std::string texto_;

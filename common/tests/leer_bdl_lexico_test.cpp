@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/leer_bdl.h"
 #include "common/tests/bdl_prueba.h"
@@ -139,7 +140,8 @@ const CasoReal kReales[] = {
     {"LineEndBeforeValue", "X =\n  2.5\n", "X", 0, 2.5F},
     {"CrLfBeforeValue", "X =\r\n  2.5\r\n", "X", 0, 2.5F},
     {"Exponent", "X = -1.5e2 ", "X", 0, -150.0F},
-    {"CommaIsNotDecimal", "X = 7,5", "X", 0, 7.0F},
+    // A decimal comma ("7,5") is told apart in TEST(ComaDecimal, ...).
+    {"CommaEndsTheNumber", "X = 7, 5", "X", 0, 7.0F},
     {"StopsAtParenthesis", "X = 3.25) Y", "X", 0, 3.25F},
     {"IntegerText", "X = 12", "X", 0, 12.0F},
     {"NotANumberIsUntouched", "X = abc", "X", 0, -99.0F},
@@ -247,6 +249,46 @@ TEST(LeerTexto, QuotesComeOffWithQuitarComillas) {
               0);
     QuitarComillas(valor);
     EXPECT_EQ(valor, "Muro de fachada");
+}
+
+// A scalar written with a decimal comma reads as its integer part in the desktop program, as the
+// C library reads it; in the engine it is a fatal error that names the object, the key and the
+// value. Lists, whose entries are separated by commas, are not concerned.
+TEST(ComaDecimal, ScalarIsFatalInTheEngineOnly) {
+    const std::string texto = "$\n\"Ventana\" = WINDOW\n   INF-COEF = 50,5\n   N = 3,2\n   ..\n";
+    float real = -1.0F;
+    int entero = -1;
+    const auto aerovia = prueba_bdl::Lector(texto);
+    EXPECT_EQ(aerovia->LeerReal("INF-COEF", real), 0);
+    EXPECT_FLOAT_EQ(real, 50.0F);
+    EXPECT_EQ(aerovia->LeerEntero(" N ", entero), 0);
+    EXPECT_EQ(entero, 3);
+
+    const auto motor = prueba_bdl::Lector(texto, VarianteLector::Termadex);
+    bool encontrado = false;
+    const auto ventana = LeerBDL::CrearDeObjeto(*motor, "WINDOW", "\"Ventana\"", encontrado);
+    ASSERT_TRUE(encontrado);
+    try {
+        ventana->LeerReal("INF-COEF", real);
+        ADD_FAILURE() << "sin error";
+    } catch (const prueba_bdl::FatalMotor& e) {
+        EXPECT_STREQ(e.what(),
+                     "El objeto \"Ventana\" = WINDOW, clave INF-COEF: el valor 50,5 "
+                     "est\xE1 escrito con coma decimal; los n\xFAmeros se escriben con "
+                     "punto");
+    }
+    EXPECT_THROW(motor->LeerEntero(" N ", entero), prueba_bdl::FatalMotor);
+
+    // A point, a comma after a blank and a list all read as before.
+    const auto bien = prueba_bdl::Lector("$\n   A = 0.5\n   B = 2 , 3\n   V1 = ( 1,5 )\n",
+                                         VarianteLector::Termadex);
+    EXPECT_EQ(bien->LeerReal("A =", real), 0);
+    EXPECT_FLOAT_EQ(real, 0.5F);
+    EXPECT_EQ(bien->LeerReal("B =", real), 0);
+    EXPECT_FLOAT_EQ(real, 2.0F);
+    std::vector<float> lista;
+    EXPECT_EQ(bien->LeerListaRealesFija("V1", 2, lista), 0);
+    EXPECT_FLOAT_EQ(lista[1], 5.0F);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "engine/checks/capas_muro.h"
 
-#include "platform/numeros.h"
+#include "engine/core/error_fatal.h"
 
 namespace motor {
 
@@ -48,8 +48,8 @@ float FactorTemperaturaSuperficial(float transmitanciaConPeliculas) {
 
 std::string MensajeCondensacionSuperficial(const std::string& nombre, float fRsi,
                                            float fRsiMinimo) {
-    return nombre + ": fRsi = " + plataforma::FormatoC("%1.2f", static_cast<double>(fRsi)) +
-           " fRsi_minimo = " + plataforma::FormatoC("%1.2f", static_cast<double>(fRsiMinimo));
+    return nombre + ": fRsi = " + FormatoFinito("%1.2f", static_cast<double>(fRsi), nombre) +
+           " fRsi_minimo = " + FormatoFinito("%1.2f", static_cast<double>(fRsiMinimo), nombre);
 }
 
 }  // namespace motor

@@ -1,10 +1,12 @@
 #include "engine/checks/comprobacion_requisitos.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/checks/edificio.h"
 #include "engine/checks/elemento.h"
 #include "engine/checks/zona.h"
+#include "engine/core/error_fatal.h"
 #include "engine/core/redondeo.h"
 #include "engine/core/tablas.h"
 
@@ -83,6 +85,10 @@ float ComprobacionRequisitos::ReglaZona(const Zona& zona, const ClimaRequisitos&
     if (te == 20.0F && (Positivo(h.hr) || Positivo(h.g))) {
         fRsi = 0.0F;
     }
+    // Rule inputs no room can have (a humidity beyond saturation, a moisture load that cannot be
+    // carried) leave the factor without a value: the zone's hygrometry is then ill-defined.
+    ComprobarFatal(std::isfinite(fRsi) && std::isfinite(phi) && phi >= 0.0F,
+                   "Error en definición de higrometría en la zona: " + zona.nombre);
     std::fill(clima.hrInterior.begin(), clima.hrInterior.end(), phi);
     return fRsi;
 }
@@ -124,6 +130,10 @@ void ComprobacionRequisitos::Ejecutar(const ClimaRequisitos& clima,
             ComprobarElemento(z, i, zona.ElementoZona(i), clima);
         }
     }
+    // CUMPLE says the building's elements were judged: a run that judged none has no outcome.
+    ComprobarFatal(juzgados_ > 0,
+                   "Edificio mal definido: no se ha comprobado ning\xFAn elemento (ning\xFAn "
+                   "espacio habitable tiene cerramientos ni huecos que comprobar)");
 
     if (!porElementos_) {
         LimitesEnvolvente l;
@@ -192,6 +202,7 @@ void ComprobacionRequisitos::ComprobarElemento(int z, int indice, Elemento& e,
     if (porElementos_ && !e.comprobarRequisitos) {
         return;
     }
+    ++juzgados_;
     const bool entreZonas = AmbasCarasEnZonas(e);
     const float h1 = entreZonas ? hi_ : he_;
     const float h2 = hi_;

@@ -2,7 +2,8 @@
 // The minimum-requirements check of the building: the zones' minimum surface temperature factor
 // and interior humidity, every element's U against the limit of its class, the elements' own
 // condensation, window and thermal-bridge checks and, in the envelope variant, the envelope
-// summary. Every failure is recorded in Global2; nothing here ends the run.
+// summary. Every failure is recorded in Global2; the run ends only when there was nothing to
+// judge (a CUMPLE must mean that elements were judged) or a zone's rule has no value.
 
 #include <map>
 #include <span>
@@ -59,6 +60,7 @@ class ComprobacionRequisitos {
     float fRsiZona_ = 0.0F;
     float fRsiMaximo_ = 0.0F;
     std::map<int, float> factores_;  // reduction factor per non-habitable zone
+    int juzgados_ = 0;               // elements the check judged
 };
 
 }  // namespace motor

@@ -1,5 +1,7 @@
 #include "engine/checks/creacion_muros.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <memory>
 
@@ -69,6 +71,26 @@ std::string ClaveVerticeDeSituacion(const std::string& situacion) {
     return clave;
 }
 
+bool SituacionValida(std::string_view situacion, std::size_t lados) {
+    if (situacion == "TOP" || situacion == "BOTTOM") {
+        return true;
+    }
+    constexpr std::string_view kLado = "SPACE-V";
+    if (situacion.substr(0, kLado.size()) != kLado) {
+        return false;
+    }
+    const std::string_view numero = situacion.substr(kLado.size());
+    if (numero.empty() || numero.size() > 2 || numero.front() == '0' ||
+        !std::all_of(numero.begin(), numero.end(),
+                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; })) {
+        return false;
+    }
+    const std::size_t n = numero.size() == 1
+                              ? static_cast<std::size_t>(numero[0] - '0')
+                              : static_cast<std::size_t>((numero[0] - '0') * 10 + numero[1] - '0');
+    return n >= 1 && n <= lados;
+}
+
 std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, float altura,
                                             float inclinacion) {
     const float dx = p2.x - p1.x;
@@ -128,6 +150,12 @@ void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
         azimut = AzimutDado(azimut) ? azimut : 0.0F;
     }
     const std::string clave = ClaveVerticeDeSituacion(situacion);
+    // A side the space does not have would place the wall on a made-up edge.
+    ComprobarFatal(
+        !conSituacion || SituacionValida(situacion, edificio.contornosEspacio[actual].size()),
+        "El cerramiento " + nombre + " tiene mal definido LOCATION = " + situacion +
+            ": el espacio " + espacio.nombre + " tiene " +
+            std::to_string(edificio.contornosEspacio[actual].size()) + " lados");
     std::string poligonoMuro;
     const bool conPoligono = bloque->LeerTexto("POLYGON =", poligonoMuro) == 0;
     if (conPoligono) {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/checks/espacio_situacion.h"
@@ -52,6 +53,10 @@ float AzimutDeArista(float dx, float dy);
 
 // "SPACE-V<n>" gives "V<n>" (one or two digits); any other text "V1".
 std::string ClaveVerticeDeSituacion(const std::string& situacion);
+
+// A wall's LOCATION the engine can place: "TOP", "BOTTOM" or "SPACE-V<n>" with n a side of a
+// space of `lados` sides (1 to lados, one or two digits).
+bool SituacionValida(std::string_view situacion, std::size_t lados);
 
 // The rectangle from p1 to p2 at zBase, `altura` long up the tilt (radians): p1, p2, then the
 // two upper corners.

@@ -14,6 +14,8 @@ bool LeerHigrometria(const LeerBDL& bloque, const std::string& sufijoClave,
         ComprobarFatal(valor > 0.0F, mensajeError);
         h = Higrometria{};
         h.hr = valor < 1.0F ? valor * 100.0F : valor;
+        // A relative humidity is a percentage: beyond 100 no air holds it.
+        ComprobarFatal(h.hr <= 100.0F, mensajeError);
         return true;
     }
     if (bloque.LeerReal("HIGROMETRIA-G" + sufijoClave, valor) == 0) {

@@ -6,7 +6,6 @@
 #include "engine/checks/aviso_cumplimiento.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/poliarea.h"
-#include "platform/numeros.h"
 
 namespace motor {
 
@@ -20,9 +19,11 @@ std::vector<AvisoCondensacionPuente> AvisosCondensacionPuentes(
         AvisoCondensacionPuente aviso;
         aviso.cumple = fRsiPuentes[i] >= fRsiMinimo;
         aviso.mensaje =
-            tipos[i].nombre +
-            ": fRsi = " + plataforma::FormatoC("%1.2f", static_cast<double>(fRsiPuentes[i])) +
-            " fRsi_minimo = " + plataforma::FormatoC("%1.2f", static_cast<double>(fRsiMinimo));
+            tipos[i].nombre + ": fRsi = " +
+            FormatoFinito("%1.2f", static_cast<double>(fRsiPuentes[i]),
+                          "el puente " + tipos[i].nombre) +
+            " fRsi_minimo = " +
+            FormatoFinito("%1.2f", static_cast<double>(fRsiMinimo), "el puente " + tipos[i].nombre);
         avisos.push_back(std::move(aviso));
     }
     return avisos;

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/numeros.h"
+#include "engine/core/error_fatal.h"
 
 namespace motor {
 
 namespace {
 
-std::string Dos(float v) {
-    return plataforma::FormatoC("%1.2f", static_cast<double>(v));
+std::string Dos(float v, const std::string& nombre) {
+    return FormatoFinito("%1.2f", static_cast<double>(v), "el hueco " + nombre);
 }
 
 }  // namespace
@@ -49,14 +49,14 @@ bool EsPuertaOpacaPorMarco(float fraccionMarco) {
 }
 
 VeredictoHueco VeredictoTransmitanciaHueco(const std::string& nombre, float u, float uLimite) {
-    return {u <= uLimite,
-            nombre + ": Uventana = " + Dos(u) + "W/m2K Ulimite = " + Dos(uLimite) + "W/m2K"};
+    return {u <= uLimite, nombre + ": Uventana = " + Dos(u, nombre) +
+                              "W/m2K Ulimite = " + Dos(uLimite, nombre) + "W/m2K"};
 }
 
 VeredictoHueco VeredictoPermeabilidad(const std::string& nombre, float permeabilidad,
                                       float limite) {
-    return {permeabilidad <= limite, nombre + ": Permeabilidad = " + Dos(permeabilidad) +
-                                         " Permeabilidad_limite = " + Dos(limite)};
+    return {permeabilidad <= limite, nombre + ": Permeabilidad = " + Dos(permeabilidad, nombre) +
+                                         " Permeabilidad_limite = " + Dos(limite, nombre)};
 }
 
 std::array<Point3, 4> EsquinasHueco(const BaseMuroHueco& base, float x, float y, float ancho,

@@ -190,6 +190,10 @@ void Muro1D::LeerMuro(const LeerBDL& entrada) {
         // A construction given by its U must give it.
         ComprobarFatal(bloque->LeerReal("U-VALUE =", transmitancia) == 0,
                        "CONSTRUCTION del muro mal definida: " + nombre);
+        // No construction passes heat without resistance, nor gains it.
+        ComprobarFatal(transmitancia > 0.0F && std::isfinite(transmitancia),
+                       "CONSTRUCTION del muro mal definida: " + nombre + ": U-VALUE de " +
+                           construccion + " = " + FormatoValor(transmitancia) + " debe ser > 0");
         numCapas = 0;
         capas.clear();
         return;

@@ -181,8 +181,9 @@ std::string RegistroParticion(const std::string& nombre, const std::string& nomb
     const Point3 esquinas[] = {a, Point3(a.x, a.y, a.z + altura), Point3(b.x, b.y, b.z + altura),
                                b};
     for (const auto& p : esquinas) {
-        registro += plataforma::FormatoC("%f %f %f ", static_cast<double>(p.x),
-                                         static_cast<double>(p.y), static_cast<double>(p.z));
+        for (const float v : {p.x, p.y, p.z}) {
+            registro += FormatoFinito("%f ", static_cast<double>(v), "Particio.dat, " + nombre);
+        }
     }
     return registro + "\n";
 }

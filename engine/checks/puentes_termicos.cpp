@@ -194,11 +194,12 @@ std::string TextoPuentes(const std::vector<ElementContour>& contornos) {
     std::string texto;
     for (std::size_t k = 0; k < contornos.size(); ++k) {
         const ElementContour& c = contornos[k];
-        texto += plataforma::FormatoC(
-            "\n%d\t%f\t%f\t%f\t%f\t%f\t%f", static_cast<int>(k),
-            static_cast<double>(c.extremoInicial.x), static_cast<double>(c.extremoInicial.y),
-            static_cast<double>(c.extremoInicial.z), static_cast<double>(c.extremoFinal.x),
-            static_cast<double>(c.extremoFinal.y), static_cast<double>(c.extremoFinal.z));
+        texto += plataforma::FormatoC("\n%d", static_cast<int>(k));
+        for (const float v : {c.extremoInicial.x, c.extremoInicial.y, c.extremoInicial.z,
+                              c.extremoFinal.x, c.extremoFinal.y, c.extremoFinal.z}) {
+            texto += FormatoFinito("\t%f", static_cast<double>(v),
+                                   "puentes.dat, contorno " + std::to_string(k));
+        }
         for (int id : c.elementosContorno) {
             texto += plataforma::FormatoC("\t%d", id);
         }

@@ -1,7 +1,7 @@
 #include "engine/checks/requisitos_formulas.h"
 
 #include "engine/core/corriente_aire.h"
-#include "platform/numeros.h"
+#include "engine/core/error_fatal.h"
 
 namespace motor {
 
@@ -51,15 +51,16 @@ Inclinacion ClasificarInclinacion(float inclinacion) {
 namespace {
 
 std::string MensajeU(std::string_view nombre, float u, const std::string& resto) {
-    return std::string(nombre) + plataforma::FormatoC(": U = %1.2f", static_cast<double>(u)) +
-           resto;
+    return std::string(nombre) +
+           FormatoFinito(": U = %1.2f", static_cast<double>(u), std::string(nombre)) + resto;
 }
 
 }  // namespace
 
 std::string MensajeULimite(std::string_view nombre, float u, float limite) {
-    return MensajeU(
-        nombre, u, plataforma::FormatoC("W/m2K Ulimite = %1.2fW/m2K", static_cast<double>(limite)));
+    return MensajeU(nombre, u,
+                    FormatoFinito("W/m2K Ulimite = %1.2fW/m2K", static_cast<double>(limite),
+                                  std::string(nombre)));
 }
 
 std::string MensajeUMuros(std::string_view nombre, float u, float limite) {
@@ -75,8 +76,9 @@ std::string MensajeUInclinacion(std::string_view nombre, float u, float limite, 
                           : i == Inclinacion::Suelo
                               ? "W/m2K U m\xE1ximo permitido pisos ventilados = %1.2f"
                               : "W/m2K U m\xE1ximo permitido muros = %1.2f";
-    return MensajeU(nombre, u,
-                    plataforma::FormatoC(formato, static_cast<double>(limite)) + "W/m2K");
+    return MensajeU(
+        nombre, u,
+        FormatoFinito(formato, static_cast<double>(limite), std::string(nombre)) + "W/m2K");
 }
 
 }  // namespace motor

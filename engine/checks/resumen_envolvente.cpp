@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/error_fatal.h"
 #include "engine/core/redondeo.h"
-#include "platform/numeros.h"
 
 namespace motor {
 namespace {
@@ -11,11 +11,13 @@ namespace {
 constexpr float kUMonolitico = 3.6F;
 constexpr float kUHermetico = 2.4F;
 
+constexpr const char* kResumen = "el resumen de la envolvente";
+
 std::string Dos(float v) {
-    return plataforma::FormatoC("%1.2f", static_cast<double>(v));
+    return FormatoFinito("%1.2f", static_cast<double>(v), kResumen);
 }
 std::string Cero(float v) {
-    return plataforma::FormatoC("%1.0f", static_cast<double>(v));
+    return FormatoFinito("%1.0f", static_cast<double>(v), kResumen);
 }
 
 bool EsUnoDe(std::string_view codigo, std::initializer_list<std::string_view> codigos) {

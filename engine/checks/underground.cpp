@@ -134,7 +134,10 @@ Underground::Underground(const std::string& nombreElemento, int n, std::span<con
         LeerCapas(*lector, *construccion);
     } else {
         float u = 0.0F;
-        construccion->LeerReal("U-VALUE =", u);
+        const bool conU = construccion->LeerReal("U-VALUE =", u) == 0;
+        ComprobarFatal(!conU || (u > 0.0F && std::isfinite(u)),
+                       "CONSTRUCTION mal definido: " + nombre + ": U-VALUE de " +
+                           nombreConstruccion + " = " + FormatoValor(u) + " debe ser > 0");
         capas.assign(2, CapaMuro{});
         capas[1].resistencia = u > 0.0F ? 1.0F / u : 1e6F;
     }

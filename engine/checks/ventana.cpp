@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/aviso_cumplimiento.h"
@@ -97,6 +98,9 @@ Ventana::Ventana(int numero, const std::string& nombre, int n, std::span<const f
     marco->absortancia = d.frameAbs;
     marco->transmitancia = d.frameConduct;
     if (bloque->LeerReal("FRAME-WIDTH", marco->ancho) == 0) {
+        ComprobarFatal(marco->ancho >= 0.0F && std::isfinite(marco->ancho),
+                       "Ventana mal definida: " + nombre + ": FRAME-WIDTH = " +
+                           FormatoValor(marco->ancho) + " no puede ser negativo");
         bloque->LeerReal("FRAME-ABS", marco->absortancia);
         bloque->LeerReal("FRAME-CONDUCT", marco->transmitancia);
     }

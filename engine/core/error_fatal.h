@@ -19,6 +19,13 @@ struct ErrorFatal : std::runtime_error {
 void ComprobarFatal(bool condicion, const std::string& mensaje);
 [[noreturn]] void Fatal(const std::string& mensaje);
 
+// A value as the fatal messages quote it ("%g"); one that is not finite reads "no num\xE9rico".
+std::string FormatoValor(double valor);
+// The value written with a printf format of one number, as the engine writes its results;
+// nothing the engine writes may read "nan" or "inf": a value that is not finite ends the run
+// with a fatal error that names what it is the value of (`que`).
+std::string FormatoFinito(const char* formato, double valor, const std::string& que);
+
 #include "common/leer_bdl.h"
 
 // Options for every reader the engine creates: the engine's variant, fatal errors through Fatal.

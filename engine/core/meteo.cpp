@@ -6,6 +6,7 @@
 
 #include "engine/core/corriente_aire.h"
 #include "engine/core/error_fatal.h"
+#include "engine/core/lineas_texto.h"
 #include "engine/core/meteo_binario.h"
 #include "engine/core/posicion_solar.h"
 #include "platform/ficheros.h"
@@ -20,36 +21,6 @@ constexpr float kPresionTexto = 101325.0f;
 std::string Fichero(const std::string& ruta) {
     return "Fichero clim\xE1tico " + ruta;
 }
-
-// Lines of a text, with "\r\n" or "\n" ends; the last line may lack its end.
-class Lineas {
-  public:
-    explicit Lineas(std::string_view texto) : texto_(texto) {}
-
-    bool Siguiente(std::string& linea) {
-        if (pos_ >= texto_.size()) {
-            return false;
-        }
-        std::size_t fin = texto_.find('\n', pos_);
-        if (fin == std::string_view::npos) {
-            fin = texto_.size();
-        }
-        std::size_t corte = fin;
-        if (corte > pos_ && texto_[corte - 1] == '\r') {
-            --corte;
-        }
-        linea.assign(texto_.substr(pos_, corte - pos_));
-        pos_ = fin + 1;
-        ++numero_;
-        return true;
-    }
-    int Numero() const { return numero_; }
-
-  private:
-    std::string_view texto_;
-    std::size_t pos_ = 0;
-    int numero_ = 0;
-};
 
 bool Separado(const char* fin) {
     return *fin == '\0' || std::isspace(static_cast<unsigned char>(*fin));
@@ -73,6 +44,29 @@ int LeerColumnas(const std::string& linea, int (&enteros)[3], float (&reales)[10
         p = fin;
     }
     return 0;
+}
+
+// Physical ranges of the values a weather year may hold; anything outside comes from a damaged
+// or misread file and would make every later figure meaningless.
+struct Rango {
+    int columna;  // 1-based column of an hour line (0: the latitude line)
+    const char* nombre;
+    float minimo;
+    float maximo;
+};
+constexpr Rango kLatitud = {0, "la latitud", -90.0f, 90.0f};
+constexpr Rango kRangosHora[] = {
+    {4, "la temperatura seca", -100.0f, 100.0f},
+    {6, "la radiaci\xF3n directa", 0.0f, 2000.0f},
+    {7, "la radiaci\xF3n difusa", 0.0f, 2000.0f},
+    {8, "la humedad absoluta", 0.0f, 1.0f},
+};
+
+void ComprobarRango(const Rango& r, float valor, const std::string& donde) {
+    ComprobarFatal(valor >= r.minimo && valor <= r.maximo,
+                   donde + ": " + r.nombre + " " + FormatoValor(valor) +
+                       " est\xE1 fuera del rango f\xEDsico (" + FormatoValor(r.minimo) + " a " +
+                       FormatoValor(r.maximo) + ")");
 }
 
 }  // namespace
@@ -99,22 +93,31 @@ void Meteo::Leer(const std::string& ruta) {
 void Meteo::LeerTexto(const std::string& ruta) {
     const auto contenido = plataforma::LeerFichero(ruta);
     ComprobarFatal(contenido.has_value(), "No se puede abrir el fichero clim\xE1tico " + ruta);
-    Lineas lineas(*contenido);
+    LineasTexto lineas(*contenido);
+    // Each line as its own zero-terminated text: the number readers run to its end.
     std::string linea;
+    const auto siguiente = [&] {
+        std::string_view vista;
+        if (!lineas.Siguiente(vista)) {
+            return false;
+        }
+        linea.assign(vista);
+        return true;
+    };
 
-    ComprobarFatal(lineas.Siguiente(linea),
-                   Fichero(ruta) + " vac\xEDo: falta la l\xEDnea 1 (t\xEDtulo)");
-    ComprobarFatal(lineas.Siguiente(linea), Fichero(ruta) + ": falta la l\xEDnea 2 (latitud)");
+    ComprobarFatal(siguiente(), Fichero(ruta) + " vac\xEDo: falta la l\xEDnea 1 (t\xEDtulo)");
+    ComprobarFatal(siguiente(), Fichero(ruta) + ": falta la l\xEDnea 2 (latitud)");
     const char* fin = nullptr;
     float lat = 0.0f;
     ComprobarFatal(
         plataforma::LeerRealC(linea.c_str(), lat, &fin) && std::isfinite(lat) && Separado(fin),
         Fichero(ruta) + ", l\xEDnea 2: la latitud no es un n\xFAmero v\xE1lido");
+    ComprobarRango(kLatitud, lat, Fichero(ruta) + ", l\xEDnea 2");
     latitud = lat;
 
     CorrienteAire aire;
     for (int i = 0; i < kHorasAnno; ++i) {
-        if (!lineas.Siguiente(linea)) {
+        if (!siguiente()) {
             Fatal(Fichero(ruta) + ": tiene " + std::to_string(i) +
                   " horas y se necesitan 8760 (falta la l\xEDnea " + std::to_string(i + 3) + ")");
         }
@@ -125,6 +128,10 @@ void Meteo::LeerTexto(const std::string& ruta) {
             Fatal(Fichero(ruta) + ", l\xEDnea " + std::to_string(lineas.Numero()) +
                   ": la columna " + std::to_string(columna) +
                   " no es un n\xFAmero v\xE1lido (se esperan 13 n\xFAmeros)");
+        }
+        for (const Rango& r : kRangosHora) {
+            ComprobarRango(r, v[r.columna - 4],
+                           Fichero(ruta) + ", l\xEDnea " + std::to_string(lineas.Numero()));
         }
         mes = enteros[0];
         dia = enteros[1];
@@ -143,6 +150,7 @@ void Meteo::LeerTexto(const std::string& ruta) {
 
 void Meteo::LeerBinario(const std::string& ruta) {
     const AnnoDOE2 anno = LeerMeteoDOE2(ruta);
+    ComprobarRango(kLatitud, anno.latitud, Fichero(ruta));
     latitud = anno.latitud;
     longitud = -anno.longitud;
     zonaHoraria = anno.zonaHoraria;

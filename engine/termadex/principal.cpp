@@ -16,6 +16,7 @@
 #include "engine/core/horarios_motor.h"
 #include "engine/core/linea_comandos.h"
 #include "engine/core/meteo.h"
+#include "engine/core/revision_entrada.h"
 #include "engine/core/texto_windows.h"
 #include "engine/core/valores_por_defecto.h"
 #include "engine/termadex/ejecucion.h"
@@ -48,7 +49,12 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
                        " campos en la línea de órdenes");
     const std::string& entrada = campos[0];
     const std::string& meteo = campos[1];
-    const std::string& zonaClimatica = campos[2];
+    // The split drops the blanks before a field and keeps those after it; a zone code is taken
+    // alike with blanks on either side.
+    std::string zonaClimatica = campos[2];
+    while (!zonaClimatica.empty() && zonaClimatica.back() == ' ') {
+        zonaClimatica.pop_back();
+    }
     const std::string& resultados = campos[3];
     const std::string& tablas = campos[4];
 
@@ -92,6 +98,25 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
 
         Estado(kTituloVentana);
         Estado(kEstadoComprobacion);
+
+        // Files the reader would take for something other than what they say stop here, once
+        // "Error.log" is open: the input must describe a building, and both files must be made
+        // of objects the reader can find. Objects the engine does not read are worth a warning
+        // in the project only: the catalogue is shared with the desktop program, whose frames,
+        // bridges and rules it holds.
+        const auto revisar = [&](const std::filesystem::path& ruta, bool proyecto) {
+            const auto bytes = plataforma::LeerFichero(plataforma::ResolverRuta(ruta));
+            g.ComprobarCondicion(bytes.has_value(), "El fichero " + ruta.string() + " no existe");
+            const motor::RevisionBDL revision = motor::RevisarBDL(*bytes, ruta.string(), proyecto);
+            if (!proyecto) {
+                return;
+            }
+            for (const std::string& aviso : revision.avisos) {
+                g.EscribirResultado(false, aviso);
+            }
+        };
+        revisar(entrada, true);
+        revisar(catalogo, false);
 
         run.excitacion = std::make_unique<motor::Excitacion>(meteo, 1);
         PonerExcitacionMotor(run.excitacion.get());

@@ -41,6 +41,25 @@ TEST(CreacionMuros, ClaveDelVertice) {
     EXPECT_EQ(ClaveVerticeDeSituacion("none"), "V1");
 }
 
+// Only the sides a space has: a wall elsewhere would stand on a made-up edge.
+TEST(CreacionMuros, SituacionValida) {
+    EXPECT_TRUE(SituacionValida("TOP", 4));
+    EXPECT_TRUE(SituacionValida("BOTTOM", 4));
+    EXPECT_TRUE(SituacionValida("SPACE-V1", 4));
+    EXPECT_TRUE(SituacionValida("SPACE-V4", 4));
+    EXPECT_TRUE(SituacionValida("SPACE-V12", 12));
+    EXPECT_FALSE(SituacionValida("SPACE-V5", 4));
+    EXPECT_FALSE(SituacionValida("SPACE-V9", 4));
+    EXPECT_FALSE(SituacionValida("SPACE-V0", 4));
+    EXPECT_FALSE(SituacionValida("SPACE-V01", 4));
+    EXPECT_FALSE(SituacionValida("SPACE-V100", 200));
+    EXPECT_FALSE(SituacionValida("SPACE-V", 4));
+    EXPECT_FALSE(SituacionValida("SPACE-VX", 4));
+    EXPECT_FALSE(SituacionValida("NORTH", 4));
+    EXPECT_FALSE(SituacionValida("top", 4));
+    EXPECT_FALSE(SituacionValida("", 4));
+}
+
 TEST(CreacionMuros, RectanguloVerticalEInclinado) {
     // Standing on the edge (0,0)-(4,0) from z 1, 3 high.
     const auto v = PuntosMuroRectangular({0, 0}, {4, 0}, 1.0F, 3.0F, 90.0F * 0.017453292F);

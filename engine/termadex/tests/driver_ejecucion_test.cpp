@@ -107,9 +107,14 @@ TEST_F(EjecucionTermadex, InputErrorsEndWithTheirMessageInStandardErrorAndTheLog
                  "SYSTEM-CONDITIONS = \"Ventilacion\""),
          "No se encuentra SYSTEM-CONDITIONS en zona: \"Garaje\"",
          "No se encuentra SYSTEM-CONDITIONS en zona: \"Garaje\""},
+        // A keyword the format does not know is refused where it is written.
         {Cambiar("\"Cond-Garaje\" = SPACE-CONDITIONS", "\"Cond-Garaje\" = CONDICIONES"),
-         "No se encuentra SPACE-CONDITIONS en zona: \"Garaje\"",
-         "No se encuentra SPACE-CONDITIONS en zona: \"Garaje\""},
+         "Fichero " + Ruta("vivienda.inp") +
+             ", línea 25: el objeto \"Cond-Garaje\" = CONDICIONES: CONDICIONES no es una "
+             "palabra clave de BDL",
+         "Fichero " + Ruta("vivienda.inp") +
+             ", l\xEDnea 25: el objeto \"Cond-Garaje\" = CONDICIONES: CONDICIONES no es una "
+             "palabra clave de BDL"},
         {Cambiar("SPACE-HEIGHT = 2.6", "SPACE-HEIGHT = 0"),
          "Error Grave de Definición Geométrica. La altura del espacio \"Dormitorios\" es = 0 y "
          "debe ser >0",

@@ -1,0 +1,154 @@
+// The engine's check of a BDL file's object structure: the shipped files and the forms the
+// format allows pass unchanged; every structure the reader would misread stops the run with a
+// message that names the file and the line.
+
+#include "engine/core/revision_entrada.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/core/error_fatal.h"
+
+namespace motor {
+namespace {
+
+std::string Bytes(const std::filesystem::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The fatal message, or "(sin error)".
+std::string Error(const std::string& texto, bool edificio = false) {
+    try {
+        RevisarBDL(texto, "f.inp", edificio);
+    } catch (const ErrorFatal& e) {
+        return e.what();
+    }
+    return "(sin error)";
+}
+
+TEST(RevisionEntrada, ShippedFilesPass) {
+    const std::filesystem::path datos(AT_DATA_DIR);
+    for (const char* f : {"vivienda.inp", "vivienda-no-cumple.inp"}) {
+        const RevisionBDL r = RevisarBDL(Bytes(datos / f), f, true);
+        EXPECT_TRUE(r.avisos.empty()) << f;
+        EXPECT_EQ(r.plantas, 2) << f;
+        EXPECT_EQ(r.espacios, 4) << f;
+    }
+    for (const char* f : {"BDCatalogo.bdc", "tablas.lim"}) {
+        EXPECT_EQ(Error(Bytes(datos / f)), "(sin error)") << f;
+    }
+}
+
+// Indented headers, blanks folded by the reader, lists over several lines whose entries are
+// quoted, comments everywhere, defaults blocks, a library statement, CR LF, CR alone, a UTF-8
+// mark: all of it is BDL the reader takes.
+TEST(RevisionEntrada, FormsOfTheFormatPass) {
+    const std::string texto =
+        "\xEF\xBB\xBF$ cabecera\r\n"
+        "TEMPLARY = STANDARD\r\n"
+        "SET-DEFAULT FOR SPACE\r\n   HEIGHT = 3\r\n   ..\r\n"
+        "   \"Capas\"   =   LAYERS  \r\n"
+        "   $ un comentario dentro\r\n"
+        "   MATERIAL = ( \"A\",\r\n      \"B\" )\r\n   ..\r\n"
+        "\"P1\" = FLOOR\r   ..\r"
+        "\"Sal\xF3n 1, planta baja\" = SPACE\n   ..\n"
+        "\"P1\" = SPACE\n   ..\n"
+        "\"P2\" = SPACE ..\n"
+        "\"P3\" = SPACE\n   HEIGHT = 3 ..\n"
+        "..\n";
+    const RevisionBDL r = RevisarBDL(texto, "f.inp", true);
+    EXPECT_TRUE(r.avisos.empty());
+    EXPECT_EQ(r.plantas, 1);
+    EXPECT_EQ(r.espacios, 4);
+}
+
+TEST(RevisionEntrada, UnusedKeywordsAreWarnings) {
+    const RevisionBDL r = RevisarBDL(
+        "\"P\" = DOOR\n..\n\"G\" = GENERAL-DATA\n..\n\"D\" = WINDOW\n..\n", "f.inp", false);
+    ASSERT_EQ(r.avisos.size(), 2U);
+    EXPECT_EQ(r.avisos[0],
+              "Aviso: fichero f.inp, l\xEDnea 1: el objeto \"P\" = DOOR no se usa en "
+              "la comprobaci\xF3n; se ignora");
+    EXPECT_EQ(r.avisos[1],
+              "Aviso: fichero f.inp, l\xEDnea 3: el objeto \"G\" = GENERAL-DATA no se "
+              "usa en la comprobaci\xF3n; se ignora");
+}
+
+TEST(RevisionEntrada, StructuresTheReaderWouldMisread) {
+    struct Caso {
+        const char* texto;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"\"A\" = SPACE\n  X = 1\n\"B\" = SPACE\n..\n",
+         "Fichero f.inp, l\xEDnea 3: \"B\" = SPACE: falta la l\xEDnea \"..\" que cierra el objeto "
+         "\"A\" = SPACE de la l\xEDnea 1"},
+        {"\"A\" = SPACE\n  X = 1\n",
+         "Fichero f.inp, l\xEDnea 2: falta la l\xEDnea \"..\" que cierra el objeto \"A\" = SPACE "
+         "de "
+         "la l\xEDnea 1"},
+        {"\"A\" = SPACE\n  $ ver ... abajo\n  X = 1\n..\n",
+         "Fichero f.inp, l\xEDnea 2: \"..\" dentro de el objeto \"A\" = SPACE (l\xEDnea 1) lo "
+         "cerrar\xED"
+         "a ah\xED: $ ver ... abajo"},
+        {"\"A\" = SPACE\n..\n\"A\" = SPACE\n..\n",
+         "Fichero f.inp, l\xEDnea 3: el objeto \"A\" = SPACE ya est\xE1 definido en la l\xEDnea "
+         "1"},
+        {"\"\" = SPACE\n..\n",
+         "Fichero f.inp, l\xEDnea 1: se esperaba la cabecera de un objeto (\"nombre\" = "
+         "PALABRA-CLAVE) y se lee: \"\" = SPACE"},
+        {"\"A\" = SPACE HEIGHT = 3 ..\n",
+         "Fichero f.inp, l\xEDnea 1: se esperaba la cabecera de un objeto (\"nombre\" = "
+         "PALABRA-CLAVE) y se lee: \"A\" = SPACE HEIGHT = 3 .."},
+        {"\"A\" = SPACE\n  X = 1 .. Y = 2\n",
+         "Fichero f.inp, l\xEDnea 2: \"..\" dentro de el objeto \"A\" = SPACE (l\xEDnea 1) lo "
+         "cerrar\xED"
+         "a ah\xED: X = 1 .. Y = 2"},
+        {"SET-DEFAULT FOR ESPACIO\n..\n",
+         "Fichero f.inp, l\xEDnea 1: SET-DEFAULT FOR ESPACIO: ESPACIO no es una palabra clave de "
+         "BDL"},
+        {"\"A\" = SPACE\t\n..\n\"A\"\t=\tSPACE\n..\n",
+         "Fichero f.inp, l\xEDnea 3: se esperaba la cabecera de un objeto (\"nombre\" = "
+         "PALABRA-CLAVE) y se lee: \"A\"?=?SPACE"},
+        {"\xFE\xFF\0\"\0A",
+         "El fichero f.inp est\xE1 escrito en UTF-16: el motor lee texto de 8 "
+         "bits (Windows-1252)"},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Error(c.texto), c.mensaje) << c.texto;
+    }
+}
+
+// Objects of different keywords may share a name; the catalogue's own objects may share one
+// with the input's (a file is checked on its own).
+TEST(RevisionEntrada, OneNameUnderTwoKeywords) {
+    EXPECT_EQ(Error("\"A\" = SPACE\n..\n\"A\" = POLYGON\n..\n"), "(sin error)");
+}
+
+TEST(RevisionEntrada, TheInputMustDescribeABuilding) {
+    EXPECT_EQ(Error("", true), "El fichero f.inp est\xE1 vac\xEDo: no describe ning\xFAn edificio");
+    EXPECT_EQ(Error("\r\n  \n", true),
+              "El fichero f.inp est\xE1 vac\xEDo: no describe ning\xFAn edificio");
+    EXPECT_EQ(Error("\"A\" = SPACE\n..\n", true),
+              "El fichero f.inp no describe ning\xFAn edificio: no tiene ning\xFAn objeto FLOOR");
+    EXPECT_EQ(Error("\"A\" = FLOOR\n..\n", true),
+              "El fichero f.inp no describe ning\xFAn edificio: no tiene ning\xFAn objeto SPACE");
+    // The catalogue need not.
+    EXPECT_EQ(Error("", false), "(sin error)");
+}
+
+TEST(RevisionEntrada, KeywordsOfTheFormat) {
+    EXPECT_TRUE(PalabraDelMotor("EXTERIOR-WALL"));
+    EXPECT_FALSE(PalabraDelMotor("DOOR"));
+    EXPECT_TRUE(PalabraDelFormato("DOOR"));
+    EXPECT_FALSE(PalabraDelFormato("SPAEC"));
+    EXPECT_FALSE(PalabraDelFormato("space"));
+}
+
+}  // namespace
+}  // namespace motor
