@@ -3,7 +3,7 @@
 // reader answers questions by plain text search, so a header it cannot take, a second object of
 // one keyword and name, or a file with no building in it would be read as nothing at all, and
 // the run would answer for a building it never saw. Every such file is a fatal input error,
-// with a message that names the file and its line; the reading rules themselves (Part 0.1) do
+// with a message that names the file and its line; the reader's own rules do
 // not change.
 //
 // What a file must look like, line by line (line ends LF, CR LF or CR):
