@@ -11,6 +11,7 @@
 #include "library/directorios.h"
 #include "library/libreria_condiciones.h"
 #include "library/libreria_descripciones.h"
+#include "library/libreria_horarios.h"
 #include "library/libreria_horarios_anuales.h"
 #include "platform/ficheros.h"
 

@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "library/formato_bdl.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
 #include "library/lectura_bdl.h"
-#include "library/lista_errores.h"
 #include "library/tipos_objeto.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
@@ -253,9 +253,10 @@ void Layers::EscribirBDLCalculo(std::ostream& salida) {
     for (const std::string& material : materiales) {
         const ObjetoBase* m = BuscarMaterial(material);
         if (m == nullptr) {
-            AnotarError(kTipoLayers, Entre(Nombre) + " usa el material " + Entre(material) +
-                                         ", que no esta en la biblioteca de materiales: no"
-                                         " entra en el calculo.");
+            FicheroLog::Instancia().AnadirError(
+                kTipoLayers, Entre(Nombre) + " usa el material " + Entre(material) +
+                                 ", que no esta en la biblioteca de materiales: no"
+                                 " entra en el calculo.");
             return;
         }
         std::string vantora;
@@ -263,9 +264,10 @@ void Layers::EscribirBDLCalculo(std::ostream& salida) {
         nombres.push_back(Entre(vantora));
     }
     if (espesores.size() < materiales.size()) {
-        AnotarError(kTipoLayers, Entre(Nombre) + " tiene " + std::to_string(materiales.size()) +
-                                     " capas y " + std::to_string(espesores.size()) +
-                                     " espesores: no entra en el calculo.");
+        FicheroLog::Instancia().AnadirError(
+            kTipoLayers, Entre(Nombre) + " tiene " + std::to_string(materiales.size()) +
+                             " capas y " + std::to_string(espesores.size()) +
+                             " espesores: no entra en el calculo.");
         return;
     }
     std::vector<std::string> valores;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "library/lista_errores.h"
+#include "common/fichero_log.h"
 
 namespace {
 
@@ -129,7 +129,8 @@ void bdLibreria::CargarBloques(LeerBDL& lector, const ReglasCarga& reglas) {
         const std::unique_ptr<LeerBDL> bloque =
             LeerBDL::CrearDeObjeto(lector, reglas.palabra, citado, encontrado);
         if (!encontrado) {
-            AnotarError(reglas.tipoItem, nombre + " no se ha cargado correctamente.");
+            FicheroLog::Instancia().AnadirError(reglas.tipoItem,
+                                                nombre + " no se ha cargado correctamente.");
             return;
         }
         if (item == nullptr) {

@@ -1,8 +1,15 @@
 #include "library/libreria_horarios_anuales.h"
 
+#include "common/fichero_log.h"
 #include "library/carga_por_nombre.h"
 #include "library/escritura_horario_anual.h"
-#include "library/lista_errores.h"
+
+bdHorariosAnuales::bdHorariosAnuales(std::string nombreLista, int tipoDeLibreria)
+    : bdLibreria(std::move(nombreLista), tipoDeLibreria) {}
+
+bdHorariosAnuales* bdHorariosAnuales::Instancia(int tipo) {
+    return InstanciasPorTipo<bdHorariosAnuales>::Instancia(tipo);
+}
 
 void bdHorariosAnuales::LeerDeBDL(LeerBDL& lector) {
     const int tipoLibreria = ObtenerTipoLibreria();
@@ -15,7 +22,8 @@ void bdHorariosAnuales::LeerDeBDL(LeerBDL& lector) {
                                 LeerBDL& bloque) { horario.LeerBDLHorario(bloque, tipoLibreria); },
          .alFallar =
              [this](const std::string&) {
-                 AnotarError(kTipoElemento, Nombre + " no se ha podido cargar.");
+                 FicheroLog::Instancia().AnadirError(kTipoElemento,
+                                                     Nombre + " no se ha podido cargar.");
              }});
 }
 
@@ -45,6 +53,10 @@ void bdHorariosAnuales::EscribirBDLGeometria(std::ostream& salida) {
     }
 }
 
+std::unique_ptr<ObjetoBase> bdHorariosAnuales::QuitarHijo(ObjetoBase* horario) {
+    return Contenedor::QuitarHijo(horario);
+}
+
 void bdHorariosAnuales::ListarNombresPorAtributo(ListaTextos& lista, std::string_view valor) const {
     for (int i = 0; i < NumeroHijos(); ++i) {
         std::string grupo;
@@ -55,18 +67,21 @@ void bdHorariosAnuales::ListarNombresPorAtributo(ListaTextos& lista, std::string
     }
 }
 
-void bdHorariosAnuales::ImportarNuevos(const ObjetoBase& otra) {
-    ListaTextos propios;
-    ListarNombres(propios);
-    for (int i = 0; i < otra.NumeroHijos(); ++i) {
-        const ObjetoBase* horario = otra.ObtenerHijo(i);
-        const std::string nombre = horario->ObtenerNombre();
-        if (IndiceSinMayusculas(propios, nombre) >= 0) {
-            continue;
-        }
-        CrearHijoConNombre(nombre, kTipoElemento, false);
-        if (ObjetoBase* nuevo = BuscarPorNombre(nombre)) {
-            nuevo->CopiarDe(*horario);
-        }
+void bdHorariosAnuales::LiberarInstancia() {
+    InstanciasPorTipo<bdHorariosAnuales>::Liberar(ObtenerTipoLibreria());
+}
+
+void bdHorariosAnuales::NombreLibreria(std::string_view propiedad, std::string& texto) const {
+    if (propiedad == "Nombre") {
+        texto = Nombre;
     }
+}
+
+ListaTextos bdHorariosAnuales::NombresAVaciar() const {
+    ListaTextos nombres;
+    if (const bdHorariosAnuales* registrada =
+            InstanciasPorTipo<bdHorariosAnuales>::Registrada(ObtenerTipoLibreria())) {
+        registrada->ListarNombres(nombres);
+    }
+    return nombres;
 }

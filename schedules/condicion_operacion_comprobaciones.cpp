@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "common/fichero_log.h"
 #include "library/libreria_horarios_anuales.h"
-#include "library/lista_errores.h"
 #include "schedules/condicion_operacion.h"
 
 void CondicionOperacion::ComprobarHorarios() {
@@ -29,8 +29,9 @@ void CondicionOperacion::ComprobarHorarios() {
     for (const Prueba& prueba : pruebas) {
         const std::string& nombre = *prueba.referencia;
         if (nombre.empty() || nombre == "Ninguno" || (prueba.nullEsFalta && nombre == "(null)")) {
-            AnotarEstado(ObtenerTipo(), "mal");
-            AnotarError(ObtenerTipo(), Nombre + std::string(prueba.mensaje));
+            FicheroLog::Instancia().PonerEstado(ObtenerTipo(), "mal");
+            FicheroLog::Instancia().AnadirError(ObtenerTipo(),
+                                                Nombre + std::string(prueba.mensaje));
         } else if (prueba.buscar) {
             if (ObjetoBase* horario = horarios->BuscarPorNombre(nombre)) {
                 horario->PonerLogico("Utilizado", true);

@@ -4,9 +4,9 @@
 #include <array>
 #include <vector>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "library/libreria_horarios.h"
-#include "library/lista_errores.h"
 #include "schedules/horario_anual.h"
 #include "schedules/horario_diario.h"
 #include "schedules/horario_semanal.h"
@@ -111,18 +111,19 @@ void HorarioAnual::AsignarRanuras(const ListaTextos& semanas, int tipoLibreria) 
                 if (dia->Indice() >= 0 && dia->Indice() < kRanuras) {
                     ranura = dia->Indice();
                 } else {
-                    AnotarError(tipo, "El horario diario " + nombreDia + " del horario " + Nombre +
-                                          " tiene INDEX " + std::to_string(dia->Indice()) +
-                                          ", fuera de 0 a 9: se ignora.");
+                    FicheroLog::Instancia().AnadirError(
+                        tipo, "El horario diario " + nombreDia + " del horario " + Nombre +
+                                  " tiene INDEX " + std::to_string(dia->Indice()) +
+                                  ", fuera de 0 a 9: se ignora.");
                 }
             }
             if (ranura < 0) {
                 ranura = libre();
             }
             if (ranura < 0) {
-                AnotarError(tipo, "El horario " + Nombre + " no tiene sitio para el " +
-                                      "horario diario " + nombreDia +
-                                      ": admite diez horarios diarios.");
+                FicheroLog::Instancia().AnadirError(
+                    tipo, "El horario " + Nombre + " no tiene sitio para el " + "horario diario " +
+                              nombreDia + ": admite diez horarios diarios.");
                 sinRanura.push_back(nombreDia);
                 continue;
             }

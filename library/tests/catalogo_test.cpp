@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/leer_bdl.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
 #include "library/libreria_cerramientos.h"
@@ -14,15 +15,14 @@
 #include "library/libreria_materiales.h"
 #include "library/libreria_puentes.h"
 #include "library/libreria_reglas_dxf.h"
-#include "library/lista_errores.h"
 #include "library/tests/prueba_catalogo.h"
 
 namespace {
 
-class Catalogo : public PruebaCatalogo {
+class Catalogo : public PruebaListaErroresSobre<PruebaCatalogo> {
   protected:
     void SetUp() override {
-        PruebaCatalogo::SetUp();
+        PruebaListaErroresSobre::SetUp();
         LeerBDL lector(std::string(AT_DATA_DIR) + "/BDCatalogo.bdc");
         ASSERT_NE(lector.Contenido(), nullptr);
         materiales_ = bdMateriales::InstanciaConNombre("Estandar", 0);
@@ -51,7 +51,7 @@ class Catalogo : public PruebaCatalogo {
 };
 
 TEST_F(Catalogo, SeCargaEnteroYSinErrores) {
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
     // Every layer names a material of the catalogue: loading the constructions created none.
     EXPECT_EQ(materiales_->NumeroHijos(), cabecerasDeMateriales_);
     EXPECT_GE(cerramientos_->NumeroHijos(), 10);

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "library/libreria_descripciones.h"
 #include "library/tests/prueba_catalogo.h"
 
 namespace {
@@ -109,3 +110,24 @@ TEST_F(DescripcionTest, LoEscritoSeLeeIgualYCopiar) {
 }
 
 }  // namespace
+
+// The library creates its descriptions through the factory, by their kind.
+TEST_F(DescripcionTest, LaLibreriaLasCreaPorSuTipoYUnSegundoBloqueNoCuenta) {
+    const auto lector = LeerBDL::CrearDeTexto(
+        "$ prueba\n"
+        "\"Personas\" = DESCRIPTION-CONDICTION\n   TYPE = \"Ocupaci\xF3n\"\n"
+        "   FRACTION-LATENT = 40\n   ..\n"
+        "\"Equipos\" = DESCRIPTION-CONDICTION\n   TYPE = \"Equipos\"\n   ..\n"
+        "\"Personas\" = DESCRIPTION-CONDICTION\n   TYPE = \"Equipos\"\n   ..\n");
+    bdDescripcionCondicion& libreria = bdDescripcionCondicion::Instancia();
+    libreria.LeerDeBDL(*lector);
+    ListaTextos nombres;
+    libreria.ListarNombres(nombres);
+    EXPECT_EQ(nombres, (ListaTextos{"Equipos", "Personas"}));
+    const auto* personas =
+        dynamic_cast<const DescripcionCondicion*>(libreria.BuscarPorNombre("Personas"));
+    ASSERT_NE(personas, nullptr);
+    EXPECT_EQ(personas->ObtenerTipo(), 38);
+    EXPECT_EQ(Texto(*personas, "Tipo"), "Ocupaci\xF3n");
+    EXPECT_EQ(Real(*personas, "Fracción latente"), 40.0F);
+}

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "common/tests/prueba_lista_errores.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
-#include "library/lista_errores.h"
 #include "library/tests/prueba_construcciones.h"
 
 namespace {
@@ -317,10 +317,10 @@ TEST_F(BloquesDeConstruccion, SinCapasNoHayBloqueAlternativo) {
 // ---------------------------------------------------------------------------------------------
 // The calculation input.
 
-class EntradaDeCalculo : public BloquesDeConstruccion {
+class EntradaDeCalculo : public PruebaListaErroresSobre<BloquesDeConstruccion> {
   protected:
     void SetUp() override {
-        BloquesDeConstruccion::SetUp();
+        PruebaListaErroresSobre::SetUp();
         for (const char* m : {"A", "B", "C"}) {
             NuevoMaterial(*bdMateriales::Instancia(3), m, 1.0F)
                 .PonerTexto("Vantora", std::string("V") + m);
@@ -354,7 +354,7 @@ TEST_F(EntradaDeCalculo, CapasGemeloInvertidoYSusConstrucciones) {
               "    TYPE   = LAYERS  \n"
               "    LAYERS = \"I_W\" \n"
               "    ..\n");
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
 TEST_F(EntradaDeCalculo, SinUsoOSinCapasNoSeEscribe) {
@@ -364,34 +364,33 @@ TEST_F(EntradaDeCalculo, SinUsoOSinCapasNoSeEscribe) {
     Layers& vacia = Suelta("V");
     vacia.PonerLogico("Utilizado", true);
     EXPECT_EQ(Escrito([&](std::ostream& s) { vacia.EscribirBDLCalculo(s); }), "");
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
 TEST_F(EntradaDeCalculo, UnMaterialQueFaltaDejaFueraLaConstruccion) {
     Layers& w = TresCapas();
     w.PonerLista("Materiales", {"A", "X", "C"});
     EXPECT_EQ(Escrito([&](std::ostream& s) { w.EscribirBDLCalculo(s); }), "");
-    ASSERT_EQ(ErroresAnotados().size(), 1U);
-    EXPECT_EQ(ErroresAnotados()[0].tipo, 12);
-    EXPECT_EQ(ErroresAnotados()[0].texto,
-              "\"W\" usa el material \"X\", que no esta en la biblioteca de materiales: no entra"
-              " en el calculo.");
+    EXPECT_EQ(
+        MensajesDeLaLista(),
+        std::vector<std::string>{"CERRAMIENTO: \"W\" usa el material \"X\", que no esta en la "
+                                 "biblioteca de materiales: no entra en el calculo."});
 }
 
 TEST_F(EntradaDeCalculo, NingunMaterialEnLaLibreriaNoDejaUnaListaVacia) {
     Layers& w = TresCapas();
     w.PonerTipoLibreria(bdMateriales::Instancia(2));
     EXPECT_EQ(Escrito([&](std::ostream& s) { w.EscribirBDLCalculo(s); }), "");
-    EXPECT_EQ(ErroresAnotados().size(), 1U);
+    EXPECT_EQ(MensajesDeLaLista().size(), 1U);
 }
 
 TEST_F(EntradaDeCalculo, UnEspesorQueFaltaDejaFueraLaConstruccion) {
     Layers& w = TresCapas();
     w.PonerLista("Espesores", {"0.1", "0.05"});
     EXPECT_EQ(Escrito([&](std::ostream& s) { w.EscribirBDLCalculo(s); }), "");
-    ASSERT_EQ(ErroresAnotados().size(), 1U);
-    EXPECT_EQ(ErroresAnotados()[0].texto,
-              "\"W\" tiene 3 capas y 2 espesores: no entra en el calculo.");
+    EXPECT_EQ(MensajesDeLaLista(),
+              std::vector<std::string>{
+                  "CERRAMIENTO: \"W\" tiene 3 capas y 2 espesores: no entra en el calculo."});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/singletons.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "library/libreria_acristalamientos.h"
 #include "library/libreria_cerramientos.h"
 #include "library/libreria_huecos.h"
@@ -18,7 +19,6 @@
 #include "library/libreria_puentes.h"
 #include "library/libreria_reglas_dxf.h"
 #include "library/libreria_ventilacion.h"
-#include "library/lista_errores.h"
 #include "library/tests/prueba_libreria.h"
 
 namespace {
@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoInstancia{"Ventilacion3", Clase::Ventilacion, 3, "ListaPrograma"}),
     kPorNombre);
 
-using Librerias = PruebaLibreria;
+using Librerias = PruebaListaErroresSobre<PruebaLibreria>;
 
 TEST_F(Librerias, LasQueCompartenNombreDeListaSonDistintas) {
     const std::vector<bdLibreria*> programa = {
@@ -235,7 +235,7 @@ struct CasoCarga {
     Completo completo;
 };
 
-class CargaDeLibreria : public PruebaLibreriaCon<CasoCarga> {};
+class CargaDeLibreria : public PruebaListaErroresSobre<PruebaLibreriaCon<CasoCarga>> {};
 
 TEST_P(CargaDeLibreria, UnNombreRepetidoSeSaltaOSeReleeYLaCargaSigue) {
     const CasoCarga& caso = GetParam();
@@ -256,7 +256,7 @@ TEST_P(CargaDeLibreria, UnNombreRepetidoSeSaltaOSeReleeYLaCargaSigue) {
                                  : caso.completo == Completo::NombreItem ? "A"
                                                                          : "";
     EXPECT_EQ(a->ObtenerNombreCompleto(), completo);
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,9 +289,8 @@ TEST_F(Librerias, UnBloqueSinFinDetieneLaCargaConUnaLinea) {
     ASSERT_EQ(materiales->NumeroHijos(), 2);
     EXPECT_EQ(Item(*materiales, "A")->valor, "1");
     EXPECT_EQ(Item(*materiales, "B")->lecturas, 0);
-    ASSERT_EQ(ErroresAnotados().size(), 1U);
-    EXPECT_EQ(ErroresAnotados()[0].tipo, 13);
-    EXPECT_EQ(ErroresAnotados()[0].texto, "B no se ha cargado correctamente.");
+    EXPECT_EQ(MensajesDeLaLista(),
+              std::vector<std::string>{"MATERIAL: B no se ha cargado correctamente."});
 }
 
 TEST_F(Librerias, UnItemPuedeLlamarseComoLaLista) {
@@ -308,7 +307,7 @@ TEST_F(Librerias, LaVentilacionNoCargaNada) {
     const auto lector = LectorDe("\"V\" = VENTILATION-ELEMENT\n   VALUE = 1\n   ..\n");
     bdVentilacion::Instancia(0)->LeerDeBDL(*lector);
     EXPECT_EQ(bdVentilacion::Instancia(0)->NumeroHijos(), 0);
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
 struct CasoLigadura {

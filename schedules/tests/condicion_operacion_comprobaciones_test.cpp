@@ -4,21 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/prueba_lista_errores.h"
 #include "library/libreria_horarios_anuales.h"
-#include "library/lista_errores.h"
 #include "schedules/condicion_operacion.h"
 #include "schedules/tests/prueba_horarios.h"
 
 namespace {
 
-std::vector<std::string> Errores() {
-    std::vector<std::string> textos;
-    for (const ErrorAnotado& e : ErroresAnotados()) {
-        EXPECT_EQ(36, e.tipo);
-        textos.push_back(e.texto);
+// The error list of the schedule checks.
+class ComprobacionHorarios : public PruebaListaErroresSobre<PruebaHorarios> {
+  protected:
+    // The list's messages, each without the operating-condition prefix, which it must carry.
+    std::vector<std::string> Errores() const {
+        static const std::string kPrefijo = "CONDICI\xD3N OPERACI\xD3N: ";
+        std::vector<std::string> textos;
+        for (const std::string& mensaje : MensajesDeLaLista()) {
+            EXPECT_EQ(kPrefijo, mensaje.substr(0, kPrefijo.size()));
+            textos.push_back(mensaje.substr(kPrefijo.size()));
+        }
+        return textos;
     }
-    return textos;
-}
+};
 
 bool Utilizado(int tipoLibreria, const std::string& nombre) {
     bool utilizado = false;
@@ -28,25 +34,24 @@ bool Utilizado(int tipoLibreria, const std::string& nombre) {
     return utilizado;
 }
 
-TEST_F(PruebaHorarios, UnaCondicionNuevaTieneSieteFaltas) {
+TEST_F(ComprobacionHorarios, UnaCondicionNuevaTieneSieteFaltas) {
     CondicionOperacion c("P1");
     std::ostringstream salida;
     c.EscribirBDLSinLibreria(salida, true);
+    // The list keeps its messages sorted, whatever the order of the checks.
     EXPECT_EQ((std::vector<std::string>{
-                  "P1 no tiene definido el horario de ocupaci\xF3n.",
-                  "P1 no tiene definido el horario de iluminaci\xF3n.",
                   "P1 no tiene definido el horario de equipo.",
+                  "P1 no tiene definido el horario de funcionamiento.",
+                  "P1 no tiene definido el horario de iluminaci\xF3n.",
+                  "P1 no tiene definido el horario de ocupaci\xF3n.",
                   "P1 no tiene definido el horario de ventilaci\xF3n/infiltraci\xF3n.",
-                  "P1 no tiene definido el horario m\xEDnimo.",
                   "P1 no tiene definido el horario m\xE1ximo.",
-                  "P1 no tiene definido el horario de funcionamiento."}),
+                  "P1 no tiene definido el horario m\xEDnimo."}),
               Errores());
-    ASSERT_EQ(7U, EstadosAnotados().size());
-    EXPECT_EQ("mal", EstadosAnotados()[0].texto);
-    EXPECT_EQ(36, EstadosAnotados()[0].tipo);
+    EXPECT_NE(std::string::npos, Fichero().find("CONDICION =mal\r\n"));
 }
 
-TEST_F(PruebaHorarios, CargaPuntaVaciaYNulos) {
+TEST_F(ComprobacionHorarios, CargaPuntaVaciaYNulos) {
     CondicionOperacion c("P1");
     for (const char* nombre : {"Horario Iluminación", "Horario Equipo", "Horario Infiltración",
                                "Horario máximo", "Horario funcionamiento"}) {
@@ -56,12 +61,12 @@ TEST_F(PruebaHorarios, CargaPuntaVaciaYNulos) {
     c.PonerTexto("Horario mínimo", "(null)");
     c.PonerTexto("Carga punta", "");
     c.ComprobarHorarios();
-    EXPECT_EQ((std::vector<std::string>{"P1 no tiene definido el tipo de carga punta.",
-                                        "P1 no tiene definido el horario m\xEDnimo."}),
+    EXPECT_EQ((std::vector<std::string>{"P1 no tiene definido el horario m\xEDnimo.",
+                                        "P1 no tiene definido el tipo de carga punta."}),
               Errores());
 }
 
-TEST_F(PruebaHorarios, MarcaLosHorariosDeLaLibreriaEstandarQueUsa) {
+TEST_F(ComprobacionHorarios, MarcaLosHorariosDeLaLibreriaEstandarQueUsa) {
     bdHorariosAnuales::Instancia(0)->CrearHijoConNombre("HO", 33, false);
     bdHorariosAnuales::Instancia(0)->CrearHijoConNombre("HF", 33, false);
     bdHorariosAnuales::Instancia(3)->CrearHijoConNombre("HP", 33, false);

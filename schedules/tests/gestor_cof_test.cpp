@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/tests/prueba_lista_errores.h"
 #include "library/directorios.h"
 #include "library/libreria_condiciones.h"
 #include "library/libreria_horarios_anuales.h"
-#include "library/lista_errores.h"
 #include "library/registro.h"
 #include "platform/ajustes.h"
 #include "platform/ficheros.h"
@@ -26,10 +27,10 @@ using prueba_horarios::Lector;
 
 // The program's library folder beside the test program, holding the shipped "COF.LIB" or not.
 // The folder is shared by every process of this test program: one case alone uses it.
-class GestorCOFTest : public PruebaHorarios {
+class GestorCOFTest : public PruebaListaErroresSobre<PruebaHorarios> {
   protected:
     void SetUp() override {
-        PruebaHorarios::SetUp();
+        PruebaListaErroresSobre::SetUp();
         plataforma::FijarLineaComandos("");
         Registro::PonerEntorno(
             {[] {
@@ -84,7 +85,7 @@ TEST_F(GestorCOFTest, CargaCOFDeLaCarpetaDeLaLibreria) {
     ConCOF();
     GestorCOF::Instancia(0)->CargarCOF();
     EXPECT_TRUE(Textos().empty());
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 
     ListaTextos anuales;
     bdHorariosAnuales::Instancia(0)->ListarNombres(anuales);
@@ -223,7 +224,9 @@ TEST_F(PruebaHorarios, ListarPorTipoDeEspacio) {
     EXPECT_FALSE(libreria.NombreValido("A"));
 }
 
-TEST_F(PruebaHorarios, LibreriaAnualSinSSHAYConBloqueSinCerrar) {
+using LibreriaAnual = PruebaListaErroresSobre<PruebaHorarios>;
+
+TEST_F(LibreriaAnual, SinSSHAYConBloqueSinCerrar) {
     bdHorariosAnuales& libreria = *bdHorariosAnuales::Instancia(0);
     libreria.LeerDeBDL(
         *Lector("\"SSHA\" = SCHEDULE-PD\n   TYPE = ON/OFF\n   ..\n"
@@ -232,9 +235,8 @@ TEST_F(PruebaHorarios, LibreriaAnualSinSSHAYConBloqueSinCerrar) {
     ListaTextos nombres;
     libreria.ListarNombres(nombres);
     EXPECT_EQ((ListaTextos{"ListaEstandar", "B"}), nombres);
-    ASSERT_EQ(1U, ErroresAnotados().size());
-    EXPECT_EQ(33, ErroresAnotados()[0].tipo);
-    EXPECT_EQ("ListaEstandar no se ha podido cargar.", ErroresAnotados()[0].texto);
+    EXPECT_EQ(std::vector<std::string>{"ListaEstandar no se ha podido cargar."},
+              MensajesDeLaLista());
 
     libreria.BuscarPorNombre("B")->PonerTexto("Grupo", "Equipos");
     ListaTextos equipos;
@@ -250,6 +252,39 @@ TEST_F(PruebaHorarios, LibreriasDeHorariosPorTipo) {
     bdHorariosSemanales::Instancia(0)->CrearHijoConNombre("S", 34, false);
     bdHorariosSemanales::Instancia(0)->LiberarInstancia();
     EXPECT_EQ(0, bdHorariosSemanales::Instancia(0)->NumeroHijos());
+}
+
+// The annual schedules sit in a catalogue library: the library operations reach them through it.
+TEST_F(PruebaHorarios, LaLibreriaAnualEsUnaLibreriaDelCatalogo) {
+    bdLibreria* libreria = bdHorariosAnuales::Instancia(3);
+    EXPECT_EQ("ListaPrograma", libreria->ObtenerNombre());
+    EXPECT_EQ(3, libreria->ObtenerTipoLibreria());
+    libreria->CrearHijoConNombre("A", 33, false);
+    libreria->CrearHijoConNombre("B", 33, false);
+    // Taking a schedule out leaves it to the caller.
+    const std::unique_ptr<ObjetoBase> a = libreria->QuitarHijo(libreria->BuscarPorNombre("A"));
+    ASSERT_NE(nullptr, a);
+    EXPECT_EQ("A", a->ObtenerNombre());
+    EXPECT_EQ(1, libreria->NumeroHijos());
+    libreria->Vaciar();
+    EXPECT_EQ(0, libreria->NumeroHijos());
+    libreria->CrearHijoConNombre("C", 33, false);
+    libreria->LiberarInstancia();
+    EXPECT_EQ(0, bdHorariosAnuales::Instancia(3)->NumeroHijos());
+    std::string nombre;
+    bdHorariosAnuales::Instancia(3)->NombreLibreria("Nombre", nombre);
+    EXPECT_EQ("ListaPrograma", nombre);
+
+    // Importing adds the schedules it lacks, whatever their letter case, as schedules.
+    bdHorariosAnuales::Instancia(3)->CrearHijoConNombre("h1", 33, false);
+    bdHorariosAnuales::Instancia(0)->CrearHijoConNombre("H1", 33, false);
+    bdHorariosAnuales::Instancia(0)->CrearHijoConNombre("H2", 33, false);
+    bdHorariosAnuales::Instancia(3)->ImportarNuevos(*bdHorariosAnuales::Instancia(0));
+    ListaTextos nombres;
+    bdHorariosAnuales::Instancia(3)->ListarNombres(nombres);
+    EXPECT_EQ((ListaTextos{"h1", "H2"}), nombres);
+    EXPECT_NE(nullptr,
+              dynamic_cast<HorarioAnual*>(bdHorariosAnuales::Instancia(3)->BuscarPorNombre("H2")));
 }
 
 }  // namespace

@@ -4,13 +4,16 @@
 #include <utility>
 #include <vector>
 
-#include "library/lista_errores.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "schedules/horario_anual.h"
 #include "schedules/tests/prueba_horarios.h"
 
 namespace {
 
 using namespace prueba_horarios;
+
+// Reads whose findings go to the error list (annual schedules carry no prefix there).
+using LecturaConLista = PruebaListaErroresSobre<PruebaHorarios>;
 
 // Day L and day F, week SL of days L only and week SF of days F only.
 const std::string kLyF = Dia("L", "FRACTION", "0.5") + Dia("F", "FRACTION", "0.25") +
@@ -122,27 +125,26 @@ TEST_F(PruebaHorarios, LaborablesYFestivosEnDosRanuras) {
     EXPECT_EQ(25.0F, h->Perfil(1)[0]);
 }
 
-TEST_F(PruebaHorarios, UnDiarioConIndiceOcupaSuRanura) {
+TEST_F(LecturaConLista, UnDiarioConIndiceOcupaSuRanura) {
     const auto h = LeerAnual(Dia("L", "FRACTION", "0.5", "   INDEX = 4\n") + Semana("S", "\"L\"") +
                              Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
     EXPECT_EQ("L", h->NombresDiarios()[4]);
     EXPECT_EQ("Diario", h->NombresDiarios()[0]);
     EXPECT_EQ(4, h->PerfilPorDia()[0]);
-    EXPECT_TRUE(ErroresAnotados().empty());
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
-TEST_F(PruebaHorarios, UnIndiceFueraDeLasDiezRanurasSeIgnoraConUnaLinea) {
+TEST_F(LecturaConLista, UnIndiceFueraDeLasDiezRanurasSeIgnoraConUnaLinea) {
     const auto h = LeerAnual(Dia("L", "FRACTION", "0.5", "   INDEX = 12\n") + Semana("S", "\"L\"") +
                              Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
     EXPECT_EQ("L", h->NombresDiarios()[0]);
     EXPECT_EQ(0, h->PerfilPorDia()[0]);
-    ASSERT_EQ(1U, ErroresAnotados().size());
-    EXPECT_EQ(33, ErroresAnotados()[0].tipo);
-    EXPECT_EQ("El horario diario L del horario A tiene INDEX 12, fuera de 0 a 9: se ignora.",
-              ErroresAnotados()[0].texto);
+    EXPECT_EQ(std::vector<std::string>{"El horario diario L del horario A tiene INDEX 12, fuera "
+                                       "de 0 a 9: se ignora."},
+              MensajesDeLaLista());
 }
 
-TEST_F(PruebaHorarios, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
+TEST_F(LecturaConLista, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
     std::string texto;
     std::string dias;
     for (int d = 0; d < 11; ++d) {
@@ -161,11 +163,9 @@ TEST_F(PruebaHorarios, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
     }
     EXPECT_EQ(9, h->PerfilPorDia()[300]);
     EXPECT_EQ(HorarioAnual::kSinPerfil, h->PerfilPorDia()[340]);
-    ASSERT_EQ(1U, ErroresAnotados().size());
-    EXPECT_EQ(
-        "El horario A no tiene sitio para el horario diario D10: admite diez horarios "
-        "diarios.",
-        ErroresAnotados()[0].texto);
+    EXPECT_EQ(std::vector<std::string>{"El horario A no tiene sitio para el horario diario D10: "
+                                       "admite diez horarios diarios."},
+              MensajesDeLaLista());
 }
 
 TEST_F(PruebaHorarios, SemanasYDiariosQueFaltan) {
