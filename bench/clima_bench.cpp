@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -21,8 +22,9 @@ const std::string& FicheroBinario() {
         motor::CabeceraDOE2 cabecera;
         cabecera.estacion = "BURGOS";
         cabecera.latitud = meteo.latitud;
-        const std::string r =
-            (std::filesystem::temp_directory_path() / "clima_bench_burgos.bin").string();
+        const std::string r = (std::filesystem::temp_directory_path() /
+                               ("clima_bench_burgos_" + std::to_string(::getpid()) + ".bin"))
+                                  .string();
         motor::EscribirMeteoDOE2(r, cabecera, motor::HorasDOE2DesdeMeteo(meteo));
         return r;
     }();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 
 #include "engine/checks/muro_unidimensional.h"
@@ -177,7 +178,8 @@ TEST(Particiones, FicheroEnWindows1252ConCrLf) {
     modelo.nombres[0] = "\"SAL\xD3N\"";  // Windows-1252 bytes pass through unchanged
     const auto resultado =
         GenerarParticiones(modelo.elementos, modelo.Zonas(), Fabrica(), 0.005F, 4);
-    const auto carpeta = std::filesystem::temp_directory_path() / "particiones_test";
+    const auto carpeta =
+        std::filesystem::temp_directory_path() / ("particiones_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(carpeta);
     const auto ruta = carpeta / "Particio.dat";
     EscribirParticio(ruta.string(), resultado.particio);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 
@@ -55,8 +56,9 @@ TEST(DatosClima, UnAnnoEmpaquetadoConservaSusEstadisticas) {
     CabeceraDOE2 cabecera;
     cabecera.estacion = "BURGOS";
     cabecera.latitud = texto.latitud;
-    const std::string ruta =
-        (std::filesystem::temp_directory_path() / "datos_clima_burgos.bin").string();
+    const std::string ruta = (std::filesystem::temp_directory_path() /
+                              ("datos_clima_burgos_" + std::to_string(::getpid()) + ".bin"))
+                                 .string();
     EscribirMeteoDOE2(ruta, cabecera, HorasDOE2DesdeMeteo(texto));
     Meteo binario;
     binario.Leer(ruta);

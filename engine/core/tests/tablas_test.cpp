@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -39,7 +40,8 @@ class FicheroTablas {
     explicit FicheroTablas(const std::string& texto) {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         ruta_ = std::filesystem::temp_directory_path() /
-                (std::string("tablas_") + info->test_suite_name() + "_" + info->name() + ".lim");
+                (std::string("tablas_") + info->test_suite_name() + "_" + info->name() + "_" +
+                 std::to_string(::getpid()) + ".lim");
         std::ofstream(ruta_, std::ios::binary) << texto;
     }
     ~FicheroTablas() { std::filesystem::remove(ruta_); }
