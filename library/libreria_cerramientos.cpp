@@ -1,6 +1,8 @@
 #include "library/libreria_cerramientos.h"
 
 #include "library/banners.h"
+#include "library/catalogo_estandar.h"
+#include "library/grupos_construccion.h"
 #include "library/tipos_objeto.h"
 
 namespace {
@@ -27,13 +29,17 @@ bdMateriales* bdCerramientos::Materiales() const {
 }
 
 void bdCerramientos::LeerDeBDL(LeerBDL& lector) {
+    const int tipo = ObtenerTipoLibreria();
+    if (tipo == 2 || tipo == 3) {
+        CargarMaterialesCatalogo();
+    }
     CargarBloques(lector,
                   {"LAYERS ", kTipoLayers, Duplicado::Releer, NombreCompletoTrasLeer::SinCambio});
 }
 
 void bdCerramientos::AntesDeLeer(ObjetoBase& item) {
     const int tipo = ObtenerTipoLibreria();
-    item.PonerTipoLibreria(tipo == 2 || tipo == 3 ? bdMateriales::Instancia(0) : Materiales());
+    item.PonerTipoLibreria(tipo == 2 || tipo == 3 ? materialesEstandar_ : Materiales());
 }
 
 void bdCerramientos::TrasLeer(ObjetoBase& item) {
@@ -53,4 +59,45 @@ void bdCerramientos::EscribirBDLAlternativo(std::ostream& salida) {
 void bdCerramientos::EscribirBDLCalculo(std::ostream& salida) {
     EscribirBanner(salida, banners::kDolarYTreinta, kTitulo, " ");
     bdLibreria::EscribirBDLCalculo(salida);
+}
+
+void bdCerramientos::CargarMaterialesCatalogo() {
+    materialesEstandar_ = bdMateriales::Instancia(0);
+    if (const auto catalogo = LeerCatalogoEstandar()) {
+        materialesEstandar_->LeerDeBDL(*catalogo);
+    }
+}
+
+void bdCerramientos::CargarCatalogo() {
+    if (const auto catalogo = LeerCatalogoEstandar()) {
+        LeerDeBDL(*catalogo);
+    }
+}
+
+void bdCerramientos::AjustarAislamientoPorZona(std::string_view anio, bdMateriales* materiales,
+                                               const LimiteTransmitancia& limite) {
+    if (anio != "E" && anio != "F") {
+        return;
+    }
+    struct Clase {
+        std::string_view grupo;
+        int clase;
+    };
+    for (const Clase& c :
+         {Clase{grupos::kFachadas, 0}, Clase{grupos::kCubiertas, 1}, Clase{grupos::kSuelos, 2}}) {
+        const float u = limite ? limite(c.clase, anio) : 0.0F;
+        // No limit: nothing to size insulation for.
+        if (!(u > 0.0F)) {
+            continue;
+        }
+        ListaTextos imagenes;
+        ListaTextos nombres;
+        ListarNombresPorZonaYVigencia("Vigencia", anio, c.grupo, imagenes, nombres);
+        for (const std::string& nombre : nombres) {
+            if (ObjetoBase* construccion = BuscarPorNombre(nombre)) {
+                construccion->PonerTipoLibreria(materiales);
+                construccion->BuscarCapaAislante(u);
+            }
+        }
+    }
 }

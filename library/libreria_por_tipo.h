@@ -34,6 +34,12 @@ class bdLibreriaPorTipo : public bdLibreria {
         return Lista(tipo) == nullptr ? nullptr : Obtener(tipo, nombre);
     }
 
+    // The registered library of the kind, or null; never creates one.
+    static Libreria* Registrada(int tipo) {
+        const auto it = Tabla().find(tipo);
+        return it == Tabla().end() ? nullptr : it->second.get();
+    }
+
     void LiberarInstancia() override {
         const int tipo = ObtenerTipoLibreria();
         Vaciar();
@@ -43,12 +49,6 @@ class bdLibreriaPorTipo : public bdLibreria {
 
   protected:
     using bdLibreria::bdLibreria;
-
-    // The registered library of the kind, or null; never creates one.
-    static Libreria* Registrada(int tipo) {
-        const auto it = Tabla().find(tipo);
-        return it == Tabla().end() ? nullptr : it->second.get();
-    }
 
     // Creates the library on first use; `crear` makes it from the list name.
     template <typename Crear>

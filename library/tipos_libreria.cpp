@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "common/fabrica.h"
+#include "library/acristalamiento.h"
 #include "library/descripcion_condicion.h"
+#include "library/hueco.h"
 #include "library/layers.h"
 #include "library/marco.h"
 #include "library/material.h"
@@ -21,9 +23,11 @@ ConstructorObjeto Constructor() {
 }  // namespace
 
 void RegistrarTiposLibreria() {
+    RegistrarTipo(kTipoAcristalamiento, Constructor<Acristalamiento>());
     RegistrarTipo(kTipoMarco, Constructor<Marco>());
     RegistrarTipo(kTipoLayers, Constructor<Layers>());
     RegistrarTipo(kTipoMaterial, Constructor<Material>());
+    RegistrarTipo(kTipoHueco, Constructor<Hueco>());
     RegistrarTipo(kTipoDescripcionCondicion, Constructor<DescripcionCondicion>());
     RegistrarTipo(kTipoPuenteTermico, Constructor<PuenteTermico>());
     RegistrarTipo(kTipoReglaDXF, Constructor<ReglaDXF>());

@@ -389,7 +389,9 @@ TEST_F(Construcciones, LeerCompletaLosMaterialesDeSuTipo) {
     ASSERT_EQ(propios.NumeroHijos(), 2);
     EXPECT_EQ(Real(*propios.BuscarPorNombre("Lana"), "Conductividad"), 0.035F);
     EXPECT_EQ(Real(*propios.BuscarPorNombre("Nueva"), "Conductividad"), 0.6F);
-    EXPECT_EQ(bdMateriales::Instancia(0)->NumeroHijos(), 1);
+    // The standard materials gain the catalogue's, never the one the construction made up.
+    EXPECT_EQ(bdMateriales::Instancia(0)->BuscarPorNombre("Nueva"), nullptr);
+    EXPECT_EQ(Real(*bdMateriales::Instancia(0)->BuscarPorNombre("Lana"), "Conductividad"), 0.035F);
 }
 
 }  // namespace

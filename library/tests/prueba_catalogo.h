@@ -1,18 +1,17 @@
 #pragma once
 // Fixture of the catalogue items' tests: the model fixture with the folder service available (a
-// material takes its image from it), the item classes registered with the factory, and helpers to
-// cut an item's block out of a text and check a property typed by the user.
+// material takes its image from it, the libraries their catalogue files), the item classes
+// registered with the factory, and helpers to cut an item's block out of a text and check a
+// property typed by the user.
 
 #include <memory>
 #include <string>
 
 #include "common/leer_bdl.h"
 #include "common/tests/prueba_modelo.h"
-#include "library/registro.h"
 #include "library/tests/ayudas_prueba.h"
+#include "library/tests/entorno_prueba.h"
 #include "library/tipos_libreria.h"
-#include "platform/ajustes.h"
-#include "platform/linea_comandos.h"
 
 template <typename Base>
 class PruebaCatalogoSobre : public PruebaModeloSobre<Base> {
@@ -22,14 +21,7 @@ class PruebaCatalogoSobre : public PruebaModeloSobre<Base> {
   protected:
     void SetUp() override {
         PruebaModeloSobre<Base>::SetUp();
-        plataforma::FijarLineaComandos("");
-        Registro::PonerEntorno({[] {
-                                    return plataforma::Ajustes::DeTexto(
-                                        "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\"
-                                        "CurrentVersion\\Explorer\\Shell Folders]\n"
-                                        "Personal=/home/prueba/Documentos\n");
-                                },
-                                nullptr, nullptr});
+        PonerEntornoDePrueba();
         RegistrarTiposLibreria();
     }
 };

@@ -8,6 +8,7 @@
 #include "common/leer_bdl.h"
 #include "common/tests/prueba_modelo.h"
 #include "library/tests/ayudas_prueba.h"
+#include "library/tests/entorno_prueba.h"
 #include "library/tests/item_prueba.h"
 
 template <typename Base>
@@ -15,6 +16,7 @@ class PruebaLibreriaSobre : public PruebaModeloSobre<Base> {
   protected:
     void SetUp() override {
         PruebaModeloSobre<Base>::SetUp();
+        PonerEntornoDePrueba();
         RegistrarItemsPrueba();
     }
 };
