@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "generaldata/datos_generales.h"
@@ -12,7 +13,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kBlancoLibreria = "BM blanco de la libreria";
+// The placeholder picture that the program's library ships.
+std::optional<std::string> BlancoDistribuido() {
+    return plataforma::LeerFichero(fs::path(AT_DATA_DIR) / "imagenes_proyectos" / "blanco.bmp");
+}
 
 // A keys file as LF text in UTF-8; every line end in the file is CR LF.
 std::string LeerClaves(const fs::path& ruta) {
@@ -49,16 +53,18 @@ class FicheroClavesTest : public PruebaGenerales {
     }
 
     // The program's library folder, beside the test program, is shared by every case: the
-    // placeholder is put there whole or not at all.
+    // shipped placeholder is put there whole or not at all.
     static void ConBlancoEnLibreria() {
         const fs::path blanco =
             Directorios::Instancia().RutaLibreria("imagenes_proyectos\\blanco.bmp");
-        if (plataforma::LeerFichero(blanco) == kBlancoLibreria) {
+        const auto distribuido = BlancoDistribuido();
+        ASSERT_TRUE(distribuido.has_value());
+        if (plataforma::LeerFichero(blanco) == distribuido) {
             return;
         }
         fs::create_directories(blanco.parent_path());
         const fs::path temporal = blanco.string() + "." + std::to_string(std::random_device()());
-        ASSERT_TRUE(plataforma::EscribirFichero(temporal, kBlancoLibreria));
+        ASSERT_TRUE(plataforma::EscribirFichero(temporal, *distribuido));
         fs::rename(temporal, blanco);
     }
 
@@ -106,7 +112,8 @@ TEST_F(FicheroClavesTest, ElFicheroDeUnaInstanciaNueva) {
 TEST_F(FicheroClavesTest, ElBlancoSeCopiaSoloSiFaltaEnLaCarpeta) {
     DatosGenerales& datos = DatosGenerales::Instancia();
     datos.EscribirFicheroClaves(Claves(), "");
-    EXPECT_EQ(plataforma::LeerFichero(Imagenes() / "blanco.bmp"), kBlancoLibreria);
+    ASSERT_TRUE(BlancoDistribuido().has_value());
+    EXPECT_EQ(plataforma::LeerFichero(Imagenes() / "blanco.bmp"), BlancoDistribuido());
 
     ASSERT_TRUE(plataforma::EscribirFichero(Imagenes() / "blanco.bmp", "el del usuario"));
     datos.EscribirFicheroClaves(Claves(), "");
