@@ -32,45 +32,45 @@ constexpr Clave P(std::string_view clave, std::size_t propiedad, std::string_vie
     return {clave, Origen::Propiedad, propiedad, descripcion};
 }
 
-// In the order of the file; property indices as in propiedades_generales.
+// In the order of the file.
 constexpr std::array<Clave, 24> kClaves = {{
     {"$$0005$$", Origen::Encabezado, 0,
      "c\xF3"
      "digo html correspondiente al encabezado"},
-    P("$$1001$$", 8, "Nombre"),
-    P("$$1002$$", 9, "Uso"),
-    P("$$1003$$", 11, "Provincia"),
-    P("$$1004$$", 12,
+    P("$$1001$$", pg::kNomPro, "Nombre"),
+    P("$$1002$$", pg::kUsoPro, "Uso"),
+    P("$$1003$$", pg::kProPro, "Provincia"),
+    P("$$1004$$", pg::kCpPro,
       "C\xF3"
       "digo Postal"),
-    P("$$1005$$", 10, "Localidad"),
-    P("$$1006$$", 13,
+    P("$$1005$$", pg::kLocPro, "Localidad"),
+    P("$$1006$$", pg::kViaPro,
       "Tipo de V\xED"
       "a"),
-    P("$$1007$$", 14,
+    P("$$1007$$", pg::kNdirPro,
       "Nombre de la V\xED"
       "a"),
-    P("$$1008$$", 15,
+    P("$$1008$$", pg::kNPro,
       "N\xFAmero de la V\xED"
       "a"),
-    P("$$1009$$", 16, "Bloque"),
-    P("$$1010$$", 17, "Escalera"),
-    P("$$1011$$", 18, "Piso"),
-    P("$$1012$$", 19, "Puerta"),
+    P("$$1009$$", pg::kBlqPro, "Bloque"),
+    P("$$1010$$", pg::kEscPro, "Escalera"),
+    P("$$1011$$", pg::kPisoPro, "Piso"),
+    P("$$1012$$", pg::kPuertaPro, "Puerta"),
     {"$$1200$$", Origen::ImagenEdificio, 0, "Imagen del Edificio"},
-    P("$$6001$$", 22, "Descripci\xF3n de las pruebas, comprobaciones e inspecciones"),
-    P("$$0001$$", 23, "Casilla Propuesta Actual"),
-    P("$$0002$$", 24, "Casilla Propuesta Modificaci\xF3n"),
-    P("$$1100$$", 25, "CIF/NIF del Autor"),
-    P("$$1101$$", 26, "Nombre del Autor"),
-    P("$$1102$$", 27, "Provincia del Autor"),
-    P("$$1103$$", 28,
+    P("$$6001$$", pg::kPruebasPro, "Descripci\xF3n de las pruebas, comprobaciones e inspecciones"),
+    P("$$0001$$", pg::kEAPro, "Casilla Propuesta Actual"),
+    P("$$0002$$", pg::kPMPro, "Casilla Propuesta Modificaci\xF3n"),
+    P("$$1100$$", pg::kCIFAut, "CIF/NIF del Autor"),
+    P("$$1101$$", pg::kNomAut, "Nombre del Autor"),
+    P("$$1102$$", pg::kProAut, "Provincia del Autor"),
+    P("$$1103$$", pg::kCPAut,
       "C\xF3"
       "digo Postal del Autor"),
-    P("$$1104$$", 29,
+    P("$$1104$$", pg::kTelAut,
       "Tel\xE9"
       "fono del Autor"),
-    P("$$1105$$", 30, "Localidad del Autor"),
+    P("$$1105$$", pg::kLocAut, "Localidad del Autor"),
     {"$$1201$$", Origen::PlanoSituacion, 0, "Plano de Situaci\xF3n del Edificio"},
 }};
 

@@ -80,6 +80,14 @@ constexpr std::array<Fila, kNumero> kFilas = {{
       "     IMAGE-AUTHOR        = ", "IMAGE-AUTHOR "),
 }};
 
+// The named indices follow the rows.
+static_assert(kFilas[kTipoDefinicion].nombre == "TipoDefinición");
+static_assert(kFilas[kAltitud].clave == "ALTITUDE ");
+static_assert(kFilas[kPuertaPro].nombre == "PuertaPro");
+static_assert(kFilas[kImgEdif].nombre == "ImgEdif");
+static_assert(kFilas[kLocAut].nombre == "LocAut");
+static_assert(kFilas[kImgPlano].nombre == "ImgPlano");
+
 }  // namespace
 
 const std::array<Fila, kNumero>& Filas() {

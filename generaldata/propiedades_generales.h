@@ -10,19 +10,42 @@
 
 namespace propiedades_generales {
 
-// Indices of the rows that the program reaches by position.
+// The rows, in order.
 enum Indice : std::size_t {
-    kTipoVivienda = 0,
-    kAnio = 1,
-    kZona = 6,
-    kAltitud = 7,  // the one number: a 32-bit float
-    kNomPro = 8,
-    kPathfilePro = 20,
-    kImgEdif = 21,
-    kPruebasPro = 22,
-    kPathfileAut = 31,
-    kImgPlano = 32,
-    kNumero = 33,
+    kTipoVivienda,
+    kAnio,
+    kTipoDefinicion,
+    kComunidad,
+    kProvincia,
+    kPoblacion,
+    kZona,
+    kAltitud,  // the one number: a 32-bit float
+    kNomPro,
+    kUsoPro,
+    kLocPro,
+    kProPro,
+    kCpPro,
+    kViaPro,
+    kNdirPro,
+    kNPro,
+    kBlqPro,
+    kEscPro,
+    kPisoPro,
+    kPuertaPro,
+    kPathfilePro,
+    kImgEdif,
+    kPruebasPro,
+    kEAPro,
+    kPMPro,
+    kCIFAut,
+    kNomAut,
+    kProAut,
+    kCPAut,
+    kTelAut,
+    kLocAut,
+    kPathfileAut,
+    kImgPlano,
+    kNumero,
 };
 
 struct Fila {
