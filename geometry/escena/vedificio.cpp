@@ -73,6 +73,9 @@ void Vedificio::AnadirElemento(const Coordenadas& origen, int id, int tipo, std:
     r.idDibujo = id;
     r.elemento = objeto;
     r.estado = 0;
+    if (tipo == kDibujoPlanta && primeraPlantaVigente) {
+        primeraPlanta.try_emplace(r.nombrePlanta, &r);
+    }
 
     r.actorSuperficie = vtkSmartPointer<vtkActor>::New();
     r.actorCaraOpuesta = vtkSmartPointer<vtkActor>::New();
@@ -171,6 +174,7 @@ void Vedificio::ActualizarElemento(const Coordenadas& origen, int id, int tipo,
     const vtkIdType n = origen.NumeroPuntos();
     r->puntos = LeerPuntos(origen);
     r->tipo = tipo;
+    primeraPlantaVigente = false;  // the kind or a floor's name may change
 
     r->celdas = CeldaPoligono(n);
     r->datosPoligono = vtkSmartPointer<vtkPolyData>::New();
@@ -233,6 +237,9 @@ int Vedificio::EliminarElemento(int id) {
     }
     const auto registro = entrada->second.front();
     poligono* r = &*registro;
+    if (r->tipo == kDibujoPlanta) {
+        primeraPlantaVigente = false;
+    }
     QuitarActor(r->actorContorno);
     if (r->estado == 1 || r->idDibujo == idResaltado) {
         if (r->idDibujo == idResaltado) {
@@ -253,11 +260,23 @@ poligono* Vedificio::BuscarRegistro(int id) {
     return entrada == porId.end() ? nullptr : &*entrada->second.front();
 }
 
+const poligono* Vedificio::PrimeraPlanta(const std::string& nombre) const {
+    if (!primeraPlantaVigente) {
+        primeraPlanta.clear();
+        for (const poligono& r : registros) {
+            if (r.tipo == kDibujoPlanta) {
+                primeraPlanta.try_emplace(r.nombrePlanta, &r);
+            }
+        }
+        primeraPlantaVigente = true;
+    }
+    const auto planta = primeraPlanta.find(nombre);
+    return planta == primeraPlanta.end() ? nullptr : planta->second;
+}
+
 PosicionPlanta Vedificio::PosicionRespectoPlanta(const poligono& registro) const {
-    const auto planta = std::find_if(registros.begin(), registros.end(), [&](const poligono& p) {
-        return p.tipo == kDibujoPlanta && p.nombrePlanta == registro.nombrePlanta;
-    });
-    if (planta == registros.end() || planta->puntos->GetNumberOfPoints() == 0) {
+    const poligono* planta = PrimeraPlanta(registro.nombrePlanta);
+    if (planta == nullptr || planta->puntos->GetNumberOfPoints() == 0) {
         return PosicionPlanta::Apoyado;
     }
     const double z0 = planta->puntos->GetPoint(0)[2];

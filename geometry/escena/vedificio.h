@@ -92,6 +92,7 @@ class Vedificio : public EscenaEdificio {
 
   private:
     vtkSmartPointer<vtkPoints> LeerPuntos(const Coordenadas& origen);
+    const poligono* PrimeraPlanta(const std::string& nombre) const;
     void ColorNormal(poligono& registro) const;
     void ColorResaltado(poligono& registro) const;
     void PonerActor(vtkActor* actor) const;
@@ -107,6 +108,10 @@ class Vedificio : public EscenaEdificio {
     std::list<poligono> registros;  // in the order of their addition
     // Each id's records, in list order.
     std::unordered_map<int, std::vector<std::list<poligono>::iterator>> porId;
+    // The first floor record of each floor name, for the level test; an addition keeps it, any
+    // other change has it made again from the list when next asked.
+    mutable std::unordered_map<std::string, const poligono*> primeraPlanta;
+    mutable bool primeraPlantaVigente = true;
     int idResaltado = -1;
     RectanguloPlanta rectangulo;
 };

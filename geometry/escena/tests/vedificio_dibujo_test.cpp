@@ -149,6 +149,33 @@ TEST_F(Dibujo, ElNivelEsElDeLaPrimeraPlantaDeEseNombre) {
               PosicionPlanta::FueraDelNivel);
 }
 
+TEST_F(Dibujo, QuitadaLaPrimeraPlantaCuentaLaSiguienteDeEseNombre) {
+    escena_.AnadirElemento(*Cuadrado(0.0F), 1, 1, "P1", "P1", "P1", nullptr);
+    escena_.AnadirElemento(*Cuadrado(3.0F), 2, 1, "P1", "P1", "P1", nullptr);
+    escena_.AnadirElemento(*Pared(3.0F, 3.0F), 3, 3, "P1", "E1", "M1", nullptr);
+    escena_.EliminarElemento(1);
+    EXPECT_EQ(escena_.PosicionRespectoPlanta(*escena_.BuscarRegistro(3)),
+              PosicionPlanta::EnElNivel);
+}
+
+TEST_F(Dibujo, UnaPlantaRenombradaSeEncuentraPorSuNombreNuevo) {
+    escena_.AnadirElemento(*Cuadrado(0.0F), 1, 1, "P1", "P1", "P1", nullptr);
+    escena_.AnadirElemento(*Cuadrado(3.0F), 2, 1, "P2", "P2", "P2", nullptr);
+    escena_.ActualizarElemento(*Cuadrado(0.0F), 1, 1, "P1", "P1", "P2");
+    escena_.AnadirElemento(*Pared(0.0F, 0.0F), 3, 3, "P2", "E1", "M1", nullptr);
+    EXPECT_EQ(escena_.PosicionRespectoPlanta(*escena_.BuscarRegistro(3)),
+              PosicionPlanta::EnElNivel);
+}
+
+TEST_F(Dibujo, UnRegistroQueDejaDeSerPlantaNoCuenta) {
+    escena_.AnadirElemento(*Cuadrado(0.0F), 1, 1, "P1", "P1", "P1", nullptr);
+    escena_.AnadirElemento(*Cuadrado(3.0F), 2, 1, "P1", "P1", "P1", nullptr);
+    escena_.ActualizarElemento(*Cuadrado(0.0F), 1, 2, "P1", "P1", "E1");
+    escena_.AnadirElemento(*Pared(3.0F, 3.0F), 3, 3, "P1", "E1", "M1", nullptr);
+    EXPECT_EQ(escena_.PosicionRespectoPlanta(*escena_.BuscarRegistro(3)),
+              PosicionPlanta::EnElNivel);
+}
+
 TEST_F(Dibujo, UnaPlantaSinPuntosCuentaComoApoyada) {
     escena_.AnadirElemento(Coordenadas(), 1, 1, "P1", "P1", "P1", nullptr);
     escena_.AnadirElemento(*Pared(2.0F, 3.0F), 2, 3, "P1", "E1", "M1", nullptr);
