@@ -199,16 +199,15 @@ void Vedificio::ActualizarElemento(const Coordenadas& origen, int id, int tipo,
         }
     }
 
-    const std::string anterior = r->tipo == kDibujoPlanta    ? r->nombrePlanta
-                                 : r->tipo == kDibujoEspacio ? r->nombreEspacio
-                                                             : std::string();
     if (r->tipo == kDibujoPlanta) {
+        const std::string anterior = r->nombrePlanta;
         for (poligono& otro : registros) {
             if (otro.nombrePlanta == anterior) {
                 otro.nombrePlanta = elemento;
             }
         }
     } else if (r->tipo == kDibujoEspacio) {
+        const std::string anterior = r->nombreEspacio;
         for (poligono& otro : registros) {
             if (otro.nombreEspacio == anterior) {
                 otro.nombreEspacio = elemento;
