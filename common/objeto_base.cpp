@@ -113,6 +113,9 @@ void ObjetoBase::LimpiarVecinos() {}
 void ObjetoBase::RegistrarVecino(std::string_view, float, std::string_view) {}
 void ObjetoBase::ConsultarVecinoEnEdificio(std::string_view, std::string_view, float,
                                            std::string_view) {}
+const Coordenadas* ObjetoBase::ObtenerCoordenadas() const {
+    return nullptr;
+}
 int ObjetoBase::ObtenerIdDibujo() const {
     return codigo;
 }

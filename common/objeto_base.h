@@ -24,6 +24,7 @@
 
 #include "common/lista_textos.h"
 
+class Coordenadas;
 class LeerBDL;
 
 // Where an editable value came from, as a 0x00BBGGRR colour kept beside the value.
@@ -116,6 +117,8 @@ class ObjetoBase {
     virtual void ActualizarControles();
     virtual void QuitarDibujo();  // removes the drawing with id ObtenerIdDibujo()
     virtual std::string ObtenerNombrePoligono() const;  // empty
+    // The element's 3-D point list (spaces and enclosures); null here.
+    virtual const Coordenadas* ObtenerCoordenadas() const;
     virtual void PonerTipoLibreria(ObjetoBase* libreria);
     virtual void AsignarLibrerias(ObjetoBase* marcos, ObjetoBase* acristalamientos);
     // Characters of a name: letters A-Z a-z, digits, "_", "-", blank and comma; empty is valid.

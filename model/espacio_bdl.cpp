@@ -1,0 +1,104 @@
+// Reading the space's SPACE block.
+
+#include "common/leer_bdl.h"
+#include "model/espacio.h"
+#include "model/origen_espacio.h"
+
+void Espacio::LeerDeBDL(LeerBDL& lector) {
+    const LeerBDL* l = &lector;
+    PropiedadColor sinColor = kColorVerde;  // for the values that keep no colour
+    colorNombre = kColorAzul;
+
+    std::string poligono;
+    if (lector.LeerTexto("POLYGON =", poligono) == 0) {
+        QuitarComillas(poligono);
+        nombrePoligono = poligono;
+        colorNombrePoligono = kColorAzul;
+    } else {
+        nombrePoligono = "Ninguno";
+        colorNombrePoligono = kColorVerde;
+    }
+
+    nombreBDL = "Ninguno";
+    LeerTextoBDL(l, "LONG-NAME ", nombreBDL, sinColor);
+    if (nombreBDL != "Ninguno") {
+        std::swap(Nombre, nombreBDL);
+    } else {
+        nombreBDL = Nombre;
+    }
+
+    LeerEnteroBDL(l, "MULTIPLIER ", multiplicador, colorMultiplicador);
+    LeerTextoBDL(l, " TYPE ", tipoEspacio, colorTipoEspacio);
+    if (tipoEspacio == "CONDITIONED") {
+        tipoEspacio = "Acondicionado";
+    } else if (tipoEspacio == "UNHABITED") {
+        tipoEspacio = "No habitable";
+    } else {
+        tipoEspacio = "No acondicionado";
+    }
+    LeerEnteroBDL(l, "MULTIPLIED ", multiplicado, sinColor);
+    if (multiplicado == 1) {
+        tipoEspacio = "Multiplicado";
+    }
+
+    LeerTextoBDL(l, "SPACE-TYPE ", condicionOperacion, colorCondicionOperacion);
+    if (!condicionOperacion.empty() && condicionOperacion.front() == '#') {
+        condicionOperacion.erase(0, 1);
+    }
+    LeerTextoBDL(l, "SPACE-CONDITIONS ", condicionesEspacio, sinColor);
+    LeerTextoBDL(l, "SYSTEM-CONDITIONS ", condicionesSistema, sinColor);
+
+    std::string ubicacion;
+    PropiedadColor colorUbicacion = kColorVerde;
+    LeerTextoBDL(l, "LOCATION ", ubicacion, colorUbicacion);
+    if (colorUbicacion == kColorAzul) {
+        origen = OrigenLeido(ubicacion);
+        colorOrigen = kColorAzul;
+    }
+
+    LeerRealBDL(l, "FLOOR-WEIGHT ", plantaPesada, colorPlantaPesada);
+    LeerEnteroBDL(l, "PILLARS-NUMBERS ", pilares, colorPilares);
+
+    // Without a value of their own the space lies at the floor's origin and level.
+    const auto leerOCero = [&](std::string_view clave, float& valor, PropiedadColor& color) {
+        if (lector.LeerReal(clave, valor) == 0) {
+            color = kColorAzul;
+        } else {
+            valor = 0.0F;
+            color = kColorVerde;
+        }
+    };
+    leerOCero("X ", x, colorX);
+    leerOCero("Y ", y, colorY);
+    leerOCero("Z ", z, colorZ);
+    LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
+
+    if (lector.LeerReal("HEIGHT ", altura) == 0) {
+        colorAltura = kColorAzul;
+    } else {
+        if (Planta() != nullptr) {
+            Planta()->ObtenerReal("AlturaEspacios", altura);
+        }
+        colorAltura = kColorVerde;
+    }
+
+    LeerRealBDL(l, "AREA ", area, colorArea);
+    LeerRealBDL(l, "VOLUME ", volumen, colorVolumen);
+    LeerTextoBDL(l, "INTERIOR-RADIATION ", radiacionInterior, colorRadiacionInterior);
+
+    LeerEnteroBDL(l, "CLASE-HIGROMETRIA ", claseHigrometria, colorClaseHigrometria);
+    higrometriaPorClase = colorClaseHigrometria != kColorVerde;
+    LeerRealBDL(l, "HIGROMETRIA-G ", higrometriaG, colorHigrometriaGN);
+    LeerRealBDL(l, "HIGROMETRIA-n ", higrometriaN, colorHigrometriaGN);
+    higrometriaPorRitmo = colorHigrometriaGN != kColorVerde;
+    LeerEnteroBDL(l, "HIGROMETRIA-HR ", humedadRelativa, colorHumedadRelativa);
+    higrometriaPorHumedad = colorHumedadRelativa != kColorVerde;
+    if (!higrometriaPorClase && !higrometriaPorRitmo && !higrometriaPorHumedad) {
+        higrometriaPorClase = true;
+    }
+
+    LeerRealBDL(l, "POWER ", potenciaIluminacion, colorPotenciaIluminacion);
+    LeerRealBDL(l, "VEEI-OBJ ", veeiObjetivo, colorVeeiObjetivo);
+    LeerRealBDL(l, "VEEI-REF ", veeiReferencia, colorVeeiReferencia);
+    LeerRealBDL(l, "AIR-CHANGES/HR ", renovaciones, colorRenovaciones);
+}
