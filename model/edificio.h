@@ -22,6 +22,10 @@
 
 #include "common/contenedor.h"
 
+namespace pugi {
+class xml_node;
+}
+
 class Edificio : public Contenedor {
   public:
     explicit Edificio(std::string nombre);
@@ -85,6 +89,11 @@ class Edificio : public Contenedor {
     void BuscarAsignacionGrupo(std::string_view grupo, std::string& entrada) const;
     // Every entry of the entry's group goes; the entry is appended last.
     void FijarAsignacionGrupo(std::string_view entrada);
+
+    // The building's element of the project's XML block; values that cannot be read are noted
+    // in avisos and leave their fields as they were.
+    void GuardarVentilacionXML(pugi::xml_node padre) const;
+    void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
 
     bool ventilacionActiva = false;
     std::string tipoEspaciosDefecto = "Dormitorio";

@@ -25,6 +25,10 @@
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
 
+namespace pugi {
+class xml_node;
+}
+
 class Espacio : public Contenedor {
   public:
     explicit Espacio(std::string nombre);
@@ -111,7 +115,13 @@ class Espacio : public Contenedor {
     float EspesorForjado(int indice) const { return espesoresForjado[indice]; }
     int NumeroEspesores() const { return numeroEspesores; }
 
-    // --- Ventilation values (the project's XML block); the ventilation run reads them ---
+    // --- Ventilation values of the project's XML block -------------------------------------------
+    // The space's element under the block, named after the space; without one the switch is
+    // cleared and the other values stay.
+    void GuardarVentilacionXML(pugi::xml_node padre) const;
+    void LeerVentilacionXML(pugi::xml_node padre);
+
+    // Kept in the XML block; the ventilation run reads them directly.
     bool ventilacionActiva = false;
     bool noHeredar = false;
     std::string grupoVentilacionDefecto = "Ninguno";

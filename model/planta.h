@@ -18,6 +18,10 @@
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
 
+namespace pugi {
+class xml_node;
+}
+
 class Planta : public Contenedor {
   public:
     explicit Planta(std::string nombre);
@@ -84,6 +88,8 @@ class Planta : public Contenedor {
     const std::string& ObtenerPlantaAnterior() const { return plantaAnterior; }
 
     // Ventilation values of the project's XML block; the ventilation run reads them directly.
+    void GuardarVentilacionXML(pugi::xml_node padre) const;
+    void LeerVentilacionXML(pugi::xml_node padre);
     bool ventilacionActiva = false;
     std::string grupoVentilacionDefecto = "Ninguno";
     std::string usoEspaciosDefecto = "Ninguno";

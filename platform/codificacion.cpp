@@ -13,13 +13,6 @@ constexpr std::array<char32_t, 32> kAltos = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-char32_t PuntoDeByte(unsigned char b) {
-    if (b >= 0x80 && b <= 0x9F && kAltos[b - 0x80] != 0) {
-        return kAltos[b - 0x80];
-    }
-    return b;
-}
-
 void AnadirUtf8(std::string& salida, char32_t c) {
     if (c < 0x80) {
         salida += static_cast<char>(c);
@@ -33,6 +26,15 @@ void AnadirUtf8(std::string& salida, char32_t c) {
     }
 }
 
+}  // namespace
+
+char32_t PuntoDeByte(unsigned char b) {
+    if (b >= 0x80 && b <= 0x9F && kAltos[b - 0x80] != 0) {
+        return kAltos[b - 0x80];
+    }
+    return b;
+}
+
 char ByteDePunto(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
         return static_cast<char>(c);
@@ -44,8 +46,6 @@ char ByteDePunto(char32_t c) {
     }
     return '?';
 }
-
-}  // namespace
 
 std::string Utf8DesdeCp1252(std::string_view cp1252) {
     std::string salida;

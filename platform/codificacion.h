@@ -11,4 +11,9 @@ std::string Utf8DesdeCp1252(std::string_view cp1252);
 // Characters with no Windows-1252 form become '?'; malformed UTF-8 bytes too.
 std::string Cp1252DesdeUtf8(std::string_view utf8);
 
+// One character: the code point of a Windows-1252 byte, and the byte of a code point ('?' when
+// the code page has none).
+char32_t PuntoDeByte(unsigned char b);
+char ByteDePunto(char32_t c);
+
 }  // namespace plataforma

@@ -1,0 +1,28 @@
+#pragma once
+// The program's block of the project's XML file (CTE-HE-XML / Tramontel / Aerovia), which holds
+// the ventilation values of building, floors and spaces. The file belongs to the host program:
+// it is read with its own encoding (UTF-8, UTF-16, ISO-8859-1 or Windows-1252, as its byte-order
+// mark or declaration says) and written back in it, declaration included; a save goes through a
+// temporary file in the same folder renamed over the original, so a failed save leaves the file
+// as it was. Outside the block only the indentation may change.
+
+#include <filesystem>
+
+class Edificio;
+
+enum class EstadoXML {
+    Correcto,
+    SinBloque,        // no Tramontel or no Aerovia: nothing read
+    FicheroIlegible,  // missing, unreadable or not well formed
+    SinRaiz,          // no CTE-HE-XML root
+    NoEscrito,        // the new file could not be written
+};
+
+// Reads the block into the building, then each floor and each of its spaces, found by name.
+// Values that cannot be read keep their fields and are named in one warning.
+EstadoXML LeerVentilacionProyecto(const std::filesystem::path& ruta, Edificio& edificio);
+
+// Replaces the block with the model's values ("Guardar"). Floors or spaces whose names collide
+// are named in one warning (the first of them keeps its values); a file that cannot be read or
+// written is reported and left as it was.
+EstadoXML GuardarVentilacionProyecto(const std::filesystem::path& ruta, const Edificio& edificio);

@@ -1,0 +1,283 @@
+// The program's block in the host's project XML file: what a save changes in the file, and what
+// a load reads from it.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/tests/prueba_modelo.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+#include "model/proyecto_xml.h"
+#include "platform/ficheros.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class ProyectoXML : public PruebaModelo {
+  protected:
+    void SetUp() override {
+        PruebaModelo::SetUp();
+        const auto* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+        carpeta_ = fs::temp_directory_path() / (std::string("proyecto_xml_") + prueba->name() +
+                                                "_" + std::to_string(::getpid()));
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+        ruta_ = carpeta_ / "Proyecto.xml";
+    }
+
+    void TearDown() override {
+        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(carpeta_);
+        PruebaModelo::TearDown();
+    }
+
+    // The building with the floor "Planta 1" and its space "Salón 1".
+    Espacio& Modelo() {
+        Edificio& edificio = ObtenerEdificio("Edificio");
+        auto planta = std::make_unique<Planta>("Planta 1");
+        auto espacio = std::make_unique<Espacio>("Sal\xF3n 1");
+        Espacio& e = *espacio;
+        planta->AnadirHijo(std::move(espacio));
+        edificio.AnadirHijo(std::move(planta));
+        return e;
+    }
+
+    void Escribir(const std::string& bytes) const {
+        ASSERT_TRUE(plataforma::EscribirFichero(ruta_, bytes));
+    }
+    std::string Bytes() const { return plataforma::LeerFichero(ruta_).value_or("<sin fichero>"); }
+
+    // The names of the element's children, in order.
+    static std::vector<std::string> Hijos(pugi::xml_node nodo) {
+        std::vector<std::string> nombres;
+        for (pugi::xml_node hijo : nodo.children()) {
+            nombres.emplace_back(hijo.name());
+        }
+        return nombres;
+    }
+
+    std::vector<std::string> Ficheros() const {
+        std::vector<std::string> nombres;
+        for (const auto& entrada : fs::directory_iterator(carpeta_)) {
+            nombres.push_back(entrada.path().filename().string());
+        }
+        return nombres;
+    }
+
+    fs::path carpeta_;
+    fs::path ruta_;
+};
+
+const char* const kUtf8 =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<!-- del programa anfitri\xC3\xB3n -->\n"
+    "<CTE-HE-XML>\n"
+    "  <Proyecto>Vivienda en M\xC3\xA9rida</Proyecto>\n"
+    "  <Tramontel>\n"
+    "    <Otro a=\"1\">uno</Otro>\n"
+    "    <Aerovia><OZMIRA_Datos_Caracterizacion>x</OZMIRA_Datos_Caracterizacion></Aerovia>\n"
+    "    <Despues/>\n"
+    "  </Tramontel>\n"
+    "  <Final/>\n"
+    "</CTE-HE-XML>\n";
+
+TEST_F(ProyectoXML, GuardarEnUtf8CambiaSoloElBloque) {
+    Escribir(kUtf8);
+    Espacio& e = Modelo();
+    e.ventilacionActiva = true;
+    e.usoEspaciosDefecto = "Ba\xF1o";
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    const std::string guardado = Bytes();
+    EXPECT_TRUE(guardado.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << guardado;
+    EXPECT_NE(guardado.find("<!-- del programa anfitri\xC3\xB3n -->"), std::string::npos);
+    EXPECT_NE(guardado.find("Vivienda en M\xC3\xA9rida"), std::string::npos);
+    EXPECT_NE(guardado.find("<usoEspaciosDefecto>Ba\xC3\xB1o</usoEspaciosDefecto>"),
+              std::string::npos);
+
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_string(guardado.c_str()));
+    const pugi::xml_node raiz = documento.child("CTE-HE-XML");
+    EXPECT_EQ(Hijos(raiz), (std::vector<std::string>{"Proyecto", "Tramontel", "Final"}));
+    EXPECT_EQ(Hijos(raiz.child("Tramontel")),
+              (std::vector<std::string>{"Otro", "Despues", "Aerovia"}));
+    EXPECT_EQ(Hijos(raiz.child("Tramontel").child("Aerovia")),
+              (std::vector<std::string>{"OZ_Edificio", "OZ_Planta_Planta_x0020_1",
+                                        "OZ_Espacio_Sal\xC3\xB3n_x0020_1"}));
+    EXPECT_EQ(std::string(raiz.child("Tramontel").child("Otro").attribute("a").value()), "1");
+
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    EXPECT_EQ(Bytes(), guardado);  // saving again changes nothing
+
+    e.ventilacionActiva = false;
+    e.usoEspaciosDefecto = "Ninguno";
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    EXPECT_TRUE(e.ventilacionActiva);
+    EXPECT_EQ(e.usoEspaciosDefecto, "Ba\xF1o");
+    EXPECT_TRUE(Textos().empty());
+    EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Proyecto.xml"}));
+}
+
+TEST_F(ProyectoXML, GuardarEnWindows1252ConservaLaCodificacion) {
+    const std::string original =
+        "<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"
+        "<CTE-HE-XML>\r\n"
+        "  <Proyecto>Vivienda en M\xE9rida \x80</Proyecto>\r\n"
+        "</CTE-HE-XML>\r\n";
+    Escribir(original);
+    Espacio& e = Modelo();
+    e.grupoVentilacionDefecto = "Ba\xF1os";
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    const std::string guardado = Bytes();
+    EXPECT_TRUE(guardado.starts_with("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\r\n"))
+        << guardado;
+    EXPECT_NE(guardado.find("Vivienda en M\xE9rida \x80"), std::string::npos);
+    EXPECT_NE(guardado.find("<grupoVentilacionDefecto>Ba\xF1os</grupoVentilacionDefecto>"),
+              std::string::npos);
+    EXPECT_NE(guardado.find("<OZ_Espacio_Sal\xF3n_x0020_1>"), std::string::npos);
+    EXPECT_EQ(guardado.find("\xC3"), std::string::npos);  // no UTF-8 in the file
+    for (std::size_t i = guardado.find('\n'); i != std::string::npos;
+         i = guardado.find('\n', i + 1)) {
+        ASSERT_EQ(guardado[i - 1], '\r') << i;
+    }
+
+    e.grupoVentilacionDefecto = "Ninguno";
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    EXPECT_EQ(e.grupoVentilacionDefecto, "Ba\xF1os");
+}
+
+TEST_F(ProyectoXML, GuardarEnUtf16YLatin1ConservaLaCodificacion) {
+    // UTF-16 little-endian with its byte-order mark.
+    const std::string utf8 = "<CTE-HE-XML><P>M\xC3\xA9rida</P></CTE-HE-XML>";
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : std::string("<CTE-HE-XML><P>M")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    utf16 += std::string("\xE9\0", 2);
+    for (const char c : std::string("rida</P></CTE-HE-XML>")) {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    Escribir(utf16);
+    Modelo();
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    const std::string guardado16 = Bytes();
+    EXPECT_TRUE(guardado16.starts_with("\xFF\xFE<\0C\0"s));
+    EXPECT_NE(guardado16.find("M\0\xE9\0r\0"s), std::string::npos);
+
+    Escribir(
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<CTE-HE-XML><P>M\xE9rida</P>"
+        "</CTE-HE-XML>");
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    const std::string guardado = Bytes();
+    EXPECT_TRUE(guardado.starts_with("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n"));
+    EXPECT_NE(guardado.find("M\xE9rida"), std::string::npos);
+    EXPECT_NE(guardado.find("<OZ_Espacio_Sal\xF3n_x0020_1>"), std::string::npos);
+}
+
+TEST_F(ProyectoXML, SinTramontelSeCreaAlGuardarYNoSeLeeNada) {
+    Escribir("<CTE-HE-XML><Proyecto/></CTE-HE-XML>");
+    Espacio& e = Modelo();
+    e.ventilacionActiva = true;
+    EXPECT_EQ(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::SinBloque);
+    EXPECT_TRUE(e.ventilacionActiva);
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_file(ruta_.c_str()));
+    EXPECT_EQ(Hijos(documento.child("CTE-HE-XML")),
+              (std::vector<std::string>{"Proyecto", "Tramontel"}));
+    EXPECT_FALSE(Bytes().starts_with("<?xml"));  // no declaration of our own
+}
+
+TEST_F(ProyectoXML, FicheroSinRaizOMalFormadoNoSeToca) {
+    for (const char* texto : {"<Otro><Tramontel/></Otro>", "<CTE-HE-XML><Tramontel>"}) {
+        Escribir(texto);
+        Modelo();
+        const EstadoXML estado = GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio"));
+        EXPECT_NE(estado, EstadoXML::Correcto);
+        EXPECT_NE(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+        EXPECT_EQ(Bytes(), texto);
+        LiberarEdificio();
+    }
+    ASSERT_EQ(mensajes_.Llamadas().size(), 2U);
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("CTE-HE-XML"), std::string::npos);
+}
+
+// The save as another user than root, so that the folder's permissions hold.
+EstadoXML GuardarComoUsuario(const fs::path& ruta) {
+    if (::geteuid() != 0) {
+        return GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio"));
+    }
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        const bool sinPrivilegios = ::setgid(65534) == 0 && ::setuid(65534) == 0;
+        ::_exit(sinPrivilegios ? static_cast<int>(
+                                     GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio")))
+                               : 99);
+    }
+    int estado = 0;
+    ::waitpid(hijo, &estado, 0);
+    return static_cast<EstadoXML>(WEXITSTATUS(estado));
+}
+
+TEST_F(ProyectoXML, CarpetaDeSoloLecturaDejaElOriginalIntacto) {
+    Escribir(kUtf8);
+    Modelo().ventilacionActiva = true;
+    fs::permissions(carpeta_, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all,
+                    fs::perm_options::remove);
+    fs::permissions(carpeta_,
+                    fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                        fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec,
+                    fs::perm_options::add);
+    EXPECT_EQ(GuardarComoUsuario(ruta_), EstadoXML::NoEscrito);
+    EXPECT_EQ(Bytes(), kUtf8);
+    EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Proyecto.xml"}));
+}
+
+TEST_F(ProyectoXML, NombresRepetidosSeAvisan) {
+    Escribir(kUtf8);
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    for (const char* nombre : {"Planta", "Planta", "Alta"}) {
+        auto planta = std::make_unique<Planta>(nombre);
+        planta->AnadirHijo(std::make_unique<Espacio>("Cocina"));
+        edificio.AnadirHijo(std::move(planta));
+    }
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Advertencia");
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("\nPlanta"), std::string::npos);
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("\nCocina"), std::string::npos);
+}
+
+TEST_F(ProyectoXML, ValoresIlegiblesUnSoloAviso) {
+    Escribir(
+        "<CTE-HE-XML><Tramontel><Aerovia><OZ_Edificio><OZMIRA>true</OZMIRA>"
+        "<permOpacosOZMIRA>x</permOpacosOZMIRA>"
+        "<listaGrupos><numeroLineas></numeroLineas></listaGrupos>"
+        "</OZ_Edificio></Aerovia></Tramontel></CTE-HE-XML>");
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    edificio.listaGrupos = {"G"};
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    EXPECT_TRUE(edificio.ventilacionActiva);
+    EXPECT_EQ(edificio.permOpacos, 1.0F);
+    EXPECT_EQ(edificio.listaGrupos, (ListaTextos{"G"}));
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Advertencia");
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("permOpacosOZMIRA = \"x\""), std::string::npos);
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("listaGrupos = \"\""), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,313 @@
+// The ventilation values of building, floors and spaces in the program's XML block.
+
+#include <gtest/gtest.h>
+
+#include <pugixml.hpp>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "common/tests/prueba_modelo.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+class VentilacionXML : public PruebaModelo {
+  protected:
+    // The building with the floor "Planta 1" and its space "Salón 1, norte".
+    Edificio& Modelo() {
+        Edificio& edificio = ObtenerEdificio("Edificio");
+        auto planta = std::make_unique<Planta>("Planta 1");
+        planta_ = planta.get();
+        auto espacio = std::make_unique<Espacio>("Sal\xF3n 1, norte");
+        espacio_ = espacio.get();
+        planta->AnadirHijo(std::move(espacio));
+        edificio.AnadirHijo(std::move(planta));
+        return edificio;
+    }
+
+    pugi::xml_node Guardar(const Edificio& edificio) {
+        documento_.reset();
+        pugi::xml_node bloque = documento_.append_child("Aerovia");
+        edificio.GuardarVentilacionXML(bloque);
+        planta_->GuardarVentilacionXML(bloque);
+        espacio_->GuardarVentilacionXML(bloque);
+        return bloque;
+    }
+
+    void Leer(Edificio& edificio, pugi::xml_node bloque) {
+        edificio.LeerVentilacionXML(bloque, avisos_);
+        planta_->LeerVentilacionXML(bloque);
+        espacio_->LeerVentilacionXML(bloque);
+    }
+
+    static std::string Texto(pugi::xml_node nodo) {
+        std::ostringstream salida;
+        nodo.print(salida, " ", pugi::format_indent);
+        return salida.str();
+    }
+
+    pugi::xml_document documento_;
+    Planta* planta_ = nullptr;
+    Espacio* espacio_ = nullptr;
+    ListaTextos avisos_;
+};
+
+TEST_F(VentilacionXML, BloqueDeUnModeloNuevo) {
+    Edificio& edificio = Modelo();
+    edificio.permOpacos = 2.5F;
+    EXPECT_EQ(Texto(Guardar(edificio)),
+              "<Aerovia>\n"
+              " <OZ_Edificio>\n"
+              "  <OZMIRA>false</OZMIRA>\n"
+              "  <tipoEspaciosDefectoOZMIRA>Dormitorio</tipoEspaciosDefectoOZMIRA>\n"
+              "  <grupoEspaciosDefectoOZMIRA>Ninguno</grupoEspaciosDefectoOZMIRA>\n"
+              "  <permOpacosOZMIRA>2.50</permOpacosOZMIRA>\n"
+              "  <listaGrupos>\n"
+              "   <numeroLineas>0</numeroLineas>\n"
+              "  </listaGrupos>\n"
+              "  <listaGruposUsados>\n"
+              "   <numeroLineas>0</numeroLineas>\n"
+              "  </listaGruposUsados>\n"
+              "  <listaTecnologias>\n"
+              "   <numeroLineas>4</numeroLineas>\n"
+              "   <linea_0>Simple nivel</linea_0>\n"
+              "   <linea_1>Doble nivel</linea_1>\n"
+              "   <linea_2>Triple nivel</linea_2>\n"
+              "   <linea_3>Cu\xC3\xA1"
+              "druple nivel</linea_3>\n"
+              "  </listaTecnologias>\n"
+              "  <listaRejillas>\n"
+              "   <numeroLineas>4</numeroLineas>\n"
+              "   <linea_0>Convencional</linea_0>\n"
+              "   <linea_1>Autorregulable</linea_1>\n"
+              "   <linea_2>Autorregulable con antirretorno</linea_2>\n"
+              "   <linea_3>Higrorregulable</linea_3>\n"
+              "  </listaRejillas>\n"
+              "  <listaRejillasUsadas>\n"
+              "   <numeroLineas>4</numeroLineas>\n"
+              "   <linea_0>NO</linea_0>\n"
+              "   <linea_1>NO</linea_1>\n"
+              "   <linea_2>NO</linea_2>\n"
+              "   <linea_3>NO</linea_3>\n"
+              "  </listaRejillasUsadas>\n"
+              "  <listaAsignacionesGrupos>\n"
+              "   <numeroLineas>0</numeroLineas>\n"
+              "  </listaAsignacionesGrupos>\n"
+              " </OZ_Edificio>\n"
+              " <OZ_Planta_Planta_x0020_1>\n"
+              "  <OZMIRA>false</OZMIRA>\n"
+              "  <grupoVentilacionDefecto>Ninguno</grupoVentilacionDefecto>\n"
+              "  <usoEspaciosDefecto>Ninguno</usoEspaciosDefecto>\n"
+              " </OZ_Planta_Planta_x0020_1>\n"
+              " <OZ_Espacio_Sal\xC3\xB3n_x0020_1_x002C__x0020_norte>\n"
+              "  <OZMIRA>false</OZMIRA>\n"
+              "  <NoHeredar>false</NoHeredar>\n"
+              "  <grupoVentilacionDefecto>Ninguno</grupoVentilacionDefecto>\n"
+              "  <usoEspaciosDefecto>Ninguno</usoEspaciosDefecto>\n"
+              "  <nivelVentilacionAsignado>Ninguno</nivelVentilacionAsignado>\n"
+              "  <rejillaVentilacionAsignado>Ninguno</rejillaVentilacionAsignado>\n"
+              " </OZ_Espacio_Sal\xC3\xB3n_x0020_1_x002C__x0020_norte>\n"
+              "</Aerovia>\n");
+}
+
+TEST_F(VentilacionXML, GuardarYLeerUnModeloConValores) {
+    Edificio& edificio = Modelo();
+    edificio.ventilacionActiva = true;
+    edificio.tipoEspaciosDefecto = "Sal\xF3n";
+    edificio.permOpacos = 3.25F;
+    edificio.listaGrupos = {"G1", "Grupo \xF1"};
+    edificio.listaRejillas = {};
+    const ListaTextos asignaciones{"G1>>>Simple nivel<<<Convencional"};
+    edificio.listaAsignacionesGrupos = asignaciones;
+    planta_->ventilacionActiva = true;
+    planta_->usoEspaciosDefecto = "Cocina";
+    espacio_->noHeredar = true;
+    espacio_->nivelVentilacionAsignado = "Doble nivel";
+    espacio_->rejillaVentilacionAsignado = "";
+    const pugi::xml_node bloque = Guardar(edificio);
+    const std::string guardado = Texto(bloque);
+
+    LiberarEdificio();
+    Edificio& leido = Modelo();
+    espacio_->rejillaVentilacionAsignado = "Otra";
+    Leer(leido, bloque);
+    EXPECT_TRUE(leido.ventilacionActiva);
+    EXPECT_EQ(leido.tipoEspaciosDefecto, "Sal\xF3n");
+    EXPECT_EQ(leido.permOpacos, 3.25F);
+    EXPECT_EQ(leido.listaGrupos, (ListaTextos{"G1", "Grupo \xF1"}));
+    EXPECT_TRUE(leido.listaRejillas.empty());
+    EXPECT_EQ(leido.listaAsignacionesGrupos, asignaciones);
+    EXPECT_TRUE(planta_->ventilacionActiva);
+    EXPECT_EQ(planta_->usoEspaciosDefecto, "Cocina");
+    EXPECT_TRUE(espacio_->noHeredar);
+    EXPECT_FALSE(espacio_->ventilacionActiva);
+    EXPECT_EQ(espacio_->nivelVentilacionAsignado, "Doble nivel");
+    EXPECT_EQ(espacio_->rejillaVentilacionAsignado, "");
+    EXPECT_TRUE(avisos_.empty());
+    EXPECT_EQ(Texto(Guardar(leido)), guardado);  // saving again gives the same block
+}
+
+TEST_F(VentilacionXML, PermeabilidadConPuntoOComaConCualquierSeparador) {
+    for (const char separador : {'.', ','}) {
+        for (const char* texto : {"2.50", "2,50"}) {
+            plataforma::PonerSeparadorDecimal(separador);
+            pugi::xml_document documento;
+            documento.load_string((std::string("<A><OZ_Edificio><permOpacosOZMIRA>") + texto +
+                                   "</permOpacosOZMIRA></OZ_Edificio></A>")
+                                      .c_str());
+            Edificio& edificio = ObtenerEdificio("Edificio");
+            edificio.LeerVentilacionXML(documento.child("A"), avisos_);
+            EXPECT_EQ(edificio.permOpacos, 2.5F) << separador << " " << texto;
+            LiberarEdificio();
+        }
+    }
+    plataforma::PonerSeparadorDecimal(',');
+    Edificio& edificio = Modelo();
+    edificio.permOpacos = 2.5F;
+    EXPECT_NE(Texto(Guardar(edificio)).find("<permOpacosOZMIRA>2,50</permOpacosOZMIRA>"),
+              std::string::npos);
+    EXPECT_TRUE(avisos_.empty());
+}
+
+// A block whose building element holds the children, read into a new building.
+struct CasoLecturaXML {
+    const char* nombre;
+    const char* hijos;  // of OZ_Edificio; null: no OZ_Edificio at all
+    bool ventilacion;
+    float permOpacos;
+    ListaTextos listaGrupos;
+    std::size_t avisos;
+};
+
+class LecturaEdificioXML : public PruebaModeloCon<CasoLecturaXML> {};
+
+TEST_P(LecturaEdificioXML, ValoresYAvisos) {
+    const CasoLecturaXML& c = GetParam();
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    edificio.ventilacionActiva = true;
+    edificio.listaGrupos = {"Previo"};
+    pugi::xml_document documento;
+    const std::string texto =
+        c.hijos == nullptr ? std::string("<A/>")
+                           : "<A><OZ_Edificio>" + std::string(c.hijos) + "</OZ_Edificio></A>";
+    ASSERT_TRUE(documento.load_string(texto.c_str()));
+    ListaTextos avisos;
+    edificio.LeerVentilacionXML(documento.child("A"), avisos);
+    EXPECT_EQ(edificio.ventilacionActiva, c.ventilacion);
+    EXPECT_EQ(edificio.permOpacos, c.permOpacos);
+    EXPECT_EQ(edificio.listaGrupos, c.listaGrupos);
+    EXPECT_EQ(avisos.size(), c.avisos);
+    EXPECT_EQ(edificio.listaTecnologias.size(), 4U);  // a list the block lacks stays
+}
+
+const CasoLecturaXML kLecturas[] = {
+    {"SinElementoDelEdificio", nullptr, false, 1.0F, {"Previo"}, 0},
+    {"VerdaderoExacto", "<OZMIRA>true</OZMIRA>", true, 1.0F, {"Previo"}, 0},
+    {"VerdaderoConMayuscula", "<OZMIRA>True</OZMIRA>", false, 1.0F, {"Previo"}, 0},
+    {"VerdaderoConBlanco", "<OZMIRA> true</OZMIRA>", false, 1.0F, {"Previo"}, 0},
+    {"InterruptorVacio", "<OZMIRA/>", false, 1.0F, {"Previo"}, 0},
+    {"PermeabilidadNoNumero",
+     "<permOpacosOZMIRA>mucha</permOpacosOZMIRA><listaGrupos><numeroLineas>1</numeroLineas>"
+     "<linea_0>G</linea_0></listaGrupos>",
+     true,
+     1.0F,
+     {"G"},
+     1},
+    {"PermeabilidadVacia", "<permOpacosOZMIRA/>", true, 1.0F, {"Previo"}, 1},
+    {"CuentaNoNumero",
+     "<listaGrupos><numeroLineas>dos</numeroLineas></listaGrupos>",
+     true,
+     1.0F,
+     {"Previo"},
+     1},
+    {"CuentaCero",
+     "<listaGrupos><numeroLineas>0</numeroLineas><linea_0>G</linea_0></listaGrupos>",
+     true,
+     1.0F,
+     {},
+     0},
+    {"CuentaNegativa",
+     "<listaGrupos><numeroLineas>-2</numeroLineas></listaGrupos>",
+     true,
+     1.0F,
+     {},
+     0},
+    {"EntradasPorSuNombre",
+     "<listaGrupos><numeroLineas>2</numeroLineas><linea_1>B</linea_1><linea_0>A</linea_0>"
+     "<linea_2>C</linea_2></listaGrupos>",
+     true,
+     1.0F,
+     {"A", "B"},
+     0},
+    {"FaltaUnaEntrada",
+     "<listaGrupos><numeroLineas>2</numeroLineas><linea_0>A</linea_0></listaGrupos>",
+     true,
+     1.0F,
+     {"Previo"},
+     1},
+    {"ListaSinCuenta",
+     "<listaGrupos><linea_0>A</linea_0></listaGrupos>",
+     true,
+     1.0F,
+     {"Previo"},
+     0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, LecturaEdificioXML, ::testing::ValuesIn(kLecturas),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(VentilacionXML, SinSuElementoSoloSeApagaElInterruptor) {
+    Edificio& edificio = Modelo();
+    Guardar(edificio);
+    pugi::xml_node bloque = documento_.child("Aerovia");
+    bloque.remove_child(bloque.child("OZ_Planta_Planta_x0020_1"));
+    bloque.child("OZ_Edificio").remove_child("OZMIRA");
+    planta_->ventilacionActiva = true;
+    planta_->usoEspaciosDefecto = "Cocina";
+    edificio.ventilacionActiva = true;
+    espacio_->ventilacionActiva = true;
+    espacio_->noHeredar = true;
+    espacio_->PonerTexto("Nombre", "Renombrado");
+    Leer(edificio, bloque);
+    EXPECT_FALSE(planta_->ventilacionActiva);
+    EXPECT_EQ(planta_->usoEspaciosDefecto, "Cocina");
+    EXPECT_FALSE(espacio_->ventilacionActiva);
+    EXPECT_TRUE(espacio_->noHeredar);
+    EXPECT_TRUE(edificio.ventilacionActiva);  // its element lacks the switch: kept
+}
+
+TEST_F(VentilacionXML, EspacioSinNoHeredarLoConserva) {
+    Edificio& edificio = Modelo();
+    pugi::xml_document documento;
+    documento.load_string(
+        "<A><OZ_Espacio_Sal\xC3\xB3n_x0020_1_x002C__x0020_norte><OZMIRA>true</OZMIRA>"
+        "</OZ_Espacio_Sal\xC3\xB3n_x0020_1_x002C__x0020_norte></A>");
+    espacio_->noHeredar = true;
+    espacio_->LeerVentilacionXML(documento.child("A"));
+    EXPECT_TRUE(espacio_->ventilacionActiva);
+    EXPECT_TRUE(espacio_->noHeredar);
+    EXPECT_EQ(edificio.NumeroHijos(), 1);
+}
+
+TEST_F(VentilacionXML, ElementoPorSuNombreEscritoODecodificado) {
+    pugi::xml_document documento;
+    documento.load_string(
+        "<A><OZ_Espacio_P_x0041_><OZMIRA>true</OZMIRA></OZ_Espacio_P_x0041_>"
+        "<OZ_Espacio_B_x002c__x0020_C><OZMIRA>true</OZMIRA></OZ_Espacio_B_x002c__x0020_C></A>");
+    Espacio literal("P_x0041_");
+    literal.LeerVentilacionXML(documento.child("A"));
+    EXPECT_TRUE(literal.ventilacionActiva);
+    Espacio conComa("B, C");
+    conComa.LeerVentilacionXML(documento.child("A"));
+    EXPECT_TRUE(conComa.ventilacionActiva);
+    Espacio otro("PA");
+    otro.ventilacionActiva = true;
+    otro.LeerVentilacionXML(documento.child("A"));
+    EXPECT_TRUE(otro.ventilacionActiva);  // "P_x0041_" decoded is "PA": the first of that name
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The ventilation values of building, floors and spaces in the project's XML block.
+
+#include "model/ventilacion_xml.h"
+
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/nombres_xml.h"
+#include "model/planta.h"
+#include "platform/codificacion.h"
+#include "platform/numeros_usuario.h"
+
+namespace {
+
+using plataforma::Cp1252DesdeUtf8;
+using plataforma::Utf8DesdeCp1252;
+
+// The first "." or "," becomes the user's decimal separator.
+std::string NormalizarDecimal(std::string texto) {
+    const char separador = plataforma::SeparadorDecimal();
+    const std::size_t i = texto.find(separador == '.' ? ',' : '.');
+    if (i != std::string::npos) {
+        texto[i] = separador == '.' ? '.' : ',';
+    }
+    return texto;
+}
+
+std::string Aviso(const char* elemento, const std::string& texto) {
+    return std::string(elemento) + " = \"" + Cp1252DesdeUtf8(texto) + "\"";
+}
+
+}  // namespace
+
+void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto) {
+    padre.append_child(nombre).text().set(Utf8DesdeCp1252(texto).c_str());
+}
+
+void AnadirLogicoXML(pugi::xml_node padre, const char* nombre, bool valor) {
+    padre.append_child(nombre).text().set(valor ? "true" : "false");
+}
+
+void LeerTextoXML(pugi::xml_node padre, const char* nombre, std::string& texto) {
+    if (const pugi::xml_node elemento = padre.child(nombre)) {
+        texto = Cp1252DesdeUtf8(elemento.text().get());
+    }
+}
+
+void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor) {
+    if (const pugi::xml_node elemento = padre.child(nombre)) {
+        valor = std::string_view(elemento.text().get()) == "true";
+    }
+}
+
+void GuardarListaXML(pugi::xml_node padre, const char* nombreLista, const ListaTextos& lista) {
+    pugi::xml_node elemento = padre.append_child(nombreLista);
+    elemento.append_child("numeroLineas").text().set(std::to_string(lista.size()).c_str());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        AnadirTextoXML(elemento, ("linea_" + std::to_string(i)).c_str(), lista[i]);
+    }
+}
+
+void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& lista,
+                  ListaTextos& avisos) {
+    const pugi::xml_node elemento = padre.child(nombreLista);
+    const pugi::xml_node cuenta = elemento.child("numeroLineas");
+    if (!cuenta) {
+        return;
+    }
+    int n = 0;
+    if (!plataforma::LeerEnteroUsuario(cuenta.text().get(), n)) {
+        avisos.push_back(Aviso(nombreLista, cuenta.text().get()));
+        return;
+    }
+    ListaTextos leida;
+    for (int i = 0; i < n; ++i) {
+        const std::string nombre = "linea_" + std::to_string(i);
+        const pugi::xml_node linea = elemento.child(nombre.c_str());
+        if (!linea) {
+            avisos.push_back(std::string(nombreLista) + ": falta " + nombre);
+            return;
+        }
+        leida.push_back(Cp1252DesdeUtf8(linea.text().get()));
+    }
+    lista = std::move(leida);
+}
+
+std::string NombreElementoXML(std::string_view prefijo, std::string_view nombre) {
+    return std::string(prefijo) + CodificarNombreXML(nombre);
+}
+
+pugi::xml_node BuscarElementoXML(pugi::xml_node padre, std::string_view prefijo,
+                                 std::string_view nombre) {
+    const std::string buscado = NombreElementoXML(prefijo, nombre);
+    for (pugi::xml_node hijo : padre.children()) {
+        const std::string_view nombreHijo = hijo.name();
+        if (hijo.type() == pugi::node_element && nombreHijo.starts_with(prefijo) &&
+            (nombreHijo == buscado ||
+             DecodificarNombreXML(nombreHijo.substr(prefijo.size())) == nombre)) {
+            return hijo;
+        }
+    }
+    return {};
+}
+
+void Edificio::GuardarVentilacionXML(pugi::xml_node padre) const {
+    pugi::xml_node elemento = padre.append_child("OZ_Edificio");
+    AnadirLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    AnadirTextoXML(elemento, "tipoEspaciosDefectoOZMIRA", tipoEspaciosDefecto);
+    AnadirTextoXML(elemento, "grupoEspaciosDefectoOZMIRA", grupoEspaciosDefecto);
+    AnadirTextoXML(elemento, "permOpacosOZMIRA", plataforma::FormatoNumero(permOpacos, "0.00"));
+    GuardarListaXML(elemento, "listaGrupos", listaGrupos);
+    GuardarListaXML(elemento, "listaGruposUsados", listaGruposUsados);
+    GuardarListaXML(elemento, "listaTecnologias", listaTecnologias);
+    GuardarListaXML(elemento, "listaRejillas", listaRejillas);
+    GuardarListaXML(elemento, "listaRejillasUsadas", listaRejillasUsadas);
+    GuardarListaXML(elemento, "listaAsignacionesGrupos", listaAsignacionesGrupos);
+}
+
+void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
+    const pugi::xml_node elemento = padre.child("OZ_Edificio");
+    if (!elemento) {
+        ventilacionActiva = false;
+        return;
+    }
+    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    LeerTextoXML(elemento, "tipoEspaciosDefectoOZMIRA", tipoEspaciosDefecto);
+    LeerTextoXML(elemento, "grupoEspaciosDefectoOZMIRA", grupoEspaciosDefecto);
+    if (const pugi::xml_node perm = elemento.child("permOpacosOZMIRA")) {
+        double valor = 0.0;
+        if (plataforma::LeerRealUsuario(NormalizarDecimal(perm.text().get()), valor)) {
+            permOpacos = static_cast<float>(valor);
+        } else {
+            avisos.push_back(Aviso("permOpacosOZMIRA", perm.text().get()));
+        }
+    }
+    LeerListaXML(elemento, "listaGrupos", listaGrupos, avisos);
+    LeerListaXML(elemento, "listaGruposUsados", listaGruposUsados, avisos);
+    LeerListaXML(elemento, "listaTecnologias", listaTecnologias, avisos);
+    LeerListaXML(elemento, "listaRejillas", listaRejillas, avisos);
+    LeerListaXML(elemento, "listaRejillasUsadas", listaRejillasUsadas, avisos);
+    LeerListaXML(elemento, "listaAsignacionesGrupos", listaAsignacionesGrupos, avisos);
+}
+
+void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
+    pugi::xml_node elemento = padre.append_child(NombreElementoXML("OZ_Planta_", Nombre).c_str());
+    AnadirLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    AnadirTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
+    AnadirTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
+}
+
+void Planta::LeerVentilacionXML(pugi::xml_node padre) {
+    const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Planta_", Nombre);
+    if (!elemento) {
+        ventilacionActiva = false;
+        return;
+    }
+    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
+    LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
+}
+
+void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
+    pugi::xml_node elemento = padre.append_child(NombreElementoXML("OZ_Espacio_", Nombre).c_str());
+    AnadirLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    AnadirLogicoXML(elemento, "NoHeredar", noHeredar);
+    AnadirTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
+    AnadirTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
+    AnadirTextoXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado);
+    AnadirTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
+}
+
+void Espacio::LeerVentilacionXML(pugi::xml_node padre) {
+    const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Espacio_", Nombre);
+    if (!elemento) {
+        ventilacionActiva = false;
+        return;
+    }
+    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    LeerLogicoXML(elemento, "NoHeredar", noHeredar);
+    LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
+    LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
+    LeerTextoXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado);
+    LeerTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The pieces of the project's XML block that building, floors and spaces share: string lists,
+// flags, texts and the element of a floor or space found by its name. Elements hold UTF-8; the
+// model's texts are Windows-1252 and are converted on the way.
+
+#include <pugixml.hpp>
+
+#include <string>
+#include <string_view>
+
+#include "common/lista_textos.h"
+
+// The list as an element of that name: "numeroLineas" and "linea_0" ... "linea_<n-1>".
+void GuardarListaXML(pugi::xml_node padre, const char* nombreLista, const ListaTextos& lista);
+// Replaces the list with the element of that name among the padre's children. A missing element,
+// a count that is not a whole number or a missing entry leaves the list as it was; the last two
+// are noted in avisos.
+void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& lista,
+                  ListaTextos& avisos);
+
+void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto);
+void AnadirLogicoXML(pugi::xml_node padre, const char* nombre, bool valor);
+// A present child sets the value (a flag only by the exact text "true"); a missing one leaves it.
+void LeerTextoXML(pugi::xml_node padre, const char* nombre, std::string& texto);
+void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor);
+
+// The element name of a floor or space: the prefix and the name, encoded for XML.
+std::string NombreElementoXML(std::string_view prefijo, std::string_view nombre);
+// The first child named by the prefix and the name, as written or once decoded; empty when none
+// is.
+pugi::xml_node BuscarElementoXML(pugi::xml_node padre, std::string_view prefijo,
+                                 std::string_view nombre);
