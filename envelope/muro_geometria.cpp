@@ -1,0 +1,288 @@
+// The enclosure's 3-D outline: built in its own frame, carried through the frames of its space,
+// its floor and the building, stored and drawn.
+
+#include <cmath>
+#include <numbers>
+
+#include "common/bd_poligonos.h"
+#include "common/escena_edificio.h"
+#include "common/lado_poligono.h"
+#include "common/mensajes_aerovia.h"
+#include "common/mensajes_numerados.h"
+#include "common/poligono.h"
+#include "envelope/muro.h"
+#include "envelope/origen_cerramiento.h"
+#include "model/edificio.h"
+#include "model/origen_espacio.h"
+#include "platform/codificacion.h"
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kLimiteCoordenadas = 2000.0F;
+
+float Seno(float grados) {
+    return std::sin(grados * kGradosARadianes);
+}
+
+float Coseno(float grados) {
+    return std::cos(grados * kGradosARadianes);
+}
+
+float RealDe(const ObjetoBase* objeto, std::string_view nombre) {
+    float valor = 0.0F;
+    if (objeto != nullptr) {
+        objeto->ObtenerReal(nombre, valor);
+    }
+    return valor;
+}
+
+// The space's plan position on its floor; one it was never given starts where its side does, as
+// the space's own outline does, so that its enclosures stand on that outline.
+float PosicionDelEspacio(const ObjetoBase& espacio, std::string_view nombre) {
+    PropiedadColor color = kColorNegro;
+    espacio.ObtenerColor(nombre, color);
+    return color == kColorVerde ? NO_DEFINIDO : RealDe(&espacio, nombre);
+}
+
+void MostrarPoligonoNoDefinido(std::string_view nombre) {
+    Error::Instancia().Mostrar(8, plataforma::Utf8DesdeCp1252(nombre));
+}
+
+// The azimuth of a wall standing on the side a -> b: its outer face on the right of the side.
+float AzimutDeLado(const LadoPlano& lado) {
+    const float dx = lado.fin.x - lado.inicio.x;
+    const float dy = lado.fin.y - lado.inicio.y;
+    float azimut = 0.0F;
+    if (dy == 0.0F) {
+        azimut = dx >= 0.0F ? 180.0F : 0.0F;
+    } else {
+        azimut = std::atan(dx / dy) * 180.0F / kPi + 90.0F;
+        if (dy < 0.0F && dx != 0.0F) {
+            azimut += 180.0F;
+        }
+    }
+    if (std::fabs(dx) < 0.001F && dy < 0.0F) {
+        azimut = -90.0F;
+    }
+    return azimut;
+}
+
+}  // namespace
+
+void Muro::CambiarSistemaReferencia(PuntoPlano a, PuntoPlano b, PuntoPlano c, PuntoPlano d,
+                                    float angulo, float x0, float y0,
+                                    std::vector<PuntoPlano>& salida,
+                                    const std::vector<PuntoPlano>& entrada) {
+    salida.resize(std::max(salida.size(), entrada.size()));
+    ::CambiarSistemaReferencia(a, b, c, d, angulo, x0, y0, salida, entrada);
+}
+
+void Muro::CambiarSistemaReferenciaSegmento(PuntoPlano a, PuntoPlano b, float angulo, float x0,
+                                            float y0, std::vector<PuntoPlano>& salida,
+                                            const std::vector<PuntoPlano>& entrada) {
+    CambiarSistemaReferencia(a, b, {0.0F, 0.0F}, {1.0F, 0.0F}, angulo, x0, y0, salida, entrada);
+}
+
+bool Muro::CambiarSistemaReferenciaLado(std::string_view nombrePoligono, std::string_view lado,
+                                        float angulo, float x0, float y0,
+                                        std::vector<PuntoPlano>& salida,
+                                        const std::vector<PuntoPlano>& entrada) {
+    const std::optional<LadoPlano> extremos = ObtenerExtremosLado(nombrePoligono, lado);
+    if (!extremos) {
+        return false;
+    }
+    CambiarSistemaReferenciaSegmento(extremos->inicio, extremos->fin, angulo, x0, y0, salida,
+                                     entrada);
+    return true;
+}
+
+std::optional<LadoPlano> Muro::ObtenerExtremosLado(std::string_view nombrePoligono,
+                                                   std::string_view lado) {
+    if (bdPoligonos::Instancia().BuscarPoligono(nombrePoligono) == nullptr) {
+        MostrarPoligonoNoDefinido(nombrePoligono);
+        return std::nullopt;
+    }
+    std::optional<LadoPlano> extremos = ObtenerLadoReferencia(nombrePoligono, lado);
+    if (!extremos) {
+        // A side that the outline does not have: the outline is as good as undefined here.
+        MostrarPoligonoNoDefinido(nombrePoligono);
+    }
+    return extremos;
+}
+
+void Muro::QuitarDibujo() {
+    while (EscenaActual().EliminarElemento(codigo) != 0) {
+    }
+}
+
+void Muro::CalcularGeometria3D() {
+    EtiquetaLado = "V1";
+    const ObjetoBase* espacio = padre;
+    const ObjetoBase* planta = espacio != nullptr ? espacio->ObtenerPadre() : nullptr;
+    if (planta == nullptr) {
+        return;
+    }
+    const Edificio& edificio = ObtenerEdificio("Edificio");
+    const auto fijado = [](PropiedadColor color) { return color != kColorVerde; };
+
+    const float zEspacio = RealDe(espacio, "Z");
+    const float zPlanta = RealDe(planta, "Z");
+    CotaBase = zPlanta + zEspacio + (fijado(colorZ) ? z : 0.0F);
+    float h = fijado(colorAltura) ? altura : RealDe(espacio, "Altura");
+    const float t0 = fijado(colorInclinacion) ? inclinacion : 90.0F;
+    if (t0 != 0.0F) {
+        h = h / Seno(t0);  // the slanted length of a tilted element
+    }
+    float ancho = fijado(colorAnchura) ? anchura : NO_DEFINIDO;
+    float az = fijado(colorAzimut) ? azimut : NO_DEFINIDO;
+    float px = fijado(colorX) ? x : NO_DEFINIDO;
+    float py = fijado(colorY) ? y : NO_DEFINIDO;
+    float pz = fijado(colorZ) ? z : NO_DEFINIDO;
+
+    const bool techo = origen == "TECHO";
+    const bool suelo = origen == "SUELO";
+    // An empty "Poligono" is no outline of its own, as "Ninguno".
+    const bool propio = !EsNinguno(poligono);
+    ModoUbicacion modo = ModoUbicacion::Lado;
+    if (!fijado(colorOrigen) || origen == "Ninguno") {
+        for (float* valor : {&px, &py, &pz, &az}) {
+            if (*valor == NO_DEFINIDO) {
+                *valor = 0.0F;
+            }
+        }
+        modo = ModoUbicacion::Libre;
+    } else if (!techo && !suelo) {
+        EtiquetaLado = origen.size() > 7 ? "V" + origen.substr(7) : origen;
+    }
+    if (propio) {
+        modo = ModoUbicacion::PoligonoPropio;
+    }
+
+    float t = t0;
+    if (techo && !fijado(colorInclinacion)) {
+        t = 0.0F;
+    } else if (suelo && !fijado(colorInclinacion)) {
+        t = 180.0F;
+    }
+
+    PoligonoEspacio = TextoPropiedad(*espacio, "Poligono");
+    PoligonoPlanta = TextoPropiedad(*planta, "Poligono");
+    const std::string origenDelEspacio = TextoPropiedad(*espacio, "Origen");
+    OrigenEspacio = EsNinguno(origenDelEspacio)
+                        ? "V0"
+                        : LadoDeOrigen(origenDelEspacio).value_or(origenDelEspacio);
+
+    std::vector<PuntoPlano> plano;
+    std::vector<float> alturas;
+    const bool esPoligono = propio || techo || suelo;
+    if (esPoligono) {
+        const std::string& nombreContorno = propio ? poligono : PoligonoEspacio;
+        const auto* contorno =
+            dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombreContorno));
+        if (contorno == nullptr) {
+            MostrarPoligonoNoDefinido(nombreContorno);
+            return;
+        }
+        int n = 0;
+        contorno->ObtenerEntero("Numero puntos", n);
+        if (n <= 0) {
+            return;
+        }
+        OrigenLocal = {contorno->XVertice(0), contorno->YVertice(0)};
+        DireccionLocal = {1.0F, 0.0F};
+        LongitudDireccion = 1.0F;
+        for (int i = 0; i < n; ++i) {
+            const float vx = contorno->XVertice(i);
+            const float vy = contorno->YVertice(i);
+            plano.push_back({vx, suelo ? vy : vy * Coseno(t)});
+            alturas.push_back(CotaBase + vy * Seno(t) + (techo && !fijado(colorZ) ? h : 0.0F));
+        }
+        if (modo == ModoUbicacion::PoligonoPropio &&
+            !CambiarSistemaReferenciaLado(PoligonoEspacio, EtiquetaLado, az + 180.0F, px, py, plano,
+                                          plano)) {
+            return;
+        }
+    } else {
+        if (modo == ModoUbicacion::Lado) {
+            const std::optional<LadoPlano> lado = ObtenerExtremosLado(PoligonoEspacio, origen);
+            if (!lado) {
+                return;
+            }
+            OrigenLocal = lado->inicio;
+            if (az == NO_DEFINIDO) {
+                az = AzimutDeLado(*lado);
+                if (ancho == NO_DEFINIDO) {
+                    ancho = std::hypot(lado->fin.x - lado->inicio.x, lado->fin.y - lado->inicio.y);
+                }
+            }
+        }
+        if (px != NO_DEFINIDO) {
+            OrigenLocal.x = px;
+        }
+        if (py != NO_DEFINIDO) {
+            OrigenLocal.y = py;
+        }
+        if (ancho == NO_DEFINIDO) {
+            return;
+        }
+        const PuntoPlano fin{OrigenLocal.x + ancho * Coseno(180.0F - az),
+                             OrigenLocal.y + ancho * Seno(180.0F - az)};
+        DireccionLocal = {fin.x - OrigenLocal.x, fin.y - OrigenLocal.y};
+        LongitudDireccion = std::hypot(DireccionLocal.x, DireccionLocal.y);
+        if (LongitudDireccion == 0.0F) {
+            return;
+        }
+        const float escala = h * Coseno(t) / LongitudDireccion;
+        const PuntoPlano e{-DireccionLocal.y * escala, DireccionLocal.x * escala};
+        const float arriba = CotaBase + h * Seno(t);
+        plano = {OrigenLocal,
+                 fin,
+                 {fin.x + e.x, fin.y + e.y},
+                 {OrigenLocal.x + e.x, OrigenLocal.y + e.y}};
+        alturas = {CotaBase, CotaBase, arriba, arriba};
+    }
+
+    // The space into its floor, the floor into the building, the building's turn.
+    if (!CambiarSistemaReferenciaLado(PoligonoPlanta, OrigenEspacio, RealDe(espacio, "Azimuth"),
+                                      PosicionDelEspacio(*espacio, "X"),
+                                      PosicionDelEspacio(*espacio, "Y"), plano, plano)) {
+        return;
+    }
+    CambiarSistemaReferenciaSegmento({0.0F, 0.0F}, {1.0F, 0.0F}, RealDe(planta, "Azimuth"),
+                                     RealDe(planta, "X"), RealDe(planta, "Y"), plano, plano);
+    CambiarSistemaReferencia({0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 0.0F}, {1.0F, 0.0F},
+                             edificio.ObtenerAzimut(), 0.0F, 0.0F, plano, plano);
+
+    float xRef = 0.0F;
+    float yRef = 0.0F;
+    edificio.ObtenerReal("XRef", xRef);
+    edificio.ObtenerReal("YRef", yRef);
+    const int n = static_cast<int>(plano.size());
+    // A floor on the space's outline faces down: its points run the other way round.
+    const bool invertir = suelo && !propio;
+    coordenadas.CopiarDe(n);
+    bool fueraDeRango = false;
+    for (int k = 0; k < n; ++k) {
+        const int destino = invertir && k > 0 ? n - k : k;
+        coordenadas.PonerPunto(destino, plano[k].x + xRef, plano[k].y + yRef, alturas[k]);
+        fueraDeRango = fueraDeRango || std::fabs(plano[k].x) >= kLimiteCoordenadas ||
+                       std::fabs(plano[k].y) >= kLimiteCoordenadas ||
+                       std::fabs(alturas[k]) >= kLimiteCoordenadas;
+    }
+    if (esPoligono && fueraDeRango) {
+        MensajesAerovia().Mostrar("Coordenadas erróneas", "Error", plataforma::Botones::Aceptar,
+                                  plataforma::Icono::Informacion);
+        return;
+    }
+
+    EscenaEdificio& escena = EscenaActual();
+    if (PendienteDibujo) {
+        escena.AnadirElemento(coordenadas, codigo, tipo, NombreDeLaPlanta(), NombreDelEspacio(),
+                              Nombre, this);
+        PendienteDibujo = false;
+    } else {
+        escena.ActualizarElemento(coordenadas, codigo, tipo, NombreDeLaPlanta(), NombreDelEspacio(),
+                                  Nombre);
+    }
+}
