@@ -101,6 +101,9 @@ class Muro : public Contenedor {
     // --- Outline and orientation from vertices ----------------------------------------------
     // Copies the points, forgets what was derived, then builds the outline and the orientation.
     void PonerVertices(const Coordenadas& puntos);
+    // The vertex list as the slab and roof generation fills it: what was derived is forgotten and
+    // nothing is derived yet.
+    void AsignarVertices(std::vector<Point3> lista);
     void ConstruirPoligono();
     // Reversed order with the two in-plane coordinates exchanged when invertir.
     void ConstruirPoligonoConSentido(bool invertir);

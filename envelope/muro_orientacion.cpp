@@ -40,13 +40,18 @@ double AzimutPlano(const Vec3d& h) {
 
 }  // namespace
 
-void Muro::PonerVertices(const Coordenadas& puntos) {
-    vertices.clear();
-    for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
-        vertices.emplace_back(puntos.X(i), puntos.Y(i), puntos.Z(i));
-    }
+void Muro::AsignarVertices(std::vector<Point3> lista) {
+    vertices = std::move(lista);
     PoligonoConstruido = false;
     OrientacionCalculada = false;
+}
+
+void Muro::PonerVertices(const Coordenadas& puntos) {
+    std::vector<Point3> lista;
+    for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
+        lista.emplace_back(puntos.X(i), puntos.Y(i), puntos.Z(i));
+    }
+    AsignarVertices(std::move(lista));
     ConstruirPoligono();
     CalcularOrientacion();
 }
