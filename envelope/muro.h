@@ -130,6 +130,8 @@ class Muro : public Contenedor {
   protected:
     explicit Muro(std::string nombre);
 
+    // The project body (delProyecto) or the engine-input body, construction block and check.
+    void EscribirCuerpo(std::ostream& salida, bool delProyecto);
     // Body lines shared by the forms.
     void EscribirLineaConstruccion(std::ostream& salida, bool delProyecto) const;
     void EscribirPosicion(std::ostream& salida, bool conAzimut) const;

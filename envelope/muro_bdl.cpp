@@ -166,14 +166,16 @@ std::string CapasDe(std::string_view construccion) {
 
 }  // namespace
 
-void Muro::EscribirBDL(std::ostream& salida) {
-    EscribirLineaConstruccion(salida, true);
-    LineaTexto(salida, "GROUP", grupoMuro);
-    if (Fijado(colorTipoHueco)) {
-        LineaTexto(salida, "TIPO_HUECO", tipoHueco);
-    }
-    if (Fijado(colorPorcentajeHueco)) {
-        LineaClave(salida, 15, "PORCENTAJE_HUECO", 33, Real14(porcentajeHueco));
+void Muro::EscribirCuerpo(std::ostream& salida, bool delProyecto) {
+    EscribirLineaConstruccion(salida, delProyecto);
+    if (delProyecto) {
+        LineaTexto(salida, "GROUP", grupoMuro);
+        if (Fijado(colorTipoHueco)) {
+            LineaTexto(salida, "TIPO_HUECO", tipoHueco);
+        }
+        if (Fijado(colorPorcentajeHueco)) {
+            LineaClave(salida, 15, "PORCENTAJE_HUECO", 33, Real14(porcentajeHueco));
+        }
     }
     EscribirPosicion(salida, true);
     EscribirUbicacion(salida);
@@ -184,15 +186,12 @@ void Muro::EscribirBDL(std::ostream& salida) {
     ComprobarConstruccion();
 }
 
+void Muro::EscribirBDL(std::ostream& salida) {
+    EscribirCuerpo(salida, true);
+}
+
 void Muro::EscribirBDLAlternativo(std::ostream& salida) {
-    EscribirLineaConstruccion(salida, false);
-    EscribirPosicion(salida, true);
-    EscribirUbicacion(salida);
-    EscribirContorno(salida);
-    EscribirPasivos(salida);
-    LineaFin(salida);
-    EscribirBloqueConstruccion(salida, CapasDe(construccion));
-    ComprobarConstruccion();
+    EscribirCuerpo(salida, false);
 }
 
 void Muro::EscribirBDLGeometria(std::ostream& salida) {

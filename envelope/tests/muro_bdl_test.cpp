@@ -294,6 +294,16 @@ TEST_F(BloquesMuro, LaComprobacionBuscaPorNombreCompletoYLuegoPorCorto) {
                                         "cerramiento"}));
 }
 
+TEST_F(BloquesMuro, SinConstruccionElMotorRecibeElBloqueNinguno) {
+    Muro& m = Nuevo(3);
+    const std::string escrito = Escrito([&](std::ostream& s) { m.EscribirBDLAlternativo(s); });
+    EXPECT_EQ(escrito.find("CONSTRUCTION  ="), std::string::npos);
+    EXPECT_EQ(escrito.substr(escrito.find("                  \"Ninguno\"")),
+              "                  \"Ninguno\" =  CONSTRUCTION\n"
+              "                        TYPE   = LAYERS  \n"
+              "                        ..\n");
+}
+
 TEST_F(BloquesMuro, LaCubiertaEscritaComoMuroYSinCabecera) {
     auto& cubierta = Leido<MuroCubierta>(8, "ROOF", "LOCATION = TOP\nROOFPOND = \"Agua\"");
     EXPECT_EQ(Color(cubierta, "Nombre"), kColorVerde);
