@@ -1,6 +1,7 @@
 // The enclosure's 3-D outline: built in its own frame, carried through the frames of its space,
 // its floor and the building, stored and drawn.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 

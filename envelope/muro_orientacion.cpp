@@ -1,6 +1,7 @@
 // From given vertices to the enclosure's own outline, normal, tilt, azimuth and position; the
 // level tests.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
