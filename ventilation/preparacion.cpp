@@ -1,0 +1,246 @@
+#include "ventilation/preparacion.h"
+
+#include <algorithm>
+
+#include "model/coeficientes_rejilla.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+#include "platform/codificacion.h"
+#include "platform/numeros.h"
+#include "ventilation/caudales.h"
+#include "ventilation/origen_datos.h"
+#include "ventilation/vocabulario_ventilacion.h"
+
+namespace {
+
+using plataforma::FormatoC;
+
+struct EspacioCalculado {
+    Espacio* espacio = nullptr;
+    DatosVentilacion datos;
+    float area = 0.0F;
+    float volumen = 0.0F;
+    float ocupacion = 0.0F;
+    std::size_t grupo = 0;
+    std::string rejillaGrupo;  // the grille of the group's assignment, which the block writes
+};
+
+struct Grupo {
+    std::string nombre;
+    int ocupacion = 0;
+    EspacioCalculado* salon = nullptr;
+    bool sinSalon = false;
+    float volumenAseos = 0.0F;
+    bool aseosPendientes = true;
+};
+
+std::string TipoDe(const Espacio& espacio) {
+    std::string tipo;
+    espacio.ObtenerTexto("TipoEspacio", tipo);
+    return tipo;
+}
+
+float RealDe(const Espacio& espacio, std::string_view nombre) {
+    float valor = 0.0F;
+    espacio.ObtenerReal(nombre, valor);
+    return valor;
+}
+
+template <typename F>
+void RecorrerEspacios(const Edificio& edificio, F&& hacer) {
+    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
+        auto* planta = dynamic_cast<Planta*>(edificio.ObtenerHijo(i));
+        if (planta == nullptr) {
+            continue;
+        }
+        for (int j = 0; j < planta->NumeroHijos(); ++j) {
+            if (auto* espacio = dynamic_cast<Espacio*>(planta->ObtenerHijo(j))) {
+                hacer(*planta, *espacio);
+            }
+        }
+    }
+}
+
+bool TieneDatos(const Espacio& espacio, const Planta& planta, const Edificio& edificio) {
+    return espacio.ventilacionActiva ||
+           (!espacio.noHeredar && (planta.ventilacionActiva || edificio.ventilacionActiva));
+}
+
+bool RejillaFija(std::string_view rejilla) {
+    return rejilla == "Convencional" || rejilla == "Higrorregulable" ||
+           rejilla == "Autorregulable" || rejilla == "Autorregulable con antirretorno";
+}
+
+std::string Comillas(std::string_view cp1252) {
+    return "\"" + plataforma::Utf8DesdeCp1252(cp1252) + "\"";
+}
+
+// The reason to refuse the space, or empty.
+std::string Comprobar(const EspacioCalculado& c) {
+    const std::string nombre = Comillas(c.espacio->ObtenerNombre());
+    const std::string grupo = Comillas(c.datos.grupo);
+    if (TipoEspacioMotor(c.datos.uso).empty()) {
+        return "El espacio " + nombre + " (grupo " + grupo + ") tiene el uso " +
+               Comillas(c.datos.uso) +
+               ", que no es ninguno de los de ventilación. No se ha calculado nada.";
+    }
+    float coeficiente = 0.0F;
+    float exponente = 0.0F;
+    if (!RejillaFija(c.rejillaGrupo) &&
+        !ObtenerCoeficientesTecnologia(c.rejillaGrupo, coeficiente, exponente)) {
+        return "El grupo " + grupo + " del espacio " + nombre + " tiene el tipo de rejilla " +
+               Comillas(c.rejillaGrupo) +
+               ", sin coeficientes válidos: asigne tecnología y rejilla al grupo. No se ha "
+               "calculado nada.";
+    }
+    return {};
+}
+
+std::string Rejillas(std::string_view rejilla) {
+    if (rejilla == "Autorregulable") {
+        return "        SELF-REGULATING-VENT=YES\n";
+    }
+    if (rejilla == "Autorregulable con antirretorno") {
+        return "        NON-REGULATING-VENT=YES\n";
+    }
+    if (RejillaFija(rejilla)) {
+        return {};
+    }
+    float c = 0.0F;
+    float n = 0.0F;
+    ObtenerCoeficientesTecnologia(rejilla, c, n);
+    return FormatoC("        C-VENT = %f\n", c) + FormatoC("        n-VENT = %f\n", n);
+}
+
+std::string LineaCaudales(const std::vector<float>& caudales) {
+    std::string linea = "        VENTILATION-RATE-HS3 = (";
+    for (std::size_t i = 0; i < caudales.size(); ++i) {
+        linea += (i == 0 ? "" : ", ") + FormatoC("%f", caudales[i]);
+    }
+    return linea + ")\n";
+}
+
+}  // namespace
+
+EntradaVentilacion PrepararEntradaVentilacion(Edificio& edificio) {
+    EntradaVentilacion entrada;
+    bool alguno = false;
+    RecorrerEspacios(edificio, [&](const Planta& planta, const Espacio& espacio) {
+        alguno =
+            alguno || (TipoDe(espacio) != kNoHabitable && TieneDatos(espacio, planta, edificio));
+    });
+    if (!alguno) {
+        return entrada;
+    }
+
+    std::vector<EspacioCalculado> calculados;
+    std::vector<Grupo> grupos;
+    DatosVentilacion datos;
+    RecorrerEspacios(edificio, [&](const Planta& planta, Espacio& espacio) {
+        const OrigenDatos origen = ResolverDatosVentilacion(espacio, planta, edificio, datos);
+        entrada.log += LineaOrigen(origen, espacio.ObtenerNombre());
+        if (origen == OrigenDatos::SinDatos || TipoDe(espacio) == kNoHabitable) {
+            return;
+        }
+        EspacioCalculado c;
+        c.espacio = &espacio;
+        c.datos = datos;
+        c.area = RealDe(espacio, "Área");
+        c.volumen = c.area * RealDe(espacio, "Altura");
+        if (datos.uso == kDormitorio) {
+            c.ocupacion = c.area < 10.0F ? 1.0F : 2.0F;
+        }
+        auto grupo = std::find_if(grupos.begin(), grupos.end(),
+                                  [&](const Grupo& g) { return g.nombre == datos.grupo; });
+        if (grupo == grupos.end()) {
+            grupo = grupos.insert(grupos.end(), Grupo{});
+            grupo->nombre = datos.grupo;
+        }
+        c.grupo = static_cast<std::size_t>(grupo - grupos.begin());
+        grupo->ocupacion += static_cast<int>(c.ocupacion);
+        std::string tecnologia;
+        AsignacionDeGrupo(edificio, datos.grupo, tecnologia, c.rejillaGrupo);
+        calculados.push_back(std::move(c));
+    });
+
+    for (const EspacioCalculado& c : calculados) {
+        if (std::string motivo = Comprobar(c); !motivo.empty()) {
+            EntradaVentilacion rechazo;
+            rechazo.estado = EntradaVentilacion::Estado::Rechazada;
+            rechazo.mensaje = std::move(motivo);
+            return rechazo;
+        }
+    }
+
+    for (EspacioCalculado& c : calculados) {
+        if (c.datos.uso == kSalon) {
+            grupos[c.grupo].salon = &c;
+        }
+    }
+    for (Grupo& g : grupos) {
+        if (g.ocupacion == 0) {
+            continue;
+        }
+        if (g.salon != nullptr) {
+            g.salon->ocupacion = static_cast<float>(g.ocupacion);
+        } else {
+            g.sinSalon = true;
+        }
+    }
+    for (const EspacioCalculado& c : calculados) {
+        if (c.datos.uso == kAseo) {
+            grupos[c.grupo].volumenAseos += c.volumen;
+        }
+    }
+
+    for (EspacioCalculado& c : calculados) {
+        Grupo& g = grupos[c.grupo];
+        const std::string& nombre = c.espacio->ObtenerNombreBDL();
+        entrada.log += nombre + " :" + FormatoC("sup=%f, ", c.area) +
+                       FormatoC("vol=%f, ", c.volumen) + FormatoC("ocu=%f\n ", c.ocupacion);
+
+        const std::string_view codigo = CodigoTecnologia(c.datos.tecnologia);
+        std::string& bloque = entrada.bloques;
+        bloque += "   \"" + nombre + "\" = SPACE\n";
+        bloque += "        VENTILATION-GROUP = " + c.datos.grupo + "\n";
+        bloque +=
+            "        VENTILATION-SPACE-TYPE = " + std::string(TipoEspacioMotor(c.datos.uso)) + "\n";
+        if (!codigo.empty()) {
+            DatosCaudal caudal;
+            caudal.volumen = c.volumen;
+            caudal.area = c.area;
+            caudal.ocupacion = c.ocupacion;
+            caudal.ocupacionGrupo = g.ocupacion;
+            caudal.volumenAseosGrupo = g.volumenAseos;
+            caudal.terminosGrupo = g.aseosPendientes && UsoConTerminosGrupo(c.datos.uso) &&
+                                   (c.datos.uso != kDormitorio || g.sinSalon);
+            if (caudal.terminosGrupo) {
+                g.aseosPendientes = false;
+            }
+            bloque += LineaCaudales(CaudalesVentilacion(codigo, c.datos.uso, caudal));
+        }
+        const std::string horario =
+            std::string(codigo) + (c.datos.uso == kCocina ? "_HorarioCocina" : "_HorarioGrupo");
+        if (std::find(entrada.horarios.begin(), entrada.horarios.end(), horario) ==
+            entrada.horarios.end()) {
+            entrada.horarios.push_back(horario);
+        }
+        bloque += "        VENTILATION-MODE-SCHEDULE = \"" + horario + "\"\n";
+        bloque += FormatoC("        BLOWER-DOOR-V50 = %f\n", edificio.permOpacos);
+        bloque += Rejillas(c.rejillaGrupo);
+        bloque += "    ..\n";
+
+        Espacio& espacio = *c.espacio;
+        espacio.grupoVentilacion = c.datos.grupo;
+        espacio.superficieVentilacion = c.area;
+        espacio.volumenVentilacion = c.volumen;
+        espacio.ocupantes = c.ocupacion;
+        espacio.usoEspaciosDefecto = c.datos.uso;
+        espacio.nivelVentilacionAsignado = c.datos.tecnologia;
+        espacio.rejillaVentilacionAsignado = c.datos.rejilla;
+        entrada.espacios.push_back(nombre);
+    }
+    entrada.estado = EntradaVentilacion::Estado::Preparada;
+    return entrada;
+}
