@@ -269,3 +269,45 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
     }
     return EstadoXML::Correcto;
 }
+
+EstadoXML ModificarBloqueProyecto(const fs::path& ruta,
+                                  const std::function<void(pugi::xml_node bloque)>& cambiar) {
+    const std::string nombreFichero = ruta.string();
+    pugi::xml_document documento;
+    FormaFichero forma;
+    if (!Cargar(ruta, documento, forma)) {
+        InformarError("No se puede leer el fichero " + nombreFichero);
+        return EstadoXML::FicheroIlegible;
+    }
+    pugi::xml_node raiz = documento.child("CTE-HE-XML");
+    if (!raiz) {
+        InformarError("El fichero " + nombreFichero + " no tiene el elemento CTE-HE-XML");
+        return EstadoXML::SinRaiz;
+    }
+    pugi::xml_node tramontel = raiz.child("Tramontel");
+    if (!tramontel) {
+        tramontel = raiz.append_child("Tramontel");
+    }
+    pugi::xml_node bloque = tramontel.child("Aerovia");
+    if (!bloque) {
+        bloque = tramontel.append_child("Aerovia");
+    }
+    cambiar(bloque);
+    if (!ReemplazarFichero(ruta, Serializar(documento, forma))) {
+        InformarError("No se ha podido guardar el fichero " + nombreFichero);
+        return EstadoXML::NoEscrito;
+    }
+    return EstadoXML::Correcto;
+}
+
+EstadoXML LeerBloqueProyecto(const fs::path& ruta,
+                             const std::function<void(pugi::xml_node bloque)>& leer) {
+    pugi::xml_document documento;
+    FormaFichero forma;
+    if (!Cargar(ruta, documento, forma)) {
+        InformarError("No se puede leer el fichero " + ruta.string());
+        return EstadoXML::FicheroIlegible;
+    }
+    leer(documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"));
+    return EstadoXML::Correcto;
+}

@@ -6,7 +6,10 @@
 // temporary file in the same folder renamed over the original, so a failed save leaves the file
 // as it was. Outside the block only the indentation may change.
 
+#include <pugixml.hpp>
+
 #include <filesystem>
+#include <functional>
 
 class Edificio;
 
@@ -26,3 +29,11 @@ EstadoXML LeerVentilacionProyecto(const std::filesystem::path& ruta, Edificio& e
 // are named in one warning (the first of them keeps its values); a file that cannot be read or
 // written is reported and left as it was.
 EstadoXML GuardarVentilacionProyecto(const std::filesystem::path& ruta, const Edificio& edificio);
+
+// The program's block of the file (Tramontel and Aerovia appended when missing) handed to
+// cambiar, then the file saved as "Guardar" saves it.
+EstadoXML ModificarBloqueProyecto(const std::filesystem::path& ruta,
+                                  const std::function<void(pugi::xml_node bloque)>& cambiar);
+// The program's block handed to leer; a null node when the file has none.
+EstadoXML LeerBloqueProyecto(const std::filesystem::path& ruta,
+                             const std::function<void(pugi::xml_node bloque)>& leer);

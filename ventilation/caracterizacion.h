@@ -1,0 +1,38 @@
+#pragma once
+// The characterization text: the SPACE blocks of the calculated spaces and the operating-condition
+// chunk that their schedules need, stored in the project's XML file and inserted into the project
+// text for the engine.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "common/lista_textos.h"
+
+class TarchivoEnMemoria;
+
+inline constexpr char kCabeceraTrozo[] = "\"CONDICIONES-OPERACIONALES\" = TROZO-BDL";
+inline constexpr char kFinTrozo[] = "..FIN-TROZO-BDL";
+inline constexpr char kBannerCondiciones[] = "$ | CONDICIONES OPERACIONALES |";
+
+// The chunk: its header line, the lines of the operating-conditions file that the schedules want
+// (lines outside any "<copiar_si" section always; a section's when a schedule name occurs in its
+// opening line), and its end line. Lines are copied as they are.
+std::string TrozoCondiciones(const std::vector<std::string>& lineasFichero,
+                             const ListaTextos& horarios);
+
+// Stores the text as the CDATA section of OZMIRA_Datos_Caracterizacion in the program's block,
+// then reads it back from the saved file into leido. False (reported) when the file cannot be
+// read or saved.
+bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::string& texto,
+                               std::string& leido);
+
+// Whether the line is the header of the space, its name matched whole.
+bool EsCabeceraEspacio(std::string_view linea, std::string_view nombre);
+
+// Inserts each space's lines after its SPACE header in the project, and the chunk's lines two
+// lines after the operating-conditions banner. Every header and the banner are looked for first:
+// a missing one changes nothing and gives the message (UTF-8), else the result is empty.
+std::string InsertarCaracterizacion(TarchivoEnMemoria& proyecto,
+                                    const std::vector<std::string>& caracterizacion,
+                                    const ListaTextos& espacios);
