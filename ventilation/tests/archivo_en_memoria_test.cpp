@@ -9,6 +9,7 @@
 
 #include "common/tests/prueba_modelo.h"
 #include "platform/ficheros.h"
+#include "ventilation/tests/carpeta_prueba.h"
 
 namespace {
 
@@ -18,11 +19,7 @@ class ArchivoEnMemoria : public PruebaModelo {
   protected:
     void SetUp() override {
         PruebaModelo::SetUp();
-        carpeta_ = fs::temp_directory_path() /
-                   ("archivo_memoria_" +
-                    std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
+        carpeta_ = CarpetaDelCaso();
     }
     void TearDown() override {
         fs::remove_all(carpeta_);

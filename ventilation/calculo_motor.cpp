@@ -1,0 +1,104 @@
+#include "ventilation/calculo_motor.h"
+
+#include <system_error>
+
+#include "common/leer_bdl.h"
+#include "common/mensajes_aerovia.h"
+#include "platform/codificacion.h"
+#include "platform/ficheros.h"
+#include "platform/proceso.h"
+#include "ventilation/archivo_en_memoria.h"
+
+namespace fs = std::filesystem;
+
+bool LeerDatosGenerales(const fs::path& proyecto, std::string& meteorologia, std::string& zona) {
+    const LeerBDL fichero(proyecto, OpcionesLectorAerovia());
+    bool encontrado = false;
+    const auto bloque = LeerBDL::CrearDeBloque(fichero, "GENERAL-DATA", encontrado);
+    if (!encontrado) {
+        return false;
+    }
+    bool completos = true;
+    const std::pair<const char*, std::string*> claves[] = {{"ArchivoMetSel ", &meteorologia},
+                                                           {"ZONE ", &zona}};
+    for (const auto& [clave, valor] : claves) {
+        std::string texto;
+        if (bloque->LeerTexto(clave, texto) == 0) {
+            QuitarComillas(texto);
+            *valor = texto;
+        } else {
+            completos = false;
+        }
+    }
+    return completos;
+}
+
+std::optional<std::vector<std::string>> CamposMotor(const RutasVentilacion& rutas,
+                                                    std::string& error) {
+    std::string meteorologia;
+    std::string zona;
+    LeerDatosGenerales(rutas.proyectoBDL, meteorologia, zona);
+    if (meteorologia.empty() || zona.empty()) {
+        error =
+            "Falta el fichero meteorológico (ArchivoMetSel) o la zona climática (ZONE) en "
+            "los datos generales de " +
+            rutas.proyectoBDL.string() + ". No se ha calculado nada.";
+        return std::nullopt;
+    }
+    std::vector<std::string> campos = {
+        ConExtension(rutas.proyectoBDL, ".OZMIRA").string(),
+        meteorologia,
+        zona,
+        ConExtension(rutas.proyectoBDL, ".RESULTADOS_BORRAR").string(),
+        (rutas.carpetaLibreria / "Tablas(ZOLB).dat").string(),
+        (rutas.carpetaTemporal / kMarcaExito).string(),
+        "Orvalia",
+        "Tramontel para ventilaci\xF3n"};
+    for (const std::string& campo : campos) {
+        if (campo.find_first_of(",\r\n") != std::string::npos) {
+            error = "El valor \"" + plataforma::Utf8DesdeCp1252(campo) +
+                    "\" tiene una coma o un salto de línea y no se puede pasar al programa de "
+                    "cálculo. No se ha calculado nada.";
+            return std::nullopt;
+        }
+    }
+    return campos;
+}
+
+fs::path ProgramaMotor(const RutasVentilacion& rutas) {
+    if (!rutas.motor.empty()) {
+        return rutas.motor;
+    }
+    const fs::path motor = rutas.carpetaPrograma / "KELVA";
+    return plataforma::ExisteFichero(motor) ? motor : rutas.carpetaPrograma / "KELVA.exe";
+}
+
+bool EjecutarMotor(TarchivoEnMemoria& proyecto, const RutasVentilacion& rutas) {
+    std::string error;
+    const auto campos = CamposMotor(rutas, error);
+    if (!campos) {
+        MensajesAerovia().Mostrar(error, "Error", plataforma::Botones::Aceptar,
+                                  plataforma::Icono::Error);
+        return true;
+    }
+    if (!proyecto.Escribir((*campos)[0])) {
+        return true;
+    }
+    std::string argumento;
+    for (const std::string& campo : *campos) {
+        argumento += (argumento.empty() ? "" : ",") + campo;
+    }
+    const fs::path marca = (*campos)[5];
+    std::error_code sinError;
+    fs::remove(marca, sinError);
+    // Whatever the engine answers, only its marker says that it succeeded.
+    plataforma::EjecutarYEsperar(ProgramaMotor(rutas), argumento, rutas.carpetaPrograma);
+    fs::remove((*campos)[3], sinError);
+    if (!fs::exists(marca, sinError)) {
+        MensajesAerovia().Mostrar("Error en los cálculos. Por favor, revise sus datos de entrada",
+                                  "Error", plataforma::Botones::Aceptar, plataforma::Icono::Aviso);
+        return true;
+    }
+    fs::remove(marca, sinError);
+    return false;
+}

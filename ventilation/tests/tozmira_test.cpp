@@ -1,0 +1,300 @@
+// The whole ventilation request with the stand-in engine: preparation, project copy, engine
+// argument, marker and results.
+
+#include "ventilation/tozmira.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/ficheros.h"
+#include "ventilation/calculo_motor.h"
+#include "ventilation/tests/carpeta_prueba.h"
+#include "ventilation/tests/proyecto_ventilacion.h"
+#include "ventilation/tests/resultados_simulados.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kProyecto =
+    "$ proyecto\r\n"
+    " \"DATOS GENERALES\" = GENERAL-DATA\r\n"
+    "   ArchivoMetSel = \"Burgos.met\"\r\n"
+    "   ZONE = \"E1\"\r\n"
+    "   ..\r\n"
+    "\"D1\" = SPACE-CONDITIONS\r\n"
+    "   ..\r\n"
+    "\"D1\" = SPACE\r\n"
+    "   AREA = 12\r\n"
+    "   ..\r\n"
+    "$ ---------------------------------\r\n"
+    "$ | CONDICIONES OPERACIONALES |\r\n"
+    "$ ---------------------------------\r\n"
+    "$\r\n"
+    "\"Residencial\" = SPACE-CONDITIONS\r\n"
+    "   ..\r\n";
+
+const std::string kCof =
+    "$ comun\r\n"
+    "<copiar_si SN_HorarioGrupo>\r\n"
+    "\"SN_HorarioGrupo\" = SCHEDULE-PD\r\n"
+    "   ..\r\n"
+    "</copiar_si>\r\n"
+    "<copiar_si DN_HorarioGrupo>\r\n"
+    "\"DN_HorarioGrupo\" = SCHEDULE-PD\r\n"
+    "</copiar_si>\r\n";
+
+const std::string kXml =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel/></CTE-HE-XML>\n";
+
+// A program folder with the stand-in engine as "KELVA", a library folder, a project folder with
+// its BDL and XML files, and a temporary folder; one 12 m2 bedroom with its own values.
+class CalculoVentilacion : public ProyectoVentilacion {
+  protected:
+    void SetUp() override {
+        ProyectoVentilacion::SetUp();
+        raiz_ = CarpetaDelCaso();
+        rutas_.carpetaPrograma = raiz_ / "programa";
+        rutas_.carpetaLibreria = raiz_ / "programa" / "Libreria";
+        rutas_.carpetaTemporal = raiz_ / "Temporales";
+        rutas_.proyectoBDL = raiz_ / "Proyectos" / "P" / "NewBDL_UMZ.INP";
+        rutas_.xml = raiz_ / "Proyectos" / "P" / "P.xml";
+        fs::create_directories(rutas_.carpetaLibreria);
+        fs::create_directories(rutas_.proyectoBDL.parent_path());
+        fs::copy_file(KELVA_SIMULADO, rutas_.carpetaPrograma / "KELVA");
+        Escribir(rutas_.carpetaLibreria / "OZMIRA_COF.txt", kCof);
+        Escribir(rutas_.proyectoBDL, kProyecto);
+        Escribir(rutas_.xml, kXml);
+
+        Edif().listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Autorregulable"};
+        Propio("D1", 4.0F, 3.0F, 2.5F, "Dormitorio", "Simple nivel");
+        TOZMIRA::Instancia().FijarRutas(rutas_);
+    }
+    void TearDown() override {
+        fs::remove_all(raiz_);
+        ProyectoVentilacion::TearDown();
+    }
+
+    static void Escribir(const fs::path& ruta, const std::string& texto) {
+        ASSERT_TRUE(plataforma::EscribirFichero(ruta, texto));
+    }
+    void Modo(const std::string& modo) {
+        Escribir(rutas_.carpetaPrograma / "kelva_modo.txt", modo + "\n");
+    }
+    std::string Leer(const fs::path& ruta) {
+        return plataforma::LeerFichero(ruta).value_or("<no existe>");
+    }
+    std::vector<std::string> Registro() {
+        std::vector<std::string> lineas;
+        std::ifstream registro(rutas_.carpetaPrograma / "kelva_registro.txt");
+        for (std::string linea; std::getline(registro, linea);) {
+            lineas.push_back(linea);
+        }
+        return lineas;
+    }
+    fs::path Marca() const { return rutas_.carpetaTemporal / kMarcaExito; }
+    fs::path Copia() const { return ConExtension(rutas_.proyectoBDL, ".OZMIRA"); }
+
+    fs::path raiz_;
+    RutasVentilacion rutas_;
+};
+
+TEST_F(CalculoVentilacion, LogYCaracterizacionByteAByte) {
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_EQ(Leer(rutas_.carpetaTemporal / "OZMIRA.log"),
+              "D1: Datos del propio espacio\r\n"
+              "D1 :sup=12.000000, vol=30.000000, ocu=2.000000\r\n ");
+    EXPECT_EQ(Leer(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP"),
+              "   \"D1\" = SPACE\r\n"
+              "        VENTILATION-GROUP = G1\r\n"
+              "        VENTILATION-SPACE-TYPE = DORMITORIO\r\n"
+              "        VENTILATION-RATE-HS3 = (10.000000, 33.333332)\r\n"
+              "        VENTILATION-MODE-SCHEDULE = \"SN_HorarioGrupo\"\r\n"
+              "        BLOWER-DOOR-V50 = 1.000000\r\n"
+              "        SELF-REGULATING-VENT=YES\r\n"
+              "    ..\r\n"
+              "\"CONDICIONES-OPERACIONALES\" = TROZO-BDL\r\n"
+              "$ comun\r\n"
+              "\"SN_HorarioGrupo\" = SCHEDULE-PD\r\n"
+              "   ..\r\n"
+              "..FIN-TROZO-BDL\r\n");
+    EXPECT_NE(Leer(rutas_.xml).find("<OZMIRA_Datos_Caracterizacion><![CDATA[   \"D1\" = SPACE"),
+              std::string::npos);
+}
+
+TEST_F(CalculoVentilacion, ElMotorRecibeOchoCamposEnLaCarpetaDelPrograma) {
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_FALSE(TOZMIRA::Instancia().Calcular());
+    const std::vector<std::string> campos = {
+        Copia().string(),
+        "Burgos.met",
+        "E1",
+        ConExtension(rutas_.proyectoBDL, ".RESULTADOS_BORRAR").string(),
+        (rutas_.carpetaLibreria / "Tablas(ZOLB).dat").string(),
+        Marca().string(),
+        "Orvalia",
+        "Tramontel para ventilaci\xF3n"};
+    std::string unido;
+    for (const std::string& campo : campos) {
+        unido += (unido.empty() ? "" : ",") + campo;
+    }
+    std::vector<std::string> esperado = {
+        "argc=2", "argv=" + (rutas_.carpetaPrograma / "KELVA").string(), "argv=" + unido,
+        "carpeta=" + rutas_.carpetaPrograma.string()};
+    for (const std::string& campo : campos) {
+        esperado.push_back("campo=" + campo);
+    }
+    EXPECT_EQ(Registro(), esperado);
+    EXPECT_FALSE(fs::exists(Marca()));
+    EXPECT_FALSE(fs::exists(ConExtension(rutas_.proyectoBDL, ".RESULTADOS_BORRAR")));
+    EXPECT_TRUE(Textos().empty());
+
+    const std::string copia = Leer(Copia());
+    EXPECT_NE(copia.find("\"D1\" = SPACE\r\n        VENTILATION-GROUP = G1\r\n"),
+              std::string::npos);
+    EXPECT_NE(copia.find("$\r\n$ comun\r\n\"SN_HorarioGrupo\" = SCHEDULE-PD\r\n   ..\r\n"
+                         "\"Residencial\""),
+              std::string::npos)
+        << copia;
+
+    ASSERT_TRUE(TOZMIRA::Instancia().LeerResultados());
+    EXPECT_EQ(TOZMIRA::Instancia().Resultados()->calefaccionObjeto, kCalefaccionObjeto);
+    EXPECT_EQ(TOZMIRA::Instancia().Resultados()->refrigeracionVentilacion,
+              kRefrigeracionVentilacion);
+}
+
+TEST_F(CalculoVentilacion, DosCalculosSeguidosDanLaMismaCopia) {
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
+    const std::string primera = Leer(Copia());
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
+    EXPECT_EQ(Leer(Copia()), primera);
+    EXPECT_EQ(Leer(rutas_.proyectoBDL), kProyecto);
+}
+
+struct CasoFalloMotor {
+    const char* nombre;
+    const char* modo;
+};
+
+class FalloDelMotor : public CalculoVentilacion,
+                      public ::testing::WithParamInterface<CasoFalloMotor> {};
+
+TEST_P(FalloDelMotor, SinMarcaEsUnError) {
+    Modo(GetParam().modo);
+    fs::create_directories(Marca().parent_path());
+    Escribir(Marca(), "de un calculo anterior\n");
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
+    EXPECT_FALSE(fs::exists(Marca()));
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_EQ(mensajes_.Llamadas()[0].texto,
+              "Error en los c\xC3\xA1lculos. Por favor, revise sus datos de entrada");
+    EXPECT_EQ(mensajes_.Llamadas()[0].icono, plataforma::Icono::Aviso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, FalloDelMotor,
+                         ::testing::Values(CasoFalloMotor{"SinMarca", "sin_marca"},
+                                           CasoFalloMotor{"SeCae", "fallo"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoResultadosMalos {
+    const char* nombre;
+    const char* modo;
+    const char* mensaje;
+};
+
+class ResultadosDelMotor : public CalculoVentilacion,
+                           public ::testing::WithParamInterface<CasoResultadosMalos> {};
+
+TEST_P(ResultadosDelMotor, MensajeYSeQuedanLosAnteriores) {
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
+    ASSERT_TRUE(TOZMIRA::Instancia().LeerResultados());
+    Modo(GetParam().modo);
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
+    EXPECT_FALSE(TOZMIRA::Instancia().LeerResultados());
+    EXPECT_EQ(Textos(), (std::vector<std::string>{GetParam().mensaje}));
+    EXPECT_EQ(TOZMIRA::Instancia().Resultados()->calefaccionObjeto, kCalefaccionObjeto);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modos, ResultadosDelMotor,
+    ::testing::Values(CasoResultadosMalos{"SinEdificio", "sin_edificio",
+                                          "Error en fichero de resultados"},
+                      CasoResultadosMalos{"Truncado", "truncado",
+                                          "Fallo en lectura de resultados del edificio objeto"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoRechazo {
+    const char* nombre;
+    std::string de;
+    std::string a;
+    std::string mensaje;  // its start
+};
+
+class RechazoDelCalculo : public CalculoVentilacion,
+                          public ::testing::WithParamInterface<CasoRechazo> {};
+
+TEST_P(RechazoDelCalculo, UnMensajeNadaEscritoYElMotorNoArranca) {
+    std::string proyecto = kProyecto;
+    proyecto.replace(proyecto.find(GetParam().de), GetParam().de.size(), GetParam().a);
+    Escribir(rutas_.proyectoBDL, proyecto);
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
+    ASSERT_EQ(Textos().size(), 1U);
+    EXPECT_TRUE(Textos()[0].starts_with(GetParam().mensaje)) << Textos()[0];
+    EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal / "OZMIRA.log"));
+    EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP"));
+    EXPECT_EQ(Leer(rutas_.xml), kXml);
+    EXPECT_FALSE(fs::exists(Copia()));
+    EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proyectos, RechazoDelCalculo,
+    ::testing::Values(
+        CasoRechazo{"SinZona", "   ZONE = \"E1\"\r\n", "", "Falta el fichero meteorol"},
+        CasoRechazo{"SinMeteorologia", "   ArchivoMetSel = \"Burgos.met\"\r\n", "",
+                    "Falta el fichero meteorol"},
+        CasoRechazo{"ComaEnLaZona", "\"E1\"", "\"E1,D\"", "El valor \"E1,D\" tiene una coma"},
+        CasoRechazo{"SinCabeceraDelEspacio", "\"D1\" = SPACE\r\n", "\"D1\" = SPACES\r\n",
+                    "No se encuentra el espacio \"D1\""},
+        CasoRechazo{"SinBanner", "$ | CONDICIONES OPERACIONALES |", "$ | CONDICIONES |",
+                    "No se encuentra la l\xC3\xADnea"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(CalculoVentilacion, CopiaQueNoSePuedeEscribirNoArrancaElMotor) {
+    fs::create_directories(Copia());
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
+    EXPECT_EQ(Textos(), (std::vector<std::string>{"El archivo " + Copia().string() +
+                                                  " no se ha podido abrir"}));
+    EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
+}
+
+TEST_F(CalculoVentilacion, NadaQueCalcularDejaElLogVacio) {
+    Edif().ventilacionActiva = false;
+    dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("D1")).ventilacionActiva = false;
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::NadaQueCalcular);
+    EXPECT_EQ(Leer(rutas_.carpetaTemporal / "OZMIRA.log"), "");
+    EXPECT_EQ(Leer(rutas_.xml), kXml);
+}
+
+TEST_F(CalculoVentilacion, LasCondicionesDeLaLibreriaDelPrograma) {
+    fs::copy_file(fs::path(AT_DATA_DIR) / "OZMIRA_COF.txt",
+                  rutas_.carpetaLibreria / "OZMIRA_COF.txt", fs::copy_options::overwrite_existing);
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    const std::string caracterizacion = Leer(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP");
+    EXPECT_NE(caracterizacion.find("\"SN_HorarioGrupo\" = SCHEDULE-PD"), std::string::npos);
+    EXPECT_EQ(caracterizacion.find("\"DN_HorarioGrupo\""), std::string::npos);
+    EXPECT_EQ(caracterizacion.find("copiar_si"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "ventilation/tozmira.h"
+
+#include <memory>
+#include <sstream>
+#include <system_error>
+
+#include "common/mensajes_aerovia.h"
+#include "common/singletons.h"
+#include "model/edificio.h"
+#include "platform/ficheros.h"
+#include "ventilation/calculo_motor.h"
+#include "ventilation/caracterizacion.h"
+#include "ventilation/preparacion.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<TOZMIRA> unico;
+
+std::vector<std::string> Lineas(const std::string& texto) {
+    std::vector<std::string> lineas;
+    std::istringstream entrada(texto);
+    for (std::string linea; std::getline(entrada, linea);) {
+        lineas.push_back(linea + "\n");
+    }
+    return lineas;
+}
+
+bool EscribirTexto(const fs::path& ruta, const std::string& texto) {
+    if (plataforma::EscribirFichero(ruta, plataforma::ConFinesDeLineaCrLf(texto))) {
+        return true;
+    }
+    MensajesAerovia().Mostrar("El archivo " + ruta.string() + " no se ha podido abrir", "Error",
+                              plataforma::Botones::Aceptar, plataforma::Icono::Error);
+    return false;
+}
+
+}  // namespace
+
+TOZMIRA& TOZMIRA::Instancia() {
+    return singletons::Unico(unico, &TOZMIRA::LiberarInstancia, [] { return new TOZMIRA; });
+}
+
+void TOZMIRA::LiberarInstancia() {
+    unico.reset();
+}
+
+Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
+    MensajesAerovia().Mostrar(mensaje, "Error", plataforma::Botones::Aceptar,
+                              plataforma::Icono::Error);
+    return Preparacion::Rechazada;
+}
+
+Preparacion TOZMIRA::PrepararDatos() {
+    preparado_ = false;
+    const fs::path log = rutas_.carpetaTemporal / "OZMIRA.log";
+    const fs::path temporal = rutas_.carpetaTemporal / "OZMIRA_TMP.TMP";
+    std::error_code error;
+    fs::create_directories(rutas_.carpetaTemporal, error);
+    if (!fs::is_directory(rutas_.carpetaTemporal, error)) {
+        return Rechazar("No se puede crear la carpeta temporal " + rutas_.carpetaTemporal.string() +
+                        ". No se ha calculado nada.");
+    }
+
+    proyecto_.Leer(rutas_.proyectoBDL);
+    std::string motivo;
+    if (!CamposMotor(rutas_, motivo)) {
+        return Rechazar(motivo);
+    }
+    EntradaVentilacion entrada = PrepararEntradaVentilacion(ObtenerEdificio("Edificio"));
+    if (entrada.estado == EntradaVentilacion::Estado::NadaQueCalcular) {
+        EscribirTexto(log, "");
+        return Preparacion::NadaQueCalcular;
+    }
+    if (entrada.estado == EntradaVentilacion::Estado::Rechazada) {
+        return Rechazar(entrada.mensaje);
+    }
+
+    TarchivoEnMemoria condiciones;
+    condiciones.Leer(rutas_.carpetaLibreria / "OZMIRA_COF.txt");
+    const std::string caracterizacion =
+        entrada.bloques + TrozoCondiciones(condiciones.Lineas(), entrada.horarios);
+    TarchivoEnMemoria prueba = proyecto_;
+    if (motivo = InsertarCaracterizacion(prueba, Lineas(caracterizacion), entrada.espacios);
+        !motivo.empty()) {
+        return Rechazar(motivo);
+    }
+
+    std::string leido;
+    if (!EscribirTexto(log, entrada.log) || !EscribirTexto(temporal, caracterizacion) ||
+        !GuardarCaracterizacionXML(rutas_.xml, caracterizacion, leido) ||
+        !EscribirTexto(temporal, leido)) {
+        return Preparacion::Rechazada;
+    }
+    if (motivo = InsertarCaracterizacion(proyecto_, Lineas(leido), entrada.espacios);
+        !motivo.empty()) {
+        return Rechazar(motivo);
+    }
+    preparado_ = true;
+    return Preparacion::Preparada;
+}
+
+bool TOZMIRA::Calcular() {
+    if (!preparado_) {
+        return true;
+    }
+    preparado_ = false;
+    return EjecutarMotor(proyecto_, rutas_);
+}
+
+bool TOZMIRA::LeerResultados() {
+    auto leidos = LeerResultadosMotor(ConExtension(rutas_.proyectoBDL, ".RES"),
+                                      ConExtension(rutas_.proyectoBDL, ".RE2"));
+    if (!leidos) {
+        return false;
+    }
+    resultados_ = leidos;
+    return true;
+}

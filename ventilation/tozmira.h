@@ -1,0 +1,47 @@
+#pragma once
+// The driver of the ventilation calculation, one per program run: it prepares the ventilation
+// input of the model's spaces, merges it into a copy of the project for the outside engine, runs
+// the engine and keeps the demands it computed.
+//
+// Every request starts from the project BDL file as it is on disk, and everything is checked
+// before anything is written or started.
+
+#include <optional>
+
+#include "ventilation/archivo_en_memoria.h"
+#include "ventilation/resultados_motor.h"
+#include "ventilation/rutas_ventilacion.h"
+
+enum class Preparacion {
+    Preparada,
+    NadaQueCalcular,  // the caller shows "¡¡No hay nada que calcular!!"
+    Rechazada,        // already reported; nothing written
+};
+
+class TOZMIRA {
+  public:
+    // The driver, created on the first call (or the first after a release).
+    static TOZMIRA& Instancia();
+    static void LiberarInstancia();
+
+    void FijarRutas(const RutasVentilacion& rutas) { rutas_ = rutas; }
+    const RutasVentilacion& Rutas() const { return rutas_; }
+
+    // Writes "OZMIRA.log" and the characterization ("OZMIRA_TMP.TMP", the XML node) and leaves
+    // the project text ready for the engine.
+    Preparacion PrepararDatos();
+    // True when the run failed (reported); only after a prepared request.
+    bool Calcular();
+    // Reads the engine's ".RES" and ".RE2" results of the project; false (reported) when they
+    // cannot be read, the earlier results then kept.
+    bool LeerResultados();
+    const std::optional<ResultadosDemanda>& Resultados() const { return resultados_; }
+
+  private:
+    Preparacion Rechazar(const std::string& mensaje);
+
+    RutasVentilacion rutas_;
+    TarchivoEnMemoria proyecto_;
+    bool preparado_ = false;
+    std::optional<ResultadosDemanda> resultados_;
+};
