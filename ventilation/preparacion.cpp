@@ -123,7 +123,7 @@ std::string LineaCaudales(const std::vector<float>& caudales) {
 
 }  // namespace
 
-EntradaVentilacion PrepararEntradaVentilacion(Edificio& edificio) {
+EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
     EntradaVentilacion entrada;
     bool alguno = false;
     RecorrerEspacios(edificio, [&](const Planta& planta, const Espacio& espacio) {
@@ -231,16 +231,22 @@ EntradaVentilacion PrepararEntradaVentilacion(Edificio& edificio) {
         bloque += Rejillas(c.rejillaGrupo);
         bloque += "    ..\n";
 
-        Espacio& espacio = *c.espacio;
-        espacio.grupoVentilacion = c.datos.grupo;
-        espacio.superficieVentilacion = c.area;
-        espacio.volumenVentilacion = c.volumen;
-        espacio.ocupantes = c.ocupacion;
-        espacio.usoEspaciosDefecto = c.datos.uso;
-        espacio.nivelVentilacionAsignado = c.datos.tecnologia;
-        espacio.rejillaVentilacionAsignado = c.datos.rejilla;
+        entrada.valores.push_back({c.espacio, c.datos, c.area, c.volumen, c.ocupacion});
         entrada.espacios.push_back(nombre);
     }
     entrada.estado = EntradaVentilacion::Estado::Preparada;
     return entrada;
+}
+
+void GuardarValoresCalculados(const EntradaVentilacion& entrada) {
+    for (const ValoresCalculados& v : entrada.valores) {
+        Espacio& espacio = *v.espacio;
+        espacio.grupoVentilacion = v.datos.grupo;
+        espacio.superficieVentilacion = v.area;
+        espacio.volumenVentilacion = v.volumen;
+        espacio.ocupantes = v.ocupacion;
+        espacio.usoEspaciosDefecto = v.datos.uso;
+        espacio.nivelVentilacionAsignado = v.datos.tecnologia;
+        espacio.rejillaVentilacionAsignado = v.datos.rejilla;
+    }
 }

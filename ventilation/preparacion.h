@@ -10,8 +10,20 @@
 #include <vector>
 
 #include "common/lista_textos.h"
+#include "ventilation/origen_datos.h"
 
 class Edificio;
+class Espacio;
+
+// What a calculated space keeps of the request: its working values and, in its own fields, its
+// effective use, technology and grille type.
+struct ValoresCalculados {
+    Espacio* espacio = nullptr;
+    DatosVentilacion datos;
+    float area = 0.0F;
+    float volumen = 0.0F;
+    float ocupacion = 0.0F;
+};
 
 struct EntradaVentilacion {
     enum class Estado { Preparada, NadaQueCalcular, Rechazada };
@@ -22,8 +34,10 @@ struct EntradaVentilacion {
     std::string bloques;   // the SPACE blocks, in calculation order
     ListaTextos horarios;  // distinct schedule names of the blocks, in order of first use
     ListaTextos espacios;  // BDL names of the calculated spaces, in order
+    std::vector<ValoresCalculados> valores;
 };
 
-// Once Preparada, each calculated space keeps its working values (group, area, volume,
-// occupancy) and its effective use, technology and grille type in its own fields.
-EntradaVentilacion PrepararEntradaVentilacion(Edificio& edificio);
+// Changes nothing in the model.
+EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio);
+// Once the request is written, each calculated space keeps its values.
+void GuardarValoresCalculados(const EntradaVentilacion& entrada);

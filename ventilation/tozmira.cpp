@@ -97,6 +97,7 @@ Preparacion TOZMIRA::PrepararDatos() {
         !motivo.empty()) {
         return Rechazar(motivo);
     }
+    GuardarValoresCalculados(entrada);
     preparado_ = true;
     return Preparacion::Preparada;
 }

@@ -167,7 +167,10 @@ TEST_F(GrupoVivienda, UsoTecnologiaYRejillaHeredadosQuedanEnElEspacio) {
     Crear("Doble nivel");
     Espacio& heredado = Rectangulo("Pasillo", 1.0F, 4.0F, 2.5F);
     Edif().tipoEspaciosDefecto = "Pasillo";
-    ASSERT_EQ(PrepararEntradaVentilacion(Edif()).estado, EntradaVentilacion::Estado::Preparada);
+    const EntradaVentilacion entrada = PrepararEntradaVentilacion(Edif());
+    ASSERT_EQ(entrada.estado, EntradaVentilacion::Estado::Preparada);
+    EXPECT_EQ(heredado.usoEspaciosDefecto, "Ninguno");
+    GuardarValoresCalculados(entrada);
     EXPECT_EQ(heredado.usoEspaciosDefecto, "Pasillo");
     EXPECT_EQ(heredado.nivelVentilacionAsignado, "Doble nivel");
     EXPECT_EQ(heredado.rejillaVentilacionAsignado, "Convencional");

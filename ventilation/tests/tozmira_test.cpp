@@ -105,6 +105,8 @@ class CalculoVentilacion : public ProyectoVentilacion {
 
 TEST_F(CalculoVentilacion, LogYCaracterizacionByteAByte) {
     ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_EQ(dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("D1")).grupoVentilacion,
+              "G1");
     EXPECT_EQ(Leer(rutas_.carpetaTemporal / "OZMIRA.log"),
               "D1: Datos del propio espacio\r\n"
               "D1 :sup=12.000000, vol=30.000000, ocu=2.000000\r\n ");
@@ -255,6 +257,7 @@ TEST_P(RechazoDelCalculo, UnMensajeNadaEscritoYElMotorNoArranca) {
     EXPECT_EQ(Leer(rutas_.xml), kXml);
     EXPECT_FALSE(fs::exists(Copia()));
     EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
+    EXPECT_EQ(dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("D1")).grupoVentilacion, "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
