@@ -168,6 +168,34 @@ std::string Lista(const ListaTextos& nombres) {
     return texto;
 }
 
+// Loads the host's file and finds, or adds, the element that holds this program's block.
+EstadoXML AbrirProyecto(const fs::path& ruta, pugi::xml_document& documento, FormaFichero& forma,
+                        pugi::xml_node& tramontel) {
+    if (!Cargar(ruta, documento, forma)) {
+        InformarError("No se puede leer el fichero " + ruta.string());
+        return EstadoXML::FicheroIlegible;
+    }
+    pugi::xml_node raiz = documento.child("CTE-HE-XML");
+    if (!raiz) {
+        InformarError("El fichero " + ruta.string() + " no tiene el elemento CTE-HE-XML");
+        return EstadoXML::SinRaiz;
+    }
+    tramontel = raiz.child("Tramontel");
+    if (!tramontel) {
+        tramontel = raiz.append_child("Tramontel");
+    }
+    return EstadoXML::Correcto;
+}
+
+EstadoXML GuardarProyecto(const fs::path& ruta, const pugi::xml_document& documento,
+                          const FormaFichero& forma) {
+    if (!ReemplazarFichero(ruta, Serializar(documento, forma))) {
+        InformarError("No se ha podido guardar el fichero " + ruta.string());
+        return EstadoXML::NoEscrito;
+    }
+    return EstadoXML::Correcto;
+}
+
 }  // namespace
 
 EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
@@ -209,21 +237,12 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
 }
 
 EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edificio) {
-    const std::string nombreFichero = ruta.string();
     pugi::xml_document documento;
     FormaFichero forma;
-    if (!Cargar(ruta, documento, forma)) {
-        InformarError("No se puede leer el fichero " + nombreFichero);
-        return EstadoXML::FicheroIlegible;
-    }
-    pugi::xml_node raiz = documento.child("CTE-HE-XML");
-    if (!raiz) {
-        InformarError("El fichero " + nombreFichero + " no tiene el elemento CTE-HE-XML");
-        return EstadoXML::SinRaiz;
-    }
-    pugi::xml_node tramontel = raiz.child("Tramontel");
-    if (!tramontel) {
-        tramontel = raiz.append_child("Tramontel");
+    pugi::xml_node tramontel;
+    if (const EstadoXML estado = AbrirProyecto(ruta, documento, forma, tramontel);
+        estado != EstadoXML::Correcto) {
+        return estado;
     }
     tramontel.remove_child("Aerovia");
     pugi::xml_node bloque = tramontel.append_child("Aerovia");
@@ -257,9 +276,9 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
         }
     }
 
-    if (!ReemplazarFichero(ruta, Serializar(documento, forma))) {
-        InformarError("No se ha podido guardar el fichero " + nombreFichero);
-        return EstadoXML::NoEscrito;
+    if (const EstadoXML estado = GuardarProyecto(ruta, documento, forma);
+        estado != EstadoXML::Correcto) {
+        return estado;
     }
     if (!repetidos.empty()) {
         Avisar(
@@ -272,30 +291,21 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
 
 EstadoXML ModificarBloqueProyecto(const fs::path& ruta,
                                   const std::function<void(pugi::xml_node bloque)>& cambiar) {
-    const std::string nombreFichero = ruta.string();
     pugi::xml_document documento;
     FormaFichero forma;
-    if (!Cargar(ruta, documento, forma)) {
-        InformarError("No se puede leer el fichero " + nombreFichero);
-        return EstadoXML::FicheroIlegible;
-    }
-    pugi::xml_node raiz = documento.child("CTE-HE-XML");
-    if (!raiz) {
-        InformarError("El fichero " + nombreFichero + " no tiene el elemento CTE-HE-XML");
-        return EstadoXML::SinRaiz;
-    }
-    pugi::xml_node tramontel = raiz.child("Tramontel");
-    if (!tramontel) {
-        tramontel = raiz.append_child("Tramontel");
+    pugi::xml_node tramontel;
+    if (const EstadoXML estado = AbrirProyecto(ruta, documento, forma, tramontel);
+        estado != EstadoXML::Correcto) {
+        return estado;
     }
     pugi::xml_node bloque = tramontel.child("Aerovia");
     if (!bloque) {
         bloque = tramontel.append_child("Aerovia");
     }
     cambiar(bloque);
-    if (!ReemplazarFichero(ruta, Serializar(documento, forma))) {
-        InformarError("No se ha podido guardar el fichero " + nombreFichero);
-        return EstadoXML::NoEscrito;
+    if (const EstadoXML estado = GuardarProyecto(ruta, documento, forma);
+        estado != EstadoXML::Correcto) {
+        return estado;
     }
     return EstadoXML::Correcto;
 }
