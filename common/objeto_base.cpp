@@ -138,3 +138,35 @@ void ObjetoBase::ListarTiposVivienda(std::string_view) {
 void ObjetoBase::BuscarCapaAislante(float) {}
 void ObjetoBase::LlenarFormulario() {}
 void ObjetoBase::LeerFormulario() {}
+
+bool ObjetoBase::ObtenerTextoIdentidad(std::string_view nombre, std::string& valor) const {
+    const std::string* campo = nombre == "Grupo"             ? &Grupo
+                               : nombre == "Nombre completo" ? &NombreCompleto
+                               : nombre == "Vantora"         ? &NombreVantora
+                                                             : nullptr;
+    if (campo != nullptr) {
+        valor = *campo;
+    }
+    return campo != nullptr;
+}
+
+bool ObjetoBase::ObtenerColorIdentidad(std::string_view nombre, PropiedadColor& color) const {
+    const PropiedadColor* campo = nombre == "Grupo"             ? &colorGrupo
+                                  : nombre == "Nombre completo" ? &colorNombreCompleto
+                                                                : nullptr;
+    if (campo != nullptr) {
+        color = *campo;
+    }
+    return campo != nullptr;
+}
+
+bool ObjetoBase::PonerTextoIdentidad(std::string_view nombre, std::string_view valor) {
+    std::string* campo = nombre == "Grupo"             ? &Grupo
+                         : nombre == "Nombre completo" ? &NombreCompleto
+                         : nombre == "Vantora"         ? &NombreVantora
+                                                       : nullptr;
+    if (campo != nullptr) {
+        *campo = valor;
+    }
+    return campo != nullptr;
+}

@@ -214,6 +214,13 @@ class ObjetoBase {
                                    ListaTextos& lista);
 
   protected:
+    // The identity texts that library entries share: "Grupo", "Nombre completo" and "Vantora"
+    // (no colour of its own). Each answers whether it knew the name, so that a class goes on with
+    // its own names, and its own answer to unknown ones, otherwise.
+    bool ObtenerTextoIdentidad(std::string_view nombre, std::string& valor) const;
+    bool ObtenerColorIdentidad(std::string_view nombre, PropiedadColor& color) const;
+    bool PonerTextoIdentidad(std::string_view nombre, std::string_view valor);
+
     // Shows a rejected text's message and marks the parse as failed.
     void Rechazar(const std::string& mensaje);
 

@@ -35,6 +35,9 @@ Acristalamiento::Acristalamiento(std::string nombre) : ObjetoBase(std::move(nomb
 }
 
 void Acristalamiento::ObtenerTexto(std::string_view nombre, std::string& valor) const {
+    if (ObtenerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (nombre == "Nombre") {
         valor = Nombre;
     } else if (nombre == "Factor solar") {
@@ -45,12 +48,6 @@ void Acristalamiento::ObtenerTexto(std::string_view nombre, std::string& valor) 
         valor = tipoCatalogo;
     } else if (nombre == "Glass tipo") {
         valor = plataforma::FormatoNumero(glassTipo, "0.00");
-    } else if (nombre == "Grupo") {
-        valor = Grupo;
-    } else if (nombre == "Nombre completo") {
-        valor = NombreCompleto;
-    } else if (nombre == "Vantora") {
-        valor = NombreVantora;
     }
 }
 
@@ -71,6 +68,9 @@ void Acristalamiento::ObtenerLogico(std::string_view nombre, bool& valor) const 
 }
 
 void Acristalamiento::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
+    if (ObtenerColorIdentidad(nombre, color)) {
+        return;
+    }
     if (nombre == "Nombre") {
         color = colorNombre;
     } else if (nombre == "Factor solar") {
@@ -81,14 +81,13 @@ void Acristalamiento::ObtenerColor(std::string_view nombre, PropiedadColor& colo
         color = colorTipo;
     } else if (nombre == "Glass tipo") {
         color = colorGlassTipo;
-    } else if (nombre == "Grupo") {
-        color = colorGrupo;
-    } else if (nombre == "Nombre completo") {
-        color = colorNombreCompleto;
     }
 }
 
 void Acristalamiento::PonerTexto(std::string_view nombre, std::string_view valor) {
+    if (PonerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (nombre == "Nombre") {
         Renombrar(*this, Nombre, colorNombre, valor);
         if (colorNombre == kColorRojo) {
@@ -99,12 +98,6 @@ void Acristalamiento::PonerTexto(std::string_view nombre, std::string_view valor
     } else if (nombre == "Conductancia") {
         PonerRealValidadoConTexto(nombre, conductancia, colorConductancia, valor, 0.0F, 7.14F,
                                   5.6F);
-    } else if (nombre == "Grupo") {
-        Grupo = valor;
-    } else if (nombre == "Nombre completo") {
-        NombreCompleto = valor;
-    } else if (nombre == "Vantora") {
-        NombreVantora = valor;
     }
 }
 

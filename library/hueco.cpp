@@ -82,16 +82,13 @@ int Hueco::TipoDeSuLibreria() const {
 }
 
 void Hueco::ObtenerTexto(std::string_view nombre, std::string& valor) const {
+    if (ObtenerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (const Valor* v = BuscarValor(nombre)) {
         valor = plataforma::FormatoNumero(this->*(v->valor), "0.00");
     } else if (nombre == "Nombre") {
         valor = Nombre;
-    } else if (nombre == "Nombre completo") {
-        valor = NombreCompleto;
-    } else if (nombre == "Grupo") {
-        valor = Grupo;
-    } else if (nombre == "Vantora") {
-        valor = NombreVantora;
     } else if (nombre == "Imagen") {
         valor = Imagen;
     } else if (nombre == "Grupo Acristalamiento") {
@@ -126,14 +123,13 @@ void Hueco::ObtenerLogico(std::string_view nombre, bool& valor) const {
 }
 
 void Hueco::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
+    if (ObtenerColorIdentidad(nombre, color)) {
+        return;
+    }
     if (const Valor* v = BuscarValor(nombre)) {
         color = this->*(v->color);
     } else if (nombre == "Nombre") {
         color = colorNombre;
-    } else if (nombre == "Nombre completo") {
-        color = colorNombreCompleto;
-    } else if (nombre == "Grupo") {
-        color = colorGrupo;
     } else if (nombre == "Grupo Acristalamiento") {
         color = colorGrupoAcristalamiento;
     } else if (nombre == "Acristalamiento") {
@@ -152,6 +148,9 @@ void Hueco::ObtenerLista(std::string_view nombre, ListaTextos& lista) const {
 }
 
 void Hueco::PonerTexto(std::string_view nombre, std::string_view valor) {
+    if (PonerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (const Valor* v = BuscarValor(nombre)) {
         PonerRealValidadoConTexto(nombre, this->*(v->valor), this->*(v->color), valor, v->minimo,
                                   v->maximo, v->defecto);
@@ -161,12 +160,6 @@ void Hueco::PonerTexto(std::string_view nombre, std::string_view valor) {
         if (!NombreValido(valor) || libreria == nullptr || !libreria->TieneNombre(valor)) {
             Renombrar(*this, Nombre, colorNombre, valor);
         }
-    } else if (nombre == "Nombre completo") {
-        NombreCompleto = valor;
-    } else if (nombre == "Grupo") {
-        Grupo = valor;
-    } else if (nombre == "Vantora") {
-        NombreVantora = valor;
     } else if (nombre == "Grupo Acristalamiento") {
         PonerTextoPropiedad(grupoAcristalamiento, colorGrupoAcristalamiento, valor, "");
     } else if (nombre == "Acristalamiento") {

@@ -58,18 +58,15 @@ double Layers::EspesorCapa(std::size_t indice) const {
 }
 
 void Layers::ObtenerTexto(std::string_view nombre, std::string& valor) const {
+    if (ObtenerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (nombre == "Nombre") {
         valor = Nombre;
     } else if (nombre == "Numero materiales") {
         valor = plataforma::FormatoC("%i", static_cast<int>(materiales.size()));
     } else if (nombre == "Ifr") {
         valor = plataforma::RealGeneral(ifr);
-    } else if (nombre == "Grupo") {
-        valor = Grupo;
-    } else if (nombre == "Nombre completo") {
-        valor = NombreCompleto;
-    } else if (nombre == "Vantora") {
-        valor = NombreVantora;
     } else if (nombre == "Imagen") {
         valor = Imagen;
     } else if (nombre == "Colocación") {
@@ -144,11 +141,12 @@ void Layers::ObtenerLogico(std::string_view nombre, bool& valor) const {
 }
 
 void Layers::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
+    if (ObtenerColorIdentidad(nombre, color)) {
+        return;
+    }
     const std::pair<std::string_view, PropiedadColor> colores[] = {
         {"Nombre", colorNombre},
         {"Ifr", colorIfr},
-        {"Grupo", colorGrupo},
-        {"Nombre completo", colorNombreCompleto},
         {"Espesor", colorEspesorEntero},
         {"Estanqueidad", colorEstanqueidad},
         {"Colocación", colorColocacion},

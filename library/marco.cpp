@@ -41,16 +41,13 @@ Marco::Marco(std::string nombre) : ObjetoBase(std::move(nombre)) {
 }
 
 void Marco::ObtenerTexto(std::string_view nombre, std::string& valor) const {
+    if (ObtenerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (const Valor* v = BuscarValor(nombre)) {
         valor = plataforma::FormatoNumero(this->*(v->valor), "0.00");
     } else if (nombre == "Nombre") {
         valor = Nombre;
-    } else if (nombre == "Grupo") {
-        valor = Grupo;
-    } else if (nombre == "Nombre completo") {
-        valor = NombreCompleto;
-    } else if (nombre == "Vantora") {
-        valor = NombreVantora;
     }
 }
 
@@ -61,29 +58,25 @@ void Marco::ObtenerReal(std::string_view nombre, float& valor) const {
 }
 
 void Marco::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
+    if (ObtenerColorIdentidad(nombre, color)) {
+        return;
+    }
     if (const Valor* v = BuscarValor(nombre)) {
         color = this->*(v->color);
     } else if (nombre == "Nombre") {
         color = colorNombre;
-    } else if (nombre == "Grupo") {
-        color = colorGrupo;
-    } else if (nombre == "Nombre completo") {
-        color = colorNombreCompleto;
     }
 }
 
 void Marco::PonerTexto(std::string_view nombre, std::string_view valor) {
+    if (PonerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (const Valor* v = BuscarValor(nombre)) {
         PonerRealValidadoConTexto(nombre, this->*(v->valor), this->*(v->color), valor, v->minimo,
                                   v->maximo, v->defecto);
     } else if (nombre == "Nombre") {
         Renombrar(*this, Nombre, colorNombre, valor);
-    } else if (nombre == "Grupo") {
-        Grupo = valor;
-    } else if (nombre == "Nombre completo") {
-        NombreCompleto = valor;
-    } else if (nombre == "Vantora") {
-        NombreVantora = valor;
     } else if (nombre == "Libreria") {
         deLibreria = valor == "YES";
     }

@@ -65,6 +65,9 @@ Material::Material(std::string nombre) : ObjetoBase(std::move(nombre)) {
 }
 
 void Material::ObtenerTexto(std::string_view nombre, std::string& valor) const {
+    if (ObtenerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (const PropiedadReal* p = BuscarReal(nombre)) {
         const double v = this->*(p->valor);
         valor = p->patron == "%g" ? plataforma::FormatoC("%g", v)
@@ -75,12 +78,6 @@ void Material::ObtenerTexto(std::string_view nombre, std::string& valor) const {
         valor = tipologia;
     } else if (nombre == "Imagen") {
         valor = Imagen;
-    } else if (nombre == "Grupo") {
-        valor = Grupo;
-    } else if (nombre == "Nombre completo") {
-        valor = NombreCompleto;
-    } else if (nombre == "Vantora") {
-        valor = NombreVantora;
     } else {
         valor.clear();
     }
@@ -98,6 +95,9 @@ void Material::ObtenerLogico(std::string_view nombre, bool& valor) const {
 }
 
 void Material::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
+    if (ObtenerColorIdentidad(nombre, color)) {
+        return;
+    }
     const PropiedadReal* p = BuscarReal(nombre);
     if (p != nullptr && p->informaColor) {
         color = this->*(p->color);
@@ -105,16 +105,15 @@ void Material::ObtenerColor(std::string_view nombre, PropiedadColor& color) cons
         color = colorNombre;
     } else if (nombre == "Tipologia") {
         color = colorTipologia;
-    } else if (nombre == "Grupo") {
-        color = colorGrupo;
-    } else if (nombre == "Nombre completo") {
-        color = colorNombreCompleto;
     } else {
         color = kColorVerde;
     }
 }
 
 void Material::PonerTexto(std::string_view nombre, std::string_view valor) {
+    if (PonerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (const PropiedadReal* p = BuscarReal(nombre)) {
         PonerRealValidadoConTexto(nombre, this->*(p->valor), this->*(p->color), valor, p->minimo,
                                   p->maximo, p->defecto);
@@ -124,12 +123,6 @@ void Material::PonerTexto(std::string_view nombre, std::string_view valor) {
         PonerTextoPropiedad(tipologia, colorTipologia, valor, kPropiedades);
     } else if (nombre == "Imagen") {
         PonerTextoPropiedad(Imagen, colorImagen, valor, "");
-    } else if (nombre == "Grupo") {
-        Grupo = valor;
-    } else if (nombre == "Nombre completo") {
-        NombreCompleto = valor;
-    } else if (nombre == "Vantora") {
-        NombreVantora = valor;
     } else if (nombre == "Libreria") {
         deLibreria = valor == "YES";
     }

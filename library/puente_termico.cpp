@@ -17,12 +17,11 @@ PuenteTermico::PuenteTermico(std::string nombre) : ObjetoBase(std::move(nombre))
 }
 
 void PuenteTermico::ObtenerTexto(std::string_view nombre, std::string& valor) const {
+    if (ObtenerTextoIdentidad(nombre, valor)) {
+        return;
+    }
     if (nombre == "Nombre") {
         valor = Nombre;
-    } else if (nombre == "Nombre completo") {
-        valor = NombreCompleto;
-    } else if (nombre == "Grupo") {
-        valor = Grupo;
     } else if (nombre == "Zona") {
         valor = zona;
     } else if (nombre == "Imagen") {
@@ -45,12 +44,11 @@ void PuenteTermico::ObtenerReal(std::string_view nombre, float& valor) const {
 }
 
 void PuenteTermico::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
+    if (ObtenerColorIdentidad(nombre, color)) {
+        return;
+    }
     if (nombre == "Nombre") {
         color = colorNombre;
-    } else if (nombre == "Nombre completo") {
-        color = colorNombreCompleto;
-    } else if (nombre == "Grupo") {
-        color = colorGrupo;
     } else if (nombre == "Zona") {
         color = colorZona;
     } else if (nombre == "Fi") {
