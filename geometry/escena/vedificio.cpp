@@ -5,6 +5,7 @@
 #include <vtkCamera.h>
 #include <vtkObject.h>
 #include <vtkPolygon.h>
+#include <vtkPropCollection.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
@@ -292,14 +293,18 @@ PosicionPlanta Vedificio::PosicionRespectoPlanta(const poligono& registro) const
     return enNivel == 0 ? PosicionPlanta::FueraDelNivel : PosicionPlanta::Apoyado;
 }
 
+// The renderer's AddActor first scans all its props for this one, which made building a large
+// scene quadratic. A prop in a renderer lists the renderer among its consumers (a short list),
+// so the test is made there and the prop added as AddActor adds it.
 void Vedificio::PonerActor(vtkActor* actor) const {
-    if (rendererVista != nullptr) {
-        rendererVista->AddActor(actor);
+    if (rendererVista != nullptr && actor->IsConsumer(rendererVista) == 0) {
+        rendererVista->GetViewProps()->AddItem(actor);
+        actor->AddConsumer(rendererVista);
     }
 }
 
 void Vedificio::QuitarActor(vtkActor* actor) const {
-    if (rendererVista != nullptr) {
+    if (rendererVista != nullptr && actor->IsConsumer(rendererVista) != 0) {
         rendererVista->RemoveActor(actor);
     }
 }
