@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 namespace plataforma {
 namespace {
@@ -12,7 +15,9 @@ namespace fs = std::filesystem;
 class Proceso : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() / "proceso_test_carpeta";
+        // Each test runs in its own process, beside other runs of the suite.
+        carpeta_ =
+            fs::temp_directory_path() / ("proceso_test_carpeta_" + std::to_string(::getpid()));
         fs::remove_all(carpeta_);
         fs::create_directories(carpeta_);
     }
