@@ -4,24 +4,23 @@
 #include "envelope/muro.h"
 #include "platform/numeros_usuario.h"
 
-namespace {
-
-// Measuring stores the plane's normal: a copy keeps the enclosure's own list untouched.
-float AreaBruta(const Muro& muro, std::string* orientacion = nullptr) {
+float AreaDePuntos(const Coordenadas& puntos, std::string* orientacion) {
     Coordenadas copia;
-    copia.CopiarDe(muro.NumeroVertices());
-    for (int i = 0; i < muro.NumeroVertices(); ++i) {
-        float x = 0.0F;
-        float y = 0.0F;
-        float z = 0.0F;
-        muro.ObtenerVertice(i, x, y, z);
-        copia.PonerPunto(i, x, y, z);
+    copia.CopiarDe(puntos.NumeroPuntos());
+    for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
+        copia.PonerPunto(i, puntos.X(i), puntos.Y(i), puntos.Z(i));
     }
     const float area = copia.Area();
     if (orientacion != nullptr) {
         *orientacion = copia.Orientacion();
     }
     return area;
+}
+
+namespace {
+
+float AreaBruta(const Muro& muro, std::string* orientacion = nullptr) {
+    return AreaDePuntos(*muro.ObtenerCoordenadas(), orientacion);
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #pragma once
-// Measures of an enclosure's point list for its one-line summaries.
+// Measures of an enclosure's or a window's point list for their one-line summaries.
 
 #include <string>
 
+class Coordenadas;
 class Muro;
+
+// The area of the points; the orientation text of their plane too when asked. Measuring stores
+// a normal in the list, so a copy is measured and the points' owner sees no change.
+float AreaDePuntos(const Coordenadas& puntos, std::string* orientacion = nullptr);
 
 // The area of the points, "0.00".
 std::string AreaBrutaTexto(const Muro& muro);

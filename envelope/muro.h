@@ -74,6 +74,8 @@ class Muro : public Contenedor {
     // and adds (first time) or updates the drawing. A missing outline, a side that the outline
     // lacks, an unset width or a zero base stop it and leave the point list as it was.
     void CalcularGeometria3D();
+    // The enclosure's outline, then each window's in child order, whatever became of its own.
+    void CalcularGeometria3DConVentanas();
     void QuitarDibujo() override;
     const Coordenadas* ObtenerCoordenadas() const override { return &coordenadas; }
     int NumeroVertices() const { return coordenadas.NumeroPuntos(); }

@@ -13,6 +13,7 @@
 #include "common/poligono.h"
 #include "envelope/muro.h"
 #include "envelope/origen_cerramiento.h"
+#include "envelope/ventana.h"
 #include "model/edificio.h"
 #include "model/origen_espacio.h"
 #include "platform/codificacion.h"
@@ -285,5 +286,14 @@ void Muro::CalcularGeometria3D() {
     } else {
         escena.ActualizarElemento(coordenadas, codigo, tipo, NombreDeLaPlanta(), NombreDelEspacio(),
                                   Nombre);
+    }
+}
+
+void Muro::CalcularGeometria3DConVentanas() {
+    CalcularGeometria3D();
+    for (int i = 0; i < NumeroHijos(); ++i) {
+        if (auto* ventana = dynamic_cast<Ventana*>(ObtenerHijo(i))) {
+            ventana->CalcularGeometria3D();
+        }
     }
 }

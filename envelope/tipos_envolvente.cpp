@@ -7,6 +7,7 @@
 #include "envelope/pared_contacto_terreno.h"
 #include "envelope/pared_exterior.h"
 #include "envelope/pared_interior.h"
+#include "envelope/ventana.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ ConstructorObjeto Constructor() {
 
 void RegistrarTiposEnvolvente() {
     RegistrarTipo(3, Constructor<ParedExterior>());
+    RegistrarTipo(4, Constructor<Ventana>());
     RegistrarTipo(5, Constructor<ParedInterior>());
     RegistrarTipo(6, Constructor<ParedContactoTerreno>());
     RegistrarTipo(8, Constructor<MuroCubierta>());

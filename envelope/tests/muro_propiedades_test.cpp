@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "envelope/librerias_ventana.h"
 #include "envelope/muro_cubierta.h"
 #include "envelope/pared_contacto_terreno.h"
 #include "envelope/pared_exterior.h"
 #include "envelope/pared_interior.h"
 #include "envelope/tests/muros_prueba.h"
+#include "envelope/ventana.h"
 
 namespace {
 
@@ -148,17 +150,15 @@ TEST_F(PropiedadesMuro, LaProfundidadComoTextoSeCalculaSinGuardarse) {
 
 class CopiaEntreClases : public PruebaMuros {
   protected:
-    void SetUp() override {
-        PruebaMuros::SetUp();
-        RegistrarTipo(4, [](const std::string& n) { return std::make_unique<VentanaDePrueba>(n); });
-    }
-
-    void ConVentanas(Muro& muro, std::initializer_list<float> areas) {
-        for (float area : areas) {
-            auto ventana = std::make_unique<VentanaDePrueba>(muro.ObtenerNombre() + "_v" +
-                                                             std::to_string(muro.NumeroHijos()));
-            ventana->area = area;
-            muro.AnadirHijo(std::move(ventana));
+    // A window of each width, 1 high, at 0.5 along the wall and 0.5 up, made through the factory.
+    void ConVentanas(Muro& muro, std::initializer_list<float> anchuras) {
+        for (float anchura : anchuras) {
+            const std::string nombre = muro.CrearHijo(muro.ObtenerNombre() + "_v", 4);
+            ObjetoBase& ventana = *muro.BuscarPorNombre(nombre);
+            ventana.PonerTexto("Anchura", std::to_string(anchura));
+            ventana.PonerTexto("Altura", "1");
+            ventana.PonerTexto("X", "0.5");
+            ventana.PonerTexto("Y", "0.5");
         }
     }
 
@@ -188,7 +188,10 @@ TEST_F(CopiaEntreClases, ExteriorAExteriorCopiaLasVentanas) {
     ASSERT_EQ(nombres.size(), 2U);
     EXPECT_EQ(nombres[0].rfind("E2_V", 0), 0U);
     EXPECT_NE(nombres[0], nombres[1]);
-    EXPECT_EQ(Real(*destino.ObtenerHijo(1), "Area"), 2.0F);
+    const auto& copiada = dynamic_cast<const Ventana&>(*destino.ObtenerHijo(1));
+    EXPECT_EQ(Real(copiada, "Anchura"), 2.0F);
+    EXPECT_EQ(Real(copiada, "X"), 0.5F);
+    EXPECT_EQ(Color(copiada, "Anchura"), 0x800080U);
     EXPECT_EQ(fuente.NumeroHijos(), 2);
 }
 
@@ -235,8 +238,8 @@ TEST_F(CopiaEntreClases, ResumenesDeCadaClase) {
     auto& pared = Nuevo<ParedExterior>(3, "E1");
     pared.PonerTexto("Origen", "ESPCO-V1");
     pared.PonerTexto("Construcción", "C1");
-    pared.CalcularGeometria3D();  // 4 x 2.5 facing -y
     ConVentanas(pared, {1.5F});
+    pared.CalcularGeometria3DConVentanas();  // 4 x 2.5 facing -y, a window of 1.5
     ListaTextos lineas;
     pared.AnadirDescripcion(lineas);
     EXPECT_EQ(lineas, (ListaTextos{"E1", "C1", "S1", "0.60", "8.50", "180.0"}));
@@ -250,12 +253,15 @@ TEST_F(CopiaEntreClases, ResumenesDeCadaClase) {
 
 TEST_F(CopiaEntreClases, MarcarUtilizadoPasaALasVentanasYALaConstruccion) {
     ConstruccionDePrueba& c = Construccion("C1", "Construcción uno");
+    ConstruccionDePrueba& hueco = Construccion("H1", "H1");
+    PonerLibreriasVentana({.huecos = [this] { return &construcciones_; }});
     auto& pared = Nuevo<ParedExterior>(3, "E1");
     pared.PonerTexto("Construcción", "Construcción uno");
     ConVentanas(pared, {1.0F});
+    pared.ObtenerHijo(0)->PonerTexto("Hueco", "H1");
     pared.MarcarUtilizado();
     EXPECT_TRUE(c.usada);
-    EXPECT_TRUE(dynamic_cast<VentanaDePrueba&>(*pared.ObtenerHijo(0)).marcada);
+    EXPECT_TRUE(hueco.usada);
 }
 
 }  // namespace

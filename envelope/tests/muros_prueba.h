@@ -42,21 +42,6 @@ class ConstruccionDePrueba : public ObjetoBase {
     bool usada = false;
 };
 
-// A window that answers its area and copies another's.
-class VentanaDePrueba : public ObjetoBase {
-  public:
-    explicit VentanaDePrueba(std::string nombre) : ObjetoBase(std::move(nombre)) { tipo = 4; }
-    void ObtenerReal(std::string_view nombre, float& valor) const override {
-        if (nombre == "Area") {
-            valor = area;
-        }
-    }
-    void CopiarDe(const ObjetoBase& otro) override { otro.ObtenerReal("Area", area); }
-    void MarcarUtilizado() override { marcada = true; }
-    float area = 0.0F;
-    bool marcada = false;
-};
-
 inline std::vector<Point3> PuntosDe(const Coordenadas& puntos) {
     std::vector<Point3> resultado;
     for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
