@@ -1,0 +1,77 @@
+#include "enclosures/generar_muros.h"
+
+#include <vector>
+
+#include "enclosures/contorno_plano.h"
+#include "enclosures/crear_cerramiento.h"
+#include "enclosures/fachada.h"
+#include "envelope/muro.h"
+#include "model/espacio.h"
+
+namespace {
+
+// The floor-outline sides a space corner lies on: one side, or the two that meet at a floor
+// corner.
+struct VerticeSobrePlanta {
+    bool sobreContorno = false;
+    int a = -1;
+    int b = -1;
+
+    bool Comparte(const VerticeSobrePlanta& otro) const {
+        return a == otro.a || a == otro.b || b == otro.a || b == otro.b;
+    }
+};
+
+VerticeSobrePlanta Situar(const Poligono& planta, float x, float y) {
+    VerticeSobrePlanta v;
+    const int lado = planta.ComprobarLados(x, y);
+    if (lado != -1) {
+        v = {true, lado, lado};
+    }
+    int esquina = -1;
+    if (planta.BuscarVerticeCercano(x, y, esquina) != nullptr) {
+        v.a = esquina;
+        v.b = esquina == 0 ? planta.NumeroVertices() - 1 : esquina - 1;
+    }
+    return v;
+}
+
+}  // namespace
+
+void GenerarMuros(Espacio& espacio, bool particiones) {
+    const ContornosDeEspacio contornos = ContornosParaMuros(espacio);
+    if (!contornos.planta || !contornos.espacio) {
+        return;
+    }
+    const Poligono& planta = *contornos.planta;
+    const Poligono& propio = *contornos.espacio;
+    const int n = propio.NumeroVertices();
+    std::vector<VerticeSobrePlanta> vertices;
+    vertices.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        vertices.push_back(Situar(planta, propio.XVertice(i), propio.YVertice(i)));
+    }
+    for (int lado = 0; lado < n; ++lado) {
+        const VerticeSobrePlanta& inicio = vertices[static_cast<std::size_t>(lado)];
+        const VerticeSobrePlanta& fin = vertices[static_cast<std::size_t>((lado + 1) % n)];
+        if (inicio.sobreContorno && fin.sobreContorno && inicio.Comparte(fin)) {
+            CerrarFachada(espacio, lado);
+        } else if (particiones) {
+            espacio.PonerEntero("Contorno", lado);
+            if (Muro* particion = CrearCerramiento(espacio, "ParedInterior", 5)) {
+                particion->CalcularGeometria3D();
+                particion->PonerTexto("Grupo", "Partición interior vertical");
+            }
+        }
+    }
+}
+
+Muro* BuscarSuelo(Espacio& espacio) {
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        auto* muro = dynamic_cast<Muro*>(espacio.ObtenerHijo(i));
+        if (muro != nullptr && muro->EstaAlNivelDelSuelo()) {
+            return muro;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,141 @@
+#include "enclosures/generar_suelos.h"
+
+#include <memory>
+#include <string>
+
+#include "common/coordenadas.h"
+#include "enclosures/crear_cerramiento.h"
+#include "enclosures/generar_muros.h"
+#include "enclosures/pieza_horizontal.h"
+#include "envelope/muro.h"
+#include "model/defectos.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+using plataforma::OperarRegiones;
+using plataforma::RegionPlano;
+
+constexpr float kToleranciaForjado = 0.0002F;
+constexpr float kToleranciaSueloExterior = 0.0001F;
+constexpr const char* kGrupoForjado = "Partición interior horizontal";
+
+void SueloSinPlantaInferior(Espacio& espacio) {
+    float zPlanta = 0.0F;
+    if (const ObjetoBase* planta = espacio.ObtenerPadre()) {
+        planta->ObtenerReal("Z", zPlanta);
+    }
+    const bool terreno = zPlanta <= 0.0F;
+    const int tipo = terreno ? 6 : 3;
+    if (Muro* suelo = BuscarSuelo(espacio)) {
+        if (suelo->ObtenerTipo() == tipo) {
+            return;
+        }
+        suelo->QuitarDibujo();
+        espacio.QuitarHijo(suelo);
+    }
+    Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
+    if (nuevo == nullptr) {
+        return;
+    }
+    nuevo->CalcularGeometria3D();
+    if (terreno) {
+        nuevo->PonerTexto("Grupo", "Suelos");
+    }
+}
+
+std::string Defecto(std::string_view clave) {
+    std::string valor;
+    ObtenerDefectos().ObtenerTexto(clave, valor);
+    return valor;
+}
+
+void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
+    Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FI", 5);
+    if (forjado == nullptr) {
+        return;
+    }
+    forjado->PonerTexto("Grupo", kGrupoForjado);
+    forjado->PonerTexto("Construcción", Defecto("PEConstruccionH"));
+    forjado->PonerTexto("TipoParamento", "ADIABATICO");
+    forjado->AsignarVertices(VerticesDeContorno(contorno, z, false));
+    forjado->ConstruirPoligonoConSentido(true);
+    forjado->CalcularOrientacionSinGiro();
+    switch (AjustarPieza(espacio, *forjado, {kToleranciaForjado, "SUELO", false})) {
+        case AjustePieza::EspacioEntero:
+            forjado->PonerTexto("Grupo", kGrupoForjado);
+            break;
+        case AjustePieza::Parcial:
+            forjado->PonerTexto("Inclinación", "180");
+            forjado->PonerColorAtributo("colorInclinación", kColorNegro);
+            forjado->CalcularGeometria3D();
+            break;
+        case AjustePieza::SinPoligono:
+        case AjustePieza::Borrada:
+            break;
+    }
+}
+
+void SueloExterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
+    Muro* suelo = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FE", 3);
+    if (suelo == nullptr) {
+        return;
+    }
+    suelo->PonerTexto("Construcción", Defecto("ForjadosExteriores"));
+    // Clockwise seen from above: the floor faces down.
+    suelo->AsignarVertices(VerticesDeContorno(contorno, z, true));
+    suelo->ConstruirPoligono();
+    suelo->CalcularOrientacion();
+    if (AjustarPieza(espacio, *suelo, {kToleranciaSueloExterior, "SUELO", false}) ==
+        AjustePieza::Parcial) {
+        suelo->CalcularGeometria3D();
+    }
+}
+
+void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
+    const Coordenadas& puntos = *espacio.ObtenerCoordenadas();
+    const RegionPlano vacia;
+    const RegionPlano* propia = puntos.ObtenerContorno();
+    const RegionPlano& contorno = propia != nullptr ? *propia : vacia;
+    const float z = puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F;
+
+    std::unique_ptr<RegionPlano> resto;  // null while it is still the space's own outline
+    for (int i = 0; i < inferior.NumeroHijos(); ++i) {
+        const auto* debajo = dynamic_cast<const Espacio*>(inferior.ObtenerHijo(i));
+        if (debajo == nullptr) {
+            continue;
+        }
+        const RegionPlano* suyo = debajo->ObtenerCoordenadas()->ObtenerContorno();
+        if (suyo == nullptr) {
+            continue;
+        }
+        plataforma::ResultadoRegion solape =
+            OperarRegiones(contorno, *suyo, plataforma::kInterseccionRegiones);
+        plataforma::ResultadoRegion menos =
+            OperarRegiones(resto ? *resto : contorno, *suyo, plataforma::kDiferenciaRegiones);
+        resto = menos.region ? std::move(menos.region) : std::make_unique<RegionPlano>();
+        if (!solape.region) {
+            continue;
+        }
+        for (const ContornoRejilla& pieza : PiezasSinHuecos(*solape.region)) {
+            ForjadoInterior(espacio, pieza, z);
+        }
+    }
+    for (const ContornoRejilla& pieza : PiezasSinHuecos(resto ? *resto : contorno)) {
+        SueloExterior(espacio, pieza, z);
+    }
+}
+
+}  // namespace
+
+void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    auto* inferior = dynamic_cast<Planta*>(edificio.BuscarPorNombre(plantaInferior));
+    if (inferior == nullptr) {
+        SueloSinPlantaInferior(espacio);
+    } else {
+        SuelosSobrePlanta(espacio, *inferior);
+    }
+}

@@ -1,0 +1,128 @@
+#include "enclosures/generar_techos.h"
+
+#include <memory>
+#include <string>
+
+#include "common/coordenadas.h"
+#include "enclosures/pieza_horizontal.h"
+#include "envelope/muro.h"
+#include "model/defectos.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+using plataforma::OperarRegiones;
+using plataforma::RegionPlano;
+
+constexpr float kToleranciaTecho = 0.0001F;
+
+struct ClasePieza {
+    const char* sufijo;
+    int tipo;
+    const char* claveConstruccion;
+    const char* grupo;
+    bool adiabatico;
+};
+
+constexpr ClasePieza kCubierta{"_FE", 3, "CUConstruccion", "Cubiertas", false};
+constexpr ClasePieza kForjado{"_FI", 5, "PEConstruccionH", "Partición interior horizontal", true};
+
+std::string Defecto(std::string_view clave) {
+    std::string valor;
+    ObtenerDefectos().ObtenerTexto(clave, valor);
+    return valor;
+}
+
+void QuitarTechosExteriores(Espacio& espacio) {
+    ListaTextos nombres;
+    espacio.ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
+        if (muro != nullptr && muro->ObtenerTipo() == 3 && muro->EstaAlNivelDelTecho()) {
+            muro->QuitarDibujo();
+            espacio.QuitarHijo(muro);
+        }
+    }
+}
+
+void Pieza(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno, float z) {
+    Muro* pieza = NuevaPieza(espacio, espacio.ObtenerNombre() + clase.sufijo, clase.tipo);
+    if (pieza == nullptr) {
+        return;
+    }
+    pieza->PonerTexto("Construcción", Defecto(clase.claveConstruccion));
+    pieza->AsignarVertices(VerticesDeContorno(contorno, z, false));
+    pieza->ConstruirPoligono();
+    pieza->CalcularOrientacion();
+    pieza->PonerTexto("Grupo", clase.grupo);
+    if (clase.adiabatico) {
+        pieza->PonerTexto("TipoParamento", "ADIABATICO");
+    }
+    if (AjustarPieza(espacio, *pieza, {kToleranciaTecho, "TECHO", true}) == AjustePieza::Parcial) {
+        pieza->PonerTexto("Inclinación", "0");
+        pieza->PonerColorAtributo("colorInclinación", kColorVerde);
+        pieza->PonerTexto("Origen", "TECHO");
+        pieza->CalcularGeometria3D();
+    }
+}
+
+void ForjadoEntero(Espacio& espacio) {
+    Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + kForjado.sufijo, kForjado.tipo);
+    if (forjado == nullptr) {
+        return;
+    }
+    forjado->PonerTexto("Construcción", Defecto(kForjado.claveConstruccion));
+    forjado->PonerTexto("Grupo", kForjado.grupo);
+    forjado->PonerTexto("TipoParamento", "ADIABATICO");
+    forjado->PonerTexto("Origen", "TECHO");
+    forjado->CalcularGeometria3D();
+}
+
+}  // namespace
+
+void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
+    auto* superior =
+        dynamic_cast<Planta*>(ObtenerEdificio("Edificio").BuscarPorNombre(plantaSuperior));
+    if (superior == nullptr) {
+        return;
+    }
+    const Coordenadas& puntos = *espacio.ObtenerCoordenadas();
+    const RegionPlano vacia;
+    const RegionPlano* propia = puntos.ObtenerContorno();
+    const RegionPlano& contorno = propia != nullptr ? *propia : vacia;
+
+    std::unique_ptr<RegionPlano> resto;  // null while it is still the space's own outline
+    for (int i = 0; i < superior->NumeroHijos(); ++i) {
+        const auto* encima = dynamic_cast<const Espacio*>(superior->ObtenerHijo(i));
+        const RegionPlano* suyo =
+            encima != nullptr ? encima->ObtenerCoordenadas()->ObtenerContorno() : nullptr;
+        if (suyo == nullptr) {
+            continue;
+        }
+        plataforma::ResultadoRegion menos =
+            OperarRegiones(resto ? *resto : contorno, *suyo, plataforma::kDiferenciaRegiones);
+        resto = menos.region ? std::move(menos.region) : std::make_unique<RegionPlano>();
+    }
+    const RegionPlano& descubierto = resto ? *resto : contorno;
+
+    QuitarTechosExteriores(espacio);
+    if (descubierto.Vacia()) {
+        ForjadoEntero(espacio);
+        return;
+    }
+    float altura = 0.0F;
+    espacio.ObtenerReal("Altura", altura);
+    const float z = (puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F) + altura;
+    for (const ContornoRejilla& pieza : PiezasSinHuecos(descubierto)) {
+        Pieza(espacio, kCubierta, pieza, z);
+    }
+    const plataforma::ResultadoRegion cubierto =
+        OperarRegiones(contorno, descubierto, plataforma::kDiferenciaRegiones);
+    if (cubierto.region) {
+        for (const ContornoRejilla& pieza : PiezasSinHuecos(*cubierto.region)) {
+            Pieza(espacio, kForjado, pieza, z);
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+// What the floor and the roof generation share for the horizontal pieces they cut out of a
+// space's plan: the new enclosure, its vertices from a grid boundary, and the test that decides
+// whether a piece is dropped, placed over the whole space by location, or keeps its own outline.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "enclosures/piezas_region.h"
+#include "engine/core/geometria3.h"
+
+class Espacio;
+class Muro;
+
+// A new enclosure of the kind in the space, named from the base by the factory, with the space
+// and its floor recorded as its owners; null when the kind cannot be made.
+Muro* NuevaPieza(Espacio& espacio, std::string_view base, int tipo);
+
+// The boundary's grid points read back in model units at level z, in the boundary's order or,
+// reversed, with the first point last.
+std::vector<Point3> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido);
+
+struct ReglaAjuste {
+    // |space area / piece area - 1| below it: the piece covers the whole space.
+    float tolerancia = 0.0F;
+    // The location of a piece that covers the whole space ("SUELO", "TECHO").
+    std::string_view origen;
+    // A dropped piece leaves its outline in the polygon list.
+    bool poligonoQueda = false;
+};
+
+enum class AjustePieza {
+    SinPoligono,    // the piece's outline is not in the polygon list: left as it is
+    Borrada,        // under 0.1 in area: deleted, with its drawing
+    EspacioEntero,  // placed by location, its own outline gone
+    Parcial,        // keeps its own outline; the caller places it
+};
+
+// The piece's outline (its "Poligono") against the space's. A space whose outline the polygon
+// list no longer holds has no area to compare with: its pieces keep their own outlines.
+AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla);

@@ -1,0 +1,97 @@
+#include "enclosures/piezas_region.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+using plataforma::ContornoRegion;
+using plataforma::PuntoRejilla;
+using plataforma::RegionPlano;
+
+// Deep enough for any number of holes a floor plan holds; a deeper cut stops splitting.
+constexpr int kProfundidadMaxima = 64;
+
+struct Caja {
+    std::int64_t xMin = std::numeric_limits<std::int64_t>::max();
+    std::int64_t yMin = std::numeric_limits<std::int64_t>::max();
+    std::int64_t xMax = std::numeric_limits<std::int64_t>::min();
+    std::int64_t yMax = std::numeric_limits<std::int64_t>::min();
+
+    void Anadir(const std::vector<PuntoRejilla>& puntos) {
+        for (const PuntoRejilla& p : puntos) {
+            xMin = std::min<std::int64_t>(xMin, p.x);
+            yMin = std::min<std::int64_t>(yMin, p.y);
+            xMax = std::max<std::int64_t>(xMax, p.x);
+            yMax = std::max<std::int64_t>(yMax, p.y);
+        }
+    }
+};
+
+std::int32_t Acotado(std::int64_t valor) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        valor, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+RegionPlano Rectangulo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
+    RegionPlano rectangulo;
+    rectangulo.AnadirContorno({{Acotado(x0), Acotado(y0)},
+                               {Acotado(x1), Acotado(y0)},
+                               {Acotado(x1), Acotado(y1)},
+                               {Acotado(x0), Acotado(y1)}});
+    return rectangulo;
+}
+
+void Exteriores(const RegionPlano& region, std::vector<ContornoRejilla>& piezas) {
+    for (const ContornoRegion& contorno : region.Contornos()) {
+        if (!contorno.hueco) {
+            piezas.push_back(contorno.puntos);
+        }
+    }
+}
+
+void Partir(const RegionPlano& region, int profundidad, std::vector<ContornoRejilla>& piezas) {
+    const auto hueco =
+        std::ranges::find_if(region.Contornos(), [](const ContornoRegion& c) { return c.hueco; });
+    if (hueco == region.Contornos().end() || profundidad >= kProfundidadMaxima) {
+        Exteriores(region, piezas);
+        return;
+    }
+    Caja todo;
+    for (const ContornoRegion& contorno : region.Contornos()) {
+        todo.Anadir(contorno.puntos);
+    }
+    Caja caja;
+    caja.Anadir(hueco->puntos);
+    const bool vertical = caja.xMax - caja.xMin >= caja.yMax - caja.yMin;
+    const std::int64_t desde = vertical ? caja.xMin : caja.yMin;
+    const std::int64_t hasta = vertical ? caja.xMax : caja.yMax;
+    if (hasta - desde < 2) {
+        Exteriores(region, piezas);
+        return;
+    }
+    const std::int64_t corte = desde + (hasta - desde) / 2;
+    const std::int64_t margen = 1;
+    const RegionPlano antes =
+        vertical ? Rectangulo(todo.xMin - margen, todo.yMin - margen, corte, todo.yMax + margen)
+                 : Rectangulo(todo.xMin - margen, todo.yMin - margen, todo.xMax + margen, corte);
+    const RegionPlano despues =
+        vertical ? Rectangulo(corte, todo.yMin - margen, todo.xMax + margen, todo.yMax + margen)
+                 : Rectangulo(todo.xMin - margen, corte, todo.xMax + margen, todo.yMax + margen);
+    for (const RegionPlano* mitad : {&antes, &despues}) {
+        const plataforma::ResultadoRegion parte =
+            plataforma::OperarRegiones(region, *mitad, plataforma::kInterseccionRegiones);
+        if (parte.region) {
+            Partir(*parte.region, profundidad + 1, piezas);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<ContornoRejilla> PiezasSinHuecos(const RegionPlano& region) {
+    std::vector<ContornoRejilla> piezas;
+    Partir(region, 0, piezas);
+    return piezas;
+}

@@ -1,0 +1,154 @@
+#include "enclosures/generar_muros.h"
+
+#include "enclosures/tests/edificio_prueba.h"
+
+namespace {
+
+constexpr const char* kFachadas = "Fachadas";
+constexpr const char* kTerreno = "Cerramientos en contacto con el terreno";
+constexpr const char* kParticion = "Partición interior vertical";
+
+class GenerarMurosEspacio : public PruebaEdificio {
+  protected:
+    Espacio& Esquina(const Contorno& contorno, float zPlanta = 0.0F, float altura = 3.0F,
+                     const std::string& claves = "") {
+        Planta& planta = NuevaPlanta("P1", Rectangulo(0, 0, 10, 10), zPlanta);
+        return NuevoEspacio(planta, "S1", contorno, altura, claves);
+    }
+
+    // Kind and group of the enclosure of each side, "-" for none, in side order.
+    static std::vector<std::string> PorLado(const Espacio& espacio, int lados) {
+        std::vector<std::string> resultado;
+        for (int lado = 0; lado < lados; ++lado) {
+            std::string texto;
+            for (Muro* muro : Cerramientos(espacio)) {
+                if (TextoDe(*muro, "Origen") == "ESPCO-V" + std::to_string(lado + 1)) {
+                    texto += (texto.empty() ? "" : "+") + std::to_string(muro->ObtenerTipo()) +
+                             ":" + TextoDe(*muro, "Grupo");
+                }
+            }
+            resultado.push_back(texto.empty() ? "-" : texto);
+        }
+        return resultado;
+    }
+};
+
+TEST_F(GenerarMurosEspacio, EsquinaEnElSentidoDeLaPlanta) {
+    Espacio& espacio = Esquina(Rectangulo(0, 0, 4, 3));
+    GenerarMuros(espacio, true);
+    EXPECT_EQ(PorLado(espacio, 4),
+              (std::vector<std::string>{"3:Fachadas", "5:Partición interior vertical",
+                                        "5:Partición interior vertical", "3:Fachadas"}));
+    for (Muro* muro : Cerramientos(espacio)) {
+        EXPECT_EQ(muro->NumeroVertices(), 4) << muro->ObtenerNombre() << " is placed";
+    }
+}
+
+TEST_F(GenerarMurosEspacio, EsquinaDibujadaEnSentidoHorarioTambienTieneFachadas) {
+    Espacio& espacio = Esquina({{0, 0}, {0, 3}, {4, 3}, {4, 0}});
+    GenerarMuros(espacio, true);
+    EXPECT_EQ(PorLado(espacio, 4),
+              (std::vector<std::string>{"3:Fachadas", "5:Partición interior vertical",
+                                        "5:Partición interior vertical", "3:Fachadas"}));
+}
+
+TEST_F(GenerarMurosEspacio, SinParticionesLosLadosInterioresQuedanSinNada) {
+    Espacio& espacio = Esquina(Rectangulo(0, 0, 4, 3));
+    GenerarMuros(espacio, false);
+    EXPECT_EQ(PorLado(espacio, 4),
+              (std::vector<std::string>{"3:Fachadas", "-", "-", "3:Fachadas"}));
+}
+
+TEST_F(GenerarMurosEspacio, LasPlantasSeComparanEnCoordenadasDelEdificio) {
+    // Drawn at the origin, placed 6 m along x: its right side lies on the floor's right side.
+    Espacio& espacio = Esquina(Rectangulo(0, 0, 4, 3), 0.0F, 3.0F, "X = 6");
+    GenerarMuros(espacio, true);
+    EXPECT_EQ(PorLado(espacio, 4),
+              (std::vector<std::string>{"3:Fachadas", "3:Fachadas", "5:Partición interior vertical",
+                                        "5:Partición interior vertical"}));
+}
+
+TEST_F(GenerarMurosEspacio, UnaSegundaPasadaReutilizaLosCerramientos) {
+    Espacio& espacio = Esquina(Rectangulo(0, 0, 4, 3), -1.0F);
+    GenerarMuros(espacio, true);
+    const std::vector<std::string> primera = PorLado(espacio, 4);
+    const int hijos = espacio.NumeroHijos();
+    GenerarMuros(espacio, true);
+    EXPECT_EQ(espacio.NumeroHijos(), hijos);
+    EXPECT_EQ(PorLado(espacio, 4), primera);
+}
+
+struct CasoNivel {
+    const char* nombre;
+    float zPlanta;
+    float zEspacio;
+    float altura;
+    // Exterior wall: present, "Altura", "Z"; ground-contact wall: present, "Altura".
+    bool exterior;
+    const char* alturaExterior;
+    const char* zExterior;
+    bool terreno;
+    const char* alturaTerreno;
+};
+
+class NivelDeFachada : public PruebaEdificioCon<CasoNivel> {};
+
+TEST_P(NivelDeFachada, LaFachadaSegunElNivelDeLaBase) {
+    const CasoNivel& caso = GetParam();
+    Planta& planta = NuevaPlanta("P1", Rectangulo(0, 0, 10, 10), caso.zPlanta);
+    Espacio& espacio = NuevoEspacio(planta, "S1", Rectangulo(0, 0, 4, 3), caso.altura,
+                                    "Z = " + std::to_string(caso.zEspacio));
+    GenerarMuros(espacio, false);
+    Muro* exterior = EnOrigen(espacio, 3, "ESPCO-V1");
+    Muro* terreno = EnOrigen(espacio, 6, "ESPCO-V1");
+    ASSERT_EQ(exterior != nullptr, caso.exterior);
+    ASSERT_EQ(terreno != nullptr, caso.terreno);
+    if (exterior != nullptr) {
+        EXPECT_EQ(TextoDe(*exterior, "Grupo"), kFachadas);
+        EXPECT_EQ(TextoDe(*exterior, "Altura"), caso.alturaExterior);
+        EXPECT_EQ(TextoDe(*exterior, "Z"), caso.zExterior);
+    }
+    if (terreno != nullptr) {
+        EXPECT_EQ(TextoDe(*terreno, "Grupo"), kTerreno);
+        EXPECT_EQ(TextoDe(*terreno, "Altura"), caso.alturaTerreno);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Niveles, NivelDeFachada,
+    ::testing::Values(
+        CasoNivel{"BaseEnCero", 0.0F, 0.0F, 3.0F, true, "0", "0", false, ""},
+        CasoNivel{"SemienterradoPorLaPlanta", -1.0F, 0.0F, 3.0F, true, "2", "1", true, "1"},
+        CasoNivel{"SemienterradoPorElEspacio", 0.0F, -1.0F, 3.0F, true, "2", "1", true, "1"},
+        CasoNivel{"EnterradoHastaCasiCero", -3.0F, 0.0F, 3.005F, false, "", "", true, "0"}),
+    [](const ::testing::TestParamInfo<CasoNivel>& info) { return std::string(info.param.nombre); });
+
+TEST_F(GenerarMurosEspacio, UnaParticionAnteriorSeQuedaJuntoALaFachadaNueva) {
+    Planta& planta = NuevaPlanta("P1", Rectangulo(0, 0, 10, 10));
+    Espacio& espacio = NuevoEspacio(planta, "S1", Rectangulo(0, 0, 4, 3));
+    espacio.CrearHijoConNombre("Vieja", 5, false);
+    espacio.BuscarPorNombre("Vieja")->PonerTexto("Origen", "ESPCO-V1");
+    GenerarMuros(espacio, true);
+    EXPECT_EQ(PorLado(espacio, 1)[0], "5:Ninguno+3:Fachadas");
+}
+
+TEST_F(GenerarMurosEspacio, BuscarSueloEncuentraSoloLoQueEstaAlNivelDeLaPlanta) {
+    Planta& planta = NuevaPlanta("P1", Rectangulo(0, 0, 10, 10));
+    Espacio& bajo = NuevoEspacio(planta, "S1", Rectangulo(0, 0, 4, 3));
+    Espacio& alto = NuevoEspacio(planta, "S2", Rectangulo(4, 0, 8, 3), 3.0F, "Z = 0.5");
+    EXPECT_EQ(BuscarSuelo(bajo), nullptr);
+    for (Espacio* espacio : {&bajo, &alto}) {
+        espacio->CrearHijoConNombre(espacio->ObtenerNombre() + "_S", 6, false);
+        espacio->BuscarPorNombre(espacio->ObtenerNombre() + "_S")->PonerTexto("Origen", "SUELO");
+    }
+    EXPECT_EQ(BuscarSuelo(bajo), nullptr) << "never computed";
+    for (Espacio* espacio : {&bajo, &alto}) {
+        dynamic_cast<Muro&>(*espacio->BuscarPorNombre(espacio->ObtenerNombre() + "_S"))
+            .CalcularGeometria3D();
+    }
+    ASSERT_NE(BuscarSuelo(bajo), nullptr);
+    EXPECT_EQ(BuscarSuelo(bajo)->ObtenerNombre(), "S1_S");
+    EXPECT_EQ(BuscarSuelo(alto), nullptr);
+}
+
+}  // namespace
