@@ -1,0 +1,215 @@
+// Floors over the floor below and tops under the floor above: which pieces, and how each is
+// placed.
+
+#include "enclosures/generar_suelos.h"
+#include "enclosures/generar_techos.h"
+#include "enclosures/tests/edificio_prueba.h"
+
+namespace {
+
+constexpr const char* kForjado = "Partición interior horizontal";
+
+class Horizontales : public PruebaEdificio {
+  protected:
+    void SetUp() override {
+        PruebaEdificio::SetUp();
+        ObtenerDefectos().PonerTexto("PEConstruccionH", "Forjado");
+        ObtenerDefectos().PonerTexto("ForjadosExteriores", "Voladizo");
+        ObtenerDefectos().PonerTexto("CUConstruccion", "Cubierta");
+        ObtenerDefectos().PonerTexto("ForjadosTerreno", "Solera");
+        baja_ = &NuevaPlanta("P0", Rectangulo(0, 0, 20, 20), 0.0F);
+        alta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 20), 3.0F);
+    }
+
+    static void EsperarEntero(const Muro& muro, const char* origen) {
+        EXPECT_EQ(TextoDe(muro, "Poligono"), "Ninguno");
+        EXPECT_EQ(TextoDe(muro, "Origen"), origen);
+        for (const char* nombre : {"X", "Y", "Z", "Inclinación", "Azimuth"}) {
+            EXPECT_EQ(TextoDe(muro, nombre), "0") << nombre;
+        }
+        PropiedadColor color = kColorNegro;
+        muro.ObtenerColor("Inclinación", color);
+        EXPECT_EQ(color, kColorVerde);
+    }
+
+    Planta* baja_ = nullptr;
+    Planta* alta_ = nullptr;
+};
+
+TEST_F(Horizontales, SinPlantaDebajoUnSueloEnteroSegunElNivel) {
+    Espacio& enCero = NuevoEspacio(*baja_, "S0", Rectangulo(0, 0, 4, 4));
+    GenerarSuelos(enCero, "");
+    ASSERT_EQ(Cerramientos(enCero).size(), 1U);
+    Muro& solera = *Cerramientos(enCero)[0];
+    EXPECT_EQ(solera.ObtenerTipo(), 6);
+    EXPECT_EQ(TextoDe(solera, "Grupo"), "Suelos");
+    EXPECT_EQ(TextoDe(solera, "Construcción"), "Solera");
+    EXPECT_EQ(solera.NumeroVertices(), 4);
+
+    Planta& elevada = NuevaPlanta("PE", Rectangulo(0, 0, 20, 20), 0.01F);
+    Espacio& encima = NuevoEspacio(elevada, "SE", Rectangulo(0, 0, 4, 4));
+    GenerarSuelos(encima, "NoExiste");
+    ASSERT_EQ(Cerramientos(encima).size(), 1U);
+    EXPECT_EQ(Cerramientos(encima)[0]->ObtenerTipo(), 3);
+    EXPECT_EQ(TextoDe(*Cerramientos(encima)[0], "Grupo"), "Ninguno");
+    EXPECT_EQ(TextoDe(*Cerramientos(encima)[0], "Construcción"), "Voladizo");
+}
+
+TEST_F(Horizontales, SinPlantaDebajoElSueloDeOtroTipoSeSustituyeYElDelMismoSeQueda) {
+    Espacio& espacio = NuevoEspacio(*baja_, "S0", Rectangulo(0, 0, 4, 4));
+    espacio.CrearHijoConNombre("Viejo", 3, false);
+    auto& viejo = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("Viejo"));
+    viejo.PonerTexto("Origen", "SUELO");
+    viejo.CalcularGeometria3D();
+    GenerarSuelos(espacio, "");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    Muro* solera = Cerramientos(espacio)[0];
+    EXPECT_EQ(solera->ObtenerTipo(), 6);
+    solera->PonerTexto("Grupo", "Mio");
+    GenerarSuelos(espacio, "");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    EXPECT_EQ(Cerramientos(espacio)[0], solera);
+    EXPECT_EQ(TextoDe(*solera, "Grupo"), "Mio");
+}
+
+TEST_F(Horizontales, SobreUnEspacioIgualUnForjadoEnteroPorUbicacion) {
+    NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    Espacio& espacio = NuevoEspacio(*alta_, "A", Rectangulo(0, 0, 4, 4));
+    GenerarSuelos(espacio, "P0");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    Muro& forjado = *Cerramientos(espacio)[0];
+    EXPECT_EQ(forjado.ObtenerTipo(), 5);
+    EXPECT_EQ(forjado.ObtenerNombre().rfind("A_FI", 0), 0U);
+    EXPECT_EQ(TextoDe(forjado, "Grupo"), kForjado);
+    EXPECT_EQ(TextoDe(forjado, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoDe(forjado, "Construcción"), "Forjado");
+    EsperarEntero(forjado, "SUELO");
+    EXPECT_EQ(bdPoligonos::Instancia().NumeroHijos(), 4)
+        << "four outlines of floors and spaces; the slab's went again";
+}
+
+TEST_F(Horizontales, SobreDosEspaciosUnForjadoPorCadaUnoYDespuesElSueloExterior) {
+    NuevoEspacio(*baja_, "B1", Rectangulo(0, 0, 3, 4));
+    NuevoEspacio(*baja_, "B2", Rectangulo(3, 0, 5, 4));
+    Espacio& espacio = NuevoEspacio(*alta_, "A", Rectangulo(1, 0, 7, 4));
+    GenerarSuelos(espacio, "P0");
+    const std::vector<Muro*> piezas = Cerramientos(espacio);
+    ASSERT_EQ(piezas.size(), 3U);
+    EXPECT_EQ(piezas[0]->ObtenerTipo(), 5);
+    EXPECT_EQ(piezas[1]->ObtenerTipo(), 5);
+    EXPECT_EQ(piezas[2]->ObtenerTipo(), 3);
+    EXPECT_NEAR(AreaPlana(piezas[0]->Vertices()), 8.0, 1e-4);
+    EXPECT_NEAR(AreaPlana(piezas[1]->Vertices()), 8.0, 1e-4);
+    EXPECT_NEAR(AreaPlana(piezas[2]->Vertices()), 8.0, 1e-4);
+    EXPECT_EQ(TextoDe(*piezas[0], "Inclinación"), "180");
+    PropiedadColor color = kColorVerde;
+    piezas[0]->ObtenerColor("Inclinación", color);
+    EXPECT_EQ(color, kColorNegro);
+    EXPECT_EQ(TextoDe(*piezas[2], "Construcción"), "Voladizo");
+    EXPECT_EQ(TextoDe(*piezas[2], "Grupo"), "Ninguno");
+    for (Muro* pieza : piezas) {
+        EXPECT_TRUE(EnLista(TextoDe(*pieza, "Poligono"))) << pieza->ObtenerNombre();
+        for (const Point3& p : pieza->Vertices()) {
+            EXPECT_FLOAT_EQ(p.z, 3.0F);
+        }
+    }
+}
+
+TEST_F(Horizontales, UnSolapeMenorQueUnDecimoSeBorraConSuContorno) {
+    NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    Espacio& espacio = NuevoEspacio(*alta_, "A", Rectangulo(3.95F, 0, 8, 1));
+    const int poligonos = bdPoligonos::Instancia().NumeroHijos();
+    GenerarSuelos(espacio, "P0");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    EXPECT_EQ(Cerramientos(espacio)[0]->ObtenerTipo(), 3);
+    EXPECT_EQ(bdPoligonos::Instancia().NumeroHijos(), poligonos + 1);
+}
+
+TEST_F(Horizontales, UnEspacioSinContornoEnLaListaDejaLasPiezasConElSuyo) {
+    NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    Espacio& espacio = NuevoEspacio(*alta_, "A", Rectangulo(0, 0, 4, 4));
+    bdPoligonos& lista = bdPoligonos::Instancia();
+    lista.QuitarHijo(lista.BuscarPoligono("A_Contorno"));
+    GenerarSuelos(espacio, "P0");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    EXPECT_TRUE(EnLista(TextoDe(*Cerramientos(espacio)[0], "Poligono")));
+}
+
+TEST_F(Horizontales, SinEspacioEncimaUnaCubiertaEnteraPorUbicacion) {
+    Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    GenerarTechos(espacio, "P1");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    Muro& cubierta = *Cerramientos(espacio)[0];
+    EXPECT_EQ(cubierta.ObtenerTipo(), 3);
+    EXPECT_EQ(TextoDe(cubierta, "Grupo"), "Cubiertas");
+    EXPECT_EQ(TextoDe(cubierta, "Construcción"), "Cubierta");
+    EsperarEntero(cubierta, "TECHO");
+    GenerarTechos(espacio, "NoExiste");
+    EXPECT_EQ(Cerramientos(espacio).size(), 1U);
+}
+
+TEST_F(Horizontales, UnTechoCubiertoEnteroDaUnSoloForjadoSinVertices) {
+    Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    NuevoEspacio(*alta_, "A1", Rectangulo(-1, -1, 2, 5));
+    NuevoEspacio(*alta_, "A2", Rectangulo(2, -1, 5, 5));
+    GenerarTechos(espacio, "P1");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    Muro& forjado = *Cerramientos(espacio)[0];
+    EXPECT_EQ(forjado.ObtenerTipo(), 5);
+    EXPECT_EQ(TextoDe(forjado, "Origen"), "TECHO");
+    EXPECT_EQ(TextoDe(forjado, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoDe(forjado, "Grupo"), kForjado);
+    EXPECT_TRUE(forjado.Vertices().empty());
+    EXPECT_EQ(forjado.NumeroVertices(), 4) << "placed on the space's top";
+}
+
+TEST_F(Horizontales, MedioTechoCubiertoDaUnaCubiertaParcialYUnForjadoParcial) {
+    Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    NuevoEspacio(*alta_, "A", Rectangulo(2, 0, 6, 4));
+    GenerarTechos(espacio, "P1");
+    ASSERT_EQ(Cerramientos(espacio).size(), 2U);
+    Muro& cubierta = *Cerramientos(espacio)[0];
+    Muro& forjado = *Cerramientos(espacio)[1];
+    EXPECT_EQ(cubierta.ObtenerTipo(), 3);
+    EXPECT_EQ(forjado.ObtenerTipo(), 5);
+    for (Muro* pieza : {&cubierta, &forjado}) {
+        EXPECT_TRUE(EnLista(TextoDe(*pieza, "Poligono")));
+        EXPECT_EQ(TextoDe(*pieza, "Origen"), "TECHO");
+        EXPECT_EQ(TextoDe(*pieza, "Inclinación"), "0");
+        EXPECT_NEAR(AreaPlana(pieza->Vertices()), 8.0, 1e-4);
+        for (const Point3& p : pieza->Vertices()) {
+            EXPECT_FLOAT_EQ(p.z, 3.0F);
+        }
+    }
+    EXPECT_EQ(TextoDe(forjado, "TipoParamento"), "ADIABATICO");
+}
+
+TEST_F(Horizontales, UnaPiezaDeTechoPequenaSeBorraPeroSuContornoSeQueda) {
+    Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    NuevoEspacio(*alta_, "A", Rectangulo(0.02F, -1, 5, 5));
+    const int poligonos = bdPoligonos::Instancia().NumeroHijos();
+    GenerarTechos(espacio, "P1");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    EXPECT_EQ(Cerramientos(espacio)[0]->ObtenerTipo(), 5);
+    EXPECT_EQ(bdPoligonos::Instancia().NumeroHijos(), poligonos + 2)
+        << "the small roof piece's outline and the slab's";
+}
+
+TEST_F(Horizontales, ElTechoExteriorAnteriorSeSustituyeYElForjadoAnteriorSeQueda) {
+    Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    GenerarTechos(espacio, "P1");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    Muro* primera = Cerramientos(espacio)[0];
+    espacio.CrearHijoConNombre("ForjadoViejo", 5, false);
+    auto& viejo = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("ForjadoViejo"));
+    viejo.PonerTexto("Origen", "TECHO");
+    viejo.CalcularGeometria3D();
+    GenerarTechos(espacio, "P1");
+    const std::vector<Muro*> despues = Cerramientos(espacio);
+    ASSERT_EQ(despues.size(), 2U);
+    EXPECT_EQ(despues[0], &viejo);
+    EXPECT_NE(despues[1], primera);
+    EXPECT_EQ(despues[1]->ObtenerTipo(), 3);
+}
+
+}  // namespace
