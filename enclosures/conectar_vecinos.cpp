@@ -1,0 +1,184 @@
+#include "enclosures/conectar_vecinos.h"
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/coordenadas.h"
+#include "common/mensajes_aerovia.h"
+#include "enclosures/crear_cerramiento.h"
+#include "enclosures/indice_espacios.h"
+#include "enclosures/lado_de_origen.h"
+#include "envelope/muro.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+
+namespace {
+
+constexpr float kNormalHorizontal = 0.7F;
+
+bool EsHorizontal(std::string_view origen) {
+    return origen == "TOP" || origen == "BOTTOM" || origen == "BOTTON" || origen == "TECHO" ||
+           origen == "SUELO";
+}
+
+Espacio* Vecino(const Muro& muro, const IndiceEspacios& indice) {
+    return indice.Buscar(TextoPropiedad(muro, "Vecino"));
+}
+
+Muro* NuevaParticion(Espacio& vecino, std::string_view sufijo) {
+    const std::string nombre = vecino.CrearHijo(vecino.ObtenerNombre() + std::string(sufijo), 5);
+    auto* particion = dynamic_cast<Muro*>(vecino.BuscarPorNombre(nombre));
+    if (particion != nullptr) {
+        particion->PonerEspacioDeOrigen(vecino.ObtenerPadre(), vecino.ObtenerNombre());
+    }
+    return particion;
+}
+
+// The wall's points as a new list; reversed (keeping the first) when asked or when they lie
+// in a horizontal plane.
+void CopiarPuntos(const Muro& muro, Coordenadas& copia, bool invertirSiempre) {
+    const Coordenadas& puntos = *muro.ObtenerCoordenadas();
+    copia.CopiarDe(puntos.NumeroPuntos());
+    for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
+        copia.PonerPunto(i, puntos.X(i), puntos.Y(i), puntos.Z(i));
+    }
+    bool invertir = invertirSiempre;
+    if (!invertir) {
+        const Vector3* normal = copia.ComprobarPoligono();
+        invertir = normal != nullptr && std::fabs(normal->z) > kNormalHorizontal;
+    }
+    if (invertir) {
+        copia.CopiarPuntos();
+    }
+}
+
+// A partition on the wall's points, facing the other way.
+void EntregarPorPuntos(Espacio& espacio, const Muro& muro, Espacio& vecino, std::string_view sufijo,
+                       bool horizontal) {
+    Muro* particion = NuevaParticion(vecino, sufijo);
+    if (particion == nullptr) {
+        return;
+    }
+    Coordenadas puntos;
+    CopiarPuntos(muro, puntos, horizontal);
+    particion->PonerVertices(puntos);
+    particion->PonerTexto("Construcción", TextoPropiedad(muro, "Construcción"));
+    particion->PonerTexto("Vecino", espacio.ObtenerNombre());
+    particion->CalcularGeometria3D();
+    particion->PonerComprobarRequisitos(true);
+}
+
+enum class Entrega { Hecha, Omitida, SinVerticeComun };
+
+Entrega EntregarLado(Espacio& espacio, const Muro& muro, Espacio& vecino, std::string_view origen) {
+    const Coordenadas& propios = *espacio.ObtenerCoordenadas();
+    const int n = propios.NumeroPuntos();
+    const std::optional<int> lado = LadoDeOrigenCerramiento(origen, n);
+    if (!lado) {
+        return Entrega::Omitida;
+    }
+    const int siguiente = *lado + 1 == n ? 0 : *lado + 1;
+    const Coordenadas& suyos = *vecino.ObtenerCoordenadas();
+    int inicio = -1;
+    int fin = -1;
+    suyos.BuscarPuntoCercano(propios.X(*lado), propios.Y(*lado), inicio);
+    suyos.BuscarPuntoCercano(propios.X(siguiente), propios.Y(siguiente), fin);
+    if (inicio == -1 || fin == -1) {
+        MensajesAerovia().Mostrar("No hay vértice común entre los dos espacios", "Información");
+        return Entrega::SinVerticeComun;
+    }
+    Muro* particion = NuevaParticion(vecino, "_PI");
+    if (particion == nullptr) {
+        return Entrega::Omitida;
+    }
+    particion->CopiarDe(muro);
+    particion->PonerTexto("Origen", OrigenDeLado(fin));
+    particion->PonerTexto("Vecino", espacio.ObtenerNombre());
+    particion->CalcularGeometria3D();
+    particion->PonerComprobarRequisitos(true);
+    return Entrega::Hecha;
+}
+
+}  // namespace
+
+void ConectarConVecinos(Espacio& espacio, const IndiceEspacios& indice) {
+    ListaTextos nombres;
+    espacio.ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
+        if (muro == nullptr || muro->ObtenerTipo() != 5) {
+            continue;
+        }
+        Espacio* vecino = Vecino(*muro, indice);
+        if (vecino == nullptr) {
+            continue;
+        }
+        if (TextoPropiedad(*vecino, "TipoEspacio") == "No habitable") {
+            muro->PonerComprobarRequisitos(false);
+            continue;
+        }
+        const std::string origen = TextoPropiedad(*muro, "Origen");
+        if (EsHorizontal(origen)) {
+            EntregarPorPuntos(espacio, *muro, *vecino, "_FI", true);
+        } else if (origen.find('V') != std::string::npos) {
+            const Entrega entrega = EntregarLado(espacio, *muro, *vecino, origen);
+            if (entrega == Entrega::SinVerticeComun) {
+                return;
+            }
+            if (entrega == Entrega::Omitida) {
+                continue;
+            }
+        } else {
+            EntregarPorPuntos(espacio, *muro, *vecino, "_PI", false);
+        }
+        muro->QuitarDibujo();
+        espacio.QuitarHijo(muro);
+    }
+}
+
+void ConectarConVecinos(Espacio& espacio) {
+    ConectarConVecinos(espacio, IndiceEspacios(ObtenerEdificio("Edificio")));
+}
+
+void EliminarParticionesTechoVecinos(Espacio& espacio, const IndiceEspacios& indice) {
+    ListaTextos nombres;
+    espacio.ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
+        if (muro == nullptr || muro->ObtenerTipo() != 5) {
+            continue;
+        }
+        Espacio* vecino = Vecino(*muro, indice);
+        if (vecino == nullptr) {
+            continue;
+        }
+        for (int i = 0; i < vecino->NumeroHijos(); ++i) {
+            const auto* suyo = dynamic_cast<const Muro*>(vecino->ObtenerHijo(i));
+            if (suyo != nullptr && suyo->ObtenerTipo() == 5 &&
+                TextoPropiedad(*suyo, "Vecino") == espacio.ObtenerNombre() &&
+                suyo->EstaAlNivelDelTecho()) {
+                muro->QuitarDibujo();
+                EliminarElementoConHijos(espacio, *muro);
+                break;
+            }
+        }
+    }
+}
+
+void EliminarParticionesTechoVecinos(Espacio& espacio) {
+    EliminarParticionesTechoVecinos(espacio, IndiceEspacios(ObtenerEdificio("Edificio")));
+}
+
+void EliminarElementoConHijos(ObjetoBase& contenedor, ObjetoBase& elemento) {
+    std::vector<ObjetoBase*> hijos;
+    for (int i = 0; i < elemento.NumeroHijos(); ++i) {
+        hijos.push_back(elemento.ObtenerHijo(i));
+    }
+    for (ObjetoBase* hijo : hijos) {
+        hijo->QuitarDibujo();
+        elemento.QuitarHijo(hijo);
+    }
+    contenedor.QuitarHijo(&elemento);
+}

@@ -1,0 +1,207 @@
+// Pairing of interior walls between neighbouring spaces and their hand-over.
+
+#include "enclosures/conectar_vecinos.h"
+#include "enclosures/emparejar_muros.h"
+#include "enclosures/generar_muros.h"
+#include "enclosures/indice_espacios.h"
+#include "enclosures/tests/edificio_prueba.h"
+
+namespace {
+
+// Two spaces of one floor sharing the side x = 4: S1's side 2 (from (4,0) to (4,3)), S2's
+// side 4 (from (4,3) to (4,0)).
+class Vecinos : public PruebaEdificio {
+  protected:
+    void Preparar(const std::string& clavesS2 = "",
+                  const Contorno& contornoS2 = Rectangulo(4, 0, 8, 3)) {
+        planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+        s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(0, 0, 4, 3));
+        s2_ = &NuevoEspacio(*planta_, "S2", contornoS2, 3.0F, clavesS2);
+        GenerarMuros(*s1_, true);
+        GenerarMuros(*s2_, true);
+    }
+
+    Planta* planta_ = nullptr;
+    Espacio* s1_ = nullptr;
+    Espacio* s2_ = nullptr;
+};
+
+TEST_F(Vecinos, DosEspaciosQueCompartenUnLadoSeEmparejanYSeEntregan) {
+    Preparar();
+    ASSERT_NE(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
+    ActualizarMuros(*s1_, {"S2"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    EXPECT_EQ(TextoDe(*pared, "Vecino"), "S2");
+    EXPECT_EQ(TextoDe(*pared, "TipoParamento"), "ESTANDAR");
+    EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr) << "the twin is gone";
+    // S1's side 3 (y = 3) touches nobody: it faces the outside now.
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V3"), nullptr);
+    ASSERT_NE(EnOrigen(*s1_, 3, "ESPCO-V3"), nullptr);
+    EXPECT_EQ(TextoDe(*EnOrigen(*s1_, 3, "ESPCO-V3"), "Grupo"), "Fachadas");
+
+    pared->PonerTexto("Construcción", "Tabique");
+    ConectarConVecinos(*s1_);
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V2"), nullptr);
+    Muro* entregada = EnOrigen(*s2_, 5, "ESPCO-V4");
+    ASSERT_NE(entregada, nullptr);
+    EXPECT_EQ(entregada->ObtenerNombre().rfind("S2_PI", 0), 0U);
+    EXPECT_EQ(TextoDe(*entregada, "Vecino"), "S1");
+    EXPECT_EQ(TextoDe(*entregada, "Construcción"), "Tabique");
+    EXPECT_TRUE(entregada->ComprobarRequisitos());
+    EXPECT_EQ(entregada->NumeroVertices(), 4);
+}
+
+TEST_F(Vecinos, ConUnVecinoMultiplicadoLaParedEsAdiabatica) {
+    Preparar();
+    s2_->PonerEntero("Multiplicado", 1);
+    ActualizarMuros(*s1_, {"S2"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    EXPECT_EQ(TextoDe(*pared, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoDe(*pared, "Vecino"), "S1");
+    EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
+}
+
+TEST_F(Vecinos, UnaParedAdiabaticaSinVecinoSigueInterior) {
+    Preparar();
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V3");
+    ASSERT_NE(pared, nullptr);
+    pared->PonerTexto("TipoParamento", "ADIABATICO");
+    ActualizarMuros(*s1_, {"S2"});
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V3"), pared);
+    EXPECT_EQ(EnOrigen(*s1_, 3, "ESPCO-V3"), nullptr);
+}
+
+TEST_F(Vecinos, LasParedesQueNoGeneroLaPasadaSeRespetan) {
+    Preparar();
+    Muro* editada = EnOrigen(*s1_, 5, "ESPCO-V2");
+    Muro* propia = EnOrigen(*s1_, 5, "ESPCO-V3");
+    ASSERT_NE(editada, nullptr);
+    ASSERT_NE(propia, nullptr);
+    editada->PonerTexto("Inclinación", "85");
+    propia->PonerTexto("Poligono", "Otro");
+    ActualizarMuros(*s1_, {"S2"});
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V2"), editada);
+    EXPECT_EQ(TextoDe(*editada, "Vecino"), "Ninguno");
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V3"), propia);
+    EXPECT_NE(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
+}
+
+TEST_F(Vecinos, UnaParedSinVecinoSeParteEnElNivelDelTerreno) {
+    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10), -1.0F);
+    s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(2, 2, 6, 5));
+    GenerarMuros(*s1_, true);
+    ASSERT_EQ(DeTipo(*s1_, 5).size(), 4U);
+    s1_->PonerEntero("Contorno", 3);
+    ActualizarMuros(*s1_, {});
+    EXPECT_TRUE(DeTipo(*s1_, 5).empty());
+    Muro* exterior = EnOrigen(*s1_, 3, "ESPCO-V2");
+    Muro* terreno = EnOrigen(*s1_, 6, "ESPCO-V2");
+    ASSERT_NE(exterior, nullptr);
+    ASSERT_NE(terreno, nullptr);
+    EXPECT_EQ(TextoDe(*exterior, "Altura"), "2");
+    EXPECT_EQ(TextoDe(*exterior, "Z"), "1");
+    EXPECT_EQ(TextoDe(*terreno, "Altura"), "1");
+    EXPECT_EQ(s1_->LadoActual(), 3) << "the current side is given back";
+}
+
+TEST_F(Vecinos, HaciaUnVecinoNoHabitableLaParedSeQuedaSinComprobacion) {
+    Preparar();
+    s2_->PonerTexto("TipoEspacio", "No habitable");
+    ActualizarMuros(*s1_, {"S2"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    pared->PonerComprobarRequisitos(true);
+    ConectarConVecinos(*s1_);
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V2"), pared);
+    EXPECT_FALSE(pared->ComprobarRequisitos());
+    EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
+}
+
+TEST_F(Vecinos, SinVerticeComunSeAvisaYSeDetieneLaEntrega) {
+    // S2 spans x = 4 .. 8 but starts 1 m lower: its corners miss S1's by more than the radius.
+    Preparar("", {{4, -1}, {8, -1}, {8, 3.8F}, {4, 3.8F}});
+    ActualizarMuros(*s1_, {"S2"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    ASSERT_EQ(TextoDe(*pared, "Vecino"), "S2");
+    const int hijosS2 = s2_->NumeroHijos();
+    ConectarConVecinos(*s1_);
+    EXPECT_EQ(Textos(), std::vector<std::string>{"No hay vértice común entre los dos espacios"});
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Información");
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V2"), pared);
+    EXPECT_EQ(s2_->NumeroHijos(), hijosS2);
+}
+
+TEST_F(Vecinos, UnForjadoEntregadoLlegaDadoLaVuelta) {
+    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+    s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(0, 0, 4, 3));
+    Planta& alta = NuevaPlanta("P2", Rectangulo(0, 0, 20, 10), 3.0F);
+    s2_ = &NuevoEspacio(alta, "S2", Rectangulo(0, 0, 4, 3));
+    s1_->CrearHijoConNombre("Techo", 5, false);
+    auto& techo = dynamic_cast<Muro&>(*s1_->BuscarPorNombre("Techo"));
+    techo.PonerTexto("Origen", "TECHO");
+    techo.PonerTexto("Vecino", "S2");
+    techo.PonerTexto("Construcción", "Forjado");
+    techo.CalcularGeometria3D();
+    ASSERT_EQ(techo.NumeroVertices(), 4);
+    std::vector<Point3> esperado;
+    for (int i : {0, 3, 2, 1}) {
+        float x = 0;
+        float y = 0;
+        float z = 0;
+        techo.ObtenerVertice(i, x, y, z);
+        esperado.emplace_back(x, y, z);
+    }
+    ConectarConVecinos(*s1_);
+    EXPECT_EQ(s1_->NumeroHijos(), 0);
+    const std::vector<Muro*> recibidos = DeTipo(*s2_, 5);
+    ASSERT_EQ(recibidos.size(), 1U);
+    const Muro& suelo = *recibidos[0];
+    EXPECT_EQ(suelo.ObtenerNombre().rfind("S2_FI", 0), 0U);
+    EXPECT_EQ(TextoDe(suelo, "Vecino"), "S1");
+    EXPECT_EQ(TextoDe(suelo, "Construcción"), "Forjado");
+    ASSERT_EQ(suelo.Vertices().size(), 4U);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(suelo.Vertices()[i].x, esperado[i].x, 1e-4) << i;
+        EXPECT_NEAR(suelo.Vertices()[i].y, esperado[i].y, 1e-4) << i;
+    }
+    ASSERT_TRUE(suelo.ObtenerNormal().has_value());
+    EXPECT_LT(suelo.ObtenerNormal()->z, -0.99F) << "the ceiling faced up, the floor faces down";
+}
+
+TEST_F(Vecinos, ElSueloHaciaUnVecinoQueYaTieneLaParticionEnSuTechoSeBorra) {
+    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+    s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(0, 0, 4, 3));
+    Planta& alta = NuevaPlanta("P2", Rectangulo(0, 0, 20, 10), 3.0F);
+    s2_ = &NuevoEspacio(alta, "S2", Rectangulo(0, 0, 4, 3));
+    s1_->CrearHijoConNombre("Techo", 5, false);
+    auto& techo = dynamic_cast<Muro&>(*s1_->BuscarPorNombre("Techo"));
+    techo.PonerTexto("Origen", "TECHO");
+    techo.PonerTexto("Vecino", "S2");
+    techo.CalcularGeometria3D();
+    s2_->CrearHijoConNombre("Suelo", 5, false);
+    auto& suelo = dynamic_cast<Muro&>(*s2_->BuscarPorNombre("Suelo"));
+    suelo.PonerTexto("Vecino", "S1");
+    suelo.CrearHijoConNombre("Ventana", 5, false);
+    EliminarParticionesTechoVecinos(*s2_);
+    EXPECT_EQ(s2_->NumeroHijos(), 0);
+    EXPECT_EQ(s1_->NumeroHijos(), 1);
+    EliminarParticionesTechoVecinos(*s1_);
+    EXPECT_EQ(s1_->NumeroHijos(), 1) << "S2 holds nothing at its ceiling";
+}
+
+TEST_F(Vecinos, ElIndiceDaElEspacioDeLaPrimeraPlantaQueLoTiene) {
+    Planta& p1 = NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+    Planta& p2 = NuevaPlanta("P2", Rectangulo(0, 0, 20, 10), 3.0F);
+    Espacio& primero = NuevoEspacio(p1, "S", Rectangulo(0, 0, 4, 3));
+    NuevoEspacio(p2, "S", Rectangulo(0, 0, 4, 3));
+    Espacio& otro = NuevoEspacio(p2, "T", Rectangulo(4, 0, 8, 3));
+    const IndiceEspacios indice(ObtenerEdificio("Edificio"));
+    EXPECT_EQ(indice.Buscar("S"), &primero);
+    EXPECT_EQ(indice.Buscar("T"), &otro);
+    EXPECT_EQ(indice.Buscar("P1"), nullptr);
+}
+
+}  // namespace
