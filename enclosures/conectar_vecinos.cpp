@@ -23,8 +23,21 @@ bool EsHorizontal(std::string_view origen) {
            origen == "SUELO";
 }
 
-Espacio* Vecino(const Muro& muro, const IndiceEspacios& indice) {
-    return indice.Buscar(TextoPropiedad(muro, "Vecino"));
+struct ParedConVecino {
+    Muro* muro = nullptr;
+    Espacio* vecino = nullptr;
+};
+
+// The space's interior wall of that name and the space its "Vecino" names; nothing when either
+// is missing.
+ParedConVecino BuscarParedConVecino(Espacio& espacio, const std::string& nombre,
+                                    const IndiceEspacios& indice) {
+    auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
+    if (muro == nullptr || muro->ObtenerTipo() != 5) {
+        return {};
+    }
+    Espacio* vecino = indice.Buscar(TextoPropiedad(*muro, "Vecino"));
+    return vecino != nullptr ? ParedConVecino{muro, vecino} : ParedConVecino{};
 }
 
 Muro* NuevaParticion(Espacio& vecino, std::string_view sufijo) {
@@ -107,12 +120,8 @@ void ConectarConVecinos(Espacio& espacio, const IndiceEspacios& indice) {
     ListaTextos nombres;
     espacio.ListarNombres(nombres);
     for (const std::string& nombre : nombres) {
-        auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
-        if (muro == nullptr || muro->ObtenerTipo() != 5) {
-            continue;
-        }
-        Espacio* vecino = Vecino(*muro, indice);
-        if (vecino == nullptr) {
+        const auto [muro, vecino] = BuscarParedConVecino(espacio, nombre, indice);
+        if (muro == nullptr) {
             continue;
         }
         if (TextoPropiedad(*vecino, "TipoEspacio") == "No habitable") {
@@ -146,12 +155,8 @@ void EliminarParticionesTechoVecinos(Espacio& espacio, const IndiceEspacios& ind
     ListaTextos nombres;
     espacio.ListarNombres(nombres);
     for (const std::string& nombre : nombres) {
-        auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
-        if (muro == nullptr || muro->ObtenerTipo() != 5) {
-            continue;
-        }
-        Espacio* vecino = Vecino(*muro, indice);
-        if (vecino == nullptr) {
+        const auto [muro, vecino] = BuscarParedConVecino(espacio, nombre, indice);
+        if (muro == nullptr) {
             continue;
         }
         for (int i = 0; i < vecino->NumeroHijos(); ++i) {

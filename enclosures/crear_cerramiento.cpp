@@ -35,9 +35,7 @@ constexpr std::array<FilaCerramiento, 10> kFilas{{
 }};
 
 std::string Origen(const ObjetoBase& hijo) {
-    std::string origen;
-    hijo.ObtenerTexto("Origen", origen);
-    return origen;
+    return TextoPropiedad(hijo, "Origen");
 }
 
 bool EsDeTecho(std::string_view origen) {
@@ -151,8 +149,7 @@ Muro* CrearCerramiento(Espacio& espacio, std::string_view tipoNombre, int tipo) 
             nuevo->PonerTexto("Origen", lado);
             break;
     }
-    std::string construccion;
-    ObtenerDefectos().ObtenerTexto(fila->claveDefecto, construccion);
+    const std::string construccion = TextoPropiedad(ObtenerDefectos(), fila->claveDefecto);
     if (!construccion.empty()) {
         nuevo->PonerTexto("Construcción", construccion);
     }

@@ -46,19 +46,13 @@ void SueloSinPlantaInferior(Espacio& espacio) {
     }
 }
 
-std::string Defecto(std::string_view clave) {
-    std::string valor;
-    ObtenerDefectos().ObtenerTexto(clave, valor);
-    return valor;
-}
-
 void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FI", 5);
     if (forjado == nullptr) {
         return;
     }
     forjado->PonerTexto("Grupo", kGrupoForjado);
-    forjado->PonerTexto("Construcción", Defecto("PEConstruccionH"));
+    forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "PEConstruccionH"));
     forjado->PonerTexto("TipoParamento", "ADIABATICO");
     forjado->AsignarVertices(VerticesDeContorno(contorno, z, false));
     forjado->ConstruirPoligonoConSentido(true);
@@ -83,7 +77,7 @@ void SueloExterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     if (suelo == nullptr) {
         return;
     }
-    suelo->PonerTexto("Construcción", Defecto("ForjadosExteriores"));
+    suelo->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "ForjadosExteriores"));
     // Clockwise seen from above: the floor faces down.
     suelo->AsignarVertices(VerticesDeContorno(contorno, z, true));
     suelo->ConstruirPoligono();

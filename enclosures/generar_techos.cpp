@@ -29,12 +29,6 @@ struct ClasePieza {
 constexpr ClasePieza kCubierta{"_FE", 3, "CUConstruccion", "Cubiertas", false};
 constexpr ClasePieza kForjado{"_FI", 5, "PEConstruccionH", "Partición interior horizontal", true};
 
-std::string Defecto(std::string_view clave) {
-    std::string valor;
-    ObtenerDefectos().ObtenerTexto(clave, valor);
-    return valor;
-}
-
 void QuitarTechosExteriores(Espacio& espacio) {
     ListaTextos nombres;
     espacio.ListarNombres(nombres);
@@ -52,7 +46,7 @@ void Pieza(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& con
     if (pieza == nullptr) {
         return;
     }
-    pieza->PonerTexto("Construcción", Defecto(clase.claveConstruccion));
+    pieza->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), clase.claveConstruccion));
     pieza->AsignarVertices(VerticesDeContorno(contorno, z, false));
     pieza->ConstruirPoligono();
     pieza->CalcularOrientacion();
@@ -73,7 +67,8 @@ void ForjadoEntero(Espacio& espacio) {
     if (forjado == nullptr) {
         return;
     }
-    forjado->PonerTexto("Construcción", Defecto(kForjado.claveConstruccion));
+    forjado->PonerTexto("Construcción",
+                        TextoPropiedad(ObtenerDefectos(), kForjado.claveConstruccion));
     forjado->PonerTexto("Grupo", kForjado.grupo);
     forjado->PonerTexto("TipoParamento", "ADIABATICO");
     forjado->PonerTexto("Origen", "TECHO");

@@ -38,8 +38,8 @@ TEST_P(CrearPorTipo, CreaElCerramientoEnSuLugarConLaConstruccionPorDefecto) {
     ASSERT_NE(muro, nullptr);
     EXPECT_EQ(muro->ObtenerPadre(), espacio_);
     EXPECT_EQ(muro->ObtenerTipo(), caso.tipo);
-    EXPECT_EQ(TextoDe(*muro, "Origen"), caso.origen);
-    EXPECT_EQ(TextoDe(*muro, "Construcción"), caso.construccion);
+    EXPECT_EQ(TextoPropiedad(*muro, "Origen"), caso.origen);
+    EXPECT_EQ(TextoPropiedad(*muro, "Construcción"), caso.construccion);
     const std::string nombre = muro->ObtenerNombre();
     EXPECT_EQ(nombre.substr(0, nombre.size() - 3), caso.prefijo);
     EXPECT_EQ(nombre.find_first_not_of("0123456789", std::string(caso.prefijo).size()),
@@ -95,7 +95,7 @@ TEST_F(CrearCerramientoEspacio, UnNombreQueNoEstaEnLaTablaNoDaNadaNiCambiaNada) 
 TEST_F(CrearCerramientoEspacio, LaBusquedaEsPorTipoYLugar) {
     Muro& leido = Hijo(6, "Leido", "BOTTOM");
     EXPECT_EQ(CrearCerramiento(*espacio_, "Suelo", 6), &leido);
-    EXPECT_EQ(TextoDe(leido, "Origen"), "BOTTOM");
+    EXPECT_EQ(TextoPropiedad(leido, "Origen"), "BOTTOM");
     Muro* exterior = CrearCerramiento(*espacio_, "SueloExterior", 3);
     ASSERT_NE(exterior, nullptr);
     EXPECT_NE(exterior, &leido);
@@ -107,7 +107,7 @@ TEST_F(CrearCerramientoEspacio, LaBusquedaEsPorTipoYLugar) {
     ASSERT_NE(pared, nullptr);
     ASSERT_NE(terreno, nullptr);
     EXPECT_NE(pared, terreno);
-    EXPECT_EQ(TextoDe(*terreno, "Origen"), "ESPCO-V2");
+    EXPECT_EQ(TextoPropiedad(*terreno, "Origen"), "ESPCO-V2");
     espacio_->PonerEntero("Contorno", 2);
     EXPECT_NE(CrearCerramiento(*espacio_, "ParedExterior", 3), pared);
 }
@@ -116,7 +116,7 @@ TEST_F(CrearCerramientoEspacio, SinConstruccionPorDefectoQuedaLaInicial) {
     ObtenerDefectos().PonerTexto("PEConstruccionV", "");
     Muro* pared = CrearCerramiento(*espacio_, "ParedExterior", 3);
     ASSERT_NE(pared, nullptr);
-    EXPECT_EQ(TextoDe(*pared, "Construcción"), "Ninguno");
+    EXPECT_EQ(TextoPropiedad(*pared, "Construcción"), "Ninguno");
 }
 
 TEST_F(CrearCerramientoEspacio, ParedSoloBuscaElCerramientoDelLadoDeCualquierTipo) {
@@ -130,7 +130,7 @@ TEST_F(CrearCerramientoEspacio, ParedSoloBuscaElCerramientoDelLadoDeCualquierTip
 TEST_F(CrearCerramientoEspacio, TechoDelMismoTipoSeReescribeYDeOtroSeSustituyeConSuConstruccion) {
     Muro& cubierta = Hijo(8, "Cub", "TOP");
     EXPECT_EQ(CrearCerramiento(*espacio_, "Techo", 8), &cubierta);
-    EXPECT_EQ(TextoDe(cubierta, "Origen"), "TECHO");
+    EXPECT_EQ(TextoPropiedad(cubierta, "Origen"), "TECHO");
 
     cubierta.PonerTexto("Construcción", "Losa");
     cubierta.PonerTexto("Grupo", "Cubiertas");
@@ -140,9 +140,9 @@ TEST_F(CrearCerramientoEspacio, TechoDelMismoTipoSeReescribeYDeOtroSeSustituyeCo
     EXPECT_EQ(espacio_->BuscarPorNombre("Cub"), nullptr);
     EXPECT_EQ(interior->ObtenerTipo(), 5);
     EXPECT_EQ(interior->ObtenerNombre().rfind("S1_Techo", 0), 0U);
-    EXPECT_EQ(TextoDe(*interior, "Construcción"), "Losa");
-    EXPECT_EQ(TextoDe(*interior, "Origen"), "TECHO");
-    EXPECT_NE(TextoDe(*interior, "Grupo"), "Cubiertas");
+    EXPECT_EQ(TextoPropiedad(*interior, "Construcción"), "Losa");
+    EXPECT_EQ(TextoPropiedad(*interior, "Origen"), "TECHO");
+    EXPECT_NE(TextoPropiedad(*interior, "Grupo"), "Cubiertas");
 }
 
 }  // namespace

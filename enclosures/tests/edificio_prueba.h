@@ -41,10 +41,33 @@ inline double AreaPlana(const std::vector<Point3>& puntos) {
     return std::fabs(doble) / 2.0;
 }
 
-inline std::string TextoDe(const ObjetoBase& o, std::string_view nombre) {
-    std::string t;
-    o.ObtenerTexto(nombre, t);
-    return t;
+// The same points in the same cyclic order, from any start, each within 0.001.
+inline bool MismoContorno(const std::vector<Point3>& a, const std::vector<Point3>& b) {
+    const std::size_t n = a.size();
+    if (n == 0 || b.size() != n) {
+        return false;
+    }
+    for (std::size_t inicio = 0; inicio < n; ++inicio) {
+        bool iguales = true;
+        for (std::size_t i = 0; i < n && iguales; ++i) {
+            const Point3& p = a[i];
+            const Point3& q = b[(inicio + i) % n];
+            iguales = std::fabs(p.x - q.x) < 1e-3F && std::fabs(p.y - q.y) < 1e-3F &&
+                      std::fabs(p.z - q.z) < 1e-3F;
+        }
+        if (iguales) {
+            return true;
+        }
+    }
+    return false;
+}
+
+inline std::vector<Point3> Puntos(const Coordenadas& puntos) {
+    std::vector<Point3> lista;
+    for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
+        lista.emplace_back(puntos.X(i), puntos.Y(i), puntos.Z(i));
+    }
+    return lista;
 }
 
 template <typename Base>
@@ -104,7 +127,7 @@ class PruebaEdificioSobre : public PruebaModeloSobre<Base> {
 
     static Muro* EnOrigen(const Espacio& espacio, int tipo, const std::string& origen) {
         for (Muro* muro : DeTipo(espacio, tipo)) {
-            if (TextoDe(*muro, "Origen") == origen) {
+            if (TextoPropiedad(*muro, "Origen") == origen) {
                 return muro;
             }
         }
@@ -118,7 +141,7 @@ class PruebaEdificioSobre : public PruebaModeloSobre<Base> {
     // The plan area an enclosure covers: its own vertices, or the whole space when it is placed
     // by location on the space's top or floor.
     static double AreaCubierta(const Espacio& espacio, const Muro& muro) {
-        if (TextoDe(muro, "Poligono") == "Ninguno") {
+        if (TextoPropiedad(muro, "Poligono") == "Ninguno") {
             return bdPoligonos::Instancia()
                 .BuscarPoligono(espacio.ObtenerNombrePoligono())
                 ->ObtenerAreaPoligono();

@@ -22,10 +22,10 @@ class Horizontales : public PruebaEdificio {
     }
 
     static void EsperarEntero(const Muro& muro, const char* origen) {
-        EXPECT_EQ(TextoDe(muro, "Poligono"), "Ninguno");
-        EXPECT_EQ(TextoDe(muro, "Origen"), origen);
+        EXPECT_EQ(TextoPropiedad(muro, "Poligono"), "Ninguno");
+        EXPECT_EQ(TextoPropiedad(muro, "Origen"), origen);
         for (const char* nombre : {"X", "Y", "Z", "Inclinación", "Azimuth"}) {
-            EXPECT_EQ(TextoDe(muro, nombre), "0") << nombre;
+            EXPECT_EQ(TextoPropiedad(muro, nombre), "0") << nombre;
         }
         PropiedadColor color = kColorNegro;
         muro.ObtenerColor("Inclinación", color);
@@ -42,8 +42,8 @@ TEST_F(Horizontales, SinPlantaDebajoUnSueloEnteroSegunElNivel) {
     ASSERT_EQ(Cerramientos(enCero).size(), 1U);
     Muro& solera = *Cerramientos(enCero)[0];
     EXPECT_EQ(solera.ObtenerTipo(), 6);
-    EXPECT_EQ(TextoDe(solera, "Grupo"), "Suelos");
-    EXPECT_EQ(TextoDe(solera, "Construcción"), "Solera");
+    EXPECT_EQ(TextoPropiedad(solera, "Grupo"), "Suelos");
+    EXPECT_EQ(TextoPropiedad(solera, "Construcción"), "Solera");
     EXPECT_EQ(solera.NumeroVertices(), 4);
 
     Planta& elevada = NuevaPlanta("PE", Rectangulo(0, 0, 20, 20), 0.01F);
@@ -51,8 +51,8 @@ TEST_F(Horizontales, SinPlantaDebajoUnSueloEnteroSegunElNivel) {
     GenerarSuelos(encima, "NoExiste");
     ASSERT_EQ(Cerramientos(encima).size(), 1U);
     EXPECT_EQ(Cerramientos(encima)[0]->ObtenerTipo(), 3);
-    EXPECT_EQ(TextoDe(*Cerramientos(encima)[0], "Grupo"), "Ninguno");
-    EXPECT_EQ(TextoDe(*Cerramientos(encima)[0], "Construcción"), "Voladizo");
+    EXPECT_EQ(TextoPropiedad(*Cerramientos(encima)[0], "Grupo"), "Ninguno");
+    EXPECT_EQ(TextoPropiedad(*Cerramientos(encima)[0], "Construcción"), "Voladizo");
 }
 
 TEST_F(Horizontales, SinPlantaDebajoElSueloDeOtroTipoSeSustituyeYElDelMismoSeQueda) {
@@ -69,7 +69,7 @@ TEST_F(Horizontales, SinPlantaDebajoElSueloDeOtroTipoSeSustituyeYElDelMismoSeQue
     GenerarSuelos(espacio, "");
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
     EXPECT_EQ(Cerramientos(espacio)[0], solera);
-    EXPECT_EQ(TextoDe(*solera, "Grupo"), "Mio");
+    EXPECT_EQ(TextoPropiedad(*solera, "Grupo"), "Mio");
 }
 
 TEST_F(Horizontales, SobreUnEspacioIgualUnForjadoEnteroPorUbicacion) {
@@ -80,9 +80,9 @@ TEST_F(Horizontales, SobreUnEspacioIgualUnForjadoEnteroPorUbicacion) {
     Muro& forjado = *Cerramientos(espacio)[0];
     EXPECT_EQ(forjado.ObtenerTipo(), 5);
     EXPECT_EQ(forjado.ObtenerNombre().rfind("A_FI", 0), 0U);
-    EXPECT_EQ(TextoDe(forjado, "Grupo"), kForjado);
-    EXPECT_EQ(TextoDe(forjado, "TipoParamento"), "ADIABATICO");
-    EXPECT_EQ(TextoDe(forjado, "Construcción"), "Forjado");
+    EXPECT_EQ(TextoPropiedad(forjado, "Grupo"), kForjado);
+    EXPECT_EQ(TextoPropiedad(forjado, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoPropiedad(forjado, "Construcción"), "Forjado");
     EsperarEntero(forjado, "SUELO");
     EXPECT_EQ(bdPoligonos::Instancia().NumeroHijos(), 4)
         << "four outlines of floors and spaces; the slab's went again";
@@ -101,18 +101,38 @@ TEST_F(Horizontales, SobreDosEspaciosUnForjadoPorCadaUnoYDespuesElSueloExterior)
     EXPECT_NEAR(AreaPlana(piezas[0]->Vertices()), 8.0, 1e-4);
     EXPECT_NEAR(AreaPlana(piezas[1]->Vertices()), 8.0, 1e-4);
     EXPECT_NEAR(AreaPlana(piezas[2]->Vertices()), 8.0, 1e-4);
-    EXPECT_EQ(TextoDe(*piezas[0], "Inclinación"), "180");
+    EXPECT_EQ(TextoPropiedad(*piezas[0], "Inclinación"), "180");
     PropiedadColor color = kColorVerde;
     piezas[0]->ObtenerColor("Inclinación", color);
     EXPECT_EQ(color, kColorNegro);
-    EXPECT_EQ(TextoDe(*piezas[2], "Construcción"), "Voladizo");
-    EXPECT_EQ(TextoDe(*piezas[2], "Grupo"), "Ninguno");
+    EXPECT_EQ(TextoPropiedad(*piezas[2], "Construcción"), "Voladizo");
+    EXPECT_EQ(TextoPropiedad(*piezas[2], "Grupo"), "Ninguno");
     for (Muro* pieza : piezas) {
-        EXPECT_TRUE(EnLista(TextoDe(*pieza, "Poligono"))) << pieza->ObtenerNombre();
+        EXPECT_TRUE(EnLista(TextoPropiedad(*pieza, "Poligono"))) << pieza->ObtenerNombre();
         for (const Point3& p : pieza->Vertices()) {
             EXPECT_FLOAT_EQ(p.z, 3.0F);
         }
     }
+}
+
+TEST_F(Horizontales, UnaPiezaConMasDeCienVerticesLosConservaTodos) {
+    Contorno circulo;
+    constexpr int kLados = 240;
+    for (int i = 0; i < kLados; ++i) {
+        const double angulo = 2.0 * 3.14159265358979 * i / kLados;
+        circulo.emplace_back(static_cast<float>(10.0 + 5.0 * std::cos(angulo)),
+                             static_cast<float>(10.0 + 5.0 * std::sin(angulo)));
+    }
+    NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 10, 20));
+    Espacio& espacio = NuevoEspacio(*alta_, "A", circulo);
+    GenerarSuelos(espacio, "P0");
+    const std::vector<Muro*> piezas = Cerramientos(espacio);
+    ASSERT_EQ(piezas.size(), 2U);
+    EXPECT_GT(piezas[0]->Vertices().size(), 100U);
+    EXPECT_GT(piezas[1]->Vertices().size(), 100U);
+    EXPECT_NEAR(AreaPlana(piezas[0]->Vertices()) + AreaPlana(piezas[1]->Vertices()),
+                espacio.ObtenerCoordenadas()->ObtenerContorno()->Area() * 1e-6, 1e-3)
+        << "the pieces cover the space's outline on the grid";
 }
 
 TEST_F(Horizontales, UnSolapeMenorQueUnDecimoSeBorraConSuContorno) {
@@ -132,7 +152,7 @@ TEST_F(Horizontales, UnEspacioSinContornoEnLaListaDejaLasPiezasConElSuyo) {
     lista.QuitarHijo(lista.BuscarPoligono("A_Contorno"));
     GenerarSuelos(espacio, "P0");
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
-    EXPECT_TRUE(EnLista(TextoDe(*Cerramientos(espacio)[0], "Poligono")));
+    EXPECT_TRUE(EnLista(TextoPropiedad(*Cerramientos(espacio)[0], "Poligono")));
 }
 
 TEST_F(Horizontales, SinEspacioEncimaUnaCubiertaEnteraPorUbicacion) {
@@ -141,8 +161,8 @@ TEST_F(Horizontales, SinEspacioEncimaUnaCubiertaEnteraPorUbicacion) {
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
     Muro& cubierta = *Cerramientos(espacio)[0];
     EXPECT_EQ(cubierta.ObtenerTipo(), 3);
-    EXPECT_EQ(TextoDe(cubierta, "Grupo"), "Cubiertas");
-    EXPECT_EQ(TextoDe(cubierta, "Construcción"), "Cubierta");
+    EXPECT_EQ(TextoPropiedad(cubierta, "Grupo"), "Cubiertas");
+    EXPECT_EQ(TextoPropiedad(cubierta, "Construcción"), "Cubierta");
     EsperarEntero(cubierta, "TECHO");
     GenerarTechos(espacio, "NoExiste");
     EXPECT_EQ(Cerramientos(espacio).size(), 1U);
@@ -156,9 +176,9 @@ TEST_F(Horizontales, UnTechoCubiertoEnteroDaUnSoloForjadoSinVertices) {
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
     Muro& forjado = *Cerramientos(espacio)[0];
     EXPECT_EQ(forjado.ObtenerTipo(), 5);
-    EXPECT_EQ(TextoDe(forjado, "Origen"), "TECHO");
-    EXPECT_EQ(TextoDe(forjado, "TipoParamento"), "ADIABATICO");
-    EXPECT_EQ(TextoDe(forjado, "Grupo"), kForjado);
+    EXPECT_EQ(TextoPropiedad(forjado, "Origen"), "TECHO");
+    EXPECT_EQ(TextoPropiedad(forjado, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoPropiedad(forjado, "Grupo"), kForjado);
     EXPECT_TRUE(forjado.Vertices().empty());
     EXPECT_EQ(forjado.NumeroVertices(), 4) << "placed on the space's top";
 }
@@ -173,15 +193,17 @@ TEST_F(Horizontales, MedioTechoCubiertoDaUnaCubiertaParcialYUnForjadoParcial) {
     EXPECT_EQ(cubierta.ObtenerTipo(), 3);
     EXPECT_EQ(forjado.ObtenerTipo(), 5);
     for (Muro* pieza : {&cubierta, &forjado}) {
-        EXPECT_TRUE(EnLista(TextoDe(*pieza, "Poligono")));
-        EXPECT_EQ(TextoDe(*pieza, "Origen"), "TECHO");
-        EXPECT_EQ(TextoDe(*pieza, "Inclinación"), "0");
+        EXPECT_TRUE(EnLista(TextoPropiedad(*pieza, "Poligono")));
+        EXPECT_EQ(TextoPropiedad(*pieza, "Origen"), "TECHO");
+        EXPECT_EQ(TextoPropiedad(*pieza, "Inclinación"), "0");
         EXPECT_NEAR(AreaPlana(pieza->Vertices()), 8.0, 1e-4);
         for (const Point3& p : pieza->Vertices()) {
             EXPECT_FLOAT_EQ(p.z, 3.0F);
         }
+        EXPECT_TRUE(MismoContorno(Puntos(*pieza->ObtenerCoordenadas()), pieza->Vertices()))
+            << pieza->ObtenerNombre() << " is drawn where it was cut";
     }
-    EXPECT_EQ(TextoDe(forjado, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoPropiedad(forjado, "TipoParamento"), "ADIABATICO");
 }
 
 TEST_F(Horizontales, UnaPiezaDeTechoPequenaSeBorraPeroSuContornoSeQueda) {

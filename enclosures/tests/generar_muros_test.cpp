@@ -22,9 +22,9 @@ class GenerarMurosEspacio : public PruebaEdificio {
         for (int lado = 0; lado < lados; ++lado) {
             std::string texto;
             for (Muro* muro : Cerramientos(espacio)) {
-                if (TextoDe(*muro, "Origen") == "ESPCO-V" + std::to_string(lado + 1)) {
+                if (TextoPropiedad(*muro, "Origen") == "ESPCO-V" + std::to_string(lado + 1)) {
                     texto += (texto.empty() ? "" : "+") + std::to_string(muro->ObtenerTipo()) +
-                             ":" + TextoDe(*muro, "Grupo");
+                             ":" + TextoPropiedad(*muro, "Grupo");
                 }
             }
             resultado.push_back(texto.empty() ? "-" : texto);
@@ -104,13 +104,13 @@ TEST_P(NivelDeFachada, LaFachadaSegunElNivelDeLaBase) {
     ASSERT_EQ(exterior != nullptr, caso.exterior);
     ASSERT_EQ(terreno != nullptr, caso.terreno);
     if (exterior != nullptr) {
-        EXPECT_EQ(TextoDe(*exterior, "Grupo"), kFachadas);
-        EXPECT_EQ(TextoDe(*exterior, "Altura"), caso.alturaExterior);
-        EXPECT_EQ(TextoDe(*exterior, "Z"), caso.zExterior);
+        EXPECT_EQ(TextoPropiedad(*exterior, "Grupo"), kFachadas);
+        EXPECT_EQ(TextoPropiedad(*exterior, "Altura"), caso.alturaExterior);
+        EXPECT_EQ(TextoPropiedad(*exterior, "Z"), caso.zExterior);
     }
     if (terreno != nullptr) {
-        EXPECT_EQ(TextoDe(*terreno, "Grupo"), kTerreno);
-        EXPECT_EQ(TextoDe(*terreno, "Altura"), caso.alturaTerreno);
+        EXPECT_EQ(TextoPropiedad(*terreno, "Grupo"), kTerreno);
+        EXPECT_EQ(TextoPropiedad(*terreno, "Altura"), caso.alturaTerreno);
     }
 }
 

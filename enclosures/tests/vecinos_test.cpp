@@ -21,6 +21,19 @@ class Vecinos : public PruebaEdificio {
         GenerarMuros(*s2_, true);
     }
 
+    // S1 with an interior wall at its ceiling naming S2, the space of the floor above.
+    Muro& TechoHaciaArriba() {
+        planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+        s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(0, 0, 4, 3));
+        Planta& alta = NuevaPlanta("P2", Rectangulo(0, 0, 20, 10), 3.0F);
+        s2_ = &NuevoEspacio(alta, "S2", Rectangulo(0, 0, 4, 3));
+        s1_->CrearHijoConNombre("Techo", 5, false);
+        auto& techo = dynamic_cast<Muro&>(*s1_->BuscarPorNombre("Techo"));
+        techo.PonerTexto("Origen", "TECHO");
+        techo.PonerTexto("Vecino", "S2");
+        return techo;
+    }
+
     Planta* planta_ = nullptr;
     Espacio* s1_ = nullptr;
     Espacio* s2_ = nullptr;
@@ -32,13 +45,13 @@ TEST_F(Vecinos, DosEspaciosQueCompartenUnLadoSeEmparejanYSeEntregan) {
     ActualizarMuros(*s1_, {"S2"});
     Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
     ASSERT_NE(pared, nullptr);
-    EXPECT_EQ(TextoDe(*pared, "Vecino"), "S2");
-    EXPECT_EQ(TextoDe(*pared, "TipoParamento"), "ESTANDAR");
+    EXPECT_EQ(TextoPropiedad(*pared, "Vecino"), "S2");
+    EXPECT_EQ(TextoPropiedad(*pared, "TipoParamento"), "ESTANDAR");
     EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr) << "the twin is gone";
     // S1's side 3 (y = 3) touches nobody: it faces the outside now.
     EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V3"), nullptr);
     ASSERT_NE(EnOrigen(*s1_, 3, "ESPCO-V3"), nullptr);
-    EXPECT_EQ(TextoDe(*EnOrigen(*s1_, 3, "ESPCO-V3"), "Grupo"), "Fachadas");
+    EXPECT_EQ(TextoPropiedad(*EnOrigen(*s1_, 3, "ESPCO-V3"), "Grupo"), "Fachadas");
 
     pared->PonerTexto("Construcción", "Tabique");
     ConectarConVecinos(*s1_);
@@ -46,10 +59,19 @@ TEST_F(Vecinos, DosEspaciosQueCompartenUnLadoSeEmparejanYSeEntregan) {
     Muro* entregada = EnOrigen(*s2_, 5, "ESPCO-V4");
     ASSERT_NE(entregada, nullptr);
     EXPECT_EQ(entregada->ObtenerNombre().rfind("S2_PI", 0), 0U);
-    EXPECT_EQ(TextoDe(*entregada, "Vecino"), "S1");
-    EXPECT_EQ(TextoDe(*entregada, "Construcción"), "Tabique");
+    EXPECT_EQ(TextoPropiedad(*entregada, "Vecino"), "S1");
+    EXPECT_EQ(TextoPropiedad(*entregada, "Construcción"), "Tabique");
     EXPECT_TRUE(entregada->ComprobarRequisitos());
     EXPECT_EQ(entregada->NumeroVertices(), 4);
+}
+
+TEST_F(Vecinos, UnVecinoDentroDeLaToleranciaDelLadoTambienSeEmpareja) {
+    Preparar("", Rectangulo(4.09F, 0, 8, 3));
+    ActualizarMuros(*s1_, {"S2"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    EXPECT_EQ(TextoPropiedad(*pared, "Vecino"), "S2");
+    EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
 }
 
 TEST_F(Vecinos, ConUnVecinoMultiplicadoLaParedEsAdiabatica) {
@@ -58,8 +80,8 @@ TEST_F(Vecinos, ConUnVecinoMultiplicadoLaParedEsAdiabatica) {
     ActualizarMuros(*s1_, {"S2"});
     Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
     ASSERT_NE(pared, nullptr);
-    EXPECT_EQ(TextoDe(*pared, "TipoParamento"), "ADIABATICO");
-    EXPECT_EQ(TextoDe(*pared, "Vecino"), "S1");
+    EXPECT_EQ(TextoPropiedad(*pared, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(TextoPropiedad(*pared, "Vecino"), "S1");
     EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
 }
 
@@ -83,7 +105,7 @@ TEST_F(Vecinos, LasParedesQueNoGeneroLaPasadaSeRespetan) {
     propia->PonerTexto("Poligono", "Otro");
     ActualizarMuros(*s1_, {"S2"});
     EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V2"), editada);
-    EXPECT_EQ(TextoDe(*editada, "Vecino"), "Ninguno");
+    EXPECT_EQ(TextoPropiedad(*editada, "Vecino"), "Ninguno");
     EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V3"), propia);
     EXPECT_NE(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
 }
@@ -100,10 +122,23 @@ TEST_F(Vecinos, UnaParedSinVecinoSeParteEnElNivelDelTerreno) {
     Muro* terreno = EnOrigen(*s1_, 6, "ESPCO-V2");
     ASSERT_NE(exterior, nullptr);
     ASSERT_NE(terreno, nullptr);
-    EXPECT_EQ(TextoDe(*exterior, "Altura"), "2");
-    EXPECT_EQ(TextoDe(*exterior, "Z"), "1");
-    EXPECT_EQ(TextoDe(*terreno, "Altura"), "1");
+    EXPECT_EQ(TextoPropiedad(*exterior, "Altura"), "2");
+    EXPECT_EQ(TextoPropiedad(*exterior, "Z"), "1");
+    EXPECT_EQ(TextoPropiedad(*terreno, "Altura"), "1");
     EXPECT_EQ(s1_->LadoActual(), 3) << "the current side is given back";
+}
+
+TEST_F(Vecinos, UnaParedSinVecinoCuyoLadoNoExisteSeQueda) {
+    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+    s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(2, 2, 6, 5));
+    GenerarMuros(*s1_, true);
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V1");
+    ASSERT_NE(pared, nullptr);
+    pared->PonerTexto("Origen", "ESPCO-V9");
+    ActualizarMuros(*s1_, {});
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V9"), pared);
+    EXPECT_EQ(DeTipo(*s1_, 5).size(), 1U);
+    EXPECT_EQ(DeTipo(*s1_, 3).size(), 3U);
 }
 
 TEST_F(Vecinos, HaciaUnVecinoNoHabitableLaParedSeQuedaSinComprobacion) {
@@ -125,7 +160,7 @@ TEST_F(Vecinos, SinVerticeComunSeAvisaYSeDetieneLaEntrega) {
     ActualizarMuros(*s1_, {"S2"});
     Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
     ASSERT_NE(pared, nullptr);
-    ASSERT_EQ(TextoDe(*pared, "Vecino"), "S2");
+    ASSERT_EQ(TextoPropiedad(*pared, "Vecino"), "S2");
     const int hijosS2 = s2_->NumeroHijos();
     ConectarConVecinos(*s1_);
     EXPECT_EQ(Textos(), std::vector<std::string>{"No hay vértice común entre los dos espacios"});
@@ -135,14 +170,7 @@ TEST_F(Vecinos, SinVerticeComunSeAvisaYSeDetieneLaEntrega) {
 }
 
 TEST_F(Vecinos, UnForjadoEntregadoLlegaDadoLaVuelta) {
-    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
-    s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(0, 0, 4, 3));
-    Planta& alta = NuevaPlanta("P2", Rectangulo(0, 0, 20, 10), 3.0F);
-    s2_ = &NuevoEspacio(alta, "S2", Rectangulo(0, 0, 4, 3));
-    s1_->CrearHijoConNombre("Techo", 5, false);
-    auto& techo = dynamic_cast<Muro&>(*s1_->BuscarPorNombre("Techo"));
-    techo.PonerTexto("Origen", "TECHO");
-    techo.PonerTexto("Vecino", "S2");
+    Muro& techo = TechoHaciaArriba();
     techo.PonerTexto("Construcción", "Forjado");
     techo.CalcularGeometria3D();
     ASSERT_EQ(techo.NumeroVertices(), 4);
@@ -160,8 +188,8 @@ TEST_F(Vecinos, UnForjadoEntregadoLlegaDadoLaVuelta) {
     ASSERT_EQ(recibidos.size(), 1U);
     const Muro& suelo = *recibidos[0];
     EXPECT_EQ(suelo.ObtenerNombre().rfind("S2_FI", 0), 0U);
-    EXPECT_EQ(TextoDe(suelo, "Vecino"), "S1");
-    EXPECT_EQ(TextoDe(suelo, "Construcción"), "Forjado");
+    EXPECT_EQ(TextoPropiedad(suelo, "Vecino"), "S1");
+    EXPECT_EQ(TextoPropiedad(suelo, "Construcción"), "Forjado");
     ASSERT_EQ(suelo.Vertices().size(), 4U);
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_NEAR(suelo.Vertices()[i].x, esperado[i].x, 1e-4) << i;
@@ -172,14 +200,7 @@ TEST_F(Vecinos, UnForjadoEntregadoLlegaDadoLaVuelta) {
 }
 
 TEST_F(Vecinos, ElSueloHaciaUnVecinoQueYaTieneLaParticionEnSuTechoSeBorra) {
-    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
-    s1_ = &NuevoEspacio(*planta_, "S1", Rectangulo(0, 0, 4, 3));
-    Planta& alta = NuevaPlanta("P2", Rectangulo(0, 0, 20, 10), 3.0F);
-    s2_ = &NuevoEspacio(alta, "S2", Rectangulo(0, 0, 4, 3));
-    s1_->CrearHijoConNombre("Techo", 5, false);
-    auto& techo = dynamic_cast<Muro&>(*s1_->BuscarPorNombre("Techo"));
-    techo.PonerTexto("Origen", "TECHO");
-    techo.PonerTexto("Vecino", "S2");
+    Muro& techo = TechoHaciaArriba();
     techo.CalcularGeometria3D();
     s2_->CrearHijoConNombre("Suelo", 5, false);
     auto& suelo = dynamic_cast<Muro&>(*s2_->BuscarPorNombre("Suelo"));
