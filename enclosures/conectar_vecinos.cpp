@@ -109,7 +109,7 @@ Entrega EntregarLado(Espacio& espacio, const Muro& muro, Espacio& vecino, std::s
     particion->CopiarDe(muro);
     particion->PonerTexto("Origen", OrigenDeLado(fin));
     particion->PonerTexto("Vecino", espacio.ObtenerNombre());
-    particion->CalcularGeometria3D();
+    particion->CalcularGeometria3DConVentanas();
     particion->PonerComprobarRequisitos(true);
     return Entrega::Hecha;
 }
