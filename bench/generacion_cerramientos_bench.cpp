@@ -3,6 +3,8 @@
 // commands. The blocks are made here: dwellings of 8 x 8 m with four rooms, side by side along x
 // and stacked in storeys; 1x is 2 x 2 dwellings (16 spaces), 4x is 4 x 4 (64), 16x is 8 x 8 (256).
 //
+// No scene is installed, so the drawing calls cost nothing (the scene has its own benchmark).
+//
 // Reported: the time per space (the "por_espacio" counter, in seconds); it should grow by no more
 // than three times from 1x to 16x.
 
@@ -13,7 +15,6 @@
 #include <vector>
 
 #include "common/bd_poligonos.h"
-#include "common/escena_registrada.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poligono.h"
 #include "common/singletons.h"
@@ -70,8 +71,8 @@ Bloque CrearBloque(int porLado) {
         for (int vivienda = 0; vivienda < porLado; ++vivienda) {
             const float x = kLado * static_cast<float>(vivienda);
             for (std::size_t h = 0; h < kHabitaciones.size(); ++h) {
-                const std::string nombre = nombrePlanta + "_V" + std::to_string(vivienda) + "_H" +
-                                           std::to_string(h);
+                const std::string nombre =
+                    nombrePlanta + "_V" + std::to_string(vivienda) + "_H" + std::to_string(h);
                 const auto& r = kHabitaciones[h];
                 Poligono(nombre + "_C", x + r[0], r[1], x + r[2], r[3]);
                 planta.CrearHijoConNombre(nombre, 2, false);
@@ -129,7 +130,6 @@ void Generar(const Bloque& bloque) {
 void BM_GenerarBloque(benchmark::State& state) {
     const int porLado = static_cast<int>(state.range(0));
     plataforma::MensajesRegistrados mensajes;
-    EscenaRegistrada escena;
     int espacios = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -138,7 +138,6 @@ void BM_GenerarBloque(benchmark::State& state) {
         RegistrarTiposModelo();
         RegistrarTiposEnvolvente();
         PonerMensajesAerovia(&mensajes);
-        PonerEscenaActual(&escena);
         const Bloque bloque = CrearBloque(porLado);
         espacios = bloque.espacios;
         state.ResumeTiming();
@@ -147,8 +146,8 @@ void BM_GenerarBloque(benchmark::State& state) {
     singletons::LiberarTodos();
     state.counters["espacios"] = espacios;
     state.counters["por_espacio"] = benchmark::Counter(
-        static_cast<double>(espacios), benchmark::Counter::kIsIterationInvariantRate |
-                                           benchmark::Counter::kInvert);
+        static_cast<double>(espacios),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
