@@ -1,0 +1,107 @@
+#include "geometry/principal/arbol_ventana.h"
+
+#include <string>
+
+#include "common/escena_edificio.h"
+#include "common/lista_textos.h"
+#include "generaldata/datos_generales.h"
+#include "geometry/principal/estado_ventana_principal.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+int ImagenEspacio(const Espacio& espacio) {
+    if (espacio.noHeredar) {
+        return kImagenEspacioSinHerencia;
+    }
+    return espacio.ventilacionActiva ? kImagenEspacioVentilado : kImagenEspacio;
+}
+
+void AnadirPlanta(NodoArbol& nodoEdificio, const std::string& nombre, Planta* planta) {
+    const bool ventilada = planta != nullptr && planta->ventilacionActiva;
+    NodoArbol& nodo =
+        nodoEdificio.AnadirHijo(nombre, ventilada ? kImagenPlantaVentilada : kImagenPlanta, planta);
+    if (planta == nullptr) {
+        return;
+    }
+    ListaTextos espacios;
+    planta->ListarNombres(espacios);
+    for (const std::string& nombreEspacio : espacios) {
+        auto* espacio = dynamic_cast<Espacio*>(planta->BuscarPorNombre(nombreEspacio));
+        nodo.AnadirHijo(nombreEspacio,
+                        espacio != nullptr ? ImagenEspacio(*espacio) : kImagenEspacio, espacio);
+    }
+}
+
+void ExpandirTodo(NodoArbol& nodo) {
+    nodo.expandido = true;
+    for (const auto& hijo : nodo.hijos) {
+        ExpandirTodo(*hijo);
+    }
+}
+
+}  // namespace
+
+void RellenarArbol(EstadoVentanaPrincipal& estado) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    estado.arbol.Vaciar();
+    if (estado.datosGenerales == nullptr) {
+        return;
+    }
+    std::string proyecto;
+    estado.datosGenerales->ObtenerTexto("NomPro", proyecto);
+    estado.arbol.raiz = std::make_unique<NodoArbol>();
+    NodoArbol& raiz = *estado.arbol.raiz;
+    raiz.texto = proyecto;
+    raiz.imagen = kImagenProyecto;
+    NodoArbol& nodoEdificio = raiz.AnadirHijo(
+        "Edificio", edificio.ventilacionActiva ? kImagenEdificioVentilado : kImagenEdificio,
+        nullptr);
+    ListaTextos plantas;
+    edificio.ListarNombres(plantas);
+    for (const std::string& nombre : plantas) {
+        AnadirPlanta(nodoEdificio, nombre, dynamic_cast<Planta*>(edificio.BuscarPorNombre(nombre)));
+    }
+    ExpandirTodo(raiz);
+}
+
+void tvGeometriaClick(EstadoVentanaPrincipal& estado) {
+    const NodoArbol* nodo = estado.arbol.seleccionado;
+    if (nodo == nullptr) {
+        return;
+    }
+    EscenaEdificio& escena = EscenaActual();
+    std::string planta;
+    if (EsNodoEdificio(nodo->imagen)) {
+        escena.MostrarTodos();
+        estado.edificioCompleto = true;
+        return;
+    }
+    if (EsNodoPlanta(nodo->imagen)) {
+        planta = nodo->texto;
+    } else if (EsNodoEspacio(nodo->imagen)) {
+        planta = nodo->padre != nullptr ? nodo->padre->texto : std::string();
+    } else {
+        escena.ResaltarElemento(-1);
+        escena.Redibujar();
+        return;
+    }
+    if (planta != estado.listaPlantas.texto || estado.edificioCompleto) {
+        estado.listaPlantas.SeleccionarTexto(planta);
+        estado.plantaActual = planta;
+        escena.OcultarTodos();
+        escena.MostrarPlanta(planta);
+        estado.edificioCompleto = false;
+        escena.Redibujar();
+    }
+    escena.ResaltarElemento(nodo->elemento != nullptr ? nodo->elemento->ObtenerIdDibujo() : -1);
+}
+
+void ActualizarTextoNodo(EstadoVentanaPrincipal& estado) {
+    NodoArbol* nodo = estado.arbol.seleccionado;
+    if (nodo != nullptr && nodo->elemento != nullptr) {
+        nodo->texto = nodo->elemento->ObtenerNombre();
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The geometry window's operations on its element tree: rebuilding it from the model, the click
+// that shows a node's floor and marks its element in the scene, and the caption refresh after an
+// edit.
+
+struct EstadoVentanaPrincipal;
+
+// Rebuilds the tree from the building (created as "Edificio" when there is none): empty without
+// general data; else the project, the building, its floors and their spaces, all expanded, with
+// the images of their ventilation flags.
+void RellenarArbol(EstadoVentanaPrincipal& estado);
+
+// The tree's click on its selected node: the building node shows everything; a floor or space
+// node shows its floor (when that is not the one in the floor selector, or everything was shown)
+// and marks its element; the project node puts back every drawing's colour.
+void tvGeometriaClick(EstadoVentanaPrincipal& estado);
+
+// The selected node's caption becomes its element's name; nothing without selection or element.
+void ActualizarTextoNodo(EstadoVentanaPrincipal& estado);

@@ -1,0 +1,147 @@
+// The import: which element belongs to which parent by the position of the headers, what cannot
+// be read and where it is reported, the building's parameters, and the window state it leaves.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/coordenadas.h"
+#include "common/escena_edificio.h"
+#include "common/fabrica.h"
+#include "geometry/principal/tests/prueba_importacion.h"
+#include "model/edificio.h"
+
+namespace {
+
+using prueba_importacion::Bloque;
+using prueba_importacion::Estructura;
+
+// A window that draws itself as soon as it has read its block, standing for the real one.
+class VentanaDePrueba : public ObjetoBase {
+  public:
+    explicit VentanaDePrueba(std::string nombre) : ObjetoBase(std::move(nombre)) { tipo = 4; }
+    void LeerDeBDL(LeerBDL&) override {
+        EscenaActual().AnadirElemento(Coordenadas(), 0, tipo, "", "", Nombre, this);
+    }
+};
+
+const std::string kPoligono = Bloque("Pol", "POLYGON",
+                                     "V1 = ( 0, 0 )\n V2 = ( 4, 0 )\n V3 = "
+                                     "( 4, 3 )\n V4 = ( 0, 3 )");
+
+std::string P(const char* nombre) {
+    return Bloque(nombre, "FLOOR", "POLYGON = \"Pol\"\n SPACE-HEIGHT = 3");
+}
+std::string E(const char* nombre) {
+    return Bloque(nombre, "SPACE", "POLYGON = \"Pol\"");
+}
+std::string W(const char* nombre) {
+    return Bloque(nombre, "EXTERIOR-WALL", "LOCATION = SPACE-V1");
+}
+std::string I(const char* nombre) {
+    return Bloque(nombre, "INTERIOR-WALL", "LOCATION = SPACE-V2");
+}
+std::string U(const char* nombre) {
+    return Bloque(nombre, "UNDERGROUND-WALL", "LOCATION = BOTTOM");
+}
+std::string R(const char* nombre) {
+    return Bloque(nombre, "ROOF", "LOCATION = TOP");
+}
+std::string T(const char* nombre) {
+    return Bloque(nombre, "TROMBE-WALL", "LOCATION = SPACE-V3");
+}
+std::string V(const char* nombre) {
+    return Bloque(nombre, "WINDOW", "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1");
+}
+// A header with keys and no closing "..".
+std::string SinCierre(const char* nombre, const char* palabra) {
+    return "\"" + std::string(nombre) + "\" = " + palabra + "\n   Z = 3\n";
+}
+
+class Importacion : public PruebaImportacion {
+  protected:
+    void SetUp() override {
+        PruebaImportacion::SetUp();
+        RegistrarTipo(
+            4, [](const std::string& nombre) { return std::make_unique<VentanaDePrueba>(nombre); });
+    }
+};
+
+struct CasoAnidamiento {
+    const char* nombre;
+    std::string texto;
+    const char* estructura;
+    std::vector<std::string> errores;
+};
+
+class Anidamiento : public PruebaImportacionCon<CasoAnidamiento> {
+  protected:
+    void SetUp() override {
+        PruebaImportacionCon<CasoAnidamiento>::SetUp();
+        RegistrarTipo(
+            4, [](const std::string& nombre) { return std::make_unique<VentanaDePrueba>(nombre); });
+    }
+};
+
+TEST_P(Anidamiento, ElementsBelongWhereTheirHeadersStand) {
+    const CasoAnidamiento& caso = GetParam();
+    Importar(kPoligono + caso.texto);
+    EXPECT_EQ(Estructura(ElEdificio()), caso.estructura);
+    EXPECT_EQ(MensajesDeLaLista(), caso.errores);
+}
+
+const CasoAnidamiento kCasosAnidamiento[] = {
+    {"WindowAfterAnUndergroundWall",
+     P("P1") + E("E1") + W("W1") + U("U1") + V("V1") + W("W2") + V("V2"),
+     "P1{E1{W1(V1) W2(V2) U1}}",
+     {}},
+    {"WindowAfterARoofAndAnInteriorWall",
+     P("P1") + E("E1") + I("I1") + V("V1") + R("R1") + V("V2") + V("V3"),
+     "P1{E1{I1(V1) R1(V2 V3)}}",
+     {}},
+    {"LastSpaceRangesRunToTheEnd",
+     P("P1") + E("E1") + W("W1") + V("V1") + P("P2") + E("E2") + W("W2") + V("V2") + I("I2") +
+         V("V3") + R("R2") + V("V4"),
+     "P1{E1{W1(V1)}} P2{E2{W2(V2) I2(V3) R2(V4)}}",
+     {}},
+    {"WindowBeforeTheFirstWallOfASpaceBelongsToNone",
+     P("P1") + E("E1") + W("W1") + E("E2") + V("V1") + W("W2"),
+     "P1{E1{W1} E2{W2}}",
+     {}},
+    {"SpaceRangeEndsAtTheNextSpaceNotAtTheNextFloor",
+     P("P1") + E("E1") + W("W1") + P("P2") + W("W9") + E("E2"),
+     "P1{E1{W1 W9}} P2{E2}",
+     {}},
+    {"FloorWithoutClosingDots",
+     P("P1") + E("E1") + W("W1") + SinCierre("P2", "FLOOR"),
+     "P1{E1{W1}} P2",
+     {"PLANTA: No se puede leer el bloque \"P2\" = FLOOR"}},
+    {"SpaceWithoutClosingDots",
+     P("P1") + E("E1") + W("W1") + SinCierre("E2", "SPACE"),
+     "P1{E1{W1} E2}",
+     {"ESPACIO: No se puede leer el bloque \"E2\" = SPACE"}},
+    {"TwoFloorsNamedAlike",
+     P("P1") + E("E1") + P("P1") + E("E2") + P("P3") + E("E3"),
+     "P1{E1} P3{E3}",
+     {"PLANTA: Bloque repetido, no se lee: \"P1\" = FLOOR"}},
+    {"TwoWallsNamedAlikeInTwoSpaces",
+     P("P1") + E("E1") + W("W1") + V("V1") + E("E2") + W("W1") + V("V2"),
+     "P1{E1{W1(V1)} E2}",
+     {"MURO EXTERIOR: Bloque repetido, no se lee: \"W1\" = EXTERIOR-WALL"}},
+    {"NoFloor", E("E1") + W("W1") + V("V1"), "", {}},
+    {"TrombeWallIsReportedAndItsWindowGoesToTheWallBefore",
+     P("P1") + E("E1") + W("W1") + T("T1") + V("V1"),
+     "P1{E1{W1(V1)}}",
+     {"Bloque no admitido, no se lee: \"T1\" = TROMBE-WALL"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, Anidamiento, ::testing::ValuesIn(kCasosAnidamiento),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Importacion, RepaintsBetweenBlocksButNeverBetweenWindows) {
+    Importar(kPoligono + P("P1") + E("E1") + W("W1") + V("V1") + V("V2") + I("I1") + V("V3"));
+    EXPECT_EQ(Secuencia(), "* * * * * * P1 * E1 * W1 * V1 V2 I1 * V3 * *");
+}
+
+}  // namespace
