@@ -6,10 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/bd_poligonos.h"
 #include "common/coordenadas.h"
 #include "common/escena_edificio.h"
 #include "common/fabrica.h"
 #include "geometry/principal/tests/prueba_importacion.h"
+#include "library/libreria_condiciones.h"
+#include "model/defectos.h"
 #include "model/edificio.h"
 
 namespace {
@@ -143,5 +146,102 @@ TEST_F(Importacion, RepaintsBetweenBlocksButNeverBetweenWindows) {
     Importar(kPoligono + P("P1") + E("E1") + W("W1") + V("V1") + V("V2") + I("I1") + V("V3"));
     EXPECT_EQ(Secuencia(), "* * * * * * P1 * E1 * W1 * V1 V2 I1 * V3 * *");
 }
+
+TEST_F(Importacion, LeavesTheFirstFloorCurrentAndShown) {
+    Importar(kPoligono + P("P1") + E("E1") + P("P2") + E("E2"));
+    EXPECT_EQ(estado_->listaPlantas.elementos, (std::vector<std::string>{"P1", "P2"}));
+    EXPECT_EQ(estado_->listaPlantas.indice, 0);
+    EXPECT_EQ(estado_->plantaActual, "P1");
+    ASSERT_NE(estado_->poligonoPlantaActual, nullptr);
+    EXPECT_EQ(estado_->poligonoPlantaActual->ObtenerNombre(), "Pol");
+    EXPECT_EQ(estado_->edificio, &ElEdificio());
+    EXPECT_EQ(estado_->datosGenerales, &DatosGenerales::Instancia());
+    EXPECT_EQ(estado_->poligonos, &bdPoligonos::Instancia());
+
+    const auto& llamadas = escena_.Llamadas();
+    ASSERT_GE(llamadas.size(), 3U);
+    const LlamadaEscena* fin = &llamadas[llamadas.size() - 3];
+    EXPECT_EQ(fin[0].operacion, OperacionEscena::Resaltar);
+    EXPECT_EQ(fin[0].id, -1);
+    EXPECT_EQ(fin[1].operacion, OperacionEscena::OcultarTodos);
+    EXPECT_EQ(fin[2].operacion, OperacionEscena::MostrarPlanta);
+    EXPECT_EQ(fin[2].planta, "P1");
+}
+
+TEST_F(Importacion, DrawsEveryFloorSpaceAndEnclosureOnce) {
+    Importar(kPoligono + P("P1") + E("E1") + W("W1") + I("I1") + R("R1"));
+    std::vector<std::string> dibujados;
+    for (const auto& llamada : escena_.Llamadas()) {
+        if (llamada.operacion == OperacionEscena::Anadir) {
+            dibujados.push_back(llamada.elemento);
+            EXPECT_NE(llamada.objeto, nullptr) << llamada.elemento;
+        }
+    }
+    EXPECT_EQ(dibujados, (std::vector<std::string>{"P1", "E1", "W1", "I1", "R1"}));
+    EXPECT_EQ(escena_.Dibujos().size(), 5U);
+}
+
+TEST_F(Importacion, WithoutFloorsTheSelectorIsEmptiedAndNothingIsShown) {
+    estado_->listaPlantas.Anadir("Vieja");
+    estado_->listaPlantas.Seleccionar(0);
+    Importar(kPoligono + E("E1"));
+    EXPECT_TRUE(estado_->listaPlantas.elementos.empty());
+    EXPECT_EQ(estado_->listaPlantas.texto, "");
+    EXPECT_EQ(estado_->plantaActual, "Ninguna");
+    for (const auto& llamada : escena_.Llamadas()) {
+        EXPECT_NE(llamada.operacion, OperacionEscena::OcultarTodos);
+    }
+}
+
+TEST_F(Importacion, ReadsTheFirstDefaultsBlock) {
+    Importar(Bloque("Por Defecto", "DEFECTOS", "PEConstruccionV = \"Fachada-1\"") +
+             Bloque("Otros", "DEFECTOS", "PEConstruccionV = \"Fachada-2\""));
+    EXPECT_EQ(estado_->defectos->PEConstruccionV, "Fachada-1");
+}
+
+TEST_F(Importacion, ConditionsAndPolygonsGoToTheStandardLibraries) {
+    Importar(kPoligono + Bloque("Residencial", "SPACE-CONDITIONS", "AIR-CHANGES/HR = 0.63"));
+    EXPECT_NE(bdCondicionOperacion::Instancia(0)->BuscarPorNombre("Residencial"), nullptr);
+    EXPECT_NE(bdPoligonos::Instancia().BuscarPoligono("Pol"), nullptr);
+}
+
+struct CasoParametros {
+    const char* nombre;
+    const char* tipoVivienda;
+    const char* bloque;  // the building parameters' name; none without block
+    const char* condicion;
+    float angulo;
+};
+
+class ParametrosEdificio : public PruebaImportacionCon<CasoParametros> {};
+
+TEST_P(ParametrosEdificio, BlockAndHousingTypeRule) {
+    const CasoParametros& caso = GetParam();
+    PonerTipoVivienda(caso.tipoVivienda);
+    ElEdificio().PonerTexto("SpaceCondition", "Previa");
+    std::string texto;
+    if (caso.bloque != nullptr) {
+        texto = Bloque(caso.bloque, "BUILD-PARAMETERS", "AZIMUTH = 30\n COND-OPER = \"DelBloque\"");
+    }
+    Importar(texto);
+    std::string condicion;
+    ElEdificio().ObtenerTexto("SpaceCondition", condicion);
+    EXPECT_EQ(condicion, caso.condicion);
+    float angulo = -1.0F;
+    ElEdificio().ObtenerReal("Ángulo", angulo);
+    EXPECT_FLOAT_EQ(angulo, caso.angulo);
+}
+
+const CasoParametros kCasosParametros[] = {
+    {"SingleFamilyIsResidential", "Unifamiliar", "Parametros", "Residencial", 30.0F},
+    {"BlockIsResidential", "Bloque", "Parametros", "Residencial", 30.0F},
+    {"LargeKeepsTheBlocksCondition", "Gran", "Parametros", "DelBloque", 30.0F},
+    {"AnyOtherTypeIsHighIntensity", "Terciario", "Parametros", "Intensidad Alta - 12h", 30.0F},
+    {"BlockNamedZeroIsPassedOver", "Terciario", "0", "Previa", 0.0F},
+    {"NoBlockNoRule", "Terciario", nullptr, "Previa", 0.0F},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ParametrosEdificio, ::testing::ValuesIn(kCasosParametros),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
