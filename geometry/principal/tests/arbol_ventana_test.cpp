@@ -1,0 +1,219 @@
+// The element tree: its nodes and images built from the model, and the click on a node over the
+// window state and the scene.
+
+#include "geometry/principal/arbol_ventana.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "geometry/principal/tests/prueba_importacion.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+using prueba_importacion::Bloque;
+
+const std::string kProyecto =
+    Bloque("Pol", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 4, 0 )\n V3 = ( 4, 3 )\n V4 = ( 0, 3 )") +
+    Bloque("P1", "FLOOR", "POLYGON = \"Pol\"") + Bloque("E1", "SPACE", "POLYGON = \"Pol\"") +
+    Bloque("E2", "SPACE", "POLYGON = \"Pol\"") +
+    Bloque("P2", "FLOOR", "POLYGON = \"Pol\"\n Z = 3") + Bloque("E3", "SPACE", "POLYGON = \"Pol\"");
+
+class Arbol : public PruebaImportacion {
+  protected:
+    void SetUp() override {
+        PruebaImportacion::SetUp();
+        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+    }
+
+    void ImportarProyecto() {
+        Importar(kProyecto);
+        RellenarArbol(*estado_);
+    }
+
+    NodoArbol* Nodo(std::string_view texto) {
+        for (NodoArbol* nodo : estado_->arbol.Nodos()) {
+            if (nodo->texto == texto) {
+                return nodo;
+            }
+        }
+        ADD_FAILURE() << "sin nodo " << texto;
+        return nullptr;
+    }
+
+    void Pulsar(std::string_view texto) {
+        estado_->arbol.seleccionado = Nodo(texto);
+        tvGeometriaClick(*estado_);
+    }
+
+    // The scene calls from the index on, the marked drawing by its element's name.
+    std::vector<std::string> Llamadas(std::size_t desde) {
+        std::map<int, std::string> nombres = {{-1, "-1"}};
+        for (NodoArbol* nodo : estado_->arbol.Nodos()) {
+            if (nodo->elemento != nullptr) {
+                nombres[nodo->elemento->ObtenerIdDibujo()] = nodo->texto;
+            }
+        }
+        std::vector<std::string> textos;
+        const auto& llamadas = escena_.Llamadas();
+        for (std::size_t i = desde; i < llamadas.size(); ++i) {
+            switch (llamadas[i].operacion) {
+                case OperacionEscena::Resaltar:
+                    textos.push_back("Resaltar " + nombres[llamadas[i].id]);
+                    break;
+                case OperacionEscena::MostrarPlanta:
+                    textos.push_back("MostrarPlanta " + llamadas[i].planta);
+                    break;
+                case OperacionEscena::OcultarTodos:
+                    textos.push_back("OcultarTodos");
+                    break;
+                case OperacionEscena::MostrarTodos:
+                    textos.push_back("MostrarTodos");
+                    break;
+                case OperacionEscena::Redibujar:
+                    textos.push_back("Redibujar");
+                    break;
+                default:
+                    textos.push_back("otra");
+            }
+        }
+        return textos;
+    }
+};
+
+struct Fila {
+    std::string texto;
+    int imagen;
+    std::string elemento;  // empty: none
+    std::string padre;
+};
+
+TEST_F(Arbol, NodesAndImagesFollowTheVentilationFlags) {
+    Importar(kProyecto);
+    ElEdificio().ventilacionActiva = true;
+    auto& p2 = dynamic_cast<Planta&>(*ElEdificio().BuscarPorNombre("P2"));
+    p2.ventilacionActiva = true;
+    auto& p1 = *ElEdificio().BuscarPorNombre("P1");
+    dynamic_cast<Espacio&>(*p1.BuscarPorNombre("E1")).ventilacionActiva = true;
+    auto& e2 = dynamic_cast<Espacio&>(*p1.BuscarPorNombre("E2"));
+    e2.ventilacionActiva = true;
+    e2.noHeredar = true;
+    RellenarArbol(*estado_);
+
+    const std::vector<Fila> esperado = {
+        {"Casa", kImagenProyecto, "", ""},
+        {"Edificio", 21, "", "Casa"},
+        {"P1", kImagenPlanta, "P1", "Edificio"},
+        {"E1", 23, "E1", "P1"},
+        {"E2", 24, "E2", "P1"},
+        {"P2", 22, "P2", "Edificio"},
+        {"E3", kImagenEspacio, "E3", "P2"},
+    };
+    std::vector<Fila> filas;
+    for (NodoArbol* nodo : estado_->arbol.Nodos()) {
+        filas.push_back({nodo->texto, nodo->imagen,
+                         nodo->elemento != nullptr ? nodo->elemento->ObtenerNombre() : "",
+                         nodo->padre != nullptr ? nodo->padre->texto : ""});
+        EXPECT_TRUE(nodo->expandido) << nodo->texto;
+    }
+    ASSERT_EQ(filas.size(), esperado.size());
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        EXPECT_EQ(filas[i].texto, esperado[i].texto) << i;
+        EXPECT_EQ(filas[i].imagen, esperado[i].imagen) << filas[i].texto;
+        EXPECT_EQ(filas[i].elemento, esperado[i].elemento) << filas[i].texto;
+        EXPECT_EQ(filas[i].padre, esperado[i].padre) << filas[i].texto;
+    }
+    EXPECT_EQ(estado_->arbol.seleccionado, nullptr);
+}
+
+TEST_F(Arbol, WithoutGeneralDataTheTreeIsEmpty) {
+    ImportarProyecto();
+    estado_->arbol.seleccionado = Nodo("E1");
+    estado_->datosGenerales = nullptr;
+    RellenarArbol(*estado_);
+    EXPECT_EQ(estado_->arbol.raiz, nullptr);
+    EXPECT_EQ(estado_->arbol.seleccionado, nullptr);
+}
+
+TEST_F(Arbol, ABuildingWithoutFloorsHasTheProjectAndBuildingNodes) {
+    Importar("");
+    RellenarArbol(*estado_);
+    const auto nodos = estado_->arbol.Nodos();
+    ASSERT_EQ(nodos.size(), 2U);
+    EXPECT_EQ(nodos[0]->imagen, kImagenProyecto);
+    EXPECT_EQ(nodos[1]->texto, "Edificio");
+    EXPECT_EQ(nodos[1]->imagen, kImagenEdificio);
+    EXPECT_TRUE(nodos[0]->expandido);
+    EXPECT_TRUE(nodos[1]->expandido);
+}
+
+struct CasoPulsacion {
+    const char* nombre;
+    std::vector<std::string> pulsados;
+    std::vector<std::string> llamadas;
+    const char* plantaActual;
+    const char* textoSelector;
+    bool edificioCompleto;
+};
+
+TEST_F(Arbol, NoSelectionDoesNothing) {
+    ImportarProyecto();
+    const std::size_t antes = escena_.Llamadas().size();
+    tvGeometriaClick(*estado_);
+    EXPECT_EQ(escena_.Llamadas().size(), antes);
+}
+
+class PulsacionEnArbol : public Arbol, public ::testing::WithParamInterface<CasoPulsacion> {};
+
+TEST_P(PulsacionEnArbol, ShowsTheNodesFloorAndMarksItsElement) {
+    const CasoPulsacion& caso = GetParam();
+    ImportarProyecto();
+    const std::size_t antes = escena_.Llamadas().size();
+    for (const std::string& texto : caso.pulsados) {
+        Pulsar(texto);
+    }
+    EXPECT_EQ(Llamadas(antes), caso.llamadas);
+    EXPECT_EQ(estado_->plantaActual, caso.plantaActual);
+    EXPECT_EQ(estado_->listaPlantas.texto, caso.textoSelector);
+    EXPECT_EQ(estado_->edificioCompleto, caso.edificioCompleto);
+}
+
+const CasoPulsacion kPulsaciones[] = {
+    {"SpaceOfTheShownFloorOnlyMovesTheMark", {"E2"}, {"Resaltar E2"}, "P1", "P1", false},
+    {"FloorOfTheShownFloor", {"P1"}, {"Resaltar P1"}, "P1", "P1", false},
+    {"SpaceOfAnotherFloor",
+     {"E3"},
+     {"OcultarTodos", "MostrarPlanta P2", "Redibujar", "Resaltar E3"},
+     "P2",
+     "P2",
+     false},
+    {"BuildingShowsEverything", {"Edificio"}, {"MostrarTodos"}, "P1", "P1", true},
+    {"BuildingThenASpaceOfTheFloorShownBefore",
+     {"Edificio", "E1"},
+     {"MostrarTodos", "OcultarTodos", "MostrarPlanta P1", "Redibujar", "Resaltar E1"},
+     "P1",
+     "P1",
+     false},
+    {"ProjectNodePutsBackTheColours", {"Casa"}, {"Resaltar -1", "Redibujar"}, "P1", "P1", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, PulsacionEnArbol, ::testing::ValuesIn(kPulsaciones),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Arbol, NodeTextFollowsTheRenamedElement) {
+    ImportarProyecto();
+    estado_->arbol.seleccionado = Nodo("E1");
+    estado_->arbol.seleccionado->elemento->PonerTexto("Nombre", "Cocina");
+    ActualizarTextoNodo(*estado_);
+    EXPECT_EQ(estado_->arbol.seleccionado->texto, "Cocina");
+
+    estado_->arbol.seleccionado = Nodo("Casa");
+    ActualizarTextoNodo(*estado_);
+    EXPECT_EQ(estado_->arbol.seleccionado->texto, "Casa");
+}
+
+}  // namespace
