@@ -305,16 +305,22 @@ bool LeerBDL::EsCabecera(std::size_t p) const {
     return p >= 4 && texto_[p - 1] == ' ' && texto_[p - 2] == '=' && texto_[p - 4] == '"';
 }
 
-std::size_t LeerBDL::SiguienteCabecera(std::string_view palabra, std::size_t desde) const {
-    if (!tieneTexto_ || palabra.empty()) {
-        return npos;
-    }
-    for (std::size_t p = texto_.find(palabra, desde); p != npos; p = texto_.find(palabra, p + 1)) {
-        if (EsCabecera(p)) {
-            return p;
+const std::vector<std::size_t>& LeerBDL::Cabeceras(std::string_view palabra) const {
+    const auto [it, nuevo] = posCabeceras_.try_emplace(std::string(palabra));
+    if (nuevo && tieneTexto_ && !palabra.empty()) {
+        for (std::size_t p = texto_.find(palabra); p != npos; p = texto_.find(palabra, p + 1)) {
+            if (EsCabecera(p)) {
+                it->second.push_back(p);
+            }
         }
     }
-    return npos;
+    return it->second;
+}
+
+std::size_t LeerBDL::SiguienteCabecera(std::string_view palabra, std::size_t desde) const {
+    const std::vector<std::size_t>& cabeceras = Cabeceras(palabra);
+    const auto p = std::lower_bound(cabeceras.begin(), cabeceras.end(), desde);
+    return p == cabeceras.end() ? npos : *p;
 }
 
 int LeerBDL::ContarClave(std::string_view palabra) const {
@@ -323,12 +329,12 @@ int LeerBDL::ContarClave(std::string_view palabra) const {
 
 int LeerBDL::ContarObjetosHasta(std::size_t desde, std::size_t limite,
                                 std::string_view palabra) const {
-    int n = 0;
-    for (std::size_t p = SiguienteCabecera(palabra, desde); p != npos && p < limite;
-         p = SiguienteCabecera(palabra, p + 1)) {
-        ++n;
+    if (limite <= desde) {
+        return 0;
     }
-    return n;
+    const std::vector<std::size_t>& cabeceras = Cabeceras(palabra);
+    const auto primera = std::lower_bound(cabeceras.begin(), cabeceras.end(), desde);
+    return static_cast<int>(std::lower_bound(primera, cabeceras.end(), limite) - primera);
 }
 
 std::string LeerBDL::SiguienteObjeto(std::string_view palabra) {
@@ -434,11 +440,48 @@ std::size_t LeerBDL::BuscarNombreObjeto(std::string_view palabra, std::string_vi
     return npos;
 }
 
+const LeerBDL::TramosIgual& LeerBDL::Tramos(std::string_view palabra, std::size_t maxDist) const {
+    const auto [it, nuevo] =
+        tramosIgual_.try_emplace(std::string(palabra) + '\0' + std::to_string(maxDist));
+    TramosIgual& tramos = it->second;
+    if (!nuevo) {
+        return tramos;
+    }
+    std::size_t desde = 0;
+    for (std::size_t e = texto_.find('='); e != npos; e = texto_.find('=', e + 1)) {
+        if (PalabraCerca(texto_, e, palabra, maxDist) != npos) {
+            tramos.inicios.push_back(tramos.unidos.size());
+            tramos.origenes.push_back(desde);
+            tramos.iguales.push_back(e);
+            tramos.unidos.append(texto_, desde, e - desde);
+            tramos.unidos += '=';
+        }
+        desde = e + 1;
+    }
+    return tramos;
+}
+
+// The first occurrence of the name whose next "=" the keyword follows within maxDist.
 bool LeerBDL::BuscarInicioObjeto(std::string_view palabra, std::string_view nombre,
                                  std::size_t maxDist, std::size_t& inicio,
                                  std::size_t& propia) const {
     if (!tieneTexto_ || nombre.empty() || palabra.empty()) {
         return false;
+    }
+    if (nombre.find('=') == std::string_view::npos) {
+        // Such a name lies between two "=": only the pieces before a "=" followed by the keyword
+        // can hold it, and every occurrence in one piece shares that "=".
+        const TramosIgual& tramos = Tramos(palabra, maxDist);
+        const std::size_t k = tramos.unidos.find(nombre);
+        if (k == npos) {
+            return false;
+        }
+        const auto i = static_cast<std::size_t>(
+            std::upper_bound(tramos.inicios.begin(), tramos.inicios.end(), k) -
+            tramos.inicios.begin() - 1);
+        inicio = tramos.origenes[i] + (k - tramos.inicios[i]);
+        propia = PalabraCerca(texto_, tramos.iguales[i], palabra, maxDist);
+        return true;
     }
     std::size_t n = texto_.find(nombre);
     while (n != npos) {

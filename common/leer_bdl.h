@@ -137,6 +137,8 @@ class LeerBDL {
     std::size_t InicioValor(std::string_view clave) const;
     bool EsCabecera(std::size_t posPalabra) const;
     std::size_t SiguienteCabecera(std::string_view palabra, std::size_t desde) const;
+    // Where the keyword's headers begin, in text order; built on first use.
+    const std::vector<std::size_t>& Cabeceras(std::string_view palabra) const;
     std::size_t BuscarNombreObjeto(std::string_view palabra, std::string_view nombre) const;
     // Start of the named object and its own keyword occurrence.
     bool BuscarInicioObjeto(std::string_view palabra, std::string_view nombre, std::size_t maxDist,
@@ -169,6 +171,19 @@ class LeerBDL {
         std::unordered_map<std::string_view, CandidatosNombre> nombres;
     };
     mutable std::unordered_map<std::string, IndiceCabeceras> indiceCabeceras_;
+    mutable std::unordered_map<std::string, std::vector<std::size_t>> posCabeceras_;
+
+    // Lazily built, per keyword and distance: the text before each "=" that the keyword follows
+    // within that distance, back to the "=" before it. An object's name, when it holds no "=",
+    // lies in one of these pieces; they are kept joined by "=" so one search finds the first.
+    struct TramosIgual {
+        std::string unidos;
+        std::vector<std::size_t> inicios;   // of each piece in `unidos`
+        std::vector<std::size_t> origenes;  // of each piece in the text
+        std::vector<std::size_t> iguales;   // the "=" after each piece
+    };
+    const TramosIgual& Tramos(std::string_view palabra, std::size_t maxDist) const;
+    mutable std::unordered_map<std::string, TramosIgual> tramosIgual_;
     mutable std::unordered_map<std::string, std::size_t> posDefectos_;
 };
 

@@ -348,4 +348,45 @@ TEST(RangosDeMuro, AWallNamedAfterAnotherKeywordWalksItsOwnWindows) {
     EXPECT_EQ(lector->SiguienteObjeto("WINDOW"), "\"V2\"");
 }
 
+// A name that also stands elsewhere: as a value, as another keyword's object, holding "=".
+const char* const kNombresRepetidos =
+    "\"E2\" = WINDOW\n"
+    "  ..\n"
+    "\"E1\" = SPACE\n"
+    "  NEXT-TO = \"E2\"\n"
+    "  HEIGHT = 3\n"
+    "  ..\n"
+    "\"E2\" = SPACE\n"
+    "  ..\n"
+    "\"E=3\" = SPACE\n"
+    "  ..\n";
+
+TEST(BuscarObjeto, TheNameAsAValueOrAnotherKeywordsObjectIsPassedOver) {
+    for (const auto variante : kAmbas) {
+        const auto lector = Lector(kNombresRepetidos, variante);
+        std::size_t inicio = 0;
+        std::size_t fin = 0;
+        ASSERT_TRUE(lector->BuscarObjeto("SPACE", "E2", inicio, fin));
+        EXPECT_EQ(inicio, Posicion(*lector, "E2\" = SPACE"));
+        EXPECT_EQ(fin, Posicion(*lector, "\"E=3\" = SPACE") + 8);
+        ASSERT_TRUE(lector->BuscarObjetoHastaMuro("WINDOW", "E2", inicio, fin));
+        EXPECT_EQ(inicio, 1U);
+        // A name holding "=" is still found.
+        ASSERT_TRUE(lector->BuscarObjeto("SPACE", "E=3", inicio, fin));
+        EXPECT_EQ(inicio, Posicion(*lector, "E=3\""));
+        EXPECT_EQ(fin, LeerBDL::npos);
+        EXPECT_FALSE(lector->BuscarObjeto("SPACE", "E4", inicio, fin));
+    }
+}
+
+TEST(ContarObjetosHasta, NothingBeforeTheStartOrOfAnAbsentKeyword) {
+    const auto lector = Lector(kPlantas);
+    const std::size_t e2 = Posicion(*lector, "\"E2\"");
+    EXPECT_EQ(lector->ContarObjetosHasta(e2, 0, "SPACE "), 0);
+    EXPECT_EQ(lector->ContarObjetosHasta(0, LeerBDL::npos, "ROOF "), 0);
+    std::string nombre;
+    lector->Rebobinar();
+    EXPECT_FALSE(lector->SiguienteNombreObjeto("ROOF ", nombre));
+}
+
 }  // namespace
