@@ -19,7 +19,7 @@ namespace {
 // The objects that place themselves after the floor, space or wall before them: they are copied.
 const std::set<std::string, std::less<>> kGeometria = {
     "FLOOR", "SPACE",  "EXTERIOR-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL",
-    "ROOF",  "WINDOW", "DOOR"};
+    "ROOF",  "WINDOW", "DOOR",          "TROMBE-WALL"};
 
 struct Objeto {
     std::vector<std::string> previas;  // comments and blank lines before the object

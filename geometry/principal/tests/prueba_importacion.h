@@ -16,27 +16,12 @@
 #include "common/mensajes_aerovia.h"
 #include "common/servicios_ui.h"
 #include "common/tests/prueba_lista_errores.h"
-#include "common/tipos_comunes.h"
-#include "envelope/tipos_envolvente.h"
 #include "generaldata/datos_generales.h"
 #include "generaldata/tests/prueba_generales.h"
 #include "geometry/principal/estado_ventana_principal.h"
 #include "geometry/principal/importar_bdl.h"
-#include "library/construcciones_muros.h"
-#include "library/tipos_libreria.h"
+#include "geometry/principal/tests/registro_tipos.h"
 #include "model/edificio.h"
-#include "model/tipos_modelo.h"
-#include "schedules/tipos_horarios.h"
-
-// The registrations the program's start-up makes, for tests that import whole projects.
-inline void RegistrarTiposDelPrograma() {
-    RegistrarTiposComunes();
-    RegistrarTiposModelo();
-    RegistrarTiposEnvolvente();
-    RegistrarTiposLibreria();
-    RegistrarTiposHorarios();
-    InstalarConstruccionesMuros();
-}
 
 // Notes, each time the windows may repaint, how many scene calls had been made by then.
 class ServiciosQueAnotan : public ServiciosUI {

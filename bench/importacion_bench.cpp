@@ -1,0 +1,88 @@
+// The project import into the geometry window's state for blocks of flats made from the sample
+// house (1, 4, 16 and 64 dwellings, the last 256 spaces), drawn into the recording scene. Only the
+// import is timed; the reader and a fresh model are prepared untimed. s_por_espacio should stay
+// within 2x from 1x to 64x: the block cuts and range searches of the reader must not rescan the
+// text from its start for every element.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "bench/generar_edificio.h"
+#include "common/escena_registrada.h"
+#include "common/leer_bdl.h"
+#include "common/mensajes_aerovia.h"
+#include "common/singletons.h"
+#include "geometry/principal/estado_ventana_principal.h"
+#include "geometry/principal/importar_bdl.h"
+#include "geometry/principal/tests/registro_tipos.h"
+#include "library/registro.h"
+#include "model/edificio.h"
+#include "platform/ajustes.h"
+#include "platform/mensajes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Leer(const fs::path& ruta) {
+    std::ifstream entrada(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
+}
+
+// The program's state before an import: kinds registered, the documents folder known, messages
+// and drawings recorded.
+struct Programa {
+    Programa() {
+        singletons::LiberarTodos();
+        Registro::PonerEntorno({[] {
+                                    return plataforma::Ajustes::DeTexto(
+                                        std::string("[") + Registro::kClaveCarpetasShell +
+                                        "]\nPersonal=" + fs::temp_directory_path().string() + "\n");
+                                },
+                                &mensajes, [](int) { std::abort(); }});
+        RegistrarTiposDelPrograma();
+        PonerMensajesAerovia(&mensajes);
+        PonerEscenaActual(&escena);
+    }
+    ~Programa() { singletons::LiberarTodos(); }
+
+    plataforma::MensajesRegistrados mensajes;
+    EscenaRegistrada escena;
+};
+
+void BM_ImportarBDL(benchmark::State& state) {
+    const int copias = static_cast<int>(state.range(0));
+    const banco::EdificioGenerado generado =
+        banco::GenerarEdificio(Leer(fs::path(AT_DATA_DIR) / "vivienda.inp"), copias);
+    int plantas = 0;
+    std::size_t dibujos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto programa = std::make_unique<Programa>();
+        const auto lector = LeerBDL::CrearDeTexto(generado.texto, OpcionesLectorAerovia());
+        EstadoVentanaPrincipal estado;
+        state.ResumeTiming();
+        ImportarBDL(estado, *lector);
+        state.PauseTiming();
+        plantas = ObtenerEdificio("Edificio").NumeroHijos();
+        dibujos = programa->escena.Dibujos().size();
+        programa.reset();
+        state.ResumeTiming();
+    }
+    state.counters["espacios"] = generado.espacios;
+    state.counters["plantas"] = plantas;
+    state.counters["dibujos"] = static_cast<double>(dibujos);
+    state.counters["s_por_espacio"] =
+        benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
+                                                  benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ImportarBDL)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
