@@ -7,9 +7,7 @@
 #include <vector>
 
 #include "common/bd_poligonos.h"
-#include "common/coordenadas.h"
 #include "common/escena_edificio.h"
-#include "common/fabrica.h"
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "library/libreria_condiciones.h"
 #include "model/defectos.h"
@@ -19,15 +17,6 @@ namespace {
 
 using prueba_importacion::Bloque;
 using prueba_importacion::Estructura;
-
-// A window that draws itself as soon as it has read its block, standing for the real one.
-class VentanaDePrueba : public ObjetoBase {
-  public:
-    explicit VentanaDePrueba(std::string nombre) : ObjetoBase(std::move(nombre)) { tipo = 4; }
-    void LeerDeBDL(LeerBDL&) override {
-        EscenaActual().AnadirElemento(Coordenadas(), 0, tipo, "", "", Nombre, this);
-    }
-};
 
 const std::string kPoligono = Bloque("Pol", "POLYGON",
                                      "V1 = ( 0, 0 )\n V2 = ( 4, 0 )\n V3 = "
