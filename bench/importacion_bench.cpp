@@ -1,5 +1,6 @@
 // The project import into the geometry window's state for blocks of flats made from the sample
-// house (1, 4, 16 and 64 dwellings, the last 256 spaces), drawn into the recording scene. Only the
+// project (1, 4, 16 and 64 dwellings of five spaces, the last 320 spaces), drawn into the
+// recording scene. Only the
 // import is timed; the reader and a fresh model are prepared untimed. s_por_espacio should stay
 // within 2x from 1x to 64x: the block cuts and range searches of the reader must not rescan the
 // text from its start for every element.
@@ -29,6 +30,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+const fs::path kMuestra =
+    fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP";
+
 std::string Leer(const fs::path& ruta) {
     std::ifstream entrada(ruta, std::ios::binary);
     return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
@@ -57,8 +61,7 @@ struct Programa {
 
 void BM_ImportarBDL(benchmark::State& state) {
     const int copias = static_cast<int>(state.range(0));
-    const banco::EdificioGenerado generado =
-        banco::GenerarEdificio(Leer(fs::path(AT_DATA_DIR) / "vivienda.inp"), copias);
+    const banco::EdificioGenerado generado = banco::GenerarEdificio(Leer(kMuestra), copias);
     int plantas = 0;
     std::size_t dibujos = 0;
     for (auto _ : state) {
