@@ -28,20 +28,24 @@
 
 namespace {
 
-constexpr int kTipoPlanta = 1;
-constexpr int kTipoEspacio = 2;
-constexpr int kTipoVentana = 4;
-
 struct Nivel {
-    std::string_view palabra;  // searched for headers
+    std::string_view palabra;  // of the headers
+    std::string_view bloque;   // the keyword text that locates the block
     int tipo;                  // given to the factory
     bool conVentanas;
 };
 
+constexpr Nivel kPlanta = {"FLOOR", "FLOOR", 1, false};
+constexpr Nivel kEspacio = {"SPACE", "SPACE ", 2, false};
+constexpr Nivel kVentana = {"WINDOW", "WINDOW ", 4, false};
+
 // The enclosures of a space, in the order they are read.
 constexpr Nivel kCerramientos[] = {
-    {"EXTERIOR-WALL", 3, true},     {"TROMBE-WALL", 41, true}, {"INTERIOR-WALL", 5, true},
-    {"UNDERGROUND-WALL", 6, false}, {"ROOF", 8, true},
+    {"EXTERIOR-WALL", "EXTERIOR-WALL ", 3, true},
+    {"TROMBE-WALL", "TROMBE-WALL ", 41, true},
+    {"INTERIOR-WALL", "INTERIOR-WALL ", 5, true},
+    {"UNDERGROUND-WALL", "UNDERGROUND-WALL ", 6, false},
+    {"ROOF", "ROOF ", 8, true},
 };
 
 void ProcesarMensajes() {
@@ -96,8 +100,14 @@ class Importacion {
     void LlenarSelectorPlantas();
 
     // Creates the element under its parent and lets it read its block and draw itself.
-    Lectura LeerElemento(ObjetoBase& padre, std::string_view palabra, int tipo,
-                         const std::string& nombre, ObjetoBase*& elemento);
+    Lectura LeerElemento(ObjetoBase& padre, const Nivel& nivel, const std::string& nombre,
+                         ObjetoBase*& elemento);
+    // Reads the next n headers found from the cursor under the parent; after each element read,
+    // `despues` reads what it holds and the cursor goes back to just past its header. A block
+    // that cannot be cut out ends the walk.
+    template <typename Despues>
+    void LeerCabeceras(ObjetoBase& padre, const Nivel& nivel, std::string_view busqueda, int n,
+                       Despues despues);
 
     EstadoVentanaPrincipal& estado_;
     LeerBDL& lector_;
@@ -168,8 +178,10 @@ void Importacion::LeerEdificio() {
     }
 }
 
-Lectura Importacion::LeerElemento(ObjetoBase& padre, std::string_view palabra, int tipo,
-                                  const std::string& nombre, ObjetoBase*& elemento) {
+Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const std::string& nombre,
+                                  ObjetoBase*& elemento) {
+    const std::string_view palabra = nivel.palabra;
+    const int tipo = nivel.tipo;
     elemento = nullptr;
     auto& leidos = leidos_[std::string(palabra)];
     if (leidos.count(nombre) != 0) {
@@ -190,7 +202,7 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, std::string_view palabra, i
             tipo, "Bloque no admitido, no se lee: " + Cabecera(nombre, palabra));
         return Lectura::Saltado;
     }
-    const auto bloque = Bloque(lector_, std::string(palabra) + " ", nombre);
+    const auto bloque = Bloque(lector_, nivel.bloque, nombre);
     if (!bloque) {
         FicheroLog::Instancia().AnadirError(
             tipo, "No se puede leer el bloque " + Cabecera(nombre, palabra));
@@ -201,61 +213,55 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, std::string_view palabra, i
     return Lectura::Leido;
 }
 
-void Importacion::LeerPlantas() {
-    const int n = lector_.ContarClave("FLOOR");
-    lector_.Rebobinar();
+template <typename Despues>
+void Importacion::LeerCabeceras(ObjetoBase& padre, const Nivel& nivel, std::string_view busqueda,
+                                int n, Despues despues) {
     for (int i = 0; i < n; ++i) {
         std::string nombre;
-        if (!lector_.SiguienteNombreObjeto("FLOOR", nombre)) {
+        if (!lector_.SiguienteNombreObjeto(busqueda, nombre)) {
             return;
         }
         const std::size_t cursor = lector_.ObtenerCursor();
-        ObjetoBase* planta = nullptr;
-        const Lectura lectura =
-            LeerElemento(*estado_.edificio, "FLOOR", kTipoPlanta, nombre, planta);
+        ObjetoBase* elemento = nullptr;
+        const Lectura lectura = LeerElemento(padre, nivel, nombre, elemento);
         if (lectura == Lectura::SinBloque) {
             return;
         }
-        if (lectura == Lectura::Saltado) {
-            continue;
+        if (lectura == Lectura::Leido) {
+            despues(*elemento, nombre);
+            lector_.PonerCursor(cursor);
         }
-        ProcesarMensajes();
-        LeerEspacios(static_cast<Planta&>(*planta), nombre);
-        lector_.PonerCursor(cursor);
     }
+}
+
+void Importacion::LeerPlantas() {
+    const int n = lector_.ContarClave(kPlanta.palabra);
+    lector_.Rebobinar();
+    LeerCabeceras(*estado_.edificio, kPlanta, kPlanta.palabra, n,
+                  [this](ObjetoBase& planta, const std::string& nombre) {
+                      ProcesarMensajes();
+                      LeerEspacios(static_cast<Planta&>(planta), nombre);
+                  });
 }
 
 void Importacion::LeerEspacios(Planta& planta, const std::string& nombrePlanta) {
     std::size_t inicio = 0;
     std::size_t fin = LeerBDL::npos;
-    if (!lector_.BuscarObjeto("FLOOR", nombrePlanta, inicio, fin)) {
+    if (!lector_.BuscarObjeto(kPlanta.palabra, nombrePlanta, inicio, fin)) {
         return;
     }
     const int n = lector_.ContarObjetosHasta(inicio, fin, "SPACE ");
     lector_.PonerCursor(inicio);
-    for (int i = 0; i < n; ++i) {
-        std::string nombre;
-        if (!lector_.SiguienteNombreObjeto("SPACE ", nombre)) {
-            return;
-        }
-        const std::size_t cursor = lector_.ObtenerCursor();
-        ObjetoBase* espacio = nullptr;
-        const Lectura lectura = LeerElemento(planta, "SPACE", kTipoEspacio, nombre, espacio);
-        if (lectura == Lectura::SinBloque) {
-            return;
-        }
-        if (lectura == Lectura::Saltado) {
-            continue;
-        }
-        ProcesarMensajes();
-        std::size_t inicioEspacio = 0;
-        std::size_t finEspacio = LeerBDL::npos;
-        if (lector_.BuscarObjeto("SPACE ", nombre, inicioEspacio, finEspacio)) {
-            LeerCerramientos(static_cast<Espacio&>(*espacio), planta, nombre, inicioEspacio,
-                             finEspacio);
-        }
-        lector_.PonerCursor(cursor);
-    }
+    LeerCabeceras(planta, kEspacio, "SPACE ", n,
+                  [this, &planta](ObjetoBase& espacio, const std::string& nombre) {
+                      ProcesarMensajes();
+                      std::size_t inicioEspacio = 0;
+                      std::size_t finEspacio = LeerBDL::npos;
+                      if (lector_.BuscarObjeto("SPACE ", nombre, inicioEspacio, finEspacio)) {
+                          LeerCerramientos(static_cast<Espacio&>(espacio), planta, nombre,
+                                           inicioEspacio, finEspacio);
+                      }
+                  });
 }
 
 void Importacion::LeerCerramientos(Espacio& espacio, Planta& planta,
@@ -264,30 +270,16 @@ void Importacion::LeerCerramientos(Espacio& espacio, Planta& planta,
     for (const Nivel& nivel : kCerramientos) {
         const int n = lector_.ContarObjetosHasta(inicioEspacio, finEspacio, nivel.palabra);
         lector_.PonerCursor(inicioEspacio);
-        for (int i = 0; i < n; ++i) {
-            std::string nombre;
-            if (!lector_.SiguienteNombreObjeto(nivel.palabra, nombre)) {
-                break;
-            }
-            const std::size_t cursor = lector_.ObtenerCursor();
-            ObjetoBase* cerramiento = nullptr;
-            const Lectura lectura =
-                LeerElemento(espacio, nivel.palabra, nivel.tipo, nombre, cerramiento);
-            if (lectura == Lectura::SinBloque) {
-                break;
-            }
-            if (lectura == Lectura::Saltado) {
-                continue;
-            }
-            if (auto* cubierta = dynamic_cast<MuroCubierta*>(cerramiento)) {
-                cubierta->PonerEspacioDeOrigen(&planta, nombreEspacio);
-            }
-            ProcesarMensajes();
-            if (nivel.conVentanas) {
-                LeerVentanas(*cerramiento, nivel.palabra, nombre, finEspacio);
-            }
-            lector_.PonerCursor(cursor);
-        }
+        LeerCabeceras(espacio, nivel, nivel.palabra, n,
+                      [&](ObjetoBase& cerramiento, const std::string& nombre) {
+                          if (auto* cubierta = dynamic_cast<MuroCubierta*>(&cerramiento)) {
+                              cubierta->PonerEspacioDeOrigen(&planta, nombreEspacio);
+                          }
+                          ProcesarMensajes();
+                          if (nivel.conVentanas) {
+                              LeerVentanas(cerramiento, nivel.palabra, nombre, finEspacio);
+                          }
+                      });
     }
 }
 
@@ -300,19 +292,9 @@ void Importacion::LeerVentanas(ObjetoBase& cerramiento, std::string_view palabra
     }
     // A space's range that runs to the end of the text leaves the enclosure's own end.
     const std::size_t limite = finEspacio == LeerBDL::npos ? fin : std::min(fin, finEspacio);
-    const int n = lector_.ContarObjetosHasta(inicio, limite, "WINDOW");
+    const int n = lector_.ContarObjetosHasta(inicio, limite, kVentana.palabra);
     lector_.PonerCursor(inicio);
-    for (int i = 0; i < n; ++i) {
-        std::string nombreVentana;
-        if (!lector_.SiguienteNombreObjeto("WINDOW ", nombreVentana)) {
-            return;
-        }
-        ObjetoBase* ventana = nullptr;
-        if (LeerElemento(cerramiento, "WINDOW", kTipoVentana, nombreVentana, ventana) ==
-            Lectura::SinBloque) {
-            return;
-        }
-    }
+    LeerCabeceras(cerramiento, kVentana, "WINDOW ", n, [](ObjetoBase&, const std::string&) {});
 }
 
 void Importacion::LlenarSelectorPlantas() {
