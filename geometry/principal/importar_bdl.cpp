@@ -13,6 +13,7 @@
 #include "common/servicios_ui.h"
 #include "envelope/muro.h"
 #include "envelope/muro_cubierta.h"
+#include "envelope/ventana.h"
 #include "generaldata/datos_generales.h"
 #include "geometry/principal/condicion_por_vivienda.h"
 #include "geometry/principal/estado_ventana_principal.h"
@@ -75,6 +76,8 @@ void CalcularGeometria(ObjetoBase& elemento) {
         espacio->CalcularGeometria3D();
     } else if (auto* muro = dynamic_cast<Muro*>(&elemento)) {
         muro->CalcularGeometria3D();
+    } else if (auto* ventana = dynamic_cast<Ventana*>(&elemento)) {
+        ventana->CalcularGeometria3D();
     }
 }
 

@@ -51,14 +51,7 @@ std::string SinCierre(const char* nombre, const char* palabra) {
     return "\"" + std::string(nombre) + "\" = " + palabra + "\n   Z = 3\n";
 }
 
-class Importacion : public PruebaImportacion {
-  protected:
-    void SetUp() override {
-        PruebaImportacion::SetUp();
-        RegistrarTipo(
-            4, [](const std::string& nombre) { return std::make_unique<VentanaDePrueba>(nombre); });
-    }
-};
+using Importacion = PruebaImportacion;
 
 struct CasoAnidamiento {
     const char* nombre;
@@ -67,14 +60,7 @@ struct CasoAnidamiento {
     std::vector<std::string> errores;
 };
 
-class Anidamiento : public PruebaImportacionCon<CasoAnidamiento> {
-  protected:
-    void SetUp() override {
-        PruebaImportacionCon<CasoAnidamiento>::SetUp();
-        RegistrarTipo(
-            4, [](const std::string& nombre) { return std::make_unique<VentanaDePrueba>(nombre); });
-    }
-};
+class Anidamiento : public PruebaImportacionCon<CasoAnidamiento> {};
 
 TEST_P(Anidamiento, ElementsBelongWhereTheirHeadersStand) {
     const CasoAnidamiento& caso = GetParam();

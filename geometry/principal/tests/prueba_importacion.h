@@ -11,9 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/coordenadas.h"
 #include "common/escena_registrada.h"
-#include "common/fabrica.h"
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
 #include "common/servicios_ui.h"
@@ -24,20 +22,6 @@
 #include "geometry/principal/importar_bdl.h"
 #include "geometry/principal/tests/registro_tipos.h"
 #include "model/edificio.h"
-
-// A window that draws itself as soon as it has read its block, standing for the real one.
-class VentanaDePrueba : public ObjetoBase {
-  public:
-    explicit VentanaDePrueba(std::string nombre) : ObjetoBase(std::move(nombre)) { tipo = 4; }
-    void LeerDeBDL(LeerBDL&) override {
-        EscenaActual().AnadirElemento(Coordenadas(), 0, tipo, "", "", Nombre, this);
-    }
-};
-
-inline void RegistrarVentanaDePrueba() {
-    RegistrarTipo(
-        4, [](const std::string& nombre) { return std::make_unique<VentanaDePrueba>(nombre); });
-}
 
 // Notes, each time the windows may repaint, how many scene calls had been made by then.
 class ServiciosQueAnotan : public ServiciosUI {
@@ -57,7 +41,6 @@ class PruebaImportacionSobre : public PruebaListaErroresSobre<PruebaGeneralesSob
     void SetUp() override {
         PruebaListaErroresSobre<PruebaGeneralesSobre<Base>>::SetUp();
         RegistrarTiposDelPrograma();
-        RegistrarVentanaDePrueba();
         PonerEscenaActual(&escena_);
         PonerServiciosUI(&servicios_);
         estado_ = std::make_unique<EstadoVentanaPrincipal>();

@@ -5,6 +5,7 @@
 #include "common/tipos_comunes.h"
 #include "envelope/tipos_envolvente.h"
 #include "library/construcciones_muros.h"
+#include "library/librerias_ventanas.h"
 #include "library/tipos_libreria.h"
 #include "model/tipos_modelo.h"
 #include "schedules/tipos_horarios.h"
@@ -16,4 +17,5 @@ inline void RegistrarTiposDelPrograma() {
     RegistrarTiposLibreria();
     RegistrarTiposHorarios();
     InstalarConstruccionesMuros();
+    InstalarLibreriasVentanas();
 }
