@@ -1,6 +1,19 @@
 #pragma once
-// What the window's long work asks of the user interface. Headless, nothing happens; the desktop
-// program installs its own services while its windows are open.
+// What the window's commands ask of the user interface. Headless, nothing happens and every
+// dialog is cancelled; the desktop program installs its own services while its windows are open.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A save dialog as a command sets it up.
+struct DialogoGuardar {
+    std::string titulo;
+    std::string filtro;     // "Descripción (*.ext)|*.EXT"
+    std::string extension;  // added to a name typed without one
+    std::filesystem::path carpetaInicial;
+    std::string nombreFichero;  // offered in the dialog
+};
 
 class ServiciosUI {
   public:
@@ -8,6 +21,12 @@ class ServiciosUI {
 
     // Lets the windows repaint during a long piece of work; user input waits until it ends.
     virtual void ProcesarMensajesPendientes() = 0;
+    // Shows the save dialog modally: the chosen file, or nothing when the user cancels. An
+    // existing file is not asked about. Without a user interface every dialog is cancelled.
+    virtual std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) {
+        (void)dialogo;
+        return std::nullopt;
+    }
 };
 
 // The services in use; ones that do nothing until services are installed.

@@ -1,0 +1,178 @@
+#include "geometry/principal/exportar_bdl.h"
+
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "common/bd_planos.h"
+#include "common/bd_poligonos.h"
+#include "common/cambios.h"
+#include "common/contenedor.h"
+#include "common/lista_textos.h"
+#include "common/mensajes_aerovia.h"
+#include "common/servicios_ui.h"
+#include "envelope/muro_cubierta.h"
+#include "geometry/principal/estado_ventana_principal.h"
+#include "library/directorios.h"
+#include "model/defectos.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "platform/ficheros.h"
+
+namespace {
+
+constexpr int kTipoCubierta = 8;
+
+const std::string kRayaLarga = "$ " + std::string(66, '-');
+const std::string kRayaCorta = "$ " + std::string(35, '-');
+
+// The season schedules that the operating conditions name, written as they are.
+constexpr std::string_view kHorariosTemporada =
+    "\"SSHDV\" = DAY-SCHEDULE-PD\n"
+    "  TYPE  = FRACTION\n"
+    "  VALUES  = ( 0)\n"
+    "  ..\n"
+    "\"SSHDI\" = DAY-SCHEDULE-PD\n"
+    "  TYPE  = FRACTION\n"
+    "  VALUES  = ( 1)\n"
+    "  ..\n"
+    "\"SSHSV\" = WEEK-SCHEDULE-PD\n"
+    "  TYPE  = FRACTION\n"
+    "  DAY-SCHEDULES = ( \"SSHDV\")\n"
+    "  ..\n"
+    "\"SSHSI\" = WEEK-SCHEDULE-PD\n"
+    "  TYPE  = FRACTION\n"
+    "  DAY-SCHEDULES = ( \"SSHDI\")\n"
+    "  ..\n"
+    "\"SSHA\" = SCHEDULE-PD\n"
+    "  TYPE  = FRACTION\n"
+    "  MONTH = ( 3, 10, 12)\n"
+    "  DAY   = ( 31, 31, 31)\n"
+    "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\", \"SSHSI\")\n"
+    "  ..\n";
+
+void Titulo(std::ostream& salida, std::string_view titulo) {
+    salida << kRayaCorta << '\n' << titulo << '\n' << kRayaCorta << "\n$\n";
+}
+
+// The children of a container, each found again by its name; a name no longer found is skipped.
+template <typename Accion>
+void PorNombre(ObjetoBase& padre, Accion accion) {
+    const auto* contenedor = dynamic_cast<const Contenedor*>(&padre);
+    if (contenedor == nullptr) {
+        return;
+    }
+    ListaTextos nombres;
+    contenedor->ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        if (ObjetoBase* hijo = padre.BuscarPorNombre(nombre)) {
+            accion(*hijo);
+        }
+    }
+}
+
+void EscribirCerramiento(std::ostream& salida, ObjetoBase& cerramiento, bool formaProyecto) {
+    if (formaProyecto) {
+        cerramiento.EscribirBDLAlternativo(salida);
+    } else if (auto* cubierta = dynamic_cast<MuroCubierta*>(&cerramiento);
+               cubierta != nullptr && cerramiento.ObtenerTipo() == kTipoCubierta) {
+        cubierta->EscribirBDLComoCubierta(salida);
+    } else {
+        cerramiento.EscribirBDL(salida);
+    }
+    PorNombre(cerramiento, [&](ObjetoBase& ventana) { ventana.EscribirBDL(salida); });
+}
+
+void EscribirEspacio(std::ostream& salida, ObjetoBase& espacio, bool formaProyecto) {
+    if (auto* e = dynamic_cast<Espacio*>(&espacio)) {
+        e->EliminarElementosDuplicados();
+    }
+    int multiplicado = 0;
+    espacio.ObtenerEntero("Multiplicado", multiplicado);
+    if (formaProyecto && multiplicado != 0) {
+        return;
+    }
+    // The exchange form writes the same SPACE block: without it every space, and with it every
+    // enclosure and window, would be lost to the reader.
+    espacio.EscribirBDL(salida);
+    PorNombre(espacio, [&](ObjetoBase& cerramiento) {
+        EscribirCerramiento(salida, cerramiento, formaProyecto);
+    });
+}
+
+void EscribirProyecto(std::ostream& salida, EstadoVentanaPrincipal& estado, bool formaProyecto) {
+    salida << kRayaLarga << "\n$ Fichero de entrada de datos PAVEX\n$PROGRAM = PAVEX\n"
+           << kRayaLarga << "\n$\n";
+    Titulo(salida, "$          Datos Generales");
+    Titulo(salida, "$         Valores por Defecto");
+    if (estado.defectos != nullptr) {
+        estado.defectos->EscribirBDL(salida);
+    }
+    Titulo(salida, "$         Espacio de Trabajo");
+    // The banner's last "$" has no line end: the drawing list's banner goes on that line.
+    salida << "\n$\n" << kRayaCorta << "\n$      Datos de Base de Datos\n" << kRayaCorta << "\n$";
+    bdPlanos::Instancia().EscribirBDL(salida);
+    bdPoligonos::Instancia().EscribirBDL(salida);
+
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    estado.edificio = &edificio;
+    salida << kRayaLarga << "\n$ DATOS GEOM\xC9TRICOS \n" << kRayaLarga << '\n';
+    edificio.EscribirBDL(salida);
+    PorNombre(edificio, [&](ObjetoBase& planta) {
+        planta.EscribirBDL(salida);
+        PorNombre(planta,
+                  [&](ObjetoBase& espacio) { EscribirEspacio(salida, espacio, formaProyecto); });
+    });
+
+    salida << kRayaLarga << "\n$  CONDICIONES OPERACIONALES \n"
+           << kRayaLarga << "\n\n"
+           << kHorariosTemporada;
+    salida << kRayaLarga << "\n$ Final del fichero \n" << kRayaLarga << '\n';
+    salida << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n$#?\xBF";
+}
+
+void MostrarError(const std::string& texto) {
+    MensajesAerovia().Mostrar(texto, "Error");
+}
+
+}  // namespace
+
+bool ExportarBDL(EstadoVentanaPrincipal& estado, const std::string& ruta) {
+    const bool formaProyecto =
+        ruta == Directorios::Instancia().RutaProyectos("NewBDL.inp").string();
+    std::ofstream fichero(ruta, std::ios::binary | std::ios::trunc);
+    if (!fichero) {
+        MostrarError("No se puede abrir el fichero");
+        return false;
+    }
+    std::ostringstream texto;
+    EscribirProyecto(texto, estado, formaProyecto);
+    const std::string bytes = plataforma::ConFinesDeLineaCrLf(texto.str());
+    fichero.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    fichero.close();
+    if (fichero.fail()) {
+        MostrarError("No se ha podido escribir el fichero " + ruta +
+                     ": el proyecto no se ha guardado.");
+        return false;
+    }
+    return true;
+}
+
+void GenerarBDL1Click(EstadoVentanaPrincipal& estado) {
+    DialogoGuardar dialogo;
+    dialogo.titulo = "Guardar";
+    dialogo.filtro = "Ficheros PAVEX (*.cte)|*.CTE";
+    dialogo.extension = "cte";
+    dialogo.carpetaInicial = Directorios::Instancia().RutaProyectos("");
+    dialogo.nombreFichero = estado.rutaExportacion;
+    const std::optional<std::string> elegido = ServiciosActuales().PedirFicheroGuardar(dialogo);
+    if (!elegido) {
+        return;
+    }
+    if (!elegido->empty()) {
+        estado.rutaExportacion = *elegido;
+    }
+    if (ExportarBDL(estado, estado.rutaExportacion)) {
+        Cambios::Instancia().PonerLogico("Cambios", false);
+    }
+}
