@@ -13,7 +13,6 @@
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
 #include "common/servicios_ui_registrados.h"
-#include "envelope/tipos_envolvente.h"
 #include "generaldata/datos_generales.h"
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "library/directorios.h"
@@ -47,8 +46,6 @@ class PruebaExportacionSobre : public PruebaImportacionSobre<Base> {
   protected:
     void SetUp() override {
         PruebaImportacionSobre<Base>::SetUp();
-        // The real windows: the export writes their blocks.
-        RegistrarTiposEnvolvente();
         std::filesystem::create_directories(CarpetaProyectos() / "Caso");
         plataforma::FijarLineaComandos((CarpetaProyectos() / "Caso" / "caso.xml").string());
         Directorios::LiberarInstancia();
