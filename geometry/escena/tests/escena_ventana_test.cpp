@@ -19,28 +19,6 @@
 
 namespace {
 
-using Pixel = std::array<std::uint8_t, 3>;
-
-// A surface of this colour, lit at anything from 55 % to full strength, within a few levels.
-bool EsDelColor(const Pixel& p, const ColorRGB& c) {
-    double pc = 0.0;
-    double cc = 0.0;
-    for (int i = 0; i < 3; ++i) {
-        pc += p[i] * c[i] * 255.0;
-        cc += c[i] * 255.0 * c[i] * 255.0;
-    }
-    const double k = pc / cc;
-    if (k < 0.55 || k > 1.05) {
-        return false;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(p[i] - k * c[i] * 255.0) > 10.0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 // A house of 8 x 6 m and 2.7 m high on floor "Baja": its floor, its space, four walls, a window
 // with an overhang in the south wall and a flat roof tilted a little towards the south.
 void DibujarCasa() {
@@ -87,13 +65,7 @@ class Fotograma : public PruebaEscena {
         vista_.Renderer()->ResetCameraClippingRange();
     }
 
-    int Cuantos(const ColorRGB& color) {
-        int n = 0;
-        for (const Pixel& p : pixeles_) {
-            n += EsDelColor(p, color) ? 1 : 0;
-        }
-        return n;
-    }
+    int Cuantos(const ColorRGB& color) const { return PixelesDelColor(pixeles_, color); }
 
     VistaFueraDePantalla vista_{320, 240};
     Vedificio escena_;

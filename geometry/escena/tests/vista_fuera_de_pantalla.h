@@ -7,10 +7,13 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "geometry/escena/colores_escena.h"
 #include "geometry/escena/vista_escena.h"
 
 // One connection to the X server for the whole test run, never closed: closing the last one
@@ -50,3 +53,30 @@ class VistaFueraDePantalla : public VistaEscena {
     vtkSmartPointer<vtkRenderWindow> ventana_ = vtkSmartPointer<vtkRenderWindow>::New();
     vtkSmartPointer<vtkRenderer> renderer_ = vtkSmartPointer<vtkRenderer>::New();
 };
+
+using Pixel = std::array<std::uint8_t, 3>;
+
+// A surface of this colour, lit at anything from 55 % to full strength, within a few levels.
+inline bool EsDelColor(const Pixel& p, const ColorRGB& c) {
+    double pc = 0.0;
+    double cc = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        pc += p[i] * c[i] * 255.0;
+        cc += c[i] * 255.0 * c[i] * 255.0;
+    }
+    const double k = pc / cc;
+    if (k < 0.55 || k > 1.05) {
+        return false;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(p[i] - k * c[i] * 255.0) > 10.0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+inline int PixelesDelColor(const std::vector<Pixel>& pixeles, const ColorRGB& color) {
+    return static_cast<int>(std::count_if(pixeles.begin(), pixeles.end(),
+                                          [&](const Pixel& p) { return EsDelColor(p, color); }));
+}
