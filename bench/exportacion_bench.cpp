@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/generar_edificio.h"
+#include "bench/programa_importacion.h"
 #include "common/escena_registrada.h"
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
@@ -28,44 +29,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kMuestra =
-    fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP";
-
-std::string Leer(const fs::path& ruta) {
-    std::ifstream entrada(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
 // A model imported as the program imports it, drawn into a recording scene.
 struct ModeloImportado {
     explicit ModeloImportado(const std::string& texto) {
-        singletons::LiberarTodos();
-        Registro::PonerEntorno({[] {
-                                    return plataforma::Ajustes::DeTexto(
-                                        std::string("[") + Registro::kClaveCarpetasShell +
-                                        "]\nPersonal=" + fs::temp_directory_path().string() + "\n");
-                                },
-                                &mensajes, [](int) { std::abort(); }});
-        RegistrarTiposDelPrograma();
-        PonerMensajesAerovia(&mensajes);
-        PonerEscenaActual(&escena);
         const auto lector = LeerBDL::CrearDeTexto(texto, OpcionesLectorAerovia());
         estado = std::make_unique<EstadoVentanaPrincipal>();
         ImportarBDL(*estado, *lector);
     }
-    ~ModeloImportado() {
-        estado.reset();
-        singletons::LiberarTodos();
-    }
+    ~ModeloImportado() { estado.reset(); }
 
-    plataforma::MensajesRegistrados mensajes;
-    EscenaRegistrada escena;
+    banco::Programa programa;
     std::unique_ptr<EstadoVentanaPrincipal> estado;
 };
 
 void BM_ExportarBDL(benchmark::State& state) {
     const int copias = static_cast<int>(state.range(0));
-    const banco::EdificioGenerado generado = banco::GenerarEdificio(Leer(kMuestra), copias);
+    const banco::EdificioGenerado generado = banco::GenerarEdificio(banco::TextoMuestra(), copias);
     const std::string destino = (fs::temp_directory_path() / "exportacion_bench.inp").string();
     std::uintmax_t bytes = 0;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/generar_edificio.h"
+#include "bench/programa_importacion.h"
 #include "common/escena_registrada.h"
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
@@ -30,43 +31,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kMuestra =
-    fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP";
-
-std::string Leer(const fs::path& ruta) {
-    std::ifstream entrada(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(entrada), std::istreambuf_iterator<char>()};
-}
-
-// The program's state before an import: kinds registered, the documents folder known, messages
-// and drawings recorded.
-struct Programa {
-    Programa() {
-        singletons::LiberarTodos();
-        Registro::PonerEntorno({[] {
-                                    return plataforma::Ajustes::DeTexto(
-                                        std::string("[") + Registro::kClaveCarpetasShell +
-                                        "]\nPersonal=" + fs::temp_directory_path().string() + "\n");
-                                },
-                                &mensajes, [](int) { std::abort(); }});
-        RegistrarTiposDelPrograma();
-        PonerMensajesAerovia(&mensajes);
-        PonerEscenaActual(&escena);
-    }
-    ~Programa() { singletons::LiberarTodos(); }
-
-    plataforma::MensajesRegistrados mensajes;
-    EscenaRegistrada escena;
-};
-
 void BM_ImportarBDL(benchmark::State& state) {
     const int copias = static_cast<int>(state.range(0));
-    const banco::EdificioGenerado generado = banco::GenerarEdificio(Leer(kMuestra), copias);
+    const banco::EdificioGenerado generado = banco::GenerarEdificio(banco::TextoMuestra(), copias);
     int plantas = 0;
     std::size_t dibujos = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto programa = std::make_unique<Programa>();
+        auto programa = std::make_unique<banco::Programa>();
         const auto lector = LeerBDL::CrearDeTexto(generado.texto, OpcionesLectorAerovia());
         EstadoVentanaPrincipal estado;
         state.ResumeTiming();
