@@ -14,12 +14,10 @@
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
 #include "common/tests/prueba_modelo.h"
-#include "common/tipos_comunes.h"
 #include "data/tests/muestra.h"
 #include "envelope/construcciones_proyecto.h"
-#include "envelope/tipos_envolvente.h"
 #include "generaldata/datos_generales.h"
-#include "library/construcciones_muros.h"
+#include "geometry/principal/tests/registro_tipos.h"
 #include "library/directorios.h"
 #include "library/gestor_bd.h"
 #include "library/gestor_cof.h"
@@ -33,15 +31,12 @@
 #include "library/libreria_marcos.h"
 #include "library/libreria_materiales.h"
 #include "library/registro.h"
-#include "library/tipos_libreria.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/planta.h"
 #include "model/proyecto_xml.h"
-#include "model/tipos_modelo.h"
 #include "platform/ajustes.h"
 #include "platform/linea_comandos.h"
-#include "schedules/tipos_horarios.h"
 #include "ventilation/calculo_motor.h"
 
 namespace {
@@ -53,12 +48,7 @@ class ProyectoMuestra : public PruebaModelo {
   protected:
     void SetUp() override {
         PruebaModelo::SetUp();
-        RegistrarTiposComunes();
-        RegistrarTiposModelo();
-        RegistrarTiposEnvolvente();
-        RegistrarTiposLibreria();
-        RegistrarTiposHorarios();
-        InstalarConstruccionesMuros();
+        RegistrarTiposDelPrograma();
         // As the host starts the program: the XML path is the whole command line.
         plataforma::FijarLineaComandos(muestra::kXml.string());
         Registro::PonerEntorno({[] {
