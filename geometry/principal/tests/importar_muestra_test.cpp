@@ -20,15 +20,8 @@ class Muestra : public PruebaImportacion {
   protected:
     void SetUp() override {
         PruebaImportacion::SetUp();
-        lector_ = std::make_unique<LeerBDL>(muestra::kBdl, OpcionesLectorAerovia());
-        ASSERT_NE(lector_->Contenido(), nullptr);
-        // As the controller does before the import.
-        DatosGenerales::Instancia().LeerDeBDL(
-            *muestra::Bloque(*lector_, {"DATOS GENERALES", "GENERAL-DATA"}));
-        ImportarBDL(*estado_, *lector_);
+        ImportarMuestra();
     }
-
-    std::unique_ptr<LeerBDL> lector_;
 };
 
 // Elements per level (1 floors, 2 spaces, 3 enclosures, 4 windows) and per kind code.

@@ -16,6 +16,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/servicios_ui.h"
 #include "common/tests/prueba_lista_errores.h"
+#include "data/tests/muestra.h"
 #include "generaldata/datos_generales.h"
 #include "generaldata/tests/prueba_generales.h"
 #include "geometry/principal/estado_ventana_principal.h"
@@ -56,6 +57,15 @@ class PruebaImportacionSobre : public PruebaListaErroresSobre<PruebaGeneralesSob
         ImportarBDL(*estado_, *lector);
     }
 
+    // The shipped sample project as the controller hands it over: its general data read first.
+    void ImportarMuestra() {
+        lectorMuestra_ = std::make_unique<LeerBDL>(muestra::kBdl, OpcionesLectorAerovia());
+        ASSERT_NE(lectorMuestra_->Contenido(), nullptr);
+        DatosGenerales::Instancia().LeerDeBDL(
+            *muestra::Bloque(*lectorMuestra_, {"DATOS GENERALES", "GENERAL-DATA"}));
+        ImportarBDL(*estado_, *lectorMuestra_);
+    }
+
     void PonerTipoVivienda(std::string_view tipo) {
         DatosGenerales::Instancia().PonerTexto("TipoVivienda", tipo);
     }
@@ -81,6 +91,7 @@ class PruebaImportacionSobre : public PruebaListaErroresSobre<PruebaGeneralesSob
     EscenaRegistrada escena_;
     ServiciosQueAnotan servicios_{escena_};
     std::unique_ptr<EstadoVentanaPrincipal> estado_;
+    std::unique_ptr<LeerBDL> lectorMuestra_;
 };
 
 using PruebaImportacion = PruebaImportacionSobre<::testing::Test>;

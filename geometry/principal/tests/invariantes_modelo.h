@@ -1,0 +1,46 @@
+#pragma once
+// What every command of the geometry window must leave behind, checked against the recording
+// scene: no drawing of an element that is gone, no polygon that lost its last user and stayed,
+// and an element tree rebuilt from the model as it now is.
+//
+//   const auto antes = invariantes::Captura(*estado_, escena_);
+//   EliminarElemento(*estado_, registro);
+//   EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+class EscenaRegistrada;
+struct EstadoVentanaPrincipal;
+
+namespace invariantes {
+
+// What a command may leave as it found it: the polygons that no element used before it ran.
+struct Captura {
+    Captura(const EstadoVentanaPrincipal& estado, const EscenaRegistrada& escena);
+
+    std::set<std::string> poligonosSinUso;
+};
+
+// Each drawing still in the scene is that of a floor, space, enclosure or window of the building
+// (or a shading solid of a window), and leads back to that very element.
+::testing::AssertionResult ComprobarEscena(const EstadoVentanaPrincipal& estado,
+                                           const EscenaRegistrada& escena);
+
+// Each polygon of the library is used by a floor, space or enclosure, or was unused before;
+// the current floor's outline, when set, is still in the library.
+::testing::AssertionResult ComprobarPoligonos(const Captura& antes,
+                                              const EstadoVentanaPrincipal& estado);
+
+// The tree holds the project, the building, and every floor and space of the model in child
+// order, each node naming its live element; the selection is a node of the tree or none.
+// Without general data the tree is empty.
+::testing::AssertionResult ComprobarArbol(const EstadoVentanaPrincipal& estado);
+
+// The three checks, every failure listed.
+::testing::AssertionResult Comprobar(const Captura& antes, const EstadoVentanaPrincipal& estado,
+                                     const EscenaRegistrada& escena);
+
+}  // namespace invariantes
