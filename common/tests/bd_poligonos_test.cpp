@@ -185,4 +185,16 @@ TEST_F(ListaPoligonos, ListaDePlanos) {
     EXPECT_EQ(bdPlanos::Instancia().NumeroHijos(), 0);
 }
 
+// A floor and its space may both drop one outline: the second look-up finds nothing, and taking
+// out nothing changes nothing.
+TEST_F(ListaPoligonos, UnContornoQuitadoNoSeEncuentraYQuitarloOtraVezNoCambiaNada) {
+    Cargar(kProyecto);
+    bdPoligonos& lista = bdPoligonos::Instancia();
+    EXPECT_NE(lista.QuitarHijo(lista.BuscarPoligono("Suelo")), nullptr);
+    EXPECT_EQ(lista.BuscarPoligono("Suelo"), nullptr);
+    EXPECT_EQ(lista.QuitarHijo(lista.BuscarPoligono("Suelo")), nullptr);
+    ASSERT_EQ(lista.NumeroHijos(), 1);
+    EXPECT_EQ(lista.ObtenerHijo(0)->ObtenerNombre(), "Salon");
+}
+
 }  // namespace
