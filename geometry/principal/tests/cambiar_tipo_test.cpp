@@ -322,4 +322,42 @@ TEST_F(CambioDeTipo, TheDirectPartyWallChangeOfNoWallDoesNothing) {
     EXPECT_FALSE(ProyectoCambiado());
 }
 
+// --- On the sample -------------------------------------------------------------------------------
+
+struct PasoMuestra {
+    Operacion operacion;
+    std::vector<std::string> ruta;
+    int tipo;
+    int ventanas;
+};
+
+// The menu's changes and the direct form, one after another on the sample's walls.
+TEST_F(CambioDeTipo, EachChangeOnTheSampleLeavesNothingBehind) {
+    ImportarMuestra();
+    RellenarArbol(*estado_);
+    const PasoMuestra pasos[] = {
+        {kCubierta, {"Planta-Primera", "Dormitorios", "Fachada-Sur-P1"}, 8, 2},
+        {kMedianera, {"Planta-Baja", "Estar-Cocina", "Fachada-Sur-PB"}, 5, 2},
+        {kExterior, {"Planta-Baja", "Estar-Cocina", "Medianera-Este-Estar"}, 3, 0},
+        {kInterior, {"Planta-Primera", "Bano", "Fachada-Norte-Bano"}, 5, 0},
+        {kTerreno, {"Planta-Baja", "Garaje", "Medianera-Oeste-Garaje"}, 6, 0},
+        {kConvertir, {"Planta-Baja", "Garaje", "Fachada-Norte-Garaje"}, 5, 1},
+    };
+    for (const PasoMuestra& paso : pasos) {
+        SCOPED_TRACE(paso.ruta.back());
+        ObjetoBase* viejo = Buscar(paso.ruta);
+        ASSERT_NE(viejo, nullptr);
+        ObjetoBase& espacio = *viejo->ObtenerPadre();
+        const auto antes = invariantes::Captura(*estado_, escena_);
+
+        paso.operacion(*estado_, Registro(*viejo));
+
+        EXPECT_EQ(Buscar(paso.ruta), nullptr);
+        const ObjetoBase& nuevo = *espacio.ObtenerHijo(espacio.NumeroHijos() - 1);
+        EXPECT_EQ(nuevo.ObtenerTipo(), paso.tipo);
+        EXPECT_EQ(nuevo.NumeroHijos(), paso.ventanas);
+        EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+    }
+}
+
 }  // namespace
