@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "envelope/muro.h"
+#include "envelope/ventana.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/prueba_comandos.h"
@@ -34,17 +35,36 @@ std::string BloquePoligono(const char* nombre, int x0) {
 std::string BloqueMuro(const char* nombre, const char* ubicacion) {
     return Bloque(nombre, "EXTERIOR-WALL", "LOCATION = " + std::string(ubicacion));
 }
-std::string BloqueVentana(const char* nombre) {
-    return Bloque(nombre, "WINDOW", "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1");
+std::string BloqueVentana(const char* nombre, const std::string& sombras = "") {
+    return Bloque(nombre, "WINDOW", "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1" + sombras);
+}
+// An overhang and two fins.
+const std::string kSombras =
+    "\n OVERHANG-W = 1\n OVERHANG-D = 0.5\n LEFT-FIN-H = 1\n LEFT-FIN-D = 0.3\n"
+    " RIGHT-FIN-H = 1\n RIGHT-FIN-D = 0.3";
+
+// The drawings of the shading solids of the wall's windows that the scene holds.
+long SombrasDibujadas(const ObjetoBase& muro, const EscenaRegistrada& escena) {
+    long n = 0;
+    for (const ObjetoBase* hijo : Hijos(muro)) {
+        if (const auto* ventana = dynamic_cast<const Ventana*>(hijo)) {
+            for (const int id : {ventana->ObtenerIdOverhang(), ventana->ObtenerIdRightFin(),
+                                 ventana->ObtenerIdLeftFin()}) {
+                n += std::count(escena.Dibujos().begin(), escena.Dibujos().end(), id);
+            }
+        }
+    }
+    return n;
 }
 
 // Two spaces side by side on one floor: E1 from x 0 to 4, E2 from 4 to 8. E1's side 2 stands on
-// E2's outline. Upright and horizontal elements with a window each, and without.
+// E2's outline. Upright and horizontal elements with a window each (the upright one shaded),
+// and without.
 std::string Proyecto(const char* multiplicadoE2 = "0") {
     return BloquePoligono("PolA", 0) + BloquePoligono("PolB", 4) +
            Bloque("P1", "FLOOR", "POLYGON = \"PolA\"\n SPACE-HEIGHT = 3") +
            Bloque("E1", "SPACE", "POLYGON = \"PolA\"") + BloqueMuro("WV", "SPACE-V1") +
-           BloqueVentana("VV") + BloqueMuro("WH", "TOP") + BloqueVentana("VH") +
+           BloqueVentana("VV", kSombras) + BloqueMuro("WH", "TOP") + BloqueVentana("VH") +
            BloqueMuro("WV0", "SPACE-V3") + BloqueMuro("WH0", "BOTTOM") +
            BloqueMuro("WL", "SPACE-V2") + BloqueMuro("WX", "SPACE-V9") +
            Bloque("E2", "SPACE",
@@ -128,6 +148,7 @@ TEST_P(TablaCambio, MakesTheTargetKindWithItsDefaultsAndWindows) {
     ObjetoBase* viejo = Buscar({"P1", "E1", caso.muro});
     ASSERT_NE(viejo, nullptr);
     const int ventanasViejas = viejo->NumeroHijos();
+    const long sombras = SombrasDibujadas(*viejo, escena_);
     const int hijos = espacio.NumeroHijos();
     const std::size_t llamadas = escena_.Llamadas().size();
     Cambios::Instancia().PonerLogico("Calculado", true);
@@ -175,6 +196,7 @@ TEST_P(TablaCambio, MakesTheTargetKindWithItsDefaultsAndWindows) {
     const bool conVentanas =
         caso.ventanas == Ventanas::Llevadas || caso.ventanas == Ventanas::Movidas;
     ASSERT_EQ(nuevo->NumeroHijos(), conVentanas ? ventanasViejas : 0);
+    EXPECT_EQ(SombrasDibujadas(*nuevo, escena_), conVentanas ? sombras : 0);
     for (int i = 0; i < nuevo->NumeroHijos(); ++i) {
         const ObjetoBase& ventana = *nuevo->ObtenerHijo(i);
         EXPECT_EQ(ventana.ObtenerNombre().rfind(nuevo->ObtenerNombre() + "_V", 0), 0U);

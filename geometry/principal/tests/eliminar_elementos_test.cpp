@@ -44,6 +44,13 @@ std::string BloqueVentana(const char* nombre) {
     return Bloque(nombre, "WINDOW", "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1");
 }
 
+// A window with an overhang and two fins.
+std::string BloqueVentanaConSombras(const char* nombre) {
+    return Bloque(nombre, "WINDOW",
+                  "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1\n OVERHANG-W = 1\n OVERHANG-D = 0.5\n"
+                  " LEFT-FIN-H = 1\n LEFT-FIN-D = 0.3\n RIGHT-FIN-H = 1\n RIGHT-FIN-D = 0.3");
+}
+
 // Two floors of one space each; the first floor's space shares its floor's outline.
 const std::string kDosPlantas =
     BloquePoligono("Pol1") + BloquePoligono("Pol2") + BloquePoligono("PolE") +
@@ -301,6 +308,27 @@ TEST_F(Borrado, AWallsOutlineGoesOnlyWithItsLastUser) {
 
     EliminarDelMenu({"P1", "E1", "W2"});
     EXPECT_FALSE(EnLaLibreria("PolW"));
+}
+
+TEST_F(Borrado, AWallsWindowsLeaveWithTheDrawingsOfTheirShadingSolids) {
+    ImportarTexto(BloquePoligono("Pol1") + BloquePlanta("P1", "Pol1") +
+                  BloqueEspacio("E1", "Pol1") + BloqueMuro("W1", 1) +
+                  BloqueVentanaConSombras("V1"));
+    const auto& ventana = dynamic_cast<const Ventana&>(*Buscar({"P1", "E1", "W1", "V1"}));
+    const std::vector<int> sombras = {ventana.ObtenerIdOverhang(), ventana.ObtenerIdRightFin(),
+                                      ventana.ObtenerIdLeftFin()};
+    const auto dibujos = [&](int id) {
+        return std::count(escena_.Dibujos().begin(), escena_.Dibujos().end(), id);
+    };
+    for (const int id : sombras) {
+        ASSERT_EQ(dibujos(id), 1) << id;
+    }
+
+    EliminarDelMenu({"P1", "E1", "W1"});
+
+    for (const int id : sombras) {
+        EXPECT_EQ(dibujos(id), 0) << id;
+    }
 }
 
 TEST_F(Borrado, AFloorFromTheMenuLetsTheWindowsRepaintOncePerEnclosure) {
