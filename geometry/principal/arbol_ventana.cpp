@@ -99,6 +99,18 @@ void tvGeometriaClick(EstadoVentanaPrincipal& estado) {
     escena.ResaltarElemento(nodo->elemento != nullptr ? nodo->elemento->ObtenerIdDibujo() : -1);
 }
 
+void SeleccionarNodoDeElemento(EstadoVentanaPrincipal& estado, std::string_view nombreElemento) {
+    if (!estado.arbolVisible) {
+        return;
+    }
+    for (NodoArbol* nodo : estado.arbol.Nodos()) {
+        if (nodo->texto == nombreElemento) {
+            estado.arbol.seleccionado = nodo;
+            return;
+        }
+    }
+}
+
 void ActualizarTextoNodo(EstadoVentanaPrincipal& estado) {
     NodoArbol* nodo = estado.arbol.seleccionado;
     if (nodo != nullptr && nodo->elemento != nullptr) {

@@ -1,7 +1,9 @@
 #pragma once
 // The geometry window's operations on its element tree: rebuilding it from the model, the click
-// that shows a node's floor and marks its element in the scene, and the caption refresh after an
-// edit.
+// that shows a node's floor and marks its element in the scene, the selection of a marked
+// element's node, and the caption refresh after an edit.
+
+#include <string_view>
 
 struct EstadoVentanaPrincipal;
 
@@ -14,6 +16,10 @@ void RellenarArbol(EstadoVentanaPrincipal& estado);
 // node shows its floor (when that is not the one in the floor selector, or everything was shown)
 // and marks its element; the project node puts back every drawing's colour.
 void tvGeometriaClick(EstadoVentanaPrincipal& estado);
+
+// While the tree is shown, the first node in tree order whose text is the name becomes the
+// selected one; a hidden tree, or a name no node bears, keeps the selection.
+void SeleccionarNodoDeElemento(EstadoVentanaPrincipal& estado, std::string_view nombreElemento);
 
 // The selected node's caption becomes its element's name; nothing without selection or element.
 void ActualizarTextoNodo(EstadoVentanaPrincipal& estado);

@@ -1,0 +1,147 @@
+// The marking of a context-menu entry's element and the floor entry's "Crear Cubierta".
+
+#include "geometry/principal/marcar_cubierta.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/cambios.h"
+#include "geometry/principal/arbol_ventana.h"
+#include "geometry/principal/tests/proyecto_generacion.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+using proyecto_generacion::Cerramientos;
+using proyecto_generacion::Espacio;
+using proyecto_generacion::Planta;
+using proyecto_generacion::Rectangulo;
+using prueba_importacion::Bloque;
+using prueba_importacion::Estructura;
+
+// A tree of two floors whose spaces bear the same name.
+void ArbolConNombresRepetidos(ArbolElementos& arbol) {
+    arbol.raiz = std::make_unique<NodoArbol>();
+    NodoArbol& edificio = arbol.raiz->AnadirHijo("Edificio", kImagenEdificio, nullptr);
+    edificio.AnadirHijo("P1", kImagenPlanta, nullptr).AnadirHijo("Sala", kImagenEspacio, nullptr);
+    edificio.AnadirHijo("P2", kImagenPlanta, nullptr).AnadirHijo("Sala", kImagenEspacio, nullptr);
+}
+
+using Marcado = PruebaImportacion;
+
+TEST_F(Marcado, SelectsTheFirstNodeOfTheNameAndHighlightsTheDrawing) {
+    ArbolConNombresRepetidos(estado_->arbol);
+    MarcarElemento(*estado_, 42, "Sala");
+    ASSERT_NE(estado_->arbol.seleccionado, nullptr);
+    EXPECT_EQ(estado_->arbol.seleccionado->padre->texto, "P1");
+    ASSERT_FALSE(escena_.Llamadas().empty());
+    EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Resaltar);
+    EXPECT_EQ(escena_.Llamadas().back().id, 42);
+}
+
+struct CasoSeleccionQueda {
+    const char* nombre;
+    bool arbolVisible;
+    const char* elemento;
+};
+
+class SeleccionQueda : public PruebaImportacionCon<CasoSeleccionQueda> {};
+
+TEST_P(SeleccionQueda, TheTreeKeepsItsSelectionButTheDrawingIsHighlighted) {
+    ArbolConNombresRepetidos(estado_->arbol);
+    NodoArbol* antes = estado_->arbol.Nodos().back();
+    estado_->arbol.seleccionado = antes;
+    estado_->arbolVisible = GetParam().arbolVisible;
+    MarcarElemento(*estado_, 7, GetParam().elemento);
+    EXPECT_EQ(estado_->arbol.seleccionado, antes);
+    ASSERT_FALSE(escena_.Llamadas().empty());
+    EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Resaltar);
+    EXPECT_EQ(escena_.Llamadas().back().id, 7);
+}
+
+const CasoSeleccionQueda kCasosSeleccionQueda[] = {
+    {"HiddenTree", false, "P1"},
+    {"AWallHasNoNode", true, "Fachada-Sur"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, SeleccionQueda, ::testing::ValuesIn(kCasosSeleccionQueda),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+const std::string kProyecto =
+    Rectangulo("PP", 0, 0, 10, 5) + Rectangulo("PA", 0, 0, 5, 5) + Planta("P1", "PP") +
+    Espacio("S1", "PA") + Espacio("S2", "PA") +
+    Bloque("R2", "ROOF", "LOCATION = TOP\n CONSTRUCTION = \"Propia\"") + Espacio("S3", "PA") +
+    Planta("P2", "PP", "\n Z = 3\n PREVIOUS = \"P1\"") + Espacio("T1", "PA") +
+    Planta("Vacia", "PP", "\n Z = 6\n PREVIOUS = \"P2\"");
+
+class Cubierta : public PruebaImportacion {
+  protected:
+    void SetUp() override {
+        PruebaImportacion::SetUp();
+        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+        estado_->defectos->PonerTexto("CUConstruccion", "Cubierta-Defecto");
+    }
+    ObjetoBase* P(std::string_view nombre) { return ElEdificio().BuscarPorNombre(nombre); }
+};
+
+TEST_F(Cubierta, RunTwiceEverySpaceHasOneRoofInItsGroup) {
+    Importar(kProyecto);
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        CrearCubierta(*estado_, P("P1"));
+        EXPECT_EQ(Estructura(ElEdificio()), "P1{S1{S1_CUB001} S2{R2} S3{S3_CUB002}} P2{T1} Vacia");
+        for (const char* espacio : {"S1", "S2", "S3"}) {
+            const ObjetoBase& cubierta = *P("P1")->BuscarPorNombre(espacio)->ObtenerHijo(0);
+            EXPECT_EQ(TextoPropiedad(cubierta, "Grupo"), "Cubiertas");
+            EXPECT_EQ(TextoPropiedad(cubierta, "Origen"), "TECHO");
+            EXPECT_EQ(TextoPropiedad(cubierta, "Construcción"),
+                      std::string(espacio) == "S2" ? "Propia" : "Cubierta-Defecto");
+            EXPECT_EQ(std::count(escena_.Dibujos().begin(), escena_.Dibujos().end(),
+                                 cubierta.ObtenerIdDibujo()),
+                      1);
+        }
+    }
+    ASSERT_NE(estado_->arbol.raiz, nullptr);
+    EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Redibujar);
+    EXPECT_TRUE(mensajes_.Llamadas().empty());
+    EXPECT_FALSE(Cambios::Instancia().ObtenerEstado("Cambios"));
+}
+
+TEST_F(Cubierta, TheExistingRoofIsDrawnAgain) {
+    Importar(kProyecto);
+    const int id = P("P1")->BuscarPorNombre("S2")->ObtenerHijo(0)->ObtenerIdDibujo();
+    const std::size_t desde = escena_.Llamadas().size();
+    CrearCubierta(*estado_, P("P1"));
+    const auto& llamadas = escena_.Llamadas();
+    EXPECT_TRUE(std::any_of(llamadas.begin() + static_cast<std::ptrdiff_t>(desde), llamadas.end(),
+                            [id](const LlamadaEscena& l) {
+                                return l.operacion == OperacionEscena::Actualizar && l.id == id;
+                            }));
+}
+
+TEST_F(Cubierta, AFloorWithoutSpacesOnlyRebuildsTheTreeAndRenders) {
+    Importar(kProyecto);
+    const std::size_t desde = escena_.Llamadas().size();
+    CrearCubierta(*estado_, P("Vacia"));
+    ASSERT_EQ(escena_.Llamadas().size(), desde + 1);
+    EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Redibujar);
+    EXPECT_NE(estado_->arbol.raiz, nullptr);
+}
+
+// The entry's element is not a floor: nothing happens.
+TEST_F(Cubierta, WithoutAFloorNothingHappens) {
+    Importar(kProyecto);
+    const std::string antes = Estructura(ElEdificio());
+    const std::size_t desde = escena_.Llamadas().size();
+    CrearCubierta(*estado_, P("P2")->BuscarPorNombre("T1"));
+    CrearCubierta(*estado_, nullptr);
+    EXPECT_EQ(Estructura(ElEdificio()), antes);
+    EXPECT_EQ(escena_.Llamadas().size(), desde);
+    EXPECT_EQ(estado_->arbol.raiz, nullptr);
+}
+
+}  // namespace

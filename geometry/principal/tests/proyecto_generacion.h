@@ -1,0 +1,63 @@
+#pragma once
+// Small projects for the tests of the generation commands: outlines in building coordinates,
+// floors and spaces as BDL blocks, and a plain view of a space's enclosures.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "envelope/muro.h"
+#include "model/defectos.h"
+#include "geometry/principal/tests/prueba_importacion.h"
+
+namespace proyecto_generacion {
+
+using prueba_importacion::Bloque;
+
+// A POLYGON block of the points in order.
+inline std::string Poligono(std::string_view nombre,
+                            const std::vector<std::pair<float, float>>& puntos) {
+    std::string lineas;
+    for (std::size_t i = 0; i < puntos.size(); ++i) {
+        lineas += (i == 0 ? "" : "\n ") + std::string("V") + std::to_string(i + 1) + " = ( " +
+                  std::to_string(puntos[i].first) + ", " + std::to_string(puntos[i].second) + " )";
+    }
+    return Bloque(nombre, "POLYGON", lineas);
+}
+
+inline std::string Rectangulo(std::string_view nombre, float x0, float y0, float x1, float y1) {
+    return Poligono(nombre, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
+}
+
+// `claves`: further lines of the block, each after "\n ".
+inline std::string Planta(std::string_view nombre, std::string_view poligono,
+                          std::string_view claves = "") {
+    return Bloque(nombre, "FLOOR",
+                  "POLYGON = \"" + std::string(poligono) + "\"\n SPACE-HEIGHT = 3\n" +
+                      " FLOOR-HEIGHT = 3" + std::string(claves));
+}
+
+inline std::string Espacio(std::string_view nombre, std::string_view poligono,
+                           std::string_view claves = "") {
+    return Bloque(nombre, "SPACE",
+                  "POLYGON = \"" + std::string(poligono) + "\"\n HEIGHT = 3" + std::string(claves));
+}
+
+// Each enclosure of the space, in child order: kind, location, group, and for interior walls
+// their "TipoParamento" and "Vecino".
+inline std::vector<std::string> Cerramientos(const ObjetoBase& espacio) {
+    std::vector<std::string> lista;
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        const ObjetoBase& muro = *espacio.ObtenerHijo(i);
+        std::string texto = std::to_string(muro.ObtenerTipo()) + " " +
+                            TextoPropiedad(muro, "Origen") + " " + TextoPropiedad(muro, "Grupo");
+        if (muro.ObtenerTipo() == 5) {
+            texto +=
+                " " + TextoPropiedad(muro, "TipoParamento") + ">" + TextoPropiedad(muro, "Vecino");
+        }
+        lista.push_back(texto);
+    }
+    return lista;
+}
+
+}  // namespace proyecto_generacion
