@@ -1,0 +1,162 @@
+#include "geometry/principal/generar_forjados.h"
+
+#include <string>
+
+#include "common/escena_edificio.h"
+#include "common/lista_textos.h"
+#include "common/mensajes_aerovia.h"
+#include "enclosures/conectar_vecinos.h"
+#include "enclosures/crear_cerramiento.h"
+#include "enclosures/generar_muros.h"
+#include "enclosures/generar_suelos.h"
+#include "enclosures/generar_techos.h"
+#include "envelope/muro.h"
+#include "geometry/principal/arbol_ventana.h"
+#include "geometry/principal/estado_ventana_principal.h"
+#include "model/defectos.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+struct Plantas {
+    Planta* actual = nullptr;
+    Planta* anterior = nullptr;
+};
+
+template <typename Accion>
+void ParaCadaEspacio(Planta& planta, Accion accion) {
+    ListaTextos nombres;
+    planta.ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        auto* espacio = dynamic_cast<Espacio*>(planta.BuscarPorNombre(nombre));
+        int multiplicado = 0;
+        if (espacio != nullptr) {
+            espacio->ObtenerEntero("Multiplicado", multiplicado);
+        }
+        if (espacio != nullptr && multiplicado == 0) {
+            accion(*espacio);
+        }
+    }
+}
+
+bool EsNoHabitable(const Espacio& espacio) {
+    std::string tipo;
+    espacio.ObtenerTexto("TipoEspacio", tipo);
+    return tipo == "No habitable";
+}
+
+int Multiplicador(const Planta* planta) {
+    int multiplicador = 0;
+    if (planta != nullptr) {
+        planta->ObtenerEntero("Multiplicador", multiplicador);
+    }
+    return multiplicador;
+}
+
+// A floor that stands for several floors has adiabatic slabs between its copies and to the floor
+// below.
+bool Repetida(const Plantas& plantas) {
+    return Multiplicador(plantas.actual) > 1 || Multiplicador(plantas.anterior) > 1;
+}
+
+// Its tilt back to the default, so that its place gives it.
+void LosaAdiabatica(const EstadoVentanaPrincipal& estado, Espacio& espacio,
+                    std::string_view tipoNombre) {
+    Muro* losa = CrearCerramiento(espacio, tipoNombre, 5);
+    if (losa == nullptr) {
+        return;
+    }
+    std::string construccion;
+    if (estado.defectos != nullptr) {
+        estado.defectos->ObtenerTexto("PEConstruccionH", construccion);
+    }
+    losa->PonerTexto("Construcción", construccion);
+    losa->PonerTexto("TipoParamento", "ADIABATICO");
+    losa->PonerTexto("Grupo", "Partición interior horizontal");
+    losa->PonerTexto("Inclinación", "0");
+    losa->PonerColorAtributo("colorInclinación", kColorVerde);
+    losa->CalcularGeometria3D();
+}
+
+void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
+    const std::string inferior = plantas.actual->ObtenerPlantaAnterior();
+    ParaCadaEspacio(*plantas.actual, [&](Espacio& espacio) {
+        if (Repetida(plantas)) {
+            LosaAdiabatica(estado, espacio, "SueloInterior");
+        } else if (BuscarSuelo(espacio) == nullptr) {
+            GenerarSuelos(espacio, inferior);
+        }
+        if (EsNoHabitable(espacio)) {
+            EliminarParticionesTechoVecinos(espacio);
+            ConectarConVecinos(espacio);
+        }
+    });
+}
+
+void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
+    const std::string superior = plantas.actual->ObtenerNombre();
+    ParaCadaEspacio(*plantas.anterior, [&](Espacio& espacio) {
+        if (Repetida(plantas)) {
+            LosaAdiabatica(estado, espacio, "TechoInterior");
+        } else {
+            GenerarTechos(espacio, superior);
+        }
+        if (EsNoHabitable(espacio)) {
+            ConectarConVecinos(espacio);
+        }
+    });
+}
+
+// The lowest floor stands on the ground at level 0 or below, over open air above it.
+void SuelosDeLaMasBaja(Planta& planta) {
+    float z = 0.0F;
+    planta.ObtenerReal("Z", z);
+    const bool terreno = z <= 0.0F;
+    const int tipo = terreno ? 6 : 3;
+    ParaCadaEspacio(planta, [&](Espacio& espacio) {
+        if (Muro* suelo = BuscarSuelo(espacio)) {
+            if (suelo->ObtenerTipo() == tipo) {
+                return;
+            }
+            suelo->QuitarDibujo();
+            EliminarElementoConHijos(espacio, *suelo);
+        }
+        Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
+        if (nuevo == nullptr) {
+            return;
+        }
+        nuevo->CalcularGeometria3D();
+        if (terreno) {
+            nuevo->PonerTexto("Grupo", "Suelos");
+        }
+    });
+}
+
+}  // namespace
+
+void btnForjadosClick(EstadoVentanaPrincipal& estado) {
+    Edificio& edificio =
+        estado.edificio != nullptr ? *estado.edificio : ObtenerEdificio("Edificio");
+    ListaTextos nombres;
+    edificio.ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        Plantas plantas;
+        plantas.actual = dynamic_cast<Planta*>(edificio.BuscarPorNombre(nombre));
+        if (plantas.actual == nullptr) {
+            MensajesAerovia().Mostrar("Error al buscar la planta actual", "Error");
+            return;
+        }
+        plantas.anterior = dynamic_cast<Planta*>(
+            edificio.BuscarPorNombre(plantas.actual->ObtenerPlantaAnterior()));
+        Suelos(estado, plantas);
+        if (plantas.anterior != nullptr) {
+            TechosDeLaAnterior(estado, plantas);
+        } else {
+            SuelosDeLaMasBaja(*plantas.actual);
+        }
+    }
+    RellenarArbol(estado);
+    EscenaActual().Redibujar();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The slab generation of the geometry window: the horizontal enclosures of every floor of the
+// building, in child order. The tree is rebuilt and the scene rendered at the end; no
+// confirmation is asked and no change flag set.
+
+struct EstadoVentanaPrincipal;
+
+// For each floor P and the floor B that P names as its previous one (none when no floor bears
+// that name), over the spaces that are not multiplied:
+// - where P or B stands for several floors ("Multiplicador" above 1), P's spaces get an
+//   adiabatic interior slab at their floor and B's at their top;
+// - otherwise P's spaces without a floor-level enclosure get their floors over B, and B's spaces
+//   their tops under P;
+// - "No habitable" spaces hand their partitions over (P's first drop those a neighbour holds at
+//   its ceiling);
+// - without B, every space of P ends with a ground floor ("Suelo", group "Suelos") when P stands
+//   at level 0 or below, else with an exterior floor ("SueloExterior"); a floor-level enclosure
+//   of the right kind stays, one of another kind is removed with its windows and drawings.
+// A floor name that finds no floor shows "Error al buscar la planta actual" and stops the
+// command there, without the tree rebuild and the render.
+void btnForjadosClick(EstadoVentanaPrincipal& estado);

@@ -1,0 +1,223 @@
+// The slab generation over every floor: interior slabs of repeated floors, floors and ceilings
+// between floors, and the floors of the lowest floor on the ground or over open air.
+
+#include "geometry/principal/generar_forjados.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/cambios.h"
+#include "geometry/principal/tests/proyecto_generacion.h"
+#include "model/espacio.h"
+#include "model/planta.h"
+
+namespace {
+
+using proyecto_generacion::Cerramientos;
+using proyecto_generacion::Espacio;
+using proyecto_generacion::Planta;
+using proyecto_generacion::Rectangulo;
+using prueba_importacion::Bloque;
+using prueba_importacion::Estructura;
+
+const std::string kPoligonos =
+    Rectangulo("PP", 0, 0, 10, 5) + Rectangulo("PA", 0, 0, 5, 5) + Rectangulo("PB", 5, 0, 10, 5);
+const std::string kLosaSuelo = "5 SUELO Partición interior horizontal ADIABATICO>Ninguno";
+const std::string kLosaTecho = "5 TECHO Partición interior horizontal ADIABATICO>Ninguno";
+
+template <typename Base>
+class PruebaForjadosSobre : public PruebaImportacionSobre<Base> {
+  protected:
+    void SetUp() override {
+        PruebaImportacionSobre<Base>::SetUp();
+        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+        this->estado_->defectos->PonerTexto("PEConstruccionH", "Forjado-Defecto");
+    }
+    ObjetoBase* EspacioDe(std::string_view planta, std::string_view espacio) {
+        ObjetoBase* p = this->ElEdificio().BuscarPorNombre(planta);
+        return p == nullptr ? nullptr : p->BuscarPorNombre(espacio);
+    }
+    std::vector<std::string> De(std::string_view planta, std::string_view espacio) {
+        ObjetoBase* e = EspacioDe(planta, espacio);
+        return e == nullptr ? std::vector<std::string>{"sin espacio"} : Cerramientos(*e);
+    }
+    bool Dibujado(int id) const {
+        const auto& dibujos = this->escena_.Dibujos();
+        return std::find(dibujos.begin(), dibujos.end(), id) != dibujos.end();
+    }
+};
+
+using GeneracionDeForjados = PruebaForjadosSobre<::testing::Test>;
+
+struct CasoRepetida {
+    const char* nombre;
+    const char* clavesInferior;
+    const char* clavesSuperior;
+};
+
+class PlantaRepetida : public PruebaForjadosSobre<::testing::TestWithParam<CasoRepetida>> {};
+
+// Whichever of the two floors stands for three, the slab between them is adiabatic on both
+// sides; a multiplied space gets none.
+TEST_P(PlantaRepetida, GetsAdiabaticSlabsAboveAndBelow) {
+    Importar(kPoligonos + Planta("P0", "PP", GetParam().clavesInferior) + Espacio("S1", "PA") +
+             Espacio("S2", "PB") +
+             Planta("P1", "PP",
+                    std::string("\n Z = 3\n PREVIOUS = \"P0\"") + GetParam().clavesSuperior) +
+             Espacio("T1", "PA") + Espacio("T2", "PB", "\n MULTIPLIED = 1"));
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{kLosaSuelo}));
+    EXPECT_EQ(De("P1", "T2"), (std::vector<std::string>{}));
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
+    EXPECT_EQ(De("P0", "S2"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
+    for (const ObjetoBase* losa :
+         {EspacioDe("P1", "T1")->ObtenerHijo(0), EspacioDe("P0", "S1")->ObtenerHijo(1)}) {
+        EXPECT_EQ(TextoPropiedad(*losa, "Construcción"), "Forjado-Defecto");
+        PropiedadColor color = kColorRojo;
+        losa->ObtenerColor("Inclinación", color);
+        EXPECT_EQ(color, kColorVerde);
+        EXPECT_TRUE(Dibujado(losa->ObtenerIdDibujo())) << losa->ObtenerNombre();
+    }
+}
+
+const CasoRepetida kCasosRepetida[] = {
+    {"UpperFloorOfThree", "", "\n MULTIPLIER = 3"},
+    {"LowerFloorOfThree", "\n MULTIPLIER = 3", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, PlantaRepetida, ::testing::ValuesIn(kCasosRepetida),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoMasBaja {
+    const char* nombre;
+    const char* claves;
+    const char* suelo;
+};
+
+class PlantaMasBaja : public PruebaForjadosSobre<::testing::TestWithParam<CasoMasBaja>> {};
+
+TEST_P(PlantaMasBaja, StandsOnTheGroundAtLevelZeroOrBelowElseOverOpenAir) {
+    Importar(kPoligonos + Planta("P0", "PP", GetParam().claves) + Espacio("S1", "PA"));
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{GetParam().suelo}));
+}
+
+const CasoMasBaja kCasosMasBaja[] = {
+    {"AtZero", "", "6 SUELO Suelos"},
+    {"BelowZero", "\n Z = -1", "6 SUELO Suelos"},
+    {"AtThree", "\n Z = 3", "3 SUELO Ninguno"},
+    {"PreviousFloorNamesNoFloor", "\n Z = 3\n PREVIOUS = \"Nada\"", "3 SUELO Ninguno"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, PlantaMasBaja, ::testing::ValuesIn(kCasosMasBaja),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(GeneracionDeForjados, AFloorOfTheRightKindStaysWithItsConstructionAndGroup) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
+             Bloque("Solera", "UNDERGROUND-WALL",
+                    "LOCATION = BOTTOM\n CONSTRUCTION = \"Propia\"\n GROUP = \"Mio\""));
+    btnForjadosClick(*estado_);
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(Estructura(ElEdificio()), "P0{S1{Solera}}");
+    const ObjetoBase& solera = *EspacioDe("P0", "S1")->ObtenerHijo(0);
+    EXPECT_EQ(TextoPropiedad(solera, "Construcción"), "Propia");
+    EXPECT_EQ(TextoPropiedad(solera, "Grupo"), "Mio");
+}
+
+// The floor of the wrong kind leaves with its windows: none of their drawings stays pickable.
+TEST_F(GeneracionDeForjados, AFloorOfAnotherKindLeavesWithItsWindowsAndTheirDrawings) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
+             Bloque("Forjado", "EXTERIOR-WALL", "LOCATION = BOTTOM") +
+             Bloque("Trampilla", "WINDOW", "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1"));
+    const ObjetoBase* forjado = EspacioDe("P0", "S1")->ObtenerHijo(0);
+    const std::vector<int> ids = {forjado->ObtenerIdDibujo(),
+                                  forjado->ObtenerHijo(0)->ObtenerIdDibujo()};
+    for (const int id : ids) {
+        ASSERT_TRUE(Dibujado(id)) << id;
+    }
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
+    for (const int id : ids) {
+        EXPECT_FALSE(Dibujado(id)) << id;
+    }
+}
+
+TEST_F(GeneracionDeForjados, BetweenTwoFloorsTheUpperSpacesStandOnSlabsOverTheLowerOnes) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
+             Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PP"));
+    btnForjadosClick(*estado_);
+    // Half of T1 stands over S1, the other half over open air.
+    EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{
+                                  "5 Ninguno Partición interior horizontal ADIABATICO>Ninguno",
+                                  "3 Ninguno Ninguno"}));
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
+    // A second run leaves the floors as they are.
+    const std::vector<std::string> suelos = De("P1", "T1");
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(De("P1", "T1"), suelos);
+}
+
+struct CasoNoHabitable {
+    const char* nombre;
+    const char* tipo;
+    std::vector<std::string> particion;  // G's
+    std::vector<std::string> vecino;     // S1's
+};
+
+class EspacioNoHabitable : public PruebaForjadosSobre<::testing::TestWithParam<CasoNoHabitable>> {};
+
+// Only a non-habitable space hands its partitions over to its neighbours.
+TEST_P(EspacioNoHabitable, HandsItsPartitionOver) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("G", "PA", GetParam().tipo) +
+             Bloque("G-Particion", "INTERIOR-WALL", "LOCATION = SPACE-V2\n NEXT-TO = \"S1\"") +
+             Espacio("S1", "PB"));
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(De("P0", "G"), GetParam().particion);
+    EXPECT_EQ(De("P0", "S1"), GetParam().vecino);
+}
+
+const CasoNoHabitable kCasosNoHabitable[] = {
+    {"Conditioned",
+     "\n TYPE = CONDITIONED",
+     {"5 ESPCO-V2 Ninguno ESTANDAR>S1", "6 SUELO Suelos"},
+     {"6 SUELO Suelos"}},
+    {"NotHabitable",
+     "\n TYPE = UNHABITED",
+     {"6 SUELO Suelos"},
+     {"5 ESPCO-V4 Ninguno ESTANDAR>G", "6 SUELO Suelos"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, EspacioNoHabitable, ::testing::ValuesIn(kCasosNoHabitable),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// A floor that the building's look-up cannot tell from the building itself (the import would
+// have renamed it) stops the command with its message: the floors before it keep their slabs,
+// the tree is not rebuilt.
+TEST_F(GeneracionDeForjados, AFloorNameThatFindsNoFloorStopsTheCommand) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA"));
+    ElEdificio().AnadirHijo(std::make_unique<::Planta>("Edificio"));
+    estado_->arbol.Vaciar();
+    btnForjadosClick(*estado_);
+    EXPECT_EQ(Textos(), (std::vector<std::string>{"Error al buscar la planta actual"}));
+    ASSERT_FALSE(mensajes_.Llamadas().empty());
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
+    EXPECT_EQ(estado_->arbol.raiz, nullptr);
+}
+
+TEST_F(GeneracionDeForjados, NoConfirmationNoChangeFlagNoInputWhileItRuns) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
+             Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PA"));
+    const std::size_t momentos = servicios_.momentos.size();
+    btnForjadosClick(*estado_);
+    EXPECT_TRUE(mensajes_.Llamadas().empty());
+    EXPECT_FALSE(Cambios::Instancia().ObtenerEstado("Cambios"));
+    EXPECT_EQ(servicios_.momentos.size(), momentos);
+    ASSERT_NE(estado_->arbol.raiz, nullptr);
+    EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Redibujar);
+}
+
+}  // namespace
