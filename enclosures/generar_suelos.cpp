@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/coordenadas.h"
+#include "enclosures/conectar_vecinos.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/pieza_horizontal.h"
@@ -21,30 +22,6 @@ using plataforma::RegionPlano;
 constexpr float kToleranciaForjado = 0.0002F;
 constexpr float kToleranciaSueloExterior = 0.0001F;
 constexpr const char* kGrupoForjado = "Partición interior horizontal";
-
-void SueloSinPlantaInferior(Espacio& espacio) {
-    float zPlanta = 0.0F;
-    if (const ObjetoBase* planta = espacio.ObtenerPadre()) {
-        planta->ObtenerReal("Z", zPlanta);
-    }
-    const bool terreno = zPlanta <= 0.0F;
-    const int tipo = terreno ? 6 : 3;
-    if (Muro* suelo = BuscarSuelo(espacio)) {
-        if (suelo->ObtenerTipo() == tipo) {
-            return;
-        }
-        suelo->QuitarDibujo();
-        espacio.QuitarHijo(suelo);
-    }
-    Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
-    if (nuevo == nullptr) {
-        return;
-    }
-    nuevo->CalcularGeometria3D();
-    if (terreno) {
-        nuevo->PonerTexto("Grupo", "Suelos");
-    }
-}
 
 void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FI", 5);
@@ -123,6 +100,30 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
 }
 
 }  // namespace
+
+void SueloSinPlantaInferior(Espacio& espacio) {
+    float zPlanta = 0.0F;
+    if (const ObjetoBase* planta = espacio.ObtenerPadre()) {
+        planta->ObtenerReal("Z", zPlanta);
+    }
+    const bool terreno = zPlanta <= 0.0F;
+    const int tipo = terreno ? 6 : 3;
+    if (Muro* suelo = BuscarSuelo(espacio)) {
+        if (suelo->ObtenerTipo() == tipo) {
+            return;
+        }
+        suelo->QuitarDibujo();
+        EliminarElementoConHijos(espacio, *suelo);
+    }
+    Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
+    if (nuevo == nullptr) {
+        return;
+    }
+    nuevo->CalcularGeometria3D();
+    if (terreno) {
+        nuevo->PonerTexto("Grupo", "Suelos");
+    }
+}
 
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior) {
     Edificio& edificio = ObtenerEdificio("Edificio");

@@ -19,3 +19,7 @@
 class Espacio;
 
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior);
+
+// The whole floor of a space with no floor below it, as above; the floor-level enclosure that
+// gives way leaves with its windows and every drawing.
+void SueloSinPlantaInferior(Espacio& espacio);

@@ -109,31 +109,6 @@ void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& pla
     });
 }
 
-// The lowest floor stands on the ground at level 0 or below, over open air above it.
-void SuelosDeLaMasBaja(Planta& planta) {
-    float z = 0.0F;
-    planta.ObtenerReal("Z", z);
-    const bool terreno = z <= 0.0F;
-    const int tipo = terreno ? 6 : 3;
-    ParaCadaEspacio(planta, [&](Espacio& espacio) {
-        if (Muro* suelo = BuscarSuelo(espacio)) {
-            if (suelo->ObtenerTipo() == tipo) {
-                return;
-            }
-            suelo->QuitarDibujo();
-            EliminarElementoConHijos(espacio, *suelo);
-        }
-        Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
-        if (nuevo == nullptr) {
-            return;
-        }
-        nuevo->CalcularGeometria3D();
-        if (terreno) {
-            nuevo->PonerTexto("Grupo", "Suelos");
-        }
-    });
-}
-
 }  // namespace
 
 void btnForjadosClick(EstadoVentanaPrincipal& estado) {
@@ -154,7 +129,7 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
         if (plantas.anterior != nullptr) {
             TechosDeLaAnterior(estado, plantas);
         } else {
-            SuelosDeLaMasBaja(*plantas.actual);
+            ParaCadaEspacio(*plantas.actual, SueloSinPlantaInferior);
         }
     }
     RellenarArbol(estado);
