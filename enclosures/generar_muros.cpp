@@ -6,6 +6,7 @@
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/fachada.h"
 #include "envelope/muro.h"
+#include "library/grupos_construccion.h"
 #include "model/espacio.h"
 
 namespace {
@@ -60,7 +61,7 @@ void GenerarMuros(Espacio& espacio, bool particiones) {
             espacio.PonerEntero("Contorno", lado);
             if (Muro* particion = CrearCerramiento(espacio, "ParedInterior", 5)) {
                 particion->CalcularGeometria3D();
-                particion->PonerTexto("Grupo", "Partición interior vertical");
+                particion->PonerTexto("Grupo", grupos::kParticionVertical);
             }
         }
     }

@@ -9,6 +9,7 @@
 #include "enclosures/generar_muros.h"
 #include "enclosures/pieza_horizontal.h"
 #include "envelope/muro.h"
+#include "library/grupos_construccion.h"
 #include "model/defectos.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -21,14 +22,13 @@ using plataforma::RegionPlano;
 
 constexpr float kToleranciaForjado = 0.0002F;
 constexpr float kToleranciaSueloExterior = 0.0001F;
-constexpr const char* kGrupoForjado = "Partición interior horizontal";
 
 void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FI", 5);
     if (forjado == nullptr) {
         return;
     }
-    forjado->PonerTexto("Grupo", kGrupoForjado);
+    forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
     forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "PEConstruccionH"));
     forjado->PonerTexto("TipoParamento", "ADIABATICO");
     forjado->AsignarVertices(VerticesDeContorno(contorno, z, false));
@@ -36,7 +36,7 @@ void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z)
     forjado->CalcularOrientacionSinGiro();
     switch (AjustarPieza(espacio, *forjado, {kToleranciaForjado, "SUELO", false})) {
         case AjustePieza::EspacioEntero:
-            forjado->PonerTexto("Grupo", kGrupoForjado);
+            forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
             break;
         case AjustePieza::Parcial:
             forjado->PonerTexto("Inclinación", "180");

@@ -6,6 +6,7 @@
 #include "common/coordenadas.h"
 #include "enclosures/pieza_horizontal.h"
 #include "envelope/muro.h"
+#include "library/grupos_construccion.h"
 #include "model/defectos.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -22,12 +23,12 @@ struct ClasePieza {
     const char* sufijo;
     int tipo;
     const char* claveConstruccion;
-    const char* grupo;
+    std::string_view grupo;
     bool adiabatico;
 };
 
-constexpr ClasePieza kCubierta{"_FE", 3, "CUConstruccion", "Cubiertas", false};
-constexpr ClasePieza kForjado{"_FI", 5, "PEConstruccionH", "Partición interior horizontal", true};
+constexpr ClasePieza kCubierta{"_FE", 3, "CUConstruccion", grupos::kCubiertas, false};
+constexpr ClasePieza kForjado{"_FI", 5, "PEConstruccionH", grupos::kParticionHorizontal, true};
 
 void QuitarTechosExteriores(Espacio& espacio) {
     ListaTextos nombres;

@@ -4,10 +4,11 @@
 #include "enclosures/generar_suelos.h"
 #include "enclosures/generar_techos.h"
 #include "enclosures/tests/edificio_prueba.h"
+#include "library/grupos_construccion.h"
 
 namespace {
 
-constexpr const char* kForjado = "Partición interior horizontal";
+constexpr std::string_view kForjado = grupos::kParticionHorizontal;
 
 class Horizontales : public PruebaEdificio {
   protected:

@@ -1,12 +1,13 @@
 #include "enclosures/generar_muros.h"
 
 #include "enclosures/tests/edificio_prueba.h"
+#include "library/grupos_construccion.h"
 
 namespace {
 
 constexpr const char* kFachadas = "Fachadas";
 constexpr const char* kTerreno = "Cerramientos en contacto con el terreno";
-constexpr const char* kParticion = "Partición interior vertical";
+const std::string kParticion5 = "5:" + std::string(grupos::kParticionVertical);
 
 class GenerarMurosEspacio : public PruebaEdificio {
   protected:
@@ -37,8 +38,7 @@ TEST_F(GenerarMurosEspacio, EsquinaEnElSentidoDeLaPlanta) {
     Espacio& espacio = Esquina(Rectangulo(0, 0, 4, 3));
     GenerarMuros(espacio, true);
     EXPECT_EQ(PorLado(espacio, 4),
-              (std::vector<std::string>{"3:Fachadas", "5:Partición interior vertical",
-                                        "5:Partición interior vertical", "3:Fachadas"}));
+              (std::vector<std::string>{"3:Fachadas", kParticion5, kParticion5, "3:Fachadas"}));
     for (Muro* muro : Cerramientos(espacio)) {
         EXPECT_EQ(muro->NumeroVertices(), 4) << muro->ObtenerNombre() << " is placed";
     }
@@ -48,8 +48,7 @@ TEST_F(GenerarMurosEspacio, EsquinaDibujadaEnSentidoHorarioTambienTieneFachadas)
     Espacio& espacio = Esquina({{0, 0}, {0, 3}, {4, 3}, {4, 0}});
     GenerarMuros(espacio, true);
     EXPECT_EQ(PorLado(espacio, 4),
-              (std::vector<std::string>{"3:Fachadas", "5:Partición interior vertical",
-                                        "5:Partición interior vertical", "3:Fachadas"}));
+              (std::vector<std::string>{"3:Fachadas", kParticion5, kParticion5, "3:Fachadas"}));
 }
 
 TEST_F(GenerarMurosEspacio, SinParticionesLosLadosInterioresQuedanSinNada) {
@@ -64,8 +63,7 @@ TEST_F(GenerarMurosEspacio, LasPlantasSeComparanEnCoordenadasDelEdificio) {
     Espacio& espacio = Esquina(Rectangulo(0, 0, 4, 3), 0.0F, 3.0F, "X = 6");
     GenerarMuros(espacio, true);
     EXPECT_EQ(PorLado(espacio, 4),
-              (std::vector<std::string>{"3:Fachadas", "3:Fachadas", "5:Partición interior vertical",
-                                        "5:Partición interior vertical"}));
+              (std::vector<std::string>{"3:Fachadas", "3:Fachadas", kParticion5, kParticion5}));
 }
 
 TEST_F(GenerarMurosEspacio, UnaSegundaPasadaReutilizaLosCerramientos) {

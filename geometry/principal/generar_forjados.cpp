@@ -13,6 +13,7 @@
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
+#include "library/grupos_construccion.h"
 #include "model/defectos.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -74,7 +75,7 @@ void LosaAdiabatica(const EstadoVentanaPrincipal& estado, Espacio& espacio,
     }
     losa->PonerTexto("Construcción", construccion);
     losa->PonerTexto("TipoParamento", "ADIABATICO");
-    losa->PonerTexto("Grupo", "Partición interior horizontal");
+    losa->PonerTexto("Grupo", grupos::kParticionHorizontal);
     losa->PonerTexto("Inclinación", "0");
     losa->PonerColorAtributo("colorInclinación", kColorVerde);
     losa->CalcularGeometria3D();

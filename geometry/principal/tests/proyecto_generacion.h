@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "envelope/muro.h"
-#include "model/defectos.h"
 #include "geometry/principal/tests/prueba_importacion.h"
+#include "model/defectos.h"
+#include "platform/codificacion.h"
 
 namespace proyecto_generacion {
 
@@ -44,7 +45,7 @@ inline std::string Espacio(std::string_view nombre, std::string_view poligono,
 }
 
 // Each enclosure of the space, in child order: kind, location, group, and for interior walls
-// their "TipoParamento" and "Vecino".
+// their "TipoParamento" and "Vecino"; in UTF-8.
 inline std::vector<std::string> Cerramientos(const ObjetoBase& espacio) {
     std::vector<std::string> lista;
     for (int i = 0; i < espacio.NumeroHijos(); ++i) {
@@ -55,7 +56,7 @@ inline std::vector<std::string> Cerramientos(const ObjetoBase& espacio) {
             texto +=
                 " " + TextoPropiedad(muro, "TipoParamento") + ">" + TextoPropiedad(muro, "Vecino");
         }
-        lista.push_back(texto);
+        lista.push_back(plataforma::Utf8DesdeCp1252(texto));
     }
     return lista;
 }
