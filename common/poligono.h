@@ -53,6 +53,8 @@ class Poligono : public ObjetoBase {
     void PonerTextoValidado(std::string_view nombre, int indice, std::string_view texto);
     // "TipoLinea": inserts the text among the DXF line types at that position (0 to their count).
     void PonerTipoLinea(std::string_view nombre, std::string_view texto, int indice);
+    // One DXF line type per side, entry k belonging to side k.
+    const std::vector<std::string>& TiposLineaDxf() const { return tiposLineaDxf_; }
 
     // "Vertices": x and y of every vertex into the first two of each three floats (x, y, z) of
     // valores, which grows to hold them all.
