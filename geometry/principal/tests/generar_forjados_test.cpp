@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cambios.h"
+#include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "model/espacio.h"
 #include "model/planta.h"
@@ -44,6 +45,12 @@ class PruebaForjadosSobre : public PruebaImportacionSobre<Base> {
         ObjetoBase* e = EspacioDe(planta, espacio);
         return e == nullptr ? std::vector<std::string>{"sin espacio"} : Cerramientos(*e);
     }
+    // The command, followed by the check of what it leaves behind.
+    void Forjados() {
+        const invariantes::Captura antes(*this->estado_, this->escena_);
+        btnForjadosClick(*this->estado_);
+        EXPECT_TRUE(invariantes::Comprobar(antes, *this->estado_, this->escena_));
+    }
     bool Dibujado(int id) const {
         const auto& dibujos = this->escena_.Dibujos();
         return std::find(dibujos.begin(), dibujos.end(), id) != dibujos.end();
@@ -68,7 +75,7 @@ TEST_P(PlantaRepetida, GetsAdiabaticSlabsAboveAndBelow) {
              Planta("P1", "PP",
                     std::string("\n Z = 3\n PREVIOUS = \"P0\"") + GetParam().clavesSuperior) +
              Espacio("T1", "PA") + Espacio("T2", "PB", "\n MULTIPLIED = 1"));
-    btnForjadosClick(*estado_);
+    Forjados();
     EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{kLosaSuelo}));
     EXPECT_EQ(De("P1", "T2"), (std::vector<std::string>{}));
     EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
@@ -101,7 +108,7 @@ class PlantaMasBaja : public PruebaForjadosSobre<::testing::TestWithParam<CasoMa
 
 TEST_P(PlantaMasBaja, StandsOnTheGroundAtLevelZeroOrBelowElseOverOpenAir) {
     Importar(kPoligonos + Planta("P0", "PP", GetParam().claves) + Espacio("S1", "PA"));
-    btnForjadosClick(*estado_);
+    Forjados();
     EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{GetParam().suelo}));
 }
 
@@ -119,8 +126,8 @@ TEST_F(GeneracionDeForjados, AFloorOfTheRightKindStaysWithItsConstructionAndGrou
     Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
              Bloque("Solera", "UNDERGROUND-WALL",
                     "LOCATION = BOTTOM\n CONSTRUCTION = \"Propia\"\n GROUP = \"Mio\""));
-    btnForjadosClick(*estado_);
-    btnForjadosClick(*estado_);
+    Forjados();
+    Forjados();
     EXPECT_EQ(Estructura(ElEdificio()), "P0{S1{Solera}}");
     const ObjetoBase& solera = *EspacioDe("P0", "S1")->ObtenerHijo(0);
     EXPECT_EQ(TextoPropiedad(solera, "Construcción"), "Propia");
@@ -138,7 +145,7 @@ TEST_F(GeneracionDeForjados, AFloorOfAnotherKindLeavesWithItsWindowsAndTheirDraw
     for (const int id : ids) {
         ASSERT_TRUE(Dibujado(id)) << id;
     }
-    btnForjadosClick(*estado_);
+    Forjados();
     EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
     for (const int id : ids) {
         EXPECT_FALSE(Dibujado(id)) << id;
@@ -148,7 +155,7 @@ TEST_F(GeneracionDeForjados, AFloorOfAnotherKindLeavesWithItsWindowsAndTheirDraw
 TEST_F(GeneracionDeForjados, BetweenTwoFloorsTheUpperSpacesStandOnSlabsOverTheLowerOnes) {
     Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
              Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PP"));
-    btnForjadosClick(*estado_);
+    Forjados();
     // Half of T1 stands over S1, the other half over open air.
     EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{
                                   "5 Ninguno Partición interior horizontal ADIABATICO>Ninguno",
@@ -156,7 +163,7 @@ TEST_F(GeneracionDeForjados, BetweenTwoFloorsTheUpperSpacesStandOnSlabsOverTheLo
     EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
     // A second run leaves the floors as they are.
     const std::vector<std::string> suelos = De("P1", "T1");
-    btnForjadosClick(*estado_);
+    Forjados();
     EXPECT_EQ(De("P1", "T1"), suelos);
 }
 
@@ -174,7 +181,7 @@ TEST_P(EspacioNoHabitable, HandsItsPartitionOver) {
     Importar(kPoligonos + Planta("P0", "PP") + Espacio("G", "PA", GetParam().tipo) +
              Bloque("G-Particion", "INTERIOR-WALL", "LOCATION = SPACE-V2\n NEXT-TO = \"S1\"") +
              Espacio("S1", "PB"));
-    btnForjadosClick(*estado_);
+    Forjados();
     EXPECT_EQ(De("P0", "G"), GetParam().particion);
     EXPECT_EQ(De("P0", "S1"), GetParam().vecino);
 }
@@ -206,13 +213,14 @@ TEST_F(GeneracionDeForjados, AFloorNameThatFindsNoFloorStopsTheCommand) {
     EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
     EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
     EXPECT_EQ(estado_->arbol.raiz, nullptr);
+    EXPECT_TRUE(invariantes::ComprobarEscena(*estado_, escena_));
 }
 
 TEST_F(GeneracionDeForjados, NoConfirmationNoChangeFlagNoInputWhileItRuns) {
     Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
              Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PA"));
     const std::size_t momentos = servicios_.momentos.size();
-    btnForjadosClick(*estado_);
+    Forjados();
     EXPECT_TRUE(mensajes_.Llamadas().empty());
     EXPECT_FALSE(Cambios::Instancia().ObtenerEstado("Cambios"));
     EXPECT_EQ(servicios_.momentos.size(), momentos);

@@ -10,6 +10,7 @@
 
 #include "common/cambios.h"
 #include "geometry/principal/arbol_ventana.h"
+#include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "model/espacio.h"
 #include "model/planta.h"
@@ -86,13 +87,19 @@ class Cubierta : public PruebaImportacion {
         estado_->defectos->PonerTexto("CUConstruccion", "Cubierta-Defecto");
     }
     ObjetoBase* P(std::string_view nombre) { return ElEdificio().BuscarPorNombre(nombre); }
+    // The command, followed by the check of what it leaves behind.
+    void Crear(ObjetoBase* elemento) {
+        const invariantes::Captura antes(*estado_, escena_);
+        CrearCubierta(*estado_, elemento);
+        EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+    }
 };
 
 TEST_F(Cubierta, RunTwiceEverySpaceHasOneRoofInItsGroup) {
     Importar(kProyecto);
     for (int vez = 1; vez <= 2; ++vez) {
         SCOPED_TRACE(vez);
-        CrearCubierta(*estado_, P("P1"));
+        Crear(P("P1"));
         EXPECT_EQ(Estructura(ElEdificio()), "P1{S1{S1_CUB001} S2{R2} S3{S3_CUB002}} P2{T1} Vacia");
         for (const char* espacio : {"S1", "S2", "S3"}) {
             const ObjetoBase& cubierta = *P("P1")->BuscarPorNombre(espacio)->ObtenerHijo(0);
@@ -115,7 +122,7 @@ TEST_F(Cubierta, TheExistingRoofIsDrawnAgain) {
     Importar(kProyecto);
     const int id = P("P1")->BuscarPorNombre("S2")->ObtenerHijo(0)->ObtenerIdDibujo();
     const std::size_t desde = escena_.Llamadas().size();
-    CrearCubierta(*estado_, P("P1"));
+    Crear(P("P1"));
     const auto& llamadas = escena_.Llamadas();
     EXPECT_TRUE(std::any_of(llamadas.begin() + static_cast<std::ptrdiff_t>(desde), llamadas.end(),
                             [id](const LlamadaEscena& l) {
@@ -126,7 +133,7 @@ TEST_F(Cubierta, TheExistingRoofIsDrawnAgain) {
 TEST_F(Cubierta, AFloorWithoutSpacesOnlyRebuildsTheTreeAndRenders) {
     Importar(kProyecto);
     const std::size_t desde = escena_.Llamadas().size();
-    CrearCubierta(*estado_, P("Vacia"));
+    Crear(P("Vacia"));
     ASSERT_EQ(escena_.Llamadas().size(), desde + 1);
     EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Redibujar);
     EXPECT_NE(estado_->arbol.raiz, nullptr);
