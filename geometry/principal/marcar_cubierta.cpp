@@ -6,16 +6,17 @@
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
+#include "geometry/principal/registro_escena.h"
 #include "model/espacio.h"
 #include "model/planta.h"
 
-void MarcarElemento(EstadoVentanaPrincipal& estado, int idDibujo, std::string_view nombreElemento) {
-    EscenaActual().ResaltarElemento(idDibujo);
-    SeleccionarNodoDeElemento(estado, nombreElemento);
+void MarcarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& registro) {
+    EscenaActual().ResaltarElemento(registro.idDibujo);
+    SeleccionarNodoDeElemento(estado, registro.nombreElemento);
 }
 
-void CrearCubierta(EstadoVentanaPrincipal& estado, ObjetoBase* elemento) {
-    auto* planta = dynamic_cast<Planta*>(elemento);
+void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registro) {
+    auto* planta = dynamic_cast<Planta*>(registro.elemento);
     if (planta == nullptr) {
         return;
     }

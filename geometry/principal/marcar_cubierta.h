@@ -2,18 +2,16 @@
 // Two commands of the 3-D context menu: the marking of an entry's element, and the floor entry's
 // "Crear Cubierta", which gives every space of the floor its roof.
 
-#include <string_view>
-
 struct EstadoVentanaPrincipal;
-class ObjetoBase;
+struct RegistroEscena;
 
-// Highlights the drawing of that id in the scene and selects, in the tree, the node of the
-// element name that the scene's first record of that id bears (the window looks the record up).
-// Only floors and spaces have nodes; walls and windows leave the tree's selection as it was.
-void MarcarElemento(EstadoVentanaPrincipal& estado, int idDibujo, std::string_view nombreElemento);
+// Highlights the record's drawing in the scene and selects, in the tree, the node of the record's
+// element name; the window hands over the scene's first record of the entry's drawing id. Only
+// floors and spaces have nodes; walls and windows leave the tree's selection as it was.
+void MarcarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);
 
-// The element of the entry's record is the floor: each of its spaces, in child order, gets its
-// roof (the one it has at its top, or a new one with the default roof construction), in the
-// group "Cubiertas" and drawn again. Then the tree is rebuilt and the scene rendered. Without a
-// floor nothing happens. No confirmation, no change flag.
-void CrearCubierta(EstadoVentanaPrincipal& estado, ObjetoBase* elemento);
+// The record's element is the floor: each of its spaces, in child order, gets its roof (the one
+// it has at its top, or a new one with the default roof construction), in the group "Cubiertas"
+// and drawn again. Then the tree is rebuilt and the scene rendered. Without a floor nothing
+// happens. No confirmation, no change flag.
+void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);

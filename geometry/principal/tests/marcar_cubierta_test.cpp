@@ -10,8 +10,10 @@
 
 #include "common/cambios.h"
 #include "geometry/principal/arbol_ventana.h"
+#include "geometry/principal/registro_escena.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
+#include "geometry/principal/tests/prueba_comandos.h"
 #include "model/espacio.h"
 #include "model/planta.h"
 
@@ -36,7 +38,10 @@ using Marcado = PruebaImportacion;
 
 TEST_F(Marcado, SelectsTheFirstNodeOfTheNameAndHighlightsTheDrawing) {
     ArbolConNombresRepetidos(estado_->arbol);
-    MarcarElemento(*estado_, 42, "Sala");
+    RegistroEscena registro;
+    registro.idDibujo = 42;
+    registro.nombreElemento = "Sala";
+    MarcarElemento(*estado_, registro);
     ASSERT_NE(estado_->arbol.seleccionado, nullptr);
     EXPECT_EQ(estado_->arbol.seleccionado->padre->texto, "P1");
     ASSERT_FALSE(escena_.Llamadas().empty());
@@ -57,7 +62,10 @@ TEST_P(SeleccionQueda, TheTreeKeepsItsSelectionButTheDrawingIsHighlighted) {
     NodoArbol* antes = estado_->arbol.Nodos().back();
     estado_->arbol.seleccionado = antes;
     estado_->arbolVisible = GetParam().arbolVisible;
-    MarcarElemento(*estado_, 7, GetParam().elemento);
+    RegistroEscena registro;
+    registro.idDibujo = 7;
+    registro.nombreElemento = GetParam().elemento;
+    MarcarElemento(*estado_, registro);
     EXPECT_EQ(estado_->arbol.seleccionado, antes);
     ASSERT_FALSE(escena_.Llamadas().empty());
     EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Resaltar);
@@ -79,18 +87,18 @@ const std::string kProyecto =
     Planta("P2", "PP", "\n Z = 3\n PREVIOUS = \"P1\"") + Espacio("T1", "PA") +
     Planta("Vacia", "PP", "\n Z = 6\n PREVIOUS = \"P2\"");
 
-class Cubierta : public PruebaImportacion {
+class Cubierta : public PruebaComandos {
   protected:
     void SetUp() override {
-        PruebaImportacion::SetUp();
+        PruebaComandos::SetUp();
         DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
         estado_->defectos->PonerTexto("CUConstruccion", "Cubierta-Defecto");
     }
     ObjetoBase* P(std::string_view nombre) { return ElEdificio().BuscarPorNombre(nombre); }
     // The command, followed by the check of what it leaves behind.
-    void Crear(ObjetoBase* elemento) {
+    void Crear(ObjetoBase* planta) {
         const invariantes::Captura antes(*estado_, escena_);
-        CrearCubierta(*estado_, elemento);
+        CrearCubierta(*estado_, Registro(*planta));
         EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
     }
 };
@@ -114,7 +122,7 @@ TEST_F(Cubierta, RunTwiceEverySpaceHasOneRoofInItsGroup) {
     }
     ASSERT_NE(estado_->arbol.raiz, nullptr);
     EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Redibujar);
-    EXPECT_TRUE(mensajes_.Llamadas().empty());
+    EXPECT_TRUE(Mensajes().empty());
     EXPECT_FALSE(Cambios::Instancia().ObtenerEstado("Cambios"));
 }
 
@@ -144,8 +152,8 @@ TEST_F(Cubierta, WithoutAFloorNothingHappens) {
     Importar(kProyecto);
     const std::string antes = Estructura(ElEdificio());
     const std::size_t desde = escena_.Llamadas().size();
-    CrearCubierta(*estado_, P("P2")->BuscarPorNombre("T1"));
-    CrearCubierta(*estado_, nullptr);
+    CrearCubierta(*estado_, Registro(*P("P2")->BuscarPorNombre("T1")));
+    CrearCubierta(*estado_, RegistroEscena{});
     EXPECT_EQ(Estructura(ElEdificio()), antes);
     EXPECT_EQ(escena_.Llamadas().size(), desde);
     EXPECT_EQ(estado_->arbol.raiz, nullptr);
