@@ -4,18 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "common/bd_poligonos.h"
+#include "common/poligono.h"
+#include "envelope/muro.h"
+#include "geometry/principal/generar_cerramientos.h"
 #include "geometry/principal/generar_forjados.h"
 #include "geometry/principal/marcar_cubierta.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
-#include "geometry/principal/tests/prueba_importacion.h"
+#include "geometry/principal/tests/prueba_comandos.h"
+#include "library/libreria_reglas_dxf.h"
+#include "library/tipos_objeto.h"
 
 namespace {
 
-class GeneracionEnLaMuestra : public PruebaImportacion {
+class GeneracionEnLaMuestra : public PruebaComandos {
   protected:
     void SetUp() override {
-        PruebaImportacion::SetUp();
+        PruebaComandos::SetUp();
         ImportarMuestra();
     }
 
@@ -33,7 +40,7 @@ class GeneracionEnLaMuestra : public PruebaImportacion {
 
 TEST_F(GeneracionEnLaMuestra, CrearCubiertaOnTheUpperFloor) {
     ObjetoBase* planta = ElEdificio().BuscarPorNombre("Planta-Primera");
-    DosVeces([&] { CrearCubierta(*estado_, planta); });
+    DosVeces([&] { CrearCubierta(*estado_, Registro(*planta)); });
     for (int i = 0; i < planta->NumeroHijos(); ++i) {
         const ObjetoBase& espacio = *planta->ObtenerHijo(i);
         int cubiertas = 0;
@@ -42,6 +49,41 @@ TEST_F(GeneracionEnLaMuestra, CrearCubiertaOnTheUpperFloor) {
         }
         EXPECT_EQ(cubiertas, 1) << espacio.ObtenerNombre();
     }
+}
+
+TEST_F(GeneracionEnLaMuestra, WallGenerationOnTheCurrentFloor) {
+    ASSERT_EQ(estado_->plantaActual, "Planta-Baja");
+    DosVeces([&] { btnCrearMurosClick(*estado_); });
+}
+
+TEST_F(GeneracionEnLaMuestra, WallGenerationWithPartyWallRules) {
+    bdReglaDXF& reglas = *bdReglaDXF::Instancia(3);
+    reglas.CrearHijoConNombre("Regla-Medianera", kTipoReglaDXF, false);
+    ObjetoBase& regla = *reglas.BuscarPorNombre("Regla-Medianera");
+    regla.PonerTexto("Grupo", "Medianeras");
+    regla.PonerTexto("TipoLinea", "MEDIANERA");
+    regla.PonerTexto("Construccion", "Medianera-LP");
+    auto& contorno =
+        dynamic_cast<Poligono&>(*bdPoligonos::Instancia().BuscarPoligono("Poligono-6x6"));
+    for (const char* tipo : {"", "", "", "medianera"}) {
+        contorno.PonerValorTexto("Tipo Linea DXF", tipo);
+    }
+    DosVeces([&] { btnCrearMurosClick(*estado_); });
+    // Both floors: the spaces on that outline have their fourth side as a party wall.
+    int medianeras = 0;
+    for (const auto& ruta : std::vector<std::vector<std::string>>{
+             {"Planta-Baja", "Estar-Cocina"}, {"Planta-Primera", "Dormitorios"}}) {
+        const ObjetoBase& espacio = *Buscar(ruta);
+        for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+            const ObjetoBase& muro = *espacio.ObtenerHijo(i);
+            if (TextoPropiedad(muro, "Origen") == "ESPCO-V4") {
+                ++medianeras;
+                EXPECT_EQ(TextoPropiedad(muro, "Grupo"), "Medianeras") << muro.ObtenerNombre();
+                EXPECT_EQ(TextoPropiedad(muro, "Construcción"), "Medianera-LP");
+            }
+        }
+    }
+    EXPECT_GE(medianeras, 2);
 }
 
 TEST_F(GeneracionEnLaMuestra, SlabGeneration) {

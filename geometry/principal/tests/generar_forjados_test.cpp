@@ -30,30 +30,17 @@ const std::string kLosaSuelo = "5 SUELO Partición interior horizontal ADIABATIC
 const std::string kLosaTecho = "5 TECHO Partición interior horizontal ADIABATICO>Ninguno";
 
 template <typename Base>
-class PruebaForjadosSobre : public PruebaImportacionSobre<Base> {
+class PruebaForjadosSobre : public PruebaGeneracionSobre<Base> {
   protected:
     void SetUp() override {
-        PruebaImportacionSobre<Base>::SetUp();
-        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+        PruebaGeneracionSobre<Base>::SetUp();
         this->estado_->defectos->PonerTexto("PEConstruccionH", "Forjado-Defecto");
-    }
-    ObjetoBase* EspacioDe(std::string_view planta, std::string_view espacio) {
-        ObjetoBase* p = this->ElEdificio().BuscarPorNombre(planta);
-        return p == nullptr ? nullptr : p->BuscarPorNombre(espacio);
-    }
-    std::vector<std::string> De(std::string_view planta, std::string_view espacio) {
-        ObjetoBase* e = EspacioDe(planta, espacio);
-        return e == nullptr ? std::vector<std::string>{"sin espacio"} : Cerramientos(*e);
     }
     // The command, followed by the check of what it leaves behind.
     void Forjados() {
         const invariantes::Captura antes(*this->estado_, this->escena_);
         btnForjadosClick(*this->estado_);
         EXPECT_TRUE(invariantes::Comprobar(antes, *this->estado_, this->escena_));
-    }
-    bool Dibujado(int id) const {
-        const auto& dibujos = this->escena_.Dibujos();
-        return std::find(dibujos.begin(), dibujos.end(), id) != dibujos.end();
     }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Small projects for the tests of the generation commands: outlines in building coordinates,
-// floors and spaces as BDL blocks, and a plain view of a space's enclosures.
+// floors and spaces as BDL blocks, a plain view of a space's enclosures, and their fixture.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "envelope/muro.h"
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "model/defectos.h"
+#include "model/espacio.h"
 #include "platform/codificacion.h"
 
 namespace proyecto_generacion {
@@ -62,3 +64,27 @@ inline std::vector<std::string> Cerramientos(const ObjetoBase& espacio) {
 }
 
 }  // namespace proyecto_generacion
+
+// The import's fixture with general data (so that the tree is built), the spaces' enclosures by
+// floor and space name, and whether a drawing is still in the scene.
+template <typename Base>
+class PruebaGeneracionSobre : public PruebaImportacionSobre<Base> {
+  protected:
+    void SetUp() override {
+        PruebaImportacionSobre<Base>::SetUp();
+        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+    }
+    Espacio* EspacioDe(std::string_view planta, std::string_view espacio) {
+        ObjetoBase* p = this->ElEdificio().BuscarPorNombre(planta);
+        return p == nullptr ? nullptr : dynamic_cast<Espacio*>(p->BuscarPorNombre(espacio));
+    }
+    std::vector<std::string> De(std::string_view planta, std::string_view espacio) {
+        const Espacio* e = EspacioDe(planta, espacio);
+        return e == nullptr ? std::vector<std::string>{"sin espacio"}
+                            : proyecto_generacion::Cerramientos(*e);
+    }
+    bool Dibujado(int id) const {
+        const auto& dibujos = this->escena_.Dibujos();
+        return std::find(dibujos.begin(), dibujos.end(), id) != dibujos.end();
+    }
+};
