@@ -1,12 +1,14 @@
 // The building's 3-D scene of the 64x block of flats made from the sample project (64 dwellings
 // of five spaces), built by the project import as the geometry window builds it.
 //
-// Timed: the import drawing into the recording scene (the import alone) and into the real scene;
-// the difference is what building the scene adds. Then hiding everything, and showing one floor
-// after everything was hidden. Without a display the view is a renderer alone (the scene's own
-// cost); with a display (DISPLAY set, e.g. under xvfb-run -a) also into an off-screen window,
-// rendering as the real view does, which adds the two renders of every window's addition and the
-// render of a shown floor.
+// Timed: the import drawing into the recording scene (the import alone) and into the real scene,
+// up to a view ready to render the floor the import leaves shown (its pipelines built, its actors
+// in the renderer); the difference is what building the scene adds. Then hiding everything, and
+// showing one floor after everything was hidden: the first time, which builds that floor's
+// pipelines, and again. Without a display the view is a renderer alone (the scene's own cost);
+// with a display (DISPLAY set, e.g. under xvfb-run -a) also into an off-screen window, rendering
+// as the real view does, which adds the two renders of every window's addition and the render of
+// a shown floor. Each case is repeated; compare the medians.
 
 #include <benchmark/benchmark.h>
 #include <vtkRenderWindow.h>
@@ -74,7 +76,12 @@ struct Importado {
         estado.reset();
         programa.reset();
     }
-    void Importar() { ImportarBDL(*estado, *lector); }
+    void Importar() {
+        ImportarBDL(*estado, *lector);
+        if (escena != nullptr) {
+            escena->PrepararVista();
+        }
+    }
 
     std::unique_ptr<Vedificio> escena;
     std::unique_ptr<banco::Programa> programa;
@@ -90,6 +97,7 @@ std::unique_ptr<VistaRenderer> Vista(int caso) {
 void BM_Importar(benchmark::State& state) {
     const int caso = static_cast<int>(state.range(0));
     int dibujos = 0;
+    int construidos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto vista = Vista(caso);
@@ -100,12 +108,14 @@ void BM_Importar(benchmark::State& state) {
         dibujos = importado->escena != nullptr
                       ? importado->escena->NumeroRegistros()
                       : static_cast<int>(importado->programa->escena.Dibujos().size());
+        construidos = importado->escena != nullptr ? importado->escena->RegistrosConstruidos() : 0;
         importado.reset();
         vista.reset();
         state.ResumeTiming();
     }
     state.counters["espacios"] = Bloque().espacios;
     state.counters["dibujos"] = dibujos;
+    state.counters["construidos"] = construidos;
 }
 
 void BM_OcultarTodos(benchmark::State& state) {
@@ -120,12 +130,41 @@ void BM_OcultarTodos(benchmark::State& state) {
     }
 }
 
+std::string PlantaIntermedia() {
+    const Edificio& edificio = ObtenerEdificio("Edificio");
+    return edificio.ObtenerHijo(edificio.NumeroHijos() / 2)->ObtenerNombre();
+}
+
+// A floor shown for the first time: its pipelines are built by the showing.
+void BM_MostrarUnaPlantaPrimeraVez(benchmark::State& state) {
+    int nuevos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto vista = Vista(static_cast<int>(state.range(0)));
+        auto importado = std::make_unique<Importado>(vista.get());
+        importado->Importar();
+        const std::string planta = PlantaIntermedia();
+        importado->escena->OcultarTodos();
+        const int antes = importado->escena->RegistrosConstruidos();
+        state.ResumeTiming();
+        importado->escena->MostrarPlanta(planta);
+        state.PauseTiming();
+        nuevos = importado->escena->RegistrosConstruidos() - antes;
+        importado.reset();
+        vista.reset();
+        state.ResumeTiming();
+    }
+    state.counters["construidos"] = nuevos;
+}
+
+// The same floor shown again after hiding everything: its pipelines exist.
 void BM_MostrarUnaPlanta(benchmark::State& state) {
     auto vista = Vista(static_cast<int>(state.range(0)));
     Importado importado(vista.get());
     importado.Importar();
-    const Edificio& edificio = ObtenerEdificio("Edificio");
-    const std::string planta = edificio.ObtenerHijo(edificio.NumeroHijos() / 2)->ObtenerNombre();
+    const std::string planta = PlantaIntermedia();
+    importado.escena->OcultarTodos();
+    importado.escena->MostrarPlanta(planta);
     for (auto _ : state) {
         state.PauseTiming();
         importado.escena->OcultarTodos();
@@ -143,11 +182,12 @@ void Casos(benchmark::internal::Benchmark* b, bool conGrabadora) {
     if (std::getenv("DISPLAY") != nullptr) {
         b->Arg(2);
     }
-    b->Unit(benchmark::kMillisecond);
+    b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_Importar)->Apply([](auto* b) { Casos(b, true); }) -> Iterations(3);
 BENCHMARK(BM_OcultarTodos)->Apply([](auto* b) { Casos(b, false); });
+BENCHMARK(BM_MostrarUnaPlantaPrimeraVez)->Apply([](auto* b) { Casos(b, false); }) -> Iterations(5);
 BENCHMARK(BM_MostrarUnaPlanta)->Apply([](auto* b) { Casos(b, false); });
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
+#include <utility>
 
 #include "common/coordenadas.h"
 #include "geometry/escena/vista_escena.h"
@@ -23,13 +25,17 @@ constexpr double kSeparacionCaras = 0.003;
 // How near a point must be to its floor's level to lie on it.
 constexpr double kToleranciaNivel = 0.01;
 
-vtkSmartPointer<vtkCellArray> CeldaPoligono(vtkIdType n) {
-    auto celdas = vtkSmartPointer<vtkCellArray>::New();
-    celdas->InsertNextCell(n);
-    for (vtkIdType i = 0; i < n; ++i) {
-        celdas->InsertCellPoint(i);
+// The unit normal of a polygon, its points counter-clockwise about it.
+std::array<double, 3> Normal(const std::vector<std::array<float, 3>>& coordenadas) {
+    auto puntos = vtkSmartPointer<vtkPoints>::New();
+    puntos->SetNumberOfPoints(static_cast<vtkIdType>(coordenadas.size()));
+    for (size_t i = 0; i < coordenadas.size(); ++i) {
+        const auto& p = coordenadas[i];
+        puntos->SetPoint(static_cast<vtkIdType>(i), p[0], p[1], p[2]);
     }
-    return celdas;
+    std::array<double, 3> normal = {0.0, 0.0, 0.0};
+    vtkPolygon::ComputeNormal(puntos, normal.data());
+    return normal;
 }
 
 }  // namespace
@@ -43,10 +49,14 @@ void Vedificio::PonerVista(VistaEscena* nueva) {
     rendererVista = nueva != nullptr ? nueva->Renderer() : nullptr;
 }
 
-vtkSmartPointer<vtkPoints> Vedificio::LeerPuntos(const Coordenadas& origen) {
+vtkPicker* Vedificio::Picker() {
+    PrepararVista();
+    return picker;
+}
+
+void Vedificio::LeerPuntos(const Coordenadas& origen, poligono& registro) {
     const int n = origen.NumeroPuntos();
-    auto puntos = vtkSmartPointer<vtkPoints>::New();
-    puntos->SetNumberOfPoints(n);
+    registro.coordenadas.resize(static_cast<size_t>(std::max(n, 0)));
     for (int i = 0; i < n; ++i) {
         float x = 0.0F;
         float y = 0.0F;
@@ -56,15 +66,38 @@ vtkSmartPointer<vtkPoints> Vedificio::LeerPuntos(const Coordenadas& origen) {
         rectangulo.xMax = std::max(rectangulo.xMax, x);
         rectangulo.yMin = std::min(rectangulo.yMin, y);
         rectangulo.yMax = std::max(rectangulo.yMax, y);
-        puntos->SetPoint(i, x, y, z);
+        registro.coordenadas[static_cast<size_t>(i)] = {x, y, z};
     }
-    return puntos;
+}
+
+void Vedificio::AspectoInicial(poligono& r) const {
+    r.aspectoSuperficie.color = ColorSuperficie(r.tipo);
+    r.aspectoContorno.color = ColorContorno(r.tipo);
+    std::optional<std::array<double, 3>> desplazamiento = DesplazamientoFijo(r.tipo);
+    if (SeColocaPorNivel(r.tipo)) {
+        desplazamiento = DesplazamientoPorNivel(PosicionRespectoPlanta(r));
+    }
+    if (desplazamiento) {
+        r.aspectoSuperficie.posicion = *desplazamiento;
+        r.aspectoContorno.posicion = *desplazamiento;
+    }
+    if (r.tipo == kDibujoEspacio) {
+        r.aspectoSuperficie.opacidad = 0.5;
+    }
+    if (r.tipo == kDibujoVentana && !r.coordenadas.empty()) {
+        r.aspectoCaraOpuesta.color = ColorSuperficie(kDibujoVentana);
+        const std::array<double, 3> normal = Normal(r.coordenadas);
+        for (size_t i = 0; i < 3; ++i) {
+            r.aspectoSuperficie.posicion[i] = kSeparacionCaras * normal[i];
+            r.aspectoCaraOpuesta.posicion[i] = -kSeparacionCaras * normal[i];
+            r.aspectoContorno.posicion[i] = kSeparacionCaras * normal[i];
+        }
+    }
 }
 
 void Vedificio::AnadirElemento(const Coordenadas& origen, int id, int tipo, std::string_view planta,
                                std::string_view espacio, std::string_view elemento,
                                ObjetoBase* objeto) {
-    const vtkIdType n = origen.NumeroPuntos();
     poligono& r = registros.emplace_back();
     porId[id].push_back(std::prev(registros.end()));
     r.nombrePlanta = planta;
@@ -77,84 +110,24 @@ void Vedificio::AnadirElemento(const Coordenadas& origen, int id, int tipo, std:
     if (tipo == kDibujoPlanta && primeraPlantaVigente) {
         primeraPlanta.try_emplace(r.nombrePlanta, &r);
     }
-
-    r.actorSuperficie = vtkSmartPointer<vtkActor>::New();
-    r.actorCaraOpuesta = vtkSmartPointer<vtkActor>::New();
-    r.mapperContorno = vtkSmartPointer<vtkPolyDataMapper>::New();
-    r.actorContorno = vtkSmartPointer<vtkActor>::New();
-    r.puntos = LeerPuntos(origen);
-
-    r.filtroTriangulos = vtkSmartPointer<vtkTriangleFilter>::New();
-    r.datosPoligono = vtkSmartPointer<vtkPolyData>::New();
-    r.mapperSuperficie = vtkSmartPointer<vtkPolyDataMapper>::New();
-    r.celdas = CeldaPoligono(n);
-    r.datosPoligono->SetPoints(r.puntos);
-    r.datosPoligono->SetPolys(r.celdas);
-    r.filtroTriangulos->SetInputData(r.datosPoligono);
-    r.mapperSuperficie->SetInputConnection(r.filtroTriangulos->GetOutputPort());
-    r.mapperContorno->SetInputData(r.datosPoligono);
-    r.actorSuperficie->SetMapper(r.mapperSuperficie);
-    r.actorCaraOpuesta->SetMapper(r.mapperSuperficie);
-    r.actorContorno->SetMapper(r.mapperContorno);
-
+    LeerPuntos(origen, r);
     vtkObject::GlobalWarningDisplayOff();
+    AspectoInicial(r);
 
-    if (const auto color = ColorSuperficie(tipo)) {
-        PonerColor(r.actorSuperficie, *color);
-    }
-    PonerColor(r.actorContorno, ColorContorno(tipo));
-    std::optional<std::array<double, 3>> desplazamiento = DesplazamientoFijo(tipo);
-    if (SeColocaPorNivel(tipo)) {
-        desplazamiento = DesplazamientoPorNivel(PosicionRespectoPlanta(r));
-    }
-    if (desplazamiento) {
-        r.actorSuperficie->SetPosition(desplazamiento->data());
-        r.actorContorno->SetPosition(desplazamiento->data());
-    }
-
-    r.actorContorno->GetProperty()->SetRepresentationToWireframe();
-    vtkProperty* superficie = r.actorSuperficie->GetProperty();
-    superficie->SetDiffuse(0.3);
-    superficie->SetAmbient(0.7);
-    superficie->SetSpecular(0.0);
-    superficie->SetOpacity(1.0);
-    if (tipo == kDibujoVentana) {
-        r.actorCaraOpuesta->GetProperty()->SetOpacity(1.0);
-    }
-    if (tipo == kDibujoEspacio) {
-        superficie->SetOpacity(0.5);
-    }
-
+    const size_t n = r.coordenadas.size();
     if (n < 1) {
         return;
     }
-    PonerActor(r.actorSuperficie);
-    if (n >= 2) {
-        PonerActor(r.actorContorno);
+    PonerSuperficie(r);
+    // A window's edges go in even with a single point.
+    if (n >= 2 || tipo == kDibujoVentana) {
+        PonerActor(r, kActorContorno);
     }
     if (tipo == kDibujoVentana) {
-        PonerActor(r.actorCaraOpuesta);
-        const ColorRGB color = *ColorSuperficie(kDibujoVentana);
-        PonerColor(r.actorSuperficie, color);
-        PonerColor(r.actorCaraOpuesta, color);
-        double normal[3] = {0.0, 0.0, 0.0};
-        vtkPolygon::ComputeNormal(r.puntos, normal);
-        double delante[3];
-        double detras[3];
-        for (int i = 0; i < 3; ++i) {
-            delante[i] = kSeparacionCaras * normal[i];
-            detras[i] = -kSeparacionCaras * normal[i];
-        }
-        r.actorSuperficie->SetPosition(delante);
-        r.actorCaraOpuesta->SetPosition(detras);
-        r.actorContorno->SetPosition(delante);
-        // Put back after the window's other face, so that they are drawn over it.
-        QuitarActor(r.actorSuperficie);
-        QuitarActor(r.actorContorno);
-        Redibujar();
-        PonerActor(r.actorSuperficie);
-        PonerActor(r.actorContorno);
-        Redibujar();
+        // A window's addition renders the view twice, as it stands; its own actors come with
+        // the next redraw.
+        Renderizar();
+        Renderizar();
     }
     r.estado = 1;
 }
@@ -162,42 +135,29 @@ void Vedificio::AnadirElemento(const Coordenadas& origen, int id, int tipo, std:
 void Vedificio::ActualizarElemento(const Coordenadas& origen, int id, int tipo,
                                    std::string_view /*planta*/, std::string_view /*espacio*/,
                                    std::string_view elemento) {
-    poligono* r = BuscarRegistro(id);
+    poligono* r = Buscar(id);
     if (r == nullptr) {
         return;
     }
     if (r->estado == 1) {
-        QuitarActor(r->actorSuperficie);
-        if (r->tipo == kDibujoVentana) {
-            QuitarActor(r->actorCaraOpuesta);
-        }
+        QuitarSuperficie(*r);
     }
-    const vtkIdType n = origen.NumeroPuntos();
-    r->puntos = LeerPuntos(origen);
+    LeerPuntos(origen, *r);
     r->tipo = tipo;
     primeraPlantaVigente = false;  // the kind or a floor's name may change
-
-    r->celdas = CeldaPoligono(n);
-    r->datosPoligono = vtkSmartPointer<vtkPolyData>::New();
-    r->datosPoligono->SetPoints(r->puntos);
-    if (n >= 2) {
-        r->datosPoligono->SetPolys(r->celdas);
+    const size_t n = r->coordenadas.size();
+    r->conCeldas = n >= 2;
+    if (r->Construido()) {
+        RehacerGeometria(*r);
     }
-    r->filtroTriangulos->SetInputData(r->datosPoligono);
-    r->mapperContorno->SetInputData(r->datosPoligono);
-    r->actorSuperficie->SetMapper(r->mapperSuperficie);
-    r->actorCaraOpuesta->SetMapper(r->mapperSuperficie);
 
     // A hidden item stays hidden: its edges come back only when it is shown.
-    QuitarActor(r->actorContorno);
+    QuitarActor(*r, kActorContorno);
     if (r->estado == 1 && n >= 2) {
-        PonerActor(r->actorContorno);
+        PonerActor(*r, kActorContorno);
     }
     if (r->estado == 1) {
-        PonerActor(r->actorSuperficie);
-        if (r->tipo == kDibujoVentana) {
-            PonerActor(r->actorCaraOpuesta);
-        }
+        PonerSuperficie(*r);
     }
 
     if (r->tipo == kDibujoPlanta) {
@@ -237,15 +197,24 @@ int Vedificio::EliminarElemento(int id) {
     }
     const auto registro = entrada->second.front();
     poligono* r = &*registro;
+    // A removal comes alone, not in bulk like additions: the view is readied first, so that it
+    // ends holding every shown item but this one.
+    if (!r->Construido()) {
+        r->actoresPedidos = 0;
+    }
+    PrepararVista();
     if (r->tipo == kDibujoPlanta) {
         primeraPlantaVigente = false;
     }
-    QuitarActor(r->actorContorno);
+    QuitarActor(*r, kActorContorno);
     if (r->estado == 1 || r->idDibujo == idResaltado) {
         if (r->idDibujo == idResaltado) {
             idResaltado = -1;
         }
         QuitarSuperficie(*r);
+    }
+    if (r->Construido()) {
+        --construidos;
     }
     entrada->second.erase(entrada->second.begin());
     if (entrada->second.empty()) {
@@ -255,9 +224,57 @@ int Vedificio::EliminarElemento(int id) {
     return id;
 }
 
-poligono* Vedificio::BuscarRegistro(int id) {
+poligono* Vedificio::Buscar(int id) {
     const auto entrada = porId.find(id);
     return entrada == porId.end() ? nullptr : &*entrada->second.front();
+}
+
+poligono* Vedificio::BuscarRegistro(int id) {
+    poligono* r = Buscar(id);
+    if (r != nullptr) {
+        Construir(*r);
+    }
+    return r;
+}
+
+bool Vedificio::Construido(int id) const {
+    const auto entrada = porId.find(id);
+    return entrada != porId.end() && entrada->second.front()->Construido();
+}
+
+const std::list<poligono>& Vedificio::Registros() const {
+    for (poligono& r : registros) {
+        Construir(r);
+    }
+    hayPendientes = false;
+    return registros;
+}
+
+void Vedificio::Construir(poligono& registro) const {
+    if (registro.Construido()) {
+        return;
+    }
+    ConstruirDibujo(registro);
+    ++construidos;
+    // A window's back face first, so that its front face and edges are drawn over it.
+    const unsigned pedidos = std::exchange(registro.actoresPedidos, 0U);
+    for (const ActorRegistro actor : {kActorCaraOpuesta, kActorSuperficie, kActorContorno}) {
+        if ((pedidos & actor) != 0) {
+            PonerActor(registro, actor);
+        }
+    }
+}
+
+void Vedificio::PrepararVista() {
+    if (!hayPendientes) {
+        return;
+    }
+    for (poligono& r : registros) {
+        if (r.actoresPedidos != 0) {
+            Construir(r);
+        }
+    }
+    hayPendientes = false;
 }
 
 const poligono* Vedificio::PrimeraPlanta(const std::string& nombre) const {
@@ -276,14 +293,14 @@ const poligono* Vedificio::PrimeraPlanta(const std::string& nombre) const {
 
 PosicionPlanta Vedificio::PosicionRespectoPlanta(const poligono& registro) const {
     const poligono* planta = PrimeraPlanta(registro.nombrePlanta);
-    if (planta == nullptr || planta->puntos->GetNumberOfPoints() == 0) {
+    if (planta == nullptr || planta->coordenadas.empty()) {
         return PosicionPlanta::Apoyado;
     }
-    const double z0 = planta->puntos->GetPoint(0)[2];
-    const vtkIdType n = registro.puntos->GetNumberOfPoints();
-    vtkIdType enNivel = 0;
-    for (vtkIdType i = 0; i < n; ++i) {
-        if (std::fabs(registro.puntos->GetPoint(i)[2] - z0) < kToleranciaNivel) {
+    const double z0 = planta->coordenadas.front()[2];
+    const size_t n = registro.coordenadas.size();
+    size_t enNivel = 0;
+    for (const auto& p : registro.coordenadas) {
+        if (std::fabs(static_cast<double>(p[2]) - z0) < kToleranciaNivel) {
             ++enNivel;
         }
     }
@@ -296,29 +313,46 @@ PosicionPlanta Vedificio::PosicionRespectoPlanta(const poligono& registro) const
 // The renderer's AddActor first scans all its props for this one, which made building a large
 // scene quadratic. A prop in a renderer lists the renderer among its consumers (a short list),
 // so the test is made there and the prop added as AddActor adds it.
-void Vedificio::PonerActor(vtkActor* actor) const {
-    if (rendererVista != nullptr && actor->IsConsumer(rendererVista) == 0) {
-        rendererVista->GetViewProps()->AddItem(actor);
-        actor->AddConsumer(rendererVista);
+void Vedificio::PonerActor(poligono& registro, ActorRegistro actor) const {
+    if (rendererVista == nullptr) {
+        return;
+    }
+    if (!registro.Construido()) {
+        registro.actoresPedidos |= actor;
+        hayPendientes = true;
+        return;
+    }
+    vtkActor* a = Actor(registro, actor);
+    if (a->IsConsumer(rendererVista) == 0) {
+        rendererVista->GetViewProps()->AddItem(a);
+        a->AddConsumer(rendererVista);
     }
 }
 
-void Vedificio::QuitarActor(vtkActor* actor) const {
-    if (rendererVista != nullptr && actor->IsConsumer(rendererVista) != 0) {
-        rendererVista->RemoveActor(actor);
+void Vedificio::QuitarActor(poligono& registro, ActorRegistro actor) const {
+    if (rendererVista == nullptr) {
+        return;
+    }
+    if (!registro.Construido()) {
+        registro.actoresPedidos &= ~static_cast<unsigned>(actor);
+        return;
+    }
+    vtkActor* a = Actor(registro, actor);
+    if (a->IsConsumer(rendererVista) != 0) {
+        rendererVista->RemoveActor(a);
     }
 }
 
-void Vedificio::PonerSuperficie(poligono& registro) const {
-    PonerActor(registro.actorSuperficie);
+void Vedificio::PonerSuperficie(poligono& registro) {
+    PonerActor(registro, kActorSuperficie);
     if (registro.tipo == kDibujoVentana) {
-        PonerActor(registro.actorCaraOpuesta);
+        PonerActor(registro, kActorCaraOpuesta);
     }
 }
 
 void Vedificio::QuitarSuperficie(poligono& registro) const {
-    QuitarActor(registro.actorSuperficie);
+    QuitarActor(registro, kActorSuperficie);
     if (registro.tipo == kDibujoVentana) {
-        QuitarActor(registro.actorCaraOpuesta);
+        QuitarActor(registro, kActorCaraOpuesta);
     }
 }

@@ -7,6 +7,11 @@
 // of that id in that order, through an index, so that a building of thousands of drawings is not
 // walked for each one. The scene adds its actors to the view's renderer only once a view is set.
 //
+// A record gets its VTK objects the first time they are needed: when the view is to show it (at
+// the next render through Redibujar, a display operation, a removal, the plan view or a pick), or
+// when a caller reads it through BuscarRegistro or Registros. Importing a building with thousands
+// of drawings of which one floor is shown thus builds that floor's pipelines only.
+//
 //   Vedificio escena;
 //   escena.PonerVista(&vista);
 //   PonerEscenaActual(&escena);  // the model now draws here
@@ -49,7 +54,8 @@ class Vedificio : public EscenaEdificio {
     // The view's interactor and the scene's picker, for picking in the view.
     void PonerInteractor(vtkRenderWindowInteractor* interactor) { interactorVista = interactor; }
     vtkRenderWindowInteractor* Interactor() const { return interactorVista; }
-    vtkPicker* Picker() const { return picker; }
+    // With every shown item's actors in the renderer, as a pick needs them.
+    vtkPicker* Picker();
 
     // Drawing service.
     void AnadirElemento(const Coordenadas& puntos, int id, int tipo, std::string_view planta,
@@ -63,6 +69,7 @@ class Vedificio : public EscenaEdificio {
     void AnadirSombreamiento(const Coordenadas& puntos, int id, int tipo, std::string_view planta,
                              std::string_view espacio, std::string_view etiqueta) override;
     int EliminarElemento(int id) override;
+    // The record with its VTK objects, built now if they were not.
     poligono* BuscarRegistro(int id);
     // The level test of an enclosure against the first floor record of its floor's name.
     PosicionPlanta PosicionRespectoPlanta(const poligono& registro) const;
@@ -83,29 +90,48 @@ class Vedificio : public EscenaEdificio {
     // next selection takes it out again.
     void SeleccionarEnArbol(int id);
     void RestaurarColores();  // no render
+    // Readies the view (PrepararVista), then renders it.
     void Redibujar() override;
+    // Builds the records whose actors the renderer is due to hold and puts the actors in, so
+    // that the renderer holds every shown item.
+    void PrepararVista();
 
-    const std::list<poligono>& Registros() const { return registros; }
+    // Every record with its VTK objects, built now where they were not.
+    const std::list<poligono>& Registros() const;
     int NumeroRegistros() const { return static_cast<int>(registros.size()); }
+    // Whether the record of that id has its VTK objects yet; false when none bears the id.
+    bool Construido(int id) const;
+    int RegistrosConstruidos() const { return construidos; }
     int IdResaltado() const { return idResaltado; }
     const RectanguloPlanta& Rectangulo() const { return rectangulo; }
 
   private:
-    vtkSmartPointer<vtkPoints> LeerPuntos(const Coordenadas& origen);
+    void LeerPuntos(const Coordenadas& origen, poligono& registro);
+    // The look of a new record's actors, by its kind and, for walls, its level.
+    void AspectoInicial(poligono& registro) const;
+    poligono* Buscar(int id);  // without building
     const poligono* PrimeraPlanta(const std::string& nombre) const;
+    // Building changes nothing a caller sees of the scene: the look and the shown state are
+    // the same before and after; only the VTK objects come into being.
+    void Construir(poligono& registro) const;
     void ColorNormal(poligono& registro) const;
     void ColorResaltado(poligono& registro) const;
-    void PonerActor(vtkActor* actor) const;
-    void QuitarActor(vtkActor* actor) const;
-    void PonerSuperficie(poligono& registro) const;  // a window's back face too
+    // Into and out of the renderer; for a record not built yet, noted for its build.
+    void PonerActor(poligono& registro, ActorRegistro actor) const;
+    void QuitarActor(poligono& registro, ActorRegistro actor) const;
+    void PonerSuperficie(poligono& registro);  // a window's back face too
     void QuitarSuperficie(poligono& registro) const;
+    // Renders the view as it stands, without building anything.
+    void Renderizar();
 
     VistaEscena* vista = nullptr;
     vtkRenderer* rendererVista = nullptr;
     vtkRenderWindowInteractor* interactorVista = nullptr;
     vtkSmartPointer<vtkPicker> picker;
 
-    std::list<poligono> registros;  // in the order of their addition
+    // In the order of their addition; mutable since their VTK objects are built when first
+    // read.
+    mutable std::list<poligono> registros;
     // Each id's records, in list order.
     std::unordered_map<int, std::vector<std::list<poligono>::iterator>> porId;
     // The first floor record of each floor name, for the level test; an addition keeps it, any
@@ -113,5 +139,8 @@ class Vedificio : public EscenaEdificio {
     mutable std::unordered_map<std::string, const poligono*> primeraPlanta;
     mutable bool primeraPlantaVigente = true;
     int idResaltado = -1;
+    mutable int construidos = 0;
+    // Some record not built has actors due in the renderer.
+    mutable bool hayPendientes = false;
     RectanguloPlanta rectangulo;
 };

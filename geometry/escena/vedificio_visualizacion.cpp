@@ -15,10 +15,9 @@
 namespace {
 
 void PonerOpacidad(poligono& registro, double opacidad) {
-    registro.actorSuperficie->GetProperty()->SetOpacity(opacidad);
-    vtkActor* segundo = registro.tipo == kDibujoVentana ? registro.actorCaraOpuesta.Get()
-                                                        : registro.actorContorno.Get();
-    segundo->GetProperty()->SetOpacity(opacidad);
+    PonerOpacidad(registro, kActorSuperficie, opacidad);
+    PonerOpacidad(registro, registro.tipo == kDibujoVentana ? kActorCaraOpuesta : kActorContorno,
+                  opacidad);
 }
 
 }  // namespace
@@ -28,19 +27,19 @@ void Vedificio::ColorNormal(poligono& registro) const {
     if (!color) {
         return;
     }
-    PonerColor(registro.actorSuperficie, *color);
+    PonerColor(registro, kActorSuperficie, *color);
     if (registro.tipo == kDibujoVentana) {
-        PonerColor(registro.actorCaraOpuesta, *color);
+        PonerColor(registro, kActorCaraOpuesta, *color);
     }
     if (registro.tipo == kDibujoSombreamiento) {
-        PonerColor(registro.actorContorno, ColorContorno(kDibujoSombreamiento));
+        PonerColor(registro, kActorContorno, ColorContorno(kDibujoSombreamiento));
     }
 }
 
 void Vedificio::ColorResaltado(poligono& registro) const {
-    PonerColor(registro.actorSuperficie, kColorResaltado);
+    PonerColor(registro, kActorSuperficie, kColorResaltado);
     if (registro.tipo == kDibujoVentana) {
-        PonerColor(registro.actorCaraOpuesta, kColorResaltado);
+        PonerColor(registro, kActorCaraOpuesta, kColorResaltado);
     }
 }
 
@@ -62,7 +61,7 @@ void Vedificio::OcultarTodos() {
         if (r.estado == 1) {
             r.estado = 0;
             QuitarSuperficie(r);
-            QuitarActor(r.actorContorno);
+            QuitarActor(r, kActorContorno);
         }
     }
 }
@@ -74,7 +73,7 @@ void Vedificio::MostrarPlanta(std::string_view planta) {
         if (r.nombrePlanta == planta && r.estado == 0) {
             r.estado = 1;
             PonerSuperficie(r);
-            PonerActor(r.actorContorno);
+            PonerActor(r, kActorContorno);
         }
     }
     Redibujar();
@@ -86,7 +85,7 @@ void Vedificio::MostrarElementos(const std::vector<std::string>& ids) {
         if (buscados.contains(std::to_string(r.idDibujo))) {
             r.estado = 1;
             PonerSuperficie(r);
-            PonerActor(r.actorContorno);
+            PonerActor(r, kActorContorno);
         }
     }
     Redibujar();
@@ -116,6 +115,7 @@ void Vedificio::VistaPlanta() {
     if (rendererVista == nullptr) {
         return;
     }
+    PrepararVista();  // the camera is fitted to the shown items
     vtkCamera* camara = rendererVista->GetActiveCamera();
     camara->ParallelProjectionOff();
     const double cx = static_cast<int>((rectangulo.xMin + rectangulo.xMax) * 0.5F);
@@ -140,7 +140,7 @@ void Vedificio::VistaPlanta() {
 
 void Vedificio::ResaltarElemento(int id) {
     if (idResaltado != -1) {
-        if (poligono* anterior = BuscarRegistro(idResaltado)) {
+        if (poligono* anterior = Buscar(idResaltado)) {
             ColorNormal(*anterior);
         }
     }
@@ -148,7 +148,7 @@ void Vedificio::ResaltarElemento(int id) {
     if (id == -1) {
         return;
     }
-    if (poligono* r = BuscarRegistro(id)) {
+    if (poligono* r = Buscar(id)) {
         ColorResaltado(*r);
         if (r->estado == 0) {
             r->estado = 1;
@@ -160,7 +160,7 @@ void Vedificio::ResaltarElemento(int id) {
 
 void Vedificio::SeleccionarEnArbol(int id) {
     if (idResaltado != -1) {
-        if (poligono* anterior = BuscarRegistro(idResaltado)) {
+        if (poligono* anterior = Buscar(idResaltado)) {
             ColorNormal(*anterior);
             if (anterior->estado == 0) {
                 QuitarSuperficie(*anterior);
@@ -168,7 +168,7 @@ void Vedificio::SeleccionarEnArbol(int id) {
         }
     }
     idResaltado = id;
-    if (poligono* r = BuscarRegistro(id)) {
+    if (poligono* r = Buscar(id)) {
         ColorResaltado(*r);
         if (r->estado == 0) {
             PonerSuperficie(*r);
@@ -184,6 +184,11 @@ void Vedificio::RestaurarColores() {
 }
 
 void Vedificio::Redibujar() {
+    PrepararVista();
+    Renderizar();
+}
+
+void Vedificio::Renderizar() {
     if (vista != nullptr) {
         vista->Renderizar();
     }
