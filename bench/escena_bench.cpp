@@ -173,6 +173,26 @@ void BM_MostrarUnaPlanta(benchmark::State& state) {
     }
 }
 
+// Everything shown for the first time after the import: every item's surface is built.
+void BM_MostrarTodosPrimeraVez(benchmark::State& state) {
+    int nuevos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto vista = Vista(static_cast<int>(state.range(0)));
+        auto importado = std::make_unique<Importado>(vista.get());
+        importado->Importar();
+        const int antes = importado->escena->RegistrosConstruidos();
+        state.ResumeTiming();
+        importado->escena->MostrarTodos();
+        state.PauseTiming();
+        nuevos = importado->escena->RegistrosConstruidos() - antes;
+        importado.reset();
+        vista.reset();
+        state.ResumeTiming();
+    }
+    state.counters["construidos"] = nuevos;
+}
+
 // With a display, each case also runs into an off-screen window.
 void Casos(benchmark::internal::Benchmark* b, bool conGrabadora) {
     if (conGrabadora) {
@@ -188,6 +208,7 @@ void Casos(benchmark::internal::Benchmark* b, bool conGrabadora) {
 BENCHMARK(BM_Importar)->Apply([](auto* b) { Casos(b, true); }) -> Iterations(3);
 BENCHMARK(BM_OcultarTodos)->Apply([](auto* b) { Casos(b, false); });
 BENCHMARK(BM_MostrarUnaPlantaPrimeraVez)->Apply([](auto* b) { Casos(b, false); }) -> Iterations(5);
+BENCHMARK(BM_MostrarTodosPrimeraVez)->Apply([](auto* b) { Casos(b, false); }) -> Iterations(2);
 BENCHMARK(BM_MostrarUnaPlanta)->Apply([](auto* b) { Casos(b, false); });
 
 }  // namespace

@@ -62,54 +62,59 @@ vtkActor* Actor(const poligono& r, ActorRegistro actor) {
 }
 
 void PonerColor(poligono& r, ActorRegistro actor, const ColorRGB& color) {
-    if (r.Construido()) {
-        PonerColor(Actor(r, actor), color);
+    if (vtkActor* a = Actor(r, actor)) {
+        PonerColor(a, color);
     } else {
         Aspecto(r, actor).color = color;
     }
 }
 
 void PonerOpacidad(poligono& r, ActorRegistro actor, double opacidad) {
-    if (r.Construido()) {
-        Actor(r, actor)->GetProperty()->SetOpacity(opacidad);
+    if (vtkActor* a = Actor(r, actor)) {
+        a->GetProperty()->SetOpacity(opacidad);
     } else {
         Aspecto(r, actor).opacidad = opacidad;
     }
 }
 
-void ConstruirDibujo(poligono& r) {
-    if (r.Construido()) {
-        return;
+void ConstruirDibujo(poligono& r, unsigned actores) {
+    if (!r.Construido()) {
+        HacerGeometria(r);
+        r.filtroTriangulos = vtkSmartPointer<vtkTriangleFilter>::New();
+        r.filtroTriangulos->SetInputData(r.datosPoligono);
+        r.mapperSuperficie = vtkSmartPointer<vtkPolyDataMapper>::New();
+        r.mapperSuperficie->SetInputConnection(r.filtroTriangulos->GetOutputPort());
+        r.actorSuperficie = vtkSmartPointer<vtkActor>::New();
+        r.actorSuperficie->SetMapper(r.mapperSuperficie);
+        vtkProperty* superficie = r.actorSuperficie->GetProperty();
+        superficie->SetDiffuse(0.3);
+        superficie->SetAmbient(0.7);
+        superficie->SetSpecular(0.0);
+        DarAspecto(r.actorSuperficie, r.aspectoSuperficie);
     }
-    HacerGeometria(r);
-    r.filtroTriangulos = vtkSmartPointer<vtkTriangleFilter>::New();
-    r.filtroTriangulos->SetInputData(r.datosPoligono);
-    r.mapperSuperficie = vtkSmartPointer<vtkPolyDataMapper>::New();
-    r.mapperSuperficie->SetInputConnection(r.filtroTriangulos->GetOutputPort());
-    r.mapperContorno = vtkSmartPointer<vtkPolyDataMapper>::New();
-    r.mapperContorno->SetInputData(r.datosPoligono);
-
-    r.actorSuperficie = vtkSmartPointer<vtkActor>::New();
-    r.actorCaraOpuesta = vtkSmartPointer<vtkActor>::New();
-    r.actorContorno = vtkSmartPointer<vtkActor>::New();
-    r.actorSuperficie->SetMapper(r.mapperSuperficie);
-    r.actorCaraOpuesta->SetMapper(r.mapperSuperficie);
-    r.actorContorno->SetMapper(r.mapperContorno);
-
-    vtkProperty* superficie = r.actorSuperficie->GetProperty();
-    superficie->SetDiffuse(0.3);
-    superficie->SetAmbient(0.7);
-    superficie->SetSpecular(0.0);
-    r.actorContorno->GetProperty()->SetRepresentationToWireframe();
-    DarAspecto(r.actorSuperficie, r.aspectoSuperficie);
-    DarAspecto(r.actorCaraOpuesta, r.aspectoCaraOpuesta);
-    DarAspecto(r.actorContorno, r.aspectoContorno);
+    if ((actores & kActorCaraOpuesta) != 0 && r.actorCaraOpuesta == nullptr) {
+        r.actorCaraOpuesta = vtkSmartPointer<vtkActor>::New();
+        r.actorCaraOpuesta->SetMapper(r.mapperSuperficie);
+        DarAspecto(r.actorCaraOpuesta, r.aspectoCaraOpuesta);
+    }
+    if ((actores & kActorContorno) != 0 && r.actorContorno == nullptr) {
+        r.mapperContorno = vtkSmartPointer<vtkPolyDataMapper>::New();
+        r.mapperContorno->SetInputData(r.datosPoligono);
+        r.actorContorno = vtkSmartPointer<vtkActor>::New();
+        r.actorContorno->SetMapper(r.mapperContorno);
+        r.actorContorno->GetProperty()->SetRepresentationToWireframe();
+        DarAspecto(r.actorContorno, r.aspectoContorno);
+    }
 }
 
 void RehacerGeometria(poligono& r) {
     HacerGeometria(r);
     r.filtroTriangulos->SetInputData(r.datosPoligono);
-    r.mapperContorno->SetInputData(r.datosPoligono);
     r.actorSuperficie->SetMapper(r.mapperSuperficie);
-    r.actorCaraOpuesta->SetMapper(r.mapperSuperficie);
+    if (r.actorCaraOpuesta != nullptr) {
+        r.actorCaraOpuesta->SetMapper(r.mapperSuperficie);
+    }
+    if (r.mapperContorno != nullptr) {
+        r.mapperContorno->SetInputData(r.datosPoligono);
+    }
 }

@@ -5,8 +5,9 @@
 //
 // A record keeps its geometry and its look as plain values and gets its VTK objects only when
 // they are first needed (ConstruirDibujo): a large building has thousands of items, of which the
-// view usually shows one floor. Until then `actoresPedidos` holds which actors the renderer is
-// to receive, and `aspecto` how they look.
+// view usually shows one floor. Its surface comes first; the back face and the edges, which many
+// items never show, each when first wanted. Until an actor exists `actoresPedidos` holds whether
+// the renderer is to receive it, and its `aspecto` how it looks.
 
 #include <vtkActor.h>
 #include <vtkCellArray.h>
@@ -31,6 +32,7 @@ enum ActorRegistro : unsigned {
     kActorCaraOpuesta = 2U,
     kActorContorno = 4U,
 };
+inline constexpr unsigned kTodosLosActores = kActorSuperficie | kActorCaraOpuesta | kActorContorno;
 
 // What an actor is given before it exists: its colour (none keeps VTK's own), its translation
 // and its opacity.
@@ -60,7 +62,8 @@ struct poligono {
     AspectoActor aspectoCaraOpuesta;
     AspectoActor aspectoContorno;
 
-    // None until the record is built; then all of them.
+    // None until built: the points, cell, polygon data, filter and surface mapper with the
+    // surface; the back face, and the edge mapper with the edges, each on its own.
     vtkSmartPointer<vtkActor> actorSuperficie;
     // Only a window puts it in the renderer: the window's other face.
     vtkSmartPointer<vtkActor> actorCaraOpuesta;
@@ -75,6 +78,7 @@ struct poligono {
     // What a pick leads back to; none for shading solids. The scene never reads it.
     ObjetoBase* elemento = nullptr;
 
+    // Whether its surface, at least, is built.
     bool Construido() const { return actorSuperficie != nullptr; }
 };
 
@@ -85,9 +89,9 @@ void PonerOpacidad(poligono& registro, ActorRegistro actor, double opacidad);
 // The actor itself; none before the record is built.
 vtkActor* Actor(const poligono& registro, ActorRegistro actor);
 
-// Makes the record's VTK objects from its points and gives each actor its look; no renderer is
-// touched. Nothing when the record is built already.
-void ConstruirDibujo(poligono& registro);
+// Makes what the given actors (ActorRegistro bits) need of the record's VTK objects and it
+// lacks, the surface always; each new actor takes its look. No renderer is touched.
+void ConstruirDibujo(poligono& registro, unsigned actores);
 // Remakes the points, cell and polygon data of a built record from its points, feeding the
-// existing filter and mappers.
+// filter and mappers it has.
 void RehacerGeometria(poligono& registro);

@@ -199,9 +199,7 @@ int Vedificio::EliminarElemento(int id) {
     poligono* r = &*registro;
     // A removal comes alone, not in bulk like additions: the view is readied first, so that it
     // ends holding every shown item but this one.
-    if (!r->Construido()) {
-        r->actoresPedidos = 0;
-    }
+    r->actoresPedidos = 0;
     PrepararVista();
     if (r->tipo == kDibujoPlanta) {
         primeraPlantaVigente = false;
@@ -232,7 +230,7 @@ poligono* Vedificio::Buscar(int id) {
 poligono* Vedificio::BuscarRegistro(int id) {
     poligono* r = Buscar(id);
     if (r != nullptr) {
-        Construir(*r);
+        Construir(*r, kTodosLosActores);
     }
     return r;
 }
@@ -244,18 +242,18 @@ bool Vedificio::Construido(int id) const {
 
 const std::list<poligono>& Vedificio::Registros() const {
     for (poligono& r : registros) {
-        Construir(r);
+        Construir(r, kTodosLosActores);
     }
     hayPendientes = false;
     return registros;
 }
 
-void Vedificio::Construir(poligono& registro) const {
-    if (registro.Construido()) {
-        return;
+void Vedificio::Construir(poligono& registro, unsigned actores) const {
+    const bool nuevo = !registro.Construido();
+    ConstruirDibujo(registro, actores | registro.actoresPedidos);
+    if (nuevo) {
+        ++construidos;
     }
-    ConstruirDibujo(registro);
-    ++construidos;
     // A window's back face first, so that its front face and edges are drawn over it.
     const unsigned pedidos = std::exchange(registro.actoresPedidos, 0U);
     for (const ActorRegistro actor : {kActorCaraOpuesta, kActorSuperficie, kActorContorno}) {
@@ -271,7 +269,7 @@ void Vedificio::PrepararVista() {
     }
     for (poligono& r : registros) {
         if (r.actoresPedidos != 0) {
-            Construir(r);
+            Construir(r, r.actoresPedidos);
         }
     }
     hayPendientes = false;
@@ -317,12 +315,12 @@ void Vedificio::PonerActor(poligono& registro, ActorRegistro actor) const {
     if (rendererVista == nullptr) {
         return;
     }
-    if (!registro.Construido()) {
+    vtkActor* a = Actor(registro, actor);
+    if (a == nullptr) {
         registro.actoresPedidos |= actor;
         hayPendientes = true;
         return;
     }
-    vtkActor* a = Actor(registro, actor);
     if (a->IsConsumer(rendererVista) == 0) {
         rendererVista->GetViewProps()->AddItem(a);
         a->AddConsumer(rendererVista);
@@ -333,11 +331,11 @@ void Vedificio::QuitarActor(poligono& registro, ActorRegistro actor) const {
     if (rendererVista == nullptr) {
         return;
     }
-    if (!registro.Construido()) {
+    vtkActor* a = Actor(registro, actor);
+    if (a == nullptr) {
         registro.actoresPedidos &= ~static_cast<unsigned>(actor);
         return;
     }
-    vtkActor* a = Actor(registro, actor);
     if (a->IsConsumer(rendererVista) != 0) {
         rendererVista->RemoveActor(a);
     }

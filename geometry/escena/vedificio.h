@@ -99,7 +99,8 @@ class Vedificio : public EscenaEdificio {
     // Every record with its VTK objects, built now where they were not.
     const std::list<poligono>& Registros() const;
     int NumeroRegistros() const { return static_cast<int>(registros.size()); }
-    // Whether the record of that id has its VTK objects yet; false when none bears the id.
+    // Whether the record of that id has its surface's VTK objects yet; false when none bears
+    // the id.
     bool Construido(int id) const;
     int RegistrosConstruidos() const { return construidos; }
     int IdResaltado() const { return idResaltado; }
@@ -111,12 +112,13 @@ class Vedificio : public EscenaEdificio {
     void AspectoInicial(poligono& registro) const;
     poligono* Buscar(int id);  // without building
     const poligono* PrimeraPlanta(const std::string& nombre) const;
-    // Building changes nothing a caller sees of the scene: the look and the shown state are
-    // the same before and after; only the VTK objects come into being.
-    void Construir(poligono& registro) const;
+    // Builds what the given actors need, and the actors due in the renderer, and puts the due
+    // ones in. Building changes nothing a caller sees of the scene: the look and the shown state
+    // are the same before and after; only the VTK objects come into being.
+    void Construir(poligono& registro, unsigned actores) const;
     void ColorNormal(poligono& registro) const;
     void ColorResaltado(poligono& registro) const;
-    // Into and out of the renderer; for a record not built yet, noted for its build.
+    // Into and out of the renderer; for an actor not built yet, noted for its build.
     void PonerActor(poligono& registro, ActorRegistro actor) const;
     void QuitarActor(poligono& registro, ActorRegistro actor) const;
     void PonerSuperficie(poligono& registro);  // a window's back face too
@@ -140,7 +142,7 @@ class Vedificio : public EscenaEdificio {
     mutable bool primeraPlantaVigente = true;
     int idResaltado = -1;
     mutable int construidos = 0;
-    // Some record not built has actors due in the renderer.
+    // Some actor not built yet is due in the renderer.
     mutable bool hayPendientes = false;
     RectanguloPlanta rectangulo;
 };

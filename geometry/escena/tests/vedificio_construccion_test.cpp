@@ -251,6 +251,40 @@ TEST_F(Construccion, LosColoresRestauradosAntesDeConstruirseSeConservan) {
     ExpectCerca(Color(R(kPared1).actorSuperficie), {0.996, 0.828, 0.773});
 }
 
+// Shown without edges first, an item gets them when they are first due, looking as they would
+// have looked from the start.
+TEST_F(Construccion, LosBordesQueSeMuestranDespuesTienenSuAspecto) {
+    escena_.OcultarTodos();
+    escena_.MostrarTodos();
+    escena_.ActivarTransparencia();
+    escena_.MostrarElementos({"3", "4"});
+
+    const poligono& pared = R(kPared1);
+    EXPECT_TRUE(vista_.Contiene(pared.actorContorno));
+    ExpectCerca(Color(pared.actorContorno), kRojo);
+    ExpectCerca(Posicion(pared.actorContorno), {0, 0, 0.001});
+    EXPECT_DOUBLE_EQ(pared.actorContorno->GetProperty()->GetOpacity(), 0.5);
+    EXPECT_EQ(pared.actorContorno->GetProperty()->GetRepresentation(), VTK_WIREFRAME);
+    const poligono& ventana = R(kVentana1);
+    EXPECT_TRUE(vista_.Contiene(ventana.actorContorno));
+    ExpectCerca(Posicion(ventana.actorContorno), {0.003, 0, 0});
+    EXPECT_DOUBLE_EQ(ventana.actorContorno->GetProperty()->GetOpacity(), 1.0);
+    EXPECT_FALSE(vista_.Contiene(R(kEspacio1).actorContorno));
+}
+
+TEST_F(Construccion, LosBordesHechosTrasUnaActualizacionSiguenLaGeometriaNueva) {
+    escena_.OcultarTodos();
+    escena_.MostrarTodos();
+    escena_.ActualizarElemento(*Pared(0.0F, 4.0F), kPared1, 3, "P1", "E1", "M1");
+    escena_.MostrarElementos({"3"});
+
+    const poligono& pared = R(kPared1);
+    EXPECT_EQ(pared.mapperContorno->GetInput(), pared.datosPoligono.Get());
+    double caja[6];
+    pared.mapperContorno->GetInput()->GetBounds(caja);
+    EXPECT_DOUBLE_EQ(caja[5], 4.0);
+}
+
 TEST_F(Construccion, QuitarUnRegistroSinConstruirNoTocaElRenderer) {
     escena_.MostrarPlanta("P2");
     const int actores = vista_.NumeroActores();
