@@ -135,19 +135,20 @@ std::string PlantaIntermedia() {
     return edificio.ObtenerHijo(edificio.NumeroHijos() / 2)->ObtenerNombre();
 }
 
-// A floor shown for the first time: its pipelines are built by the showing.
-void BM_MostrarUnaPlantaPrimeraVez(benchmark::State& state) {
+// A display operation right after a fresh import, timed alone; the counter says how many
+// records it built.
+template <typename Preparar, typename Mostrar>
+void PrimeraVez(benchmark::State& state, Preparar preparar, Mostrar mostrar) {
     int nuevos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto vista = Vista(static_cast<int>(state.range(0)));
         auto importado = std::make_unique<Importado>(vista.get());
         importado->Importar();
-        const std::string planta = PlantaIntermedia();
-        importado->escena->OcultarTodos();
+        preparar(*importado->escena);
         const int antes = importado->escena->RegistrosConstruidos();
         state.ResumeTiming();
-        importado->escena->MostrarPlanta(planta);
+        mostrar(*importado->escena);
         state.PauseTiming();
         nuevos = importado->escena->RegistrosConstruidos() - antes;
         importado.reset();
@@ -155,6 +156,25 @@ void BM_MostrarUnaPlantaPrimeraVez(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["construidos"] = nuevos;
+}
+
+// A floor shown for the first time, after hiding everything: its pipelines are built by the
+// showing.
+void BM_MostrarUnaPlantaPrimeraVez(benchmark::State& state) {
+    std::string planta;
+    PrimeraVez(
+        state,
+        [&](Vedificio& escena) {
+            planta = PlantaIntermedia();
+            escena.OcultarTodos();
+        },
+        [&](Vedificio& escena) { escena.MostrarPlanta(planta); });
+}
+
+// Everything shown for the first time after the import: every item's surface is built.
+void BM_MostrarTodosPrimeraVez(benchmark::State& state) {
+    PrimeraVez(
+        state, [](Vedificio&) {}, [](Vedificio& escena) { escena.MostrarTodos(); });
 }
 
 // The same floor shown again after hiding everything: its pipelines exist.
@@ -171,26 +191,6 @@ void BM_MostrarUnaPlanta(benchmark::State& state) {
         state.ResumeTiming();
         importado.escena->MostrarPlanta(planta);
     }
-}
-
-// Everything shown for the first time after the import: every item's surface is built.
-void BM_MostrarTodosPrimeraVez(benchmark::State& state) {
-    int nuevos = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto vista = Vista(static_cast<int>(state.range(0)));
-        auto importado = std::make_unique<Importado>(vista.get());
-        importado->Importar();
-        const int antes = importado->escena->RegistrosConstruidos();
-        state.ResumeTiming();
-        importado->escena->MostrarTodos();
-        state.PauseTiming();
-        nuevos = importado->escena->RegistrosConstruidos() - antes;
-        importado.reset();
-        vista.reset();
-        state.ResumeTiming();
-    }
-    state.counters["construidos"] = nuevos;
 }
 
 // With a display, each case also runs into an off-screen window.
