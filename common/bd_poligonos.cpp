@@ -6,7 +6,6 @@
 #include "common/leer_bdl.h"
 #include "common/poligono.h"
 #include "common/singletons.h"
-#include "common/vaciar_lista.h"
 
 namespace {
 
@@ -52,8 +51,15 @@ bdPoligonos* bdPoligonos::InstanciaTipo(int tipoLibreria) {
 
 void bdPoligonos::Vaciar(bdPoligonos& lista) {
     const int tipo = lista.ObtenerTipoLibreria();
-    if (tipo == kProyecto || tipo == kPrograma) {
-        VaciarSegun(lista, Registrada(tipo).get());
+    const bdPoligonos* registrada =
+        tipo == kProyecto || tipo == kPrograma ? Registrada(tipo).get() : nullptr;
+    if (registrada == nullptr) {
+        return;
+    }
+    ListaTextos nombres;
+    registrada->ListarNombres(nombres);
+    for (const std::string& nombre : nombres) {
+        lista.QuitarHijo(lista.BuscarPoligono(nombre));  // the item comes back to us and dies here
     }
 }
 
@@ -65,7 +71,31 @@ void bdPoligonos::LiberarInstancia(bdPoligonos& lista) {
     }
 }
 
+void bdPoligonos::AnadirHijo(std::unique_ptr<ObjetoBase> hijo) {
+    if (hijo == nullptr) {
+        return;
+    }
+    ObjetoBase& item = *hijo;
+    Contenedor::AnadirHijo(std::move(hijo));
+    indice_.Anadir(item);
+}
+
+std::unique_ptr<ObjetoBase> bdPoligonos::QuitarHijo(ObjetoBase* hijo) {
+    std::unique_ptr<ObjetoBase> quitado = Contenedor::QuitarHijo(hijo);
+    if (quitado != nullptr) {
+        indice_.Quitar(*quitado);
+    }
+    return quitado;
+}
+
+ObjetoBase* bdPoligonos::BuscarPorNombre(std::string_view nombre) {
+    return TieneNombre(nombre) ? this : BuscarPoligono(nombre);
+}
+
 ObjetoBase* bdPoligonos::BuscarPoligono(std::string_view nombre) const {
+    if (indice_.Responde()) {
+        return indice_.Buscar(nombre);
+    }
     for (int i = 0; i < NumeroHijos(); ++i) {
         if (ObjetoBase* hijo = ObtenerHijo(i); hijo->TieneNombre(nombre)) {
             return hijo;

@@ -7,10 +7,12 @@
 // It lives beside the outlines rather than with the catalogue libraries because the floors,
 // spaces and walls, below the libraries, look their outlines up in it.
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
 
+#include "common/bd_poligonos_indice.h"
 #include "common/contenedor.h"
 
 class bdPoligonos : public Contenedor {
@@ -38,6 +40,16 @@ class bdPoligonos : public Contenedor {
     // "Nombre": the list's name.
     void NombreLibreria(std::string_view nombre, std::string& texto) const;
 
-    // The outline of that name among the list's items (never the list itself); null when none.
+    // Items come and go through these two, which keep the index by name.
+    void AnadirHijo(std::unique_ptr<ObjetoBase> hijo) override;
+    std::unique_ptr<ObjetoBase> QuitarHijo(ObjetoBase* hijo) override;
+
+    // The outline of that name among the list's items (never the list itself): the first in list
+    // order; null when none.
     ObjetoBase* BuscarPoligono(std::string_view nombre) const;
+    // The list itself when it bears the name, else BuscarPoligono.
+    ObjetoBase* BuscarPorNombre(std::string_view nombre) override;
+
+  private:
+    IndicePoligonos indice_;
 };

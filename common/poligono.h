@@ -4,6 +4,8 @@
 // their own; the polygon list owns them all and loads and writes their POLYGON blocks. Side i
 // runs from vertex i to vertex i + 1, the closing side n - 1 from vertex n - 1 back to vertex 0.
 //
+// The name is given at creation and never changes: the polygon list files outlines by it.
+//
 // Vertices count from 0 here and from 1 in the block. Indices reach here from files and from the
 // user: a read outside the outline answers 0, a write outside it changes nothing.
 
