@@ -8,6 +8,7 @@
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/pieza_horizontal.h"
+#include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
 #include "model/defectos.h"
@@ -72,7 +73,7 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
     const RegionPlano& contorno = propia != nullptr ? *propia : vacia;
     const float z = puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F;
 
-    std::unique_ptr<RegionPlano> resto;  // null while it is still the space's own outline
+    RestoContorno resto(contorno);
     for (int i = 0; i < inferior.NumeroHijos(); ++i) {
         const auto* debajo = dynamic_cast<const Espacio*>(inferior.ObtenerHijo(i));
         if (debajo == nullptr) {
@@ -82,11 +83,13 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
         if (suyo == nullptr) {
             continue;
         }
+        const CajaRejilla suya = CajaDeRegion(*suyo);
+        resto.Quitar(*suyo, suya);
+        if (resto.Caja().Separada(suya)) {
+            continue;  // nothing in common
+        }
         plataforma::ResultadoRegion solape =
             OperarRegiones(contorno, *suyo, plataforma::kInterseccionRegiones);
-        plataforma::ResultadoRegion menos =
-            OperarRegiones(resto ? *resto : contorno, *suyo, plataforma::kDiferenciaRegiones);
-        resto = menos.region ? std::move(menos.region) : std::make_unique<RegionPlano>();
         if (!solape.region) {
             continue;
         }
@@ -94,7 +97,7 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
             ForjadoInterior(espacio, pieza, z);
         }
     }
-    for (const ContornoRejilla& pieza : PiezasSinHuecos(resto ? *resto : contorno)) {
+    for (const ContornoRejilla& pieza : PiezasSinHuecos(resto.Region())) {
         SueloExterior(espacio, pieza, z);
     }
 }

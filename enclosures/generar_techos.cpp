@@ -5,6 +5,7 @@
 
 #include "common/coordenadas.h"
 #include "enclosures/pieza_horizontal.h"
+#include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
 #include "model/defectos.h"
@@ -89,19 +90,16 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
     const RegionPlano* propia = puntos.ObtenerContorno();
     const RegionPlano& contorno = propia != nullptr ? *propia : vacia;
 
-    std::unique_ptr<RegionPlano> resto;  // null while it is still the space's own outline
+    RestoContorno resto(contorno);
     for (int i = 0; i < superior->NumeroHijos(); ++i) {
         const auto* encima = dynamic_cast<const Espacio*>(superior->ObtenerHijo(i));
         const RegionPlano* suyo =
             encima != nullptr ? encima->ObtenerCoordenadas()->ObtenerContorno() : nullptr;
-        if (suyo == nullptr) {
-            continue;
+        if (suyo != nullptr) {
+            resto.Quitar(*suyo, CajaDeRegion(*suyo));
         }
-        plataforma::ResultadoRegion menos =
-            OperarRegiones(resto ? *resto : contorno, *suyo, plataforma::kDiferenciaRegiones);
-        resto = menos.region ? std::move(menos.region) : std::make_unique<RegionPlano>();
     }
-    const RegionPlano& descubierto = resto ? *resto : contorno;
+    const RegionPlano& descubierto = resto.Region();
 
     QuitarTechosExteriores(espacio);
     if (descubierto.Vacia()) {

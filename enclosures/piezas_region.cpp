@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "enclosures/caja_rejilla.h"
+
 namespace {
 
 using plataforma::ContornoRegion;
@@ -12,22 +14,6 @@ using plataforma::RegionPlano;
 
 // Deep enough for any number of holes a floor plan holds; a deeper cut stops splitting.
 constexpr int kProfundidadMaxima = 64;
-
-struct Caja {
-    std::int64_t xMin = std::numeric_limits<std::int64_t>::max();
-    std::int64_t yMin = std::numeric_limits<std::int64_t>::max();
-    std::int64_t xMax = std::numeric_limits<std::int64_t>::min();
-    std::int64_t yMax = std::numeric_limits<std::int64_t>::min();
-
-    void Anadir(const std::vector<PuntoRejilla>& puntos) {
-        for (const PuntoRejilla& p : puntos) {
-            xMin = std::min<std::int64_t>(xMin, p.x);
-            yMin = std::min<std::int64_t>(yMin, p.y);
-            xMax = std::max<std::int64_t>(xMax, p.x);
-            yMax = std::max<std::int64_t>(yMax, p.y);
-        }
-    }
-};
 
 std::int32_t Acotado(std::int64_t valor) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
@@ -58,11 +44,8 @@ void Partir(const RegionPlano& region, int profundidad, std::vector<ContornoReji
         Exteriores(region, piezas);
         return;
     }
-    Caja todo;
-    for (const ContornoRegion& contorno : region.Contornos()) {
-        todo.Anadir(contorno.puntos);
-    }
-    Caja caja;
+    const CajaRejilla todo = CajaDeRegion(region);
+    CajaRejilla caja;
     caja.Anadir(hueco->puntos);
     const bool vertical = caja.xMax - caja.xMin >= caja.yMax - caja.yMin;
     const std::int64_t desde = vertical ? caja.xMin : caja.yMin;

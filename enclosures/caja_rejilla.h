@@ -1,0 +1,33 @@
+#pragma once
+// The plan box of grid points, to tell regions that cannot meet without asking the clipper.
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "platform/regiones.h"
+
+struct CajaRejilla {
+    std::int64_t xMin = std::numeric_limits<std::int64_t>::max();
+    std::int64_t yMin = std::numeric_limits<std::int64_t>::max();
+    std::int64_t xMax = std::numeric_limits<std::int64_t>::min();
+    std::int64_t yMax = std::numeric_limits<std::int64_t>::min();
+
+    void Anadir(const std::vector<plataforma::PuntoRejilla>& puntos) {
+        for (const plataforma::PuntoRejilla& p : puntos) {
+            xMin = std::min<std::int64_t>(xMin, p.x);
+            yMin = std::min<std::int64_t>(yMin, p.y);
+            xMax = std::max<std::int64_t>(xMax, p.x);
+            yMax = std::max<std::int64_t>(yMax, p.y);
+        }
+    }
+
+    // Not even a point in common; an empty box is apart from every box.
+    bool Separada(const CajaRejilla& otra) const {
+        return xMax < otra.xMin || otra.xMax < xMin || yMax < otra.yMin || otra.yMax < yMin;
+    }
+};
+
+// The box of every contour of the region.
+CajaRejilla CajaDeRegion(const plataforma::RegionPlano& region);

@@ -1,0 +1,37 @@
+#pragma once
+// What is left of a space's plan as the spaces of the floor above or below are taken away from
+// it one by one, each through the clipper, exactly as taking every one of them away would leave it.
+//
+// Taking away a region whose box is apart from the space's changes nothing but the form of the
+// rest: the clipper hands it back in a form that depends on the rest alone, the form a pass with
+// nothing to take away gives too. Such regions cost no clipper time of their own: when another
+// region is taken away or the rest is asked for, the rest goes through as many of those passes as
+// there were, or fewer once a pass leaves it as it was.
+
+#include <memory>
+
+#include "enclosures/caja_rejilla.h"
+#include "platform/regiones.h"
+
+class RestoContorno {
+  public:
+    // The space's outline, which must outlive this object.
+    explicit RestoContorno(const plataforma::RegionPlano& contorno);
+
+    // The box of the space's outline.
+    const CajaRejilla& Caja() const { return caja_; }
+    // Takes the region, whose box is given, away from the rest.
+    void Quitar(const plataforma::RegionPlano& otra, const CajaRejilla& suya);
+    // The rest: the space's outline while nothing was taken away; empty when nothing is left.
+    const plataforma::RegionPlano& Region();
+
+  private:
+    void PonerEnForma();
+    const plataforma::RegionPlano& Actual() const { return resto_ ? *resto_ : contorno_; }
+
+    const plataforma::RegionPlano& contorno_;
+    CajaRejilla caja_;
+    std::unique_ptr<plataforma::RegionPlano> resto_;  // null while it is still the outline
+    int pasadas_ = 0;       // regions apart taken away since the rest last went through
+    bool estable_ = false;  // a pass leaves the rest as it is
+};

@@ -1,0 +1,120 @@
+// The rest of a space's plan, with the regions apart from it left out of the clipper, is the very
+// region that taking every region away through the clipper gives: the same contours in the same
+// order, each from the same first point.
+
+#include "enclosures/resto_contorno.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using plataforma::OperarRegiones;
+using plataforma::PuntoRejilla;
+using plataforma::RegionPlano;
+
+// Every region taken away in turn through the clipper.
+std::unique_ptr<RegionPlano> UnaAUna(const RegionPlano& contorno,
+                                     const std::vector<RegionPlano>& otras) {
+    std::unique_ptr<RegionPlano> resto;
+    for (const RegionPlano& otra : otras) {
+        plataforma::ResultadoRegion menos =
+            OperarRegiones(resto ? *resto : contorno, otra, plataforma::kDiferenciaRegiones);
+        resto = menos.region ? std::move(menos.region) : std::make_unique<RegionPlano>();
+    }
+    return resto ? std::move(resto) : std::make_unique<RegionPlano>(contorno);
+}
+
+std::string Texto(const RegionPlano& region) {
+    std::string texto;
+    for (const plataforma::ContornoRegion& c : region.Contornos()) {
+        texto += c.hueco ? "hueco" : "borde";
+        for (const PuntoRejilla& p : c.puntos) {
+            texto += " " + std::to_string(p.x) + "," + std::to_string(p.y);
+        }
+        texto += "\n";
+    }
+    return texto;
+}
+
+// A rectangle in whole metres, its points from a chosen corner and either way round.
+RegionPlano Rectangulo(int x0, int y0, int x1, int y1, int primero, bool horario) {
+    std::vector<PuntoRejilla> puntos{{x0 * 1000, y0 * 1000},
+                                     {x1 * 1000, y0 * 1000},
+                                     {x1 * 1000, y1 * 1000},
+                                     {x0 * 1000, y1 * 1000}};
+    if (horario) {
+        std::reverse(puntos.begin(), puntos.end());
+    }
+    std::rotate(puntos.begin(), puntos.begin() + primero, puntos.end());
+    RegionPlano region;
+    region.AnadirContorno(std::move(puntos));
+    return region;
+}
+
+class RestoAlAzar : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RestoAlAzar, IgualQueQuitarUnaAUnaConElRecortador) {
+    std::mt19937 azar(GetParam());
+    std::uniform_int_distribution<int> esquina(0, 3);
+    std::uniform_int_distribution<int> sentido(0, 1);
+    std::uniform_int_distribution<int> lado(1, 6);
+    // Spaces inside, across, touching and far away from the space at 10..20 x 10..20.
+    std::uniform_int_distribution<int> posicion(0, 30);
+    std::uniform_int_distribution<int> cuantas(0, 24);
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        const RegionPlano contorno = Rectangulo(10, 10, 20, 20, esquina(azar), sentido(azar) == 1);
+        std::vector<RegionPlano> otras;
+        for (int i = cuantas(azar); i > 0; --i) {
+            const int x = posicion(azar);
+            const int y = posicion(azar);
+            otras.push_back(Rectangulo(x, y, x + lado(azar), y + lado(azar), esquina(azar),
+                                       sentido(azar) == 1));
+        }
+        RestoContorno resto(contorno);
+        for (const RegionPlano& otra : otras) {
+            resto.Quitar(otra, CajaDeRegion(otra));
+        }
+        ASSERT_EQ(Texto(resto.Region()), Texto(*UnaAUna(contorno, otras))) << "ronda " << ronda;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, RestoAlAzar, ::testing::Range(1U, 11U),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Semilla" + std::to_string(info.param);
+                         });
+
+TEST(RestoContorno, SinNadaQueQuitarEsElContornoTalCual) {
+    const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 2, true);
+    RestoContorno resto(contorno);
+    EXPECT_EQ(&resto.Region(), &contorno);
+}
+
+TEST(RestoContorno, SoloRegionesApartadasDejanElContornoEnLaFormaDelRecortador) {
+    const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 2, true);
+    const std::vector<RegionPlano> lejos{Rectangulo(10, 10, 11, 11, 0, false),
+                                         Rectangulo(-9, 0, -5, 3, 1, false)};
+    RestoContorno resto(contorno);
+    for (const RegionPlano& otra : lejos) {
+        resto.Quitar(otra, CajaDeRegion(otra));
+    }
+    EXPECT_EQ(Texto(resto.Region()), Texto(*UnaAUna(contorno, lejos)));
+    EXPECT_DOUBLE_EQ(resto.Region().Area(), contorno.Area());
+}
+
+TEST(RestoContorno, TodoCubiertoDejaUnaRegionVacia) {
+    const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 0, false);
+    const RegionPlano encima = Rectangulo(-1, -1, 5, 4, 0, false);
+    const RegionPlano lejos = Rectangulo(10, 10, 11, 11, 0, false);
+    RestoContorno resto(contorno);
+    resto.Quitar(encima, CajaDeRegion(encima));
+    resto.Quitar(lejos, CajaDeRegion(lejos));
+    EXPECT_TRUE(resto.Region().Vacia());
+}
+
+}  // namespace
