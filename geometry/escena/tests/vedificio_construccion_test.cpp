@@ -10,21 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "geometry/escena/tests/dos_plantas.h"
 #include "geometry/escena/tests/prueba_escena.h"
 #include "geometry/escena/vedificio.h"
 
 namespace {
 
-constexpr int kPlanta1 = 1;
-constexpr int kEspacio1 = 2;
-constexpr int kPared1 = 3;
-constexpr int kVentana1 = 4;
-constexpr int kPlanta2 = 5;
-constexpr int kEspacio2 = 6;
-
-const Vector kRojo = {1, 0, 0};
-const Vector kGris = {0.5, 0.5, 0.5};
-const Vector kAzulVentana = {0.05, 0.674, 1.0};
+using namespace dos_plantas;
 
 // A window in the plane x = 2, its points running counter-clockwise seen from +x.
 std::unique_ptr<Coordenadas> VentanaHaciaX() {
