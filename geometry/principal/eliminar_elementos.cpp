@@ -97,20 +97,6 @@ void QuitarCerramiento(ObjetoBase& espacio, ObjetoBase& cerramiento) {
     espacio.QuitarHijo(&cerramiento);
 }
 
-void QuitarEspacio(EstadoVentanaPrincipal& estado, ObjetoBase& espacio, bool dejarPintar) {
-    for (ObjetoBase* cerramiento : Hijos(espacio)) {
-        if (dejarPintar) {
-            ServiciosActuales().ProcesarMensajesPendientes();
-        }
-        QuitarCerramiento(espacio, *cerramiento);
-    }
-    espacio.QuitarDibujo();
-    DestruirPoligonoSinOtroUso(estado, espacio.ObtenerNombrePoligono());
-    if (ObjetoBase* planta = espacio.ObtenerPadre()) {
-        planta->QuitarHijo(&espacio);
-    }
-}
-
 void QuitarPlanta(EstadoVentanaPrincipal& estado, ObjetoBase& planta) {
     DestruirPoligonoSinOtroUso(estado, planta.ObtenerNombrePoligono());
     planta.QuitarDibujo();
@@ -159,6 +145,20 @@ void EliminarEspacioDelMenu(EstadoVentanaPrincipal& estado, const RegistroEscena
 }
 
 }  // namespace
+
+void QuitarEspacio(EstadoVentanaPrincipal& estado, ObjetoBase& espacio, bool dejarPintar) {
+    for (ObjetoBase* cerramiento : Hijos(espacio)) {
+        if (dejarPintar) {
+            ServiciosActuales().ProcesarMensajesPendientes();
+        }
+        QuitarCerramiento(espacio, *cerramiento);
+    }
+    espacio.QuitarDibujo();
+    DestruirPoligonoSinOtroUso(estado, espacio.ObtenerNombrePoligono());
+    if (ObjetoBase* planta = espacio.ObtenerPadre()) {
+        planta->QuitarHijo(&espacio);
+    }
+}
 
 void EliminarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& registro) {
     if (!Confirmar("¿Está seguro de que desea eliminar el elemento " +

@@ -9,6 +9,7 @@
 // selector, which deletes the current floor. Every question and refusal goes through the message
 // service.
 
+class ObjetoBase;
 struct EstadoVentanaPrincipal;
 struct RegistroEscena;
 
@@ -24,6 +25,11 @@ void EliminarMuro(const RegistroEscena& registro);
 
 // The record's window with its drawings and those of its shading solids.
 void EliminarVentana(const RegistroEscena& registro);
+
+// A space with its enclosures, their windows and every drawing of theirs, taken out of its floor;
+// its outline goes when no other element bears its name. With `dejarPintar` the windows may
+// repaint before each enclosure.
+void QuitarEspacio(EstadoVentanaPrincipal& estado, ObjetoBase& espacio, bool dejarPintar);
 
 // The floor selector's key events. Only a key going down acts, so a press runs once: the Delete
 // key deletes the current floor (EliminarPlanta) and rebuilds the tree; any other key puts the

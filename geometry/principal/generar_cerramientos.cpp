@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
 #include "common/lista_textos.h"
 #include "common/poligono.h"
@@ -14,6 +13,7 @@
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/cambiar_tipo.h"
+#include "geometry/principal/eliminar_elementos.h"
 #include "geometry/principal/estado_ventana_principal.h"
 #include "library/libreria_reglas_dxf.h"
 #include "model/edificio.h"
@@ -40,27 +40,6 @@ bool EsNoHabitable(const Espacio& espacio) {
 
 const Poligono* PoligonoDe(const Espacio& espacio) {
     return dynamic_cast<const Poligono*>(espacio.ObtenerObjetoPoligono());
-}
-
-// As a space deletion: no drawing of the space, its enclosures or their windows stays in the
-// scene, and the outline leaves the polygon list unless another element still bears it.
-void QuitarEspacio(Planta& planta, Espacio& espacio) {
-    // By position: an enclosure may bear its space's name, which the look-up by name answers.
-    std::vector<ObjetoBase*> cerramientos;
-    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-        cerramientos.push_back(espacio.ObtenerHijo(i));
-    }
-    for (ObjetoBase* cerramiento : cerramientos) {
-        cerramiento->QuitarDibujo();
-        EliminarElementoConHijos(espacio, *cerramiento);
-    }
-    const std::string poligono = espacio.ObtenerNombrePoligono();
-    if (ObtenerEdificio("Edificio").ContarUsosPoligono(poligono) <= 1) {
-        bdPoligonos& poligonos = bdPoligonos::Instancia();
-        poligonos.QuitarHijo(poligonos.BuscarPoligono(poligono));
-    }
-    espacio.QuitarDibujo();
-    planta.QuitarHijo(&espacio);
 }
 
 // Each space that is not multiplied is paired with the spaces after it and with the multiplied
@@ -106,7 +85,7 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
                 if (poligono == estado.poligonoPlantaActual) {
                     estado.poligonoPlantaActual = nullptr;
                 }
-                QuitarEspacio(*planta, *espacio);
+                QuitarEspacio(estado, *espacio, false);
                 if (estado.textoAuxiliar == nombre) {
                     estado.textoAuxiliar.clear();
                 }
