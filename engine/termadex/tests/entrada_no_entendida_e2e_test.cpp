@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kEntradas = fs::path(__FILE__).parent_path() / "entradas";
+const fs::path kEntradas = fs::path(AT_SOURCE_DIR) / "engine/termadex/tests/entradas";
 constexpr const char* kTiempo = "0, Tiempo de c\xE1lculo del edificio objeto en segundos\r\n";
 
 class EntradaNoEntendida : public ::testing::Test {
