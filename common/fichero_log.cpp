@@ -57,6 +57,12 @@ void OlvidarRuta() {
     Ruta() = nullptr;
 }
 
+// Scopes of `FicheroLog::UnaEscritura` alive; they outlive any one instance of the list.
+int& EscriturasAplazadas() {
+    static int n = 0;
+    return n;
+}
+
 }  // namespace
 
 FicheroLog& FicheroLog::Instancia() {
@@ -76,10 +82,23 @@ FicheroLog::FicheroLog() {
     Reiniciar();
 }
 
+bool FicheroLog::OrdenLocal::operator()(const std::string& a, const std::string& b) const {
+    return CompararTextoLocal(a, b) < 0;
+}
+
 void FicheroLog::Reiniciar() {
     nombreFichero_ = kNombreFichero;
     estados_.fill("bien");
     mensajes_.clear();
+    Actualizar();
+}
+
+void FicheroLog::Actualizar() {
+    if (EscriturasAplazadas() > 0) {
+        pendiente_ = true;
+        return;
+    }
+    pendiente_ = false;
     Escribir();
 }
 
@@ -88,7 +107,7 @@ void FicheroLog::PonerEstado(int tipo, std::string_view estado) {
     if (t != nullptr && t->categoria >= 0 && estado == "mal") {
         estados_[static_cast<std::size_t>(t->categoria)] = "mal";
     }
-    Escribir();
+    Actualizar();
 }
 
 void FicheroLog::AnadirError(int tipo, std::string_view texto) {
@@ -96,13 +115,18 @@ void FicheroLog::AnadirError(int tipo, std::string_view texto) {
     std::string mensaje = t != nullptr ? t->prefijo : "";
     mensaje.append(texto);
     mensaje += '\n';
-    const auto sitio = std::lower_bound(
-        mensajes_.begin(), mensajes_.end(), mensaje,
-        [](const std::string& a, const std::string& b) { return CompararTextoLocal(a, b) < 0; });
-    if (sitio == mensajes_.end() || CompararTextoLocal(*sitio, mensaje) != 0) {
-        mensajes_.insert(sitio, std::move(mensaje));
+    mensajes_.insert(std::move(mensaje));
+    Actualizar();
+}
+
+FicheroLog::UnaEscritura::UnaEscritura() {
+    ++EscriturasAplazadas();
+}
+
+FicheroLog::UnaEscritura::~UnaEscritura() {
+    if (--EscriturasAplazadas() == 0 && Unico() && Unico()->pendiente_) {
+        Unico()->Actualizar();
     }
-    Escribir();
 }
 
 void FicheroLog::Escribir() const {

@@ -4,13 +4,17 @@
 // file "Tessvo.log" is written again in the program's temporary folder (Windows-1252, CR LF), so
 // it always shows the checks made so far: ten status lines, the heading of the list and the
 // messages, sorted and each once (letter case ignored). Nothing reads it back.
+//
+// A command that reports many findings (an import, an export, a generation) holds one
+// `FicheroLog::UnaEscritura` while it runs: the reports made meanwhile are written once, when the
+// last one held ends, instead of the whole file once per finding.
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class FicheroLog {
   public:
@@ -35,11 +39,30 @@ class FicheroLog {
     // report tries again.
     void Escribir() const;
 
+    // While one lives, reports change the list but leave the file; when the last one ends the
+    // file is written once if anything was reported. Scopes nest; the list may be released and
+    // created again meanwhile.
+    class UnaEscritura {
+      public:
+        UnaEscritura();
+        ~UnaEscritura();
+        UnaEscritura(const UnaEscritura&) = delete;
+        UnaEscritura& operator=(const UnaEscritura&) = delete;
+    };
+
   private:
+    // Letter case ignored, in the locale's order, as the list sorts.
+    struct OrdenLocal {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+
     FicheroLog();
     void Reiniciar();
+    // Writes now, or once the scopes held end.
+    void Actualizar();
 
     std::string nombreFichero_;
     std::array<std::string, 10> estados_;
-    std::vector<std::string> mensajes_;
+    std::set<std::string, OrdenLocal> mensajes_;
+    bool pendiente_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/orden_local.h"
 #include "common/tests/prueba_lista_errores.h"
@@ -86,6 +87,52 @@ TEST_F(ListaErrores, CadaAvisoReescribeElFichero) {
     EXPECT_EQ(Fichero().substr(0, 15), "EDIFICIO  =bien");
     log.AnadirError(4, "V1: sin marco.");
     EXPECT_NE(Fichero().find("VENTANA: V1: sin marco.\r\n"), std::string::npos);
+}
+
+TEST_F(ListaErrores, UnComandoEscribeElFicheroUnaVezAlTerminar) {
+    FicheroLog& log = FicheroLog::Instancia();
+    fs::remove(carpeta_ / "Tessvo.log");
+    {
+        FicheroLog::UnaEscritura comando;
+        log.PonerEstado(2, "mal");
+        {
+            FicheroLog::UnaEscritura anidado;
+            log.AnadirError(2, "E2: sin altura.");
+        }
+        log.AnadirError(2, "E1: sin altura.");
+        EXPECT_FALSE(fs::exists(carpeta_ / "Tessvo.log"));
+    }
+    EXPECT_NE(Fichero().find("ESPACIO   =mal\r\n"), std::string::npos);
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{"ESPACIO: E1: sin altura.", "ESPACIO: E2: sin altura."}));
+
+    // Nothing reported: nothing written.
+    fs::remove(carpeta_ / "Tessvo.log");
+    { FicheroLog::UnaEscritura vacio; }
+    EXPECT_FALSE(fs::exists(carpeta_ / "Tessvo.log"));
+}
+
+TEST_F(ListaErrores, UnComandoQueFallaAlEscribirAvisaUnaVez) {
+    FicheroLog& log = FicheroLog::Instancia();
+    FicheroLog::PonerRutaTemporal(
+        [this](std::string_view nombre) { return carpeta_ / "no existe" / nombre; });
+    {
+        FicheroLog::UnaEscritura comando;
+        for (int i = 0; i < 50; ++i) {
+            log.AnadirError(2, "E" + std::to_string(i) + ": sin altura.");
+        }
+    }
+    EXPECT_EQ(mensajes_.Llamadas().size(), 1U);
+}
+
+TEST_F(ListaErrores, LaListaLiberadaDuranteUnComandoNoSeEscribeAlTerminar) {
+    {
+        FicheroLog::UnaEscritura comando;
+        FicheroLog::Instancia().AnadirError(2, "E1: sin altura.");
+        FicheroLog::LiberarInstancia();
+    }
+    FicheroLog::Instancia();
+    EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
 TEST_F(ListaErrores, UnFicheroQueNoSeAbreDaElMensajeCadaVez) {

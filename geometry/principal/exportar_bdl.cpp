@@ -1,13 +1,15 @@
 #include "geometry/principal/exportar_bdl.h"
 
+#include <cstring>
 #include <fstream>
-#include <sstream>
+#include <streambuf>
 #include <string_view>
 
 #include "common/bd_planos.h"
 #include "common/bd_poligonos.h"
 #include "common/cambios.h"
 #include "common/contenedor.h"
+#include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/mensajes_aerovia.h"
 #include "common/servicios_ui.h"
@@ -17,7 +19,6 @@
 #include "model/defectos.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
-#include "platform/ficheros.h"
 
 namespace {
 
@@ -50,6 +51,53 @@ constexpr std::string_view kHorariosTemporada =
     "  DAY   = ( 31, 31, 31)\n"
     "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\", \"SSHSI\")\n"
     "  ..\n";
+
+// Writes through to a file, each line feed as carriage return and line feed (one already preceded
+// by a carriage return stays as it is), so the export holds no copy of its text.
+class SalidaCrLf : public std::streambuf {
+  public:
+    explicit SalidaCrLf(std::streambuf& destino) : destino_(destino) {}
+
+    bool Fallo() const { return fallo_; }
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) {
+            return traits_type::not_eof(c);
+        }
+        const char caracter = traits_type::to_char_type(c);
+        return xsputn(&caracter, 1) == 1 ? c : traits_type::eof();
+    }
+
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        const char* const fin = s + n;
+        while (s < fin && !fallo_) {
+            const auto* linea = static_cast<const char*>(std::memchr(s, '\n', fin - s));
+            const char* tramo = linea != nullptr ? linea : fin;
+            Pasar(s, tramo - s);
+            if (linea != nullptr) {
+                Pasar(anterior_ == '\r' ? "\n" : "\r\n", anterior_ == '\r' ? 1 : 2);
+            }
+            s = linea != nullptr ? linea + 1 : fin;
+        }
+        return fallo_ ? 0 : n;
+    }
+
+    int sync() override { return destino_.pubsync(); }
+
+  private:
+    void Pasar(const char* s, std::streamsize n) {
+        if (n == 0) {
+            return;
+        }
+        fallo_ = fallo_ || destino_.sputn(s, n) != n;
+        anterior_ = s[n - 1];
+    }
+
+    std::streambuf& destino_;
+    char anterior_ = '\0';
+    bool fallo_ = false;
+};
 
 void Titulo(std::ostream& salida, std::string_view titulo) {
     salida << kRayaCorta << '\n' << titulo << '\n' << kRayaCorta << "\n$\n";
@@ -140,17 +188,18 @@ void MostrarError(const std::string& texto) {
 bool ExportarBDL(EstadoVentanaPrincipal& estado, const std::string& ruta) {
     const bool formaProyecto =
         ruta == Directorios::Instancia().RutaProyectos("NewBDL.inp").string();
-    std::ofstream fichero(ruta, std::ios::binary | std::ios::trunc);
-    if (!fichero) {
+    std::filebuf fichero;
+    if (fichero.open(ruta, std::ios::out | std::ios::binary | std::ios::trunc) == nullptr) {
         MostrarError("No se puede abrir el fichero");
         return false;
     }
-    std::ostringstream texto;
-    EscribirProyecto(texto, estado, formaProyecto);
-    const std::string bytes = plataforma::ConFinesDeLineaCrLf(texto.str());
-    fichero.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    fichero.close();
-    if (fichero.fail()) {
+    const FicheroLog::UnaEscritura unaEscritura;
+    SalidaCrLf crlf(fichero);
+    std::ostream salida(&crlf);
+    EscribirProyecto(salida, estado, formaProyecto);
+    salida.flush();
+    const bool cerrado = fichero.close() != nullptr;
+    if (crlf.Fallo() || salida.fail() || !cerrado) {
         MostrarError("No se ha podido escribir el fichero " + ruta +
                      ": el proyecto no se ha guardado.");
         return false;

@@ -318,5 +318,6 @@ void Importacion::LlenarSelectorPlantas() {
 }  // namespace
 
 void ImportarBDL(EstadoVentanaPrincipal& estado, LeerBDL& lector) {
+    const FicheroLog::UnaEscritura unaEscritura;
     Importacion(estado, lector).Ejecutar();
 }
