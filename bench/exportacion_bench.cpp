@@ -1,7 +1,8 @@
-// The project export of blocks of flats made from the sample project (1, 4, 16 and 64
-// dwellings, the last 320 spaces), the blocks of the import's benchmark. Each block is imported
-// untimed into a fresh model; only the export to a file is timed. s_por_espacio beside the
-// import's; the 64x export should take under 0.5 s.
+// The project export of blocks of flats made from the sample project (1, 4, 16, 64 and 2000
+// dwellings, the last 10,000 spaces), the blocks of the import's benchmark, the error list
+// written to a scratch folder as the program writes it. Each block is imported untimed into a
+// fresh model; only the export to a file is timed. s_por_espacio beside the import's; the 64x
+// export should take well under 0.5 s, 10,000 spaces under 10 s.
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +33,7 @@ namespace fs = std::filesystem;
 // A model imported as the program imports it, drawn into a recording scene.
 struct ModeloImportado {
     explicit ModeloImportado(const std::string& texto) {
+        banco::ListaDeErroresEnCarpetaTemporal();
         const auto lector = LeerBDL::CrearDeTexto(texto, OpcionesLectorAerovia());
         estado = std::make_unique<EstadoVentanaPrincipal>();
         ImportarBDL(*estado, *lector);
@@ -67,7 +69,13 @@ void BM_ExportarBDL(benchmark::State& state) {
         benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
                                                   benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ExportarBDL)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportarBDL)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // The project import into the geometry window's state for blocks of flats made from the sample
-// project (1, 4, 16 and 64 dwellings of five spaces, the last 320 spaces), drawn into the
-// recording scene. Only the
-// import is timed; the reader and a fresh model are prepared untimed. s_por_espacio should stay
-// within 2x from 1x to 64x: the block cuts and range searches of the reader must not rescan the
-// text from its start for every element.
+// project (1, 4, 16, 64 and 2000 dwellings of five spaces, the last 10,000 spaces), drawn into
+// the recording scene, the error list written to a scratch folder as the program writes it.
+// Only the import is timed; the reader and a fresh model are prepared untimed. s_por_espacio
+// should stay within 2x from 1x to 64x: the block cuts and range searches of the reader must not
+// rescan the text from its start for every element; 10,000 spaces should take under 10 s.
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +39,7 @@ void BM_ImportarBDL(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto programa = std::make_unique<banco::Programa>();
+        banco::ListaDeErroresEnCarpetaTemporal();
         const auto lector = LeerBDL::CrearDeTexto(generado.texto, OpcionesLectorAerovia());
         EstadoVentanaPrincipal estado;
         state.ResumeTiming();
@@ -56,7 +57,13 @@ void BM_ImportarBDL(benchmark::State& state) {
         benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
                                                   benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ImportarBDL)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarBDL)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

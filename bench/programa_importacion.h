@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/escena_registrada.h"
+#include "common/fichero_log.h"
 #include "common/mensajes_aerovia.h"
 #include "common/singletons.h"
 #include "geometry/principal/tests/registro_tipos.h"
@@ -47,5 +48,12 @@ struct Programa {
     plataforma::MensajesRegistrados mensajes;
     EscenaRegistrada escena;
 };
+
+// The error list writes "Tessvo.log" into the system's temporary folder, as the program writes
+// it into its own; call after each `Programa` is made (it forgets the folder).
+inline void ListaDeErroresEnCarpetaTemporal() {
+    FicheroLog::PonerRutaTemporal(
+        [](std::string_view nombre) { return std::filesystem::temp_directory_path() / nombre; });
+}
 
 }  // namespace banco
