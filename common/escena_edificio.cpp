@@ -18,6 +18,8 @@ class SinEscena : public EscenaEdificio {
     void MostrarPlanta(std::string_view) override {}
     void MostrarElementos(const std::vector<std::string>&) override {}
     void ResaltarElemento(int) override {}
+    void SeleccionarEnArbol(int) override {}
+    void RestaurarColores() override {}
     void Redibujar() override {}
 };
 

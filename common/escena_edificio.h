@@ -42,6 +42,11 @@ class EscenaEdificio {
     virtual void MostrarElementos(const std::vector<std::string>& ids) = 0;
     // Marks the drawing of that id, putting back the one marked before; -1 marks nothing.
     virtual void ResaltarElemento(int id) = 0;
+    // The element tree's mark: the drawing of that id in red, shown or not, putting back the one
+    // marked before; -1 marks nothing.
+    virtual void SeleccionarEnArbol(int id) = 0;
+    // Every drawing back to the colour of its kind; no render.
+    virtual void RestaurarColores() = 0;
     virtual void Redibujar() = 0;
 };
 

@@ -79,3 +79,11 @@ void EscenaRegistrada::ResaltarElemento(int id) {
 void EscenaRegistrada::Redibujar() {
     Registrar(OperacionEscena::Redibujar);
 }
+
+void EscenaRegistrada::SeleccionarEnArbol(int id) {
+    Registrar(OperacionEscena::SeleccionarEnArbol, id);
+}
+
+void EscenaRegistrada::RestaurarColores() {
+    Registrar(OperacionEscena::RestaurarColores);
+}

@@ -22,6 +22,8 @@ enum class OperacionEscena {
     MostrarElementos,
     Resaltar,
     Redibujar,
+    SeleccionarEnArbol,
+    RestaurarColores,
 };
 
 struct LlamadaEscena {
@@ -51,6 +53,8 @@ class EscenaRegistrada : public EscenaEdificio {
     void MostrarPlanta(std::string_view planta) override;
     void MostrarElementos(const std::vector<std::string>& ids) override;
     void ResaltarElemento(int id) override;
+    void SeleccionarEnArbol(int id) override;
+    void RestaurarColores() override;
     void Redibujar() override;
 
     const std::vector<LlamadaEscena>& Llamadas() const { return llamadas_; }

@@ -88,8 +88,8 @@ class Vedificio : public EscenaEdificio {
     void ResaltarElemento(int id) override;
     // The element tree's highlight: a hidden item is drawn in red without being shown, until the
     // next selection takes it out again.
-    void SeleccionarEnArbol(int id);
-    void RestaurarColores();  // no render
+    void SeleccionarEnArbol(int id) override;
+    void RestaurarColores() override;  // no render
     // Readies the view (PrepararVista), then renders it.
     void Redibujar() override;
     // Builds the records whose actors the renderer is due to hold and puts the actors in, so

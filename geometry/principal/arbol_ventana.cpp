@@ -10,7 +10,13 @@
 #include "model/espacio.h"
 #include "model/planta.h"
 
-namespace {
+int ImagenEdificio(const Edificio& edificio) {
+    return edificio.ventilacionActiva ? kImagenEdificioVentilado : kImagenEdificio;
+}
+
+int ImagenPlanta(const Planta& planta) {
+    return planta.ventilacionActiva ? kImagenPlantaVentilada : kImagenPlanta;
+}
 
 int ImagenEspacio(const Espacio& espacio) {
     if (espacio.noHeredar) {
@@ -19,10 +25,11 @@ int ImagenEspacio(const Espacio& espacio) {
     return espacio.ventilacionActiva ? kImagenEspacioVentilado : kImagenEspacio;
 }
 
+namespace {
+
 void AnadirPlanta(NodoArbol& nodoEdificio, const std::string& nombre, Planta* planta) {
-    const bool ventilada = planta != nullptr && planta->ventilacionActiva;
-    NodoArbol& nodo =
-        nodoEdificio.AnadirHijo(nombre, ventilada ? kImagenPlantaVentilada : kImagenPlanta, planta);
+    NodoArbol& nodo = nodoEdificio.AnadirHijo(
+        nombre, planta != nullptr ? ImagenPlanta(*planta) : kImagenPlanta, planta);
     if (planta == nullptr) {
         return;
     }
@@ -56,9 +63,7 @@ void RellenarArbol(EstadoVentanaPrincipal& estado) {
     NodoArbol& raiz = *estado.arbol.raiz;
     raiz.texto = proyecto;
     raiz.imagen = kImagenProyecto;
-    NodoArbol& nodoEdificio = raiz.AnadirHijo(
-        "Edificio", edificio.ventilacionActiva ? kImagenEdificioVentilado : kImagenEdificio,
-        nullptr);
+    NodoArbol& nodoEdificio = raiz.AnadirHijo("Edificio", ImagenEdificio(edificio), nullptr);
     ListaTextos plantas;
     edificio.ListarNombres(plantas);
     for (const std::string& nombre : plantas) {
@@ -67,28 +72,29 @@ void RellenarArbol(EstadoVentanaPrincipal& estado) {
     ExpandirTodo(raiz);
 }
 
-void tvGeometriaClick(EstadoVentanaPrincipal& estado) {
+bool tvGeometriaClick(EstadoVentanaPrincipal& estado) {
     const NodoArbol* nodo = estado.arbol.seleccionado;
     if (nodo == nullptr) {
-        return;
+        return false;
     }
     EscenaEdificio& escena = EscenaActual();
     std::string planta;
     if (EsNodoEdificio(nodo->imagen)) {
         escena.MostrarTodos();
         estado.edificioCompleto = true;
-        return;
+        return false;
     }
     if (EsNodoPlanta(nodo->imagen)) {
         planta = nodo->texto;
     } else if (EsNodoEspacio(nodo->imagen)) {
         planta = nodo->padre != nullptr ? nodo->padre->texto : std::string();
     } else {
-        escena.ResaltarElemento(-1);
+        escena.RestaurarColores();
         escena.Redibujar();
-        return;
+        return false;
     }
-    if (planta != estado.listaPlantas.texto || estado.edificioCompleto) {
+    const bool otraPlanta = planta != estado.listaPlantas.texto || estado.edificioCompleto;
+    if (otraPlanta) {
         estado.listaPlantas.SeleccionarTexto(planta);
         estado.plantaActual = planta;
         escena.OcultarTodos();
@@ -96,7 +102,9 @@ void tvGeometriaClick(EstadoVentanaPrincipal& estado) {
         estado.edificioCompleto = false;
         escena.Redibujar();
     }
-    escena.ResaltarElemento(nodo->elemento != nullptr ? nodo->elemento->ObtenerIdDibujo() : -1);
+    escena.RestaurarColores();
+    escena.SeleccionarEnArbol(nodo->elemento != nullptr ? nodo->elemento->ObtenerIdDibujo() : -1);
+    return otraPlanta;
 }
 
 void SeleccionarNodoDeElemento(EstadoVentanaPrincipal& estado, std::string_view nombreElemento) {

@@ -5,7 +5,16 @@
 
 #include <string_view>
 
+class Edificio;
+class Espacio;
+class Planta;
 struct EstadoVentanaPrincipal;
+
+// The icon of each node by its element's ventilation flags (and, for a space, "NoHeredar", which
+// comes first).
+int ImagenEdificio(const Edificio& edificio);
+int ImagenPlanta(const Planta& planta);
+int ImagenEspacio(const Espacio& espacio);
 
 // Rebuilds the tree from the building (created as "Edificio" when there is none): empty without
 // general data; else the project, the building, its floors and their spaces, all expanded, with
@@ -13,9 +22,11 @@ struct EstadoVentanaPrincipal;
 void RellenarArbol(EstadoVentanaPrincipal& estado);
 
 // The tree's click on its selected node: the building node shows everything; a floor or space
-// node shows its floor (when that is not the one in the floor selector, or everything was shown)
-// and marks its element; the project node puts back every drawing's colour.
-void tvGeometriaClick(EstadoVentanaPrincipal& estado);
+// node shows its floor (when that is not the one in the floor selector, or everything was shown),
+// puts back every drawing's colour and marks its element as the tree's selection; the project
+// node puts back every drawing's colour. True when another floor came into view: the window then
+// fits the camera's clipping range to it.
+bool tvGeometriaClick(EstadoVentanaPrincipal& estado);
 
 // While the tree is shown, the first node in tree order whose text is the name becomes the
 // selected one; a hidden tree, or a name no node bears, keeps the selection.

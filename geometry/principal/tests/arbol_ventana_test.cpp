@@ -45,9 +45,9 @@ class Arbol : public PruebaImportacion {
         return nullptr;
     }
 
-    void Pulsar(std::string_view texto) {
+    bool Pulsar(std::string_view texto) {
         estado_->arbol.seleccionado = Nodo(texto);
-        tvGeometriaClick(*estado_);
+        return tvGeometriaClick(*estado_);
     }
 
     // The scene calls from the index on, the marked drawing by its element's name.
@@ -76,6 +76,12 @@ class Arbol : public PruebaImportacion {
                     break;
                 case OperacionEscena::Redibujar:
                     textos.push_back("Redibujar");
+                    break;
+                case OperacionEscena::RestaurarColores:
+                    textos.push_back("RestaurarColores");
+                    break;
+                case OperacionEscena::SeleccionarEnArbol:
+                    textos.push_back("SeleccionarEnArbol " + nombres[llamadas[i].id]);
                     break;
                 default:
                     textos.push_back("otra");
@@ -158,6 +164,7 @@ struct CasoPulsacion {
     const char* plantaActual;
     const char* textoSelector;
     bool edificioCompleto;
+    bool otraPlanta = false;  // what the last click answers
 };
 
 TEST_F(Arbol, NoSelectionDoesNothing) {
@@ -173,9 +180,11 @@ TEST_P(PulsacionEnArbol, ShowsTheNodesFloorAndMarksItsElement) {
     const CasoPulsacion& caso = GetParam();
     ImportarProyecto();
     const std::size_t antes = escena_.Llamadas().size();
+    bool otraPlanta = false;
     for (const std::string& texto : caso.pulsados) {
-        Pulsar(texto);
+        otraPlanta = Pulsar(texto);
     }
+    EXPECT_EQ(otraPlanta, caso.otraPlanta);
     EXPECT_EQ(Llamadas(antes), caso.llamadas);
     EXPECT_EQ(estado_->plantaActual, caso.plantaActual);
     EXPECT_EQ(estado_->listaPlantas.texto, caso.textoSelector);
@@ -183,22 +192,40 @@ TEST_P(PulsacionEnArbol, ShowsTheNodesFloorAndMarksItsElement) {
 }
 
 const CasoPulsacion kPulsaciones[] = {
-    {"SpaceOfTheShownFloorOnlyMovesTheMark", {"E2"}, {"Resaltar E2"}, "P1", "P1", false},
-    {"FloorOfTheShownFloor", {"P1"}, {"Resaltar P1"}, "P1", "P1", false},
+    {"SpaceOfTheShownFloorOnlyMovesTheMark",
+     {"E2"},
+     {"RestaurarColores", "SeleccionarEnArbol E2"},
+     "P1",
+     "P1",
+     false},
+    {"FloorOfTheShownFloor",
+     {"P1"},
+     {"RestaurarColores", "SeleccionarEnArbol P1"},
+     "P1",
+     "P1",
+     false},
     {"SpaceOfAnotherFloor",
      {"E3"},
-     {"OcultarTodos", "MostrarPlanta P2", "Redibujar", "Resaltar E3"},
+     {"OcultarTodos", "MostrarPlanta P2", "Redibujar", "RestaurarColores", "SeleccionarEnArbol E3"},
      "P2",
      "P2",
-     false},
+     false,
+     true},
     {"BuildingShowsEverything", {"Edificio"}, {"MostrarTodos"}, "P1", "P1", true},
     {"BuildingThenASpaceOfTheFloorShownBefore",
      {"Edificio", "E1"},
-     {"MostrarTodos", "OcultarTodos", "MostrarPlanta P1", "Redibujar", "Resaltar E1"},
+     {"MostrarTodos", "OcultarTodos", "MostrarPlanta P1", "Redibujar", "RestaurarColores",
+      "SeleccionarEnArbol E1"},
+     "P1",
+     "P1",
+     false,
+     true},
+    {"ProjectNodePutsBackTheColours",
+     {"Casa"},
+     {"RestaurarColores", "Redibujar"},
      "P1",
      "P1",
      false},
-    {"ProjectNodePutsBackTheColours", {"Casa"}, {"Resaltar -1", "Redibujar"}, "P1", "P1", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, PulsacionEnArbol, ::testing::ValuesIn(kPulsaciones),
