@@ -62,11 +62,16 @@ constexpr Rango kRangosHora[] = {
     {8, "la humedad absoluta", 0.0f, 1.0f},
 };
 
-void ComprobarRango(const Rango& r, float valor, const std::string& donde) {
-    ComprobarFatal(valor >= r.minimo && valor <= r.maximo,
-                   donde + ": " + r.nombre + " " + FormatoValor(valor) +
-                       " est\xE1 fuera del rango f\xEDsico (" + FormatoValor(r.minimo) + " a " +
-                       FormatoValor(r.maximo) + ")");
+// `donde` spells out the place (file and line) only for a value out of range: spelling it for
+// each of the year's lines would cost more than reading them.
+template <typename Donde>
+void ComprobarRango(const Rango& r, float valor, const Donde& donde) {
+    if (valor >= r.minimo && valor <= r.maximo) {
+        return;
+    }
+    Fatal(donde() + ": " + r.nombre + " " + FormatoValor(valor) +
+          " est\xE1 fuera del rango f\xEDsico (" + FormatoValor(r.minimo) + " a " +
+          FormatoValor(r.maximo) + ")");
 }
 
 }  // namespace
@@ -112,7 +117,7 @@ void Meteo::LeerTexto(const std::string& ruta) {
     ComprobarFatal(
         plataforma::LeerRealC(linea.c_str(), lat, &fin) && std::isfinite(lat) && Separado(fin),
         Fichero(ruta) + ", l\xEDnea 2: la latitud no es un n\xFAmero v\xE1lido");
-    ComprobarRango(kLatitud, lat, Fichero(ruta) + ", l\xEDnea 2");
+    ComprobarRango(kLatitud, lat, [&] { return Fichero(ruta) + ", l\xEDnea 2"; });
     latitud = lat;
 
     CorrienteAire aire;
@@ -129,9 +134,11 @@ void Meteo::LeerTexto(const std::string& ruta) {
                   ": la columna " + std::to_string(columna) +
                   " no es un n\xFAmero v\xE1lido (se esperan 13 n\xFAmeros)");
         }
+        const auto donde = [&] {
+            return Fichero(ruta) + ", l\xEDnea " + std::to_string(lineas.Numero());
+        };
         for (const Rango& r : kRangosHora) {
-            ComprobarRango(r, v[r.columna - 4],
-                           Fichero(ruta) + ", l\xEDnea " + std::to_string(lineas.Numero()));
+            ComprobarRango(r, v[r.columna - 4], donde);
         }
         mes = enteros[0];
         dia = enteros[1];
@@ -150,7 +157,7 @@ void Meteo::LeerTexto(const std::string& ruta) {
 
 void Meteo::LeerBinario(const std::string& ruta) {
     const AnnoDOE2 anno = LeerMeteoDOE2(ruta);
-    ComprobarRango(kLatitud, anno.latitud, Fichero(ruta));
+    ComprobarRango(kLatitud, anno.latitud, [&] { return Fichero(ruta); });
     latitud = anno.latitud;
     longitud = -anno.longitud;
     zonaHoraria = anno.zonaHoraria;
