@@ -1,14 +1,14 @@
 // Construction of the engine's building model for blocks of flats made from the sample terraced
-// house (1, 4, 16 and 64 dwellings of 4 spaces, side by side and stacked), with the run context set
-// up as the termadex driver sets it. Only the model's construction is timed; the reader, defaults,
-// weather and schedules are prepared untimed before each construction. The time per space should
-// stay roughly flat as the building grows: matching edges and looking up names must not compare
-// everything with everything. Beside the times, pico_MB is the peak resident memory of the
-// process while a context is prepared and its model built (the kernel's high-water mark, reset
-// before each construction), so memory that grows with the building shows as it grows. The 16x
-// block is also built where real projects are drawn, in site coordinates (shifted 500 km along x),
-// and as two blocks 20 km apart: neither may cost more than the same dwellings at the origin
-// (within 1.5x), however far apart the edges lie.
+// house (1, 4, 16, 64 and 256 dwellings of 4 spaces, side by side and stacked), with the run
+// context set up as the termadex driver sets it. Only the model's construction is timed; the
+// reader, defaults, weather and schedules are prepared untimed before each construction. The time
+// per space should stay roughly flat as the building grows: matching edges and looking up names
+// must not compare everything with everything. Beside the times, pico_MB is the peak resident
+// memory of the process while a context is prepared and its model built (the kernel's high-water
+// mark, reset before each construction), so memory that grows with the building shows as it grows.
+// The 16x block is also built where real projects are drawn, in site coordinates (shifted 500 km
+// along x), and as two blocks 20 km apart: neither may cost more than the same dwellings at the
+// origin (within 1.5x), however far apart the edges lie.
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -170,7 +170,13 @@ void BM_ModeloEdificio(benchmark::State& state) {
     const int copias = static_cast<int>(state.range(0));
     MedirModelo(state, std::to_string(copias), copias, {});
 }
-BENCHMARK(BM_ModeloEdificio)->Arg(1)->Arg(4)->Arg(16)->Arg(64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ModeloEdificio)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(256)
+    ->Unit(benchmark::kMillisecond);
 
 // The block of `copias` dwellings with its origin 500 km east of the origin.
 void BM_ModeloEdificioLejos(benchmark::State& state) {
