@@ -1,4 +1,4 @@
-#include "app/controles.h"
+#include "common/controles.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/lista_textos.h"
+#include "common/objeto_base.h"
 
 // A list box or a tick list: its items, a tick per item, and the current (selected) item.
 struct ListaMarcas {
@@ -41,4 +42,10 @@ struct Desplegable {
     // Selects the first item equal to the text; with none, no selection and no text.
     void Seleccionar(std::string_view valor);
     void SeleccionarIndice(int indice);  // -1 or out of range: none
+};
+
+// An edit and the colour of its text (where its value came from).
+struct CampoTexto {
+    std::string texto;
+    PropiedadColor color = kColorNegro;
 };

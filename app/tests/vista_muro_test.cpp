@@ -1,0 +1,194 @@
+#include "app/vista_muro.h"
+
+#include <gtest/gtest.h>
+
+#include "app/tests/prueba_vistas.h"
+#include "envelope/muro_cubierta.h"
+#include "envelope/pared_contacto_terreno.h"
+#include "envelope/pared_exterior.h"
+#include "envelope/pared_interior.h"
+#include "library/libreria_huecos.h"
+#include "library/tipos_objeto.h"
+
+namespace {
+
+class VistaMuroTest : public PruebaVistas {
+  protected:
+    void SetUp() override {
+        PruebaVistas::SetUp();
+        DatosGenerales::Instancia().PonerTexto("Anio", "F");
+        DatosGenerales::Instancia().PonerTexto("TipoVivienda", "Bloque");
+        // Constructions of the project: by group, year band and dwelling type.
+        Nueva("Fachada Z", "Fachadas", {"E", "F"}, {"Bloque"});
+        Nueva("Fachada A", "Fachadas", {"F"}, {"Unifamiliar", "Bloque"});
+        Nueva("Fachada antigua", "Fachadas", {"A"}, {"Bloque"});
+        Nueva("Fachada unifamiliar", "Fachadas", {"F"}, {"Unifamiliar"});
+        Nueva("Cubierta plana", "Cubiertas", {"F"}, {"Bloque"});
+        for (const auto& [nombre, bandas] : {std::pair{"Ventana doble", ListaTextos{"F"}},
+                                             std::pair{"Ventana B", ListaTextos{"F"}},
+                                             std::pair{"Ventana simple", ListaTextos{"A"}}}) {
+            Crear(*bdHuecos::Instancia(3), nombre, kTipoHueco).PonerLista("Vigencia", bandas);
+        }
+    }
+
+    void Nueva(const std::string& nombre, std::string_view grupo, const ListaTextos& bandas,
+               const ListaTextos& edificios) {
+        Layers& c = Construccion(3, nombre, grupo, {});
+        c.PonerTexto("Nombre completo", nombre);
+        c.PonerLista("Vigencia", bandas);
+        c.PonerLista("Tipo edificio", edificios);
+    }
+
+    static std::string Texto(const Muro& muro, std::string_view nombre) {
+        std::string texto;
+        muro.ObtenerTexto(nombre, texto);
+        return texto;
+    }
+};
+
+TEST_F(VistaMuroTest, LasConstruccionesSeFiltranPorGrupoBandaYTipoDeVivienda) {
+    ParedExterior muro("Fachada 1");
+    muro.PonerTexto("Grupo", "Fachadas");
+    muro.PonerTexto("Construcción", "Fachada Z");
+    auto vista = Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        const FormularioMuro& f = v.Formulario();
+        EXPECT_EQ(f.construccion.elementos, (ListaTextos{"Fachada A", "Fachada Z"}));
+        EXPECT_EQ(f.construccion.texto, "Fachada Z");
+        EXPECT_EQ(f.huecos.elementos, (ListaTextos{"Ventana B", "Ventana doble"}));
+        EXPECT_EQ(f.tipo.texto, "Fachadas");
+        EXPECT_TRUE(f.huecosHabilitados);
+        // Another kind lists its constructions in library order, none chosen.
+        v.Formulario().tipo.Seleccionar("Cubiertas");
+        v.ActualizarConstrucciones();
+        EXPECT_EQ(f.construccion.elementos, ListaTextos{"Cubierta plana"});
+        EXPECT_EQ(f.construccion.actual, -1);
+    });
+    vista->Mostrar();
+    // Any other dwelling type does not look at the building types.
+    DatosGenerales::Instancia().PonerTexto("TipoVivienda", "Terciario");
+    EXPECT_EQ(ConstruccionesDeGrupo("Fachadas", "F", "Terciario"),
+              (ListaTextos{"Fachada Z", "Fachada A", "Fachada unifamiliar"}));
+    EXPECT_EQ(ConstruccionesDeGrupo("Fachadas", "A", "Bloque"), ListaTextos{"Fachada antigua"});
+}
+
+struct CasoTipos {
+    const char* nombre;
+    int tipo;
+    const char* grupo;
+    ListaTextos tipos;
+    bool huecos;
+};
+
+class TiposMuro : public PruebaVistasCon<CasoTipos> {};
+
+TEST_P(TiposMuro, LaListaDeTiposYLosHuecosSegunLaClaseDeMuro) {
+    const CasoTipos& caso = GetParam();
+    EXPECT_EQ(TiposCerramiento(caso.tipo, caso.grupo), caso.tipos);
+    std::unique_ptr<Muro> muro;
+    switch (caso.tipo) {
+        case 3:
+            muro = std::make_unique<ParedExterior>("M");
+            break;
+        case 5:
+            muro = std::make_unique<ParedInterior>("M");
+            break;
+        case 6:
+            muro = std::make_unique<ParedContactoTerreno>("M");
+            break;
+        default:
+            muro = std::make_unique<MuroCubierta>("M");
+    }
+    muro->PonerTexto("Grupo", caso.grupo);
+    muro->PonerTexto("TipoHueco", "Ventana X");
+    VistaMuro vista(*muro, ConGuion<VistaMuro>());
+    vista.Mostrar();
+    EXPECT_EQ(vista.Formulario().huecosHabilitados, caso.huecos);
+    vista.Formulario().porcentaje.texto = "30";
+    vista.Formulario().huecos.texto = "Ventana B";
+    EXPECT_TRUE(AceptarDialogo(vista, CambiosDialogo::Proyecto));
+    // Without the opening controls nothing is stored for them.
+    float porcentaje = -1.0F;
+    muro->ObtenerReal("PorcentajeHueco", porcentaje);
+    EXPECT_EQ(porcentaje, caso.huecos ? 30.0F : 0.0F);
+    std::string hueco;
+    muro->ObtenerTexto("TipoHueco", hueco);
+    EXPECT_EQ(hueco, caso.huecos ? "Ventana B" : "Ventana X");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clases, TiposMuro,
+    ::testing::Values(
+        CasoTipos{"Medianera", 5, "Medianeras", {"Medianeras"}, false},
+        CasoTipos{
+            "Particion",
+            5,
+            "Partici\xF3n interior vertical",
+            {"Partici\xF3n interior horizontal", "Partici\xF3n interior vertical", "Medianeras"},
+            false},
+        CasoTipos{
+            "Terreno", 6, "Suelos", {"Cerramientos en contacto con el terreno", "Suelos"}, false},
+        CasoTipos{"Exterior",
+                  3,
+                  "Fachadas",
+                  {"Fachadas", "Cubiertas", "Suelos", "Separaci\xF3n de espacios no habitables"},
+                  true},
+        CasoTipos{"Cubierta", 8, "Cubiertas", {"Cubiertas"}, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(VistaMuroTest, UnPorcentajeSinHuecoSeRechazaYLoGuardadoSeQueda) {
+    ParedExterior muro("Fachada 1");
+    muro.PonerTexto("Grupo", "Fachadas");
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        FormularioMuro& f = v.Formulario();
+        f.nombre.texto = "Fachada norte";
+        f.construccion.Seleccionar("Fachada A");
+        f.huecos.Seleccionar("");
+        f.porcentaje.texto = "20";
+        EXPECT_FALSE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+        EXPECT_FALSE(Cambiado());
+        f.porcentaje.texto = "0";
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+    })->Mostrar();
+    EXPECT_EQ(Textos(), std::vector<std::string>{"Debe asignar una composición de hueco"});
+    EXPECT_EQ(muro.ObtenerNombre(), "Fachada norte");
+    EXPECT_EQ(Texto(muro, "Construcción"), "Fachada A");
+    EXPECT_TRUE(Cambiado());
+    EXPECT_FALSE(CambiadoInterfaz());
+}
+
+TEST_F(VistaMuroTest, UnNombreVacioNoCambiaElNombreYElRestoSeGuarda) {
+    ParedExterior muro("Fachada 1");
+    muro.PonerTexto("Grupo", "Cubiertas");  // the roof's group of an exterior wall
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        v.Formulario().nombre.texto = "";
+        v.Formulario().tipo.Seleccionar("Fachadas");
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+    })->Mostrar();
+    ASSERT_EQ(Textos().size(), 1U);
+    EXPECT_EQ(Textos()[0],
+              "No se puede cambiar el nombre. \nEstá siendo utilizado en el edificio.  \n");
+    EXPECT_EQ(muro.ObtenerNombre(), "Fachada 1");
+    EXPECT_EQ(Texto(muro, "Grupo"), "Fachadas");
+}
+
+TEST_F(VistaMuroTest, UnGrupoNoOfrecidoQuedaSinSeleccionYSeGuardaVacio) {
+    ParedInterior muro("Tabique");
+    muro.PonerTexto("Grupo", "Fachadas");
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        EXPECT_EQ(v.Formulario().tipo.actual, -1);
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+    })->Mostrar();
+    EXPECT_EQ(Texto(muro, "Grupo"), "");
+}
+
+TEST_F(VistaMuroTest, MedianeraEnMayusculasNoCambiaElGrupo) {
+    ParedInterior muro("Tabique");
+    muro.PonerTexto("Grupo", "Medianeras");
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        v.Formulario().tipo.texto = "MEDIANERA";
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+    })->Mostrar();
+    EXPECT_EQ(Texto(muro, "Grupo"), "Medianeras");
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#include "app/vista_edificio.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+
+#include "app/listas_ventilacion.h"
+#include "common/mensajes_aerovia.h"
+#include "model/coeficientes_rejilla.h"
+#include "model/edificio.h"
+#include "platform/numeros_usuario.h"
+#include "ventilation/vocabulario_ventilacion.h"
+
+namespace {
+
+using plataforma::Botones;
+using plataforma::Icono;
+
+// The built-in grille types come first in the list and are never removed.
+constexpr int kRejillasFijas = 4;
+
+bool Contiene(const ListaTextos& lista, std::string_view texto) {
+    return std::find(lista.begin(), lista.end(), texto) != lista.end();
+}
+
+// The entries of `lista` still in `mostrados`, with their usage entries (missing ones "NO").
+void ConservarMostrados(const ListaTextos& mostrados, ListaTextos& lista, ListaTextos& usados) {
+    ListaTextos nuevaLista;
+    ListaTextos nuevosUsados;
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        if (Contiene(mostrados, lista[i])) {
+            nuevaLista.push_back(lista[i]);
+            nuevosUsados.push_back(i < usados.size() ? usados[i] : "NO");
+        }
+    }
+    lista = std::move(nuevaLista);
+    usados = std::move(nuevosUsados);
+}
+
+// Whether the entry of that name, searched from `desde` on, is marked "SI".
+bool EnUso(const ListaTextos& lista, const ListaTextos& usados, std::size_t desde,
+           std::string_view nombre) {
+    for (std::size_t i = desde; i < lista.size(); ++i) {
+        if (lista[i] == nombre) {
+            return i < usados.size() && usados[i] == "SI";
+        }
+    }
+    return false;
+}
+
+void Advertir(const char* texto) {
+    MensajesAerovia().Mostrar(texto, "Advertencia", Botones::Aceptar, Icono::Aviso);
+}
+
+std::optional<long long> Entero(std::string_view texto) {
+    long long valor = 0;
+    const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    if (error != std::errc() || fin != texto.data() + texto.size() || texto.empty()) {
+        return std::nullopt;
+    }
+    return valor;
+}
+
+}  // namespace
+
+std::string NombreGrupoNuevo(const ListaTextos& grupos) {
+    long long numero = 1;
+    for (auto it = grupos.rbegin(); it != grupos.rend(); ++it) {
+        if (const auto ultimo = Entero(*it);
+            ultimo && *ultimo < std::numeric_limits<long long>::max()) {
+            numero = *ultimo + 1;
+            break;
+        }
+    }
+    while (Contiene(grupos, std::to_string(numero))) {
+        ++numero;
+    }
+    return std::to_string(numero);
+}
+
+VistaEdificio::VistaEdificio(Edificio& edificio, const FabricaDialogo<VistaEdificio>& fabrica)
+    : edificio_(edificio) {
+    formulario_.usoDefecto.Llenar({std::string(kSalon), std::string(kDormitorio),
+                                   std::string(kCocina), std::string(kAseo),
+                                   std::string(kPasillo)});
+    dialogo_ = fabrica(*this);
+}
+
+VistaEdificio::~VistaEdificio() = default;
+
+int VistaEdificio::Mostrar() {
+    Rellenar();
+    return dialogo_->MostrarModal();
+}
+
+void VistaEdificio::Rellenar() {
+    FormularioEdificio& f = formulario_;
+    f.grupos.Llenar(edificio_.listaGrupos);
+    f.tecnologias.Llenar(edificio_.listaTecnologias);
+    f.rejillas.Llenar(edificio_.listaRejillas);
+    f.grupoDefecto.Llenar(edificio_.listaGrupos);
+    if (!edificio_.ventilacionActiva) {
+        f.usoDefecto.SeleccionarIndice(-1);
+        f.permeabilidad = "0.0";
+        return;
+    }
+    f.usoDefecto.Seleccionar(edificio_.tipoEspaciosDefecto);
+    f.grupoDefecto.Seleccionar(edificio_.grupoEspaciosDefecto);
+    f.permeabilidad = plataforma::FormatoNumero(edificio_.permOpacos, "0.00");
+}
+
+bool VistaEdificio::Aceptar() {
+    edificio_.BorrarErrorAcumulado();
+    edificio_.ventilacionActiva = true;
+    edificio_.tipoEspaciosDefecto = formulario_.usoDefecto.texto;
+    edificio_.grupoEspaciosDefecto = formulario_.grupoDefecto.texto;
+    // A text that is no number is reported and keeps the permeability it had.
+    PropiedadColor color = kColorNegro;
+    edificio_.PonerRealValidado(edificio_.permOpacos, color, formulario_.permeabilidad, 0.0F,
+                                std::numeric_limits<float>::max(), edificio_.permOpacos);
+    return edificio_.ErrorAcumulado();
+}
+
+void VistaEdificio::DesmarcarListas() {
+    formulario_.tecnologias.Desmarcar();
+    formulario_.rejillas.Desmarcar();
+}
+
+void VistaEdificio::AnadirGrupo() {
+    FormularioEdificio& f = formulario_;
+    f.grupos.Anadir(NombreGrupoNuevo(f.grupos.elementos));
+    f.grupos.actual = static_cast<int>(f.grupos.elementos.size()) - 1;
+    SincronizarGrupos();
+    DesmarcarListas();
+    const int anterior = f.grupoDefecto.actual;
+    f.grupoDefecto.Llenar(f.grupos.elementos);
+    f.grupoDefecto.SeleccionarIndice(anterior >= 0 ? anterior : 1);
+}
+
+void VistaEdificio::EliminarGrupo() {
+    FormularioEdificio& f = formulario_;
+    if (f.grupos.actual < 0) {
+        MensajesAerovia().Mostrar("Seleccione el grupo que desea eliminar", "Error",
+                                  Botones::Aceptar, Icono::Aviso);
+        return;
+    }
+    if (GrupoEnUso(f.grupos.Texto())) {
+        return;
+    }
+    f.grupos.Quitar(f.grupos.actual);
+    SincronizarGrupos();
+    DesmarcarListas();
+}
+
+void VistaEdificio::SincronizarGrupos() {
+    const ListaTextos& mostrados = formulario_.grupos.elementos;
+    if (mostrados.size() > edificio_.listaGrupos.size()) {
+        edificio_.listaGrupos.push_back(mostrados.back());
+        edificio_.listaGruposUsados.push_back("NO");
+        return;
+    }
+    ConservarMostrados(mostrados, edificio_.listaGrupos, edificio_.listaGruposUsados);
+    // Every assignment of a group that is gone goes with it, so that a group made later under
+    // the same name starts without one.
+    std::erase_if(edificio_.listaAsignacionesGrupos, [this](const std::string& entrada) {
+        std::string grupo;
+        std::string tecnologia;
+        std::string rejilla;
+        Edificio::DividirAsignacion(entrada, grupo, tecnologia, rejilla);
+        return !Contiene(edificio_.listaGrupos, grupo);
+    });
+}
+
+bool VistaEdificio::GrupoEnUso(std::string_view nombre) const {
+    return EnUso(edificio_.listaGrupos, edificio_.listaGruposUsados, 1, nombre);
+}
+
+bool VistaEdificio::RejillaEnUso(std::string_view nombre) const {
+    return EnUso(edificio_.listaRejillas, edificio_.listaRejillasUsadas, kRejillasFijas, nombre);
+}
+
+void VistaEdificio::ElegirGrupo(int indice) {
+    FormularioEdificio& f = formulario_;
+    f.grupos.actual = indice < static_cast<int>(f.grupos.elementos.size()) ? indice : -1;
+    if (f.grupos.actual < 0) {
+        return;
+    }
+    const auto [tecnologia, rejilla] = ObtenerAsignacion(f.grupos.Texto());
+    if (tecnologia.empty() && rejilla.empty()) {
+        return;
+    }
+    DesmarcarListas();
+    f.tecnologias.MarcarYSeleccionar(tecnologia);
+    f.rejillas.MarcarYSeleccionar(rejilla);
+}
+
+void VistaEdificio::ElegirTecnologia(int indice) {
+    formulario_.tecnologias.MarcarSolo(indice);
+}
+
+void VistaEdificio::ElegirRejilla(int indice) {
+    formulario_.rejillas.MarcarSolo(indice);
+}
+
+void VistaEdificio::AbrirPanelRejilla() {
+    formulario_.panelRejilla = true;
+}
+
+bool VistaEdificio::AceptarPanelRejilla() {
+    FormularioEdificio& f = formulario_;
+    const std::string rejilla = f.nombreRejilla + " [C=" + f.cRejilla + ";n=" + f.nRejilla + "]";
+    // The ventilation run reads the coefficients back from the name.
+    float c = 0.0F;
+    float n = 0.0F;
+    if (!ObtenerCoeficientesTecnologia(rejilla, c, n)) {
+        MensajesAerovia().Mostrar("Los coeficientes C y n del tipo de rejilla deben ser números",
+                                  "Error", Botones::Aceptar, Icono::Aviso);
+        return false;
+    }
+    f.rejillas.Anadir(rejilla);
+    f.rejillas.MarcarSolo(static_cast<int>(f.rejillas.elementos.size()) - 1);
+    f.panelRejilla = false;
+    SincronizarRejillas();
+    return true;
+}
+
+void VistaEdificio::EliminarRejillas() {
+    ListaMarcas& rejillas = formulario_.rejillas;
+    bool eliminada = false;
+    for (int i = static_cast<int>(rejillas.elementos.size()) - 1; i >= kRejillasFijas; --i) {
+        if (rejillas.marcas[i] && !RejillaEnUso(rejillas.elementos[i])) {
+            rejillas.Quitar(i);
+            eliminada = true;
+        }
+    }
+    if (eliminada) {
+        SincronizarRejillas();
+    }
+}
+
+void VistaEdificio::SincronizarRejillas() {
+    const ListaTextos& mostradas = formulario_.rejillas.elementos;
+    if (mostradas.size() > edificio_.listaRejillas.size()) {
+        edificio_.listaRejillas.push_back(mostradas.back());
+        edificio_.listaRejillasUsadas.push_back("NO");
+        return;
+    }
+    ConservarMostrados(mostradas, edificio_.listaRejillas, edificio_.listaRejillasUsadas);
+}
+
+std::pair<std::string, std::string> VistaEdificio::ObtenerAsignacion(std::string_view grupo) const {
+    std::pair<std::string, std::string> asignacion;
+    ::ObtenerAsignacion(edificio_, grupo, asignacion.first, asignacion.second);
+    return asignacion;
+}
+
+void VistaEdificio::AsignarGrupo(std::string_view grupo, std::string_view tecnologia,
+                                 std::string_view rejilla) {
+    edificio_.FijarAsignacionGrupo(std::string(grupo) + ">>>" + std::string(tecnologia) + "<<<" +
+                                   std::string(rejilla));
+}
+
+bool VistaEdificio::AsignarSeleccion() {
+    FormularioEdificio& f = formulario_;
+    bool falta = false;
+    const auto comprobar = [&falta](bool mal, const char* texto) {
+        if (mal) {
+            Advertir(texto);
+            falta = true;
+        }
+    };
+    comprobar(f.grupos.actual < 0, "Debe seleccionar uno de los grupos");
+    comprobar(f.tecnologias.Marcados() == 0, "Debe seleccionar una Tecnología");
+    comprobar(f.tecnologias.Marcados() > 1, "Debe seleccionar solo una Tecnología");
+    comprobar(f.rejillas.Marcados() == 0, "Debe seleccionar un Tipo de rejilla");
+    comprobar(f.rejillas.Marcados() > 1, "Debe seleccionar solo un Tipo de rejilla");
+    if (falta) {
+        return false;
+    }
+    const auto marcado = [](const ListaMarcas& lista) {
+        const auto it = std::find(lista.marcas.begin(), lista.marcas.end(), true);
+        return lista.elementos[it - lista.marcas.begin()];
+    };
+    const std::string grupo = f.grupos.Texto();
+    if (!ObtenerAsignacion(grupo).first.empty() &&
+        MensajesAerovia().Mostrar(
+            "Ya existen datos asociados a este grupo:\n¿Desea modificar la asignación anterior?",
+            "Confirmación", Botones::SiNoCancelar, Icono::Aviso) != plataforma::Respuesta::Si) {
+        f.grupos.actual = -1;
+        DesmarcarListas();
+        return false;
+    }
+    AsignarGrupo(grupo, marcado(f.tecnologias), marcado(f.rejillas));
+    return true;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The view through which the user defines the building-wide ventilation data: the ventilation
+// groups, the technology and grille type of each group, the user's own grille types, and the
+// defaults that floors and spaces inherit (use, group, air permeability of the opaque envelope).
+// The group and grille buttons write into the building at once; "Aceptar" writes the three
+// defaults and the ventilation flag.
+//
+// The building's lists are always shown, also before the first "Aceptar": a list edited while
+// the dialog hid what the building held would drop it.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "common/controles.h"
+#include "common/vista.h"
+
+class Edificio;
+
+struct FormularioEdificio {
+    ListaMarcas grupos;        // ListBox1: one selection, no ticks
+    ListaMarcas tecnologias;   // CheckListBox1
+    ListaMarcas rejillas;      // CheckListBox2
+    Desplegable usoDefecto;    // ComboBox1
+    Desplegable grupoDefecto;  // ComboBox2
+    std::string permeabilidad = "0.0";
+    // The panel that defines a grille type, with what was typed last.
+    bool panelRejilla = false;
+    std::string nombreRejilla = "Definido por usuario";
+    std::string cRejilla = "0.00";
+    std::string nRejilla = "0.00";
+};
+
+class VistaEdificio : public Vista {
+  public:
+    VistaEdificio(Edificio& edificio, const FabricaDialogo<VistaEdificio>& fabrica);
+    ~VistaEdificio() override;
+
+    int Mostrar() override;
+    void Rellenar() override;
+    // Writes the defaults and the ventilation flag; refuses a permeability that is no number.
+    bool Aceptar() override;
+    void Actualizar() override {}
+    void Cancelar() {}
+
+    // The dialog's buttons and lists.
+    void AnadirGrupo();    // "Añadir" under the groups
+    void EliminarGrupo();  // "Eliminar" under the groups
+    void ElegirGrupo(int indice);
+    void ElegirTecnologia(int indice);
+    void ElegirRejilla(int indice);
+    void AbrirPanelRejilla();  // "Añadir" under the grille types
+    // The panel's "Aceptar": the grille type "name [C=..;n=..]", refused unless both numbers
+    // read. True when it was added.
+    bool AceptarPanelRejilla();
+    void CancelarPanelRejilla() { formulario_.panelRejilla = false; }
+    void EliminarRejillas();  // "Eliminar" under the grille types
+    // "Asignar Tecnología y Tipo de rejilla al grupo seleccionado". True when it assigned.
+    bool AsignarSeleccion();
+
+    void SincronizarGrupos();
+    void SincronizarRejillas();
+    bool GrupoEnUso(std::string_view nombre) const;
+    bool RejillaEnUso(std::string_view nombre) const;
+    // The group's technology and grille type; two empty texts without an assignment.
+    std::pair<std::string, std::string> ObtenerAsignacion(std::string_view grupo) const;
+    void AsignarGrupo(std::string_view grupo, std::string_view tecnologia,
+                      std::string_view rejilla);
+
+    FormularioEdificio& Formulario() { return formulario_; }
+
+  private:
+    void DesmarcarListas();
+    void RellenarGrupoDefecto();
+
+    Edificio& edificio_;
+    FormularioEdificio formulario_;
+    std::unique_ptr<DialogoVista> dialogo_;
+};
+
+// The name of a new group: the number of the last group named by a whole number plus one ("1"
+// when there is none), passed over the names in use.
+std::string NombreGrupoNuevo(const ListaTextos& grupos);

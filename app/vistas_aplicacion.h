@@ -1,0 +1,32 @@
+#pragma once
+// The edit views as the geometry window opens them: each request makes the element's view, with
+// the dialog its factory makes, shows it modally and destroys it. The desktop program gives it
+// the Qt dialogs' factories; tests give it dialogs that play the user.
+
+#include "app/vista_edificio.h"
+#include "app/vista_editar_planta.h"
+#include "app/vista_espacio.h"
+#include "app/vista_muro.h"
+#include "geometry/principal/vistas_edicion.h"
+
+#include <utility>
+
+struct FabricasDialogos {
+    FabricaDialogo<VistaEdificio> edificio;
+    FabricaDialogo<VistaEditarPlanta> planta;
+    FabricaDialogo<VistaEspacio> espacio;
+    FabricaDialogo<VistaMuro> muro;
+};
+
+class VistasAplicacion : public VistasEdicion {
+  public:
+    explicit VistasAplicacion(FabricasDialogos fabricas) : fabricas_(std::move(fabricas)) {}
+
+    void EditarEdificio(Edificio& edificio) override;
+    void EditarPlanta(Planta& planta) override;
+    void EditarEspacio(Espacio& espacio) override;
+    void EditarMuro(Muro& muro) override;
+
+  private:
+    FabricasDialogos fabricas_;
+};
