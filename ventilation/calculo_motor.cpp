@@ -90,7 +90,11 @@ bool EjecutarMotor(TarchivoEnMemoria& proyecto, const RutasVentilacion& rutas) {
     }
     const fs::path marca = (*campos)[5];
     std::error_code sinError;
-    fs::remove(marca, sinError);
+    // Neither an old marker nor old results may pass for this run's.
+    for (const fs::path& anterior : {marca, ConExtension(rutas.proyectoBDL, ".RES"),
+                                     ConExtension(rutas.proyectoBDL, ".RE2")}) {
+        fs::remove(anterior, sinError);
+    }
     // Whatever the engine answers, only its marker says that it succeeded.
     plataforma::EjecutarYEsperar(ProgramaMotor(rutas), argumento, rutas.carpetaPrograma);
     fs::remove((*campos)[3], sinError);

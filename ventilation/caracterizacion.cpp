@@ -24,31 +24,34 @@ std::string_view SinBlancos(std::string_view texto) {
     return texto.substr(inicio, fin - inicio + 1);
 }
 
+template <typename Predicado>
+std::optional<std::size_t> BuscarLinea(const std::vector<std::string>& lineas, Predicado es) {
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (es(lineas[i])) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::size_t> BuscarCabecera(const std::vector<std::string>& lineas,
                                           std::string_view nombre) {
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (EsCabeceraEspacio(lineas[i], nombre)) {
-            return i;
-        }
-    }
-    return std::nullopt;
+    return BuscarLinea(lineas, [&](std::string_view l) { return EsCabeceraEspacio(l, nombre); });
 }
 
-std::optional<std::size_t> BuscarTexto(const std::vector<std::string>& lineas,
-                                       std::string_view texto) {
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (Contiene(lineas[i], texto)) {
-            return i;
-        }
-    }
-    return std::nullopt;
+std::optional<std::size_t> BuscarBanner(const std::vector<std::string>& lineas) {
+    return BuscarLinea(lineas, EsBannerCondiciones);
 }
 
-// Inserts the lines from desde on, up to the first that holds fin, before line p.
+std::optional<std::size_t> BuscarCabeceraTrozo(const std::vector<std::string>& lineas) {
+    return BuscarLinea(lineas, [](std::string_view l) { return Contiene(l, kCabeceraTrozo); });
+}
+
+// Inserts the lines from desde on, up to the closing line fin, before line p.
 void Copiar(TarchivoEnMemoria& proyecto, std::size_t p,
             const std::vector<std::string>& caracterizacion, std::size_t desde,
             std::string_view fin) {
-    for (std::size_t q = desde; q < caracterizacion.size() && !Contiene(caracterizacion[q], fin);
+    for (std::size_t q = desde; q < caracterizacion.size() && SinBlancos(caracterizacion[q]) != fin;
          ++q) {
         proyecto.InsertarLinea(static_cast<int>(p++), caracterizacion[q]);
     }
@@ -102,6 +105,18 @@ bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::
     return true;
 }
 
+bool EsBannerCondiciones(std::string_view linea) {
+    std::string_view resto = SinBlancos(linea);
+    if (!resto.starts_with('$')) {
+        return false;
+    }
+    resto.remove_prefix(1);
+    const auto inicio = resto.find_first_not_of(" \t|");
+    const auto fin = resto.find_last_not_of(" \t|\r\n");
+    return inicio != std::string_view::npos &&
+           resto.substr(inicio, fin - inicio + 1) == "CONDICIONES OPERACIONALES";
+}
+
 bool EsCabeceraEspacio(std::string_view linea, std::string_view nombre) {
     std::string_view resto = SinBlancos(linea);
     const std::string comillas = "\"" + std::string(nombre) + "\"";
@@ -125,11 +140,11 @@ std::string InsertarCaracterizacion(TarchivoEnMemoria& proyecto,
                    "\" en el proyecto. No se ha calculado nada.";
         }
     }
-    if (!BuscarTexto(proyecto.Lineas(), kBannerCondiciones)) {
+    if (!BuscarBanner(proyecto.Lineas())) {
         return std::string("No se encuentra la línea \"") + kBannerCondiciones +
                "\" en el proyecto. No se ha calculado nada.";
     }
-    if (!BuscarTexto(caracterizacion, kCabeceraTrozo)) {
+    if (!BuscarCabeceraTrozo(caracterizacion)) {
         return "No se encuentran las condiciones operacionales de ventilación. No se ha "
                "calculado nada.";
     }
@@ -137,7 +152,7 @@ std::string InsertarCaracterizacion(TarchivoEnMemoria& proyecto,
         Copiar(proyecto, *BuscarCabecera(proyecto.Lineas(), nombre) + 1, caracterizacion,
                *BuscarCabecera(caracterizacion, nombre) + 1, "..");
     }
-    Copiar(proyecto, *BuscarTexto(proyecto.Lineas(), kBannerCondiciones) + 3, caracterizacion,
-           *BuscarTexto(caracterizacion, kCabeceraTrozo) + 1, kFinTrozo);
+    Copiar(proyecto, *BuscarBanner(proyecto.Lineas()) + 3, caracterizacion,
+           *BuscarCabeceraTrozo(caracterizacion) + 1, kFinTrozo);
     return {};
 }

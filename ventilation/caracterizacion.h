@@ -15,6 +15,10 @@ inline constexpr char kCabeceraTrozo[] = "\"CONDICIONES-OPERACIONALES\" = TROZO-
 inline constexpr char kFinTrozo[] = "..FIN-TROZO-BDL";
 inline constexpr char kBannerCondiciones[] = "$ | CONDICIONES OPERACIONALES |";
 
+// Whether the line is the operating-conditions banner in either form the writers give it:
+// "$ | CONDICIONES OPERACIONALES |" or the host's "$  CONDICIONES OPERACIONALES ".
+bool EsBannerCondiciones(std::string_view linea);
+
 // The chunk: its header line, the lines of the operating-conditions file that the schedules want
 // (lines outside any "<copiar_si" section always; a section's when a schedule name occurs in its
 // opening line), and its end line. Lines are copied as they are.
@@ -31,8 +35,10 @@ bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::
 bool EsCabeceraEspacio(std::string_view linea, std::string_view nombre);
 
 // Inserts each space's lines after its SPACE header in the project, and the chunk's lines two
-// lines after the operating-conditions banner. Every header and the banner are looked for first:
-// a missing one changes nothing and gives the message (UTF-8), else the result is empty.
+// lines after the operating-conditions banner. A block ends only at its own closing line (".."
+// or "..FIN-TROZO-BDL" alone on it), whatever its values hold. Every header and the banner are
+// looked for first: a missing one changes nothing and gives the message (UTF-8), else the result is
+// empty.
 std::string InsertarCaracterizacion(TarchivoEnMemoria& proyecto,
                                     const std::vector<std::string>& caracterizacion,
                                     const ListaTextos& espacios);

@@ -75,6 +75,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCabecera{"Propiedad", "   SPACE = \"X\"\n", false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoBanner {
+    const char* nombre;
+    const char* linea;
+    bool es;
+};
+
+class BannerCondiciones : public ::testing::TestWithParam<CasoBanner> {};
+
+TEST_P(BannerCondiciones, LasDosFormasDeLosEscritores) {
+    EXPECT_EQ(EsBannerCondiciones(GetParam().linea), GetParam().es);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lineas, BannerCondiciones,
+    ::testing::Values(CasoBanner{"ConBarras", "$ | CONDICIONES OPERACIONALES |\n", true},
+                      CasoBanner{"DelAnfitrion", "$  CONDICIONES OPERACIONALES \r\n", true},
+                      CasoBanner{"Raya", "$ ------------------------------\n", false},
+                      CasoBanner{"SinDolar", "CONDICIONES OPERACIONALES\n", false},
+                      CasoBanner{"OtroRotulo", "$  CONDICIONES OPERACIONALES DE VERANO\n", false},
+                      CasoBanner{"Objeto", "\"CONDICIONES OPERACIONALES\" = SPACE\n", false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TarchivoEnMemoria Proyecto(const std::vector<std::string>& lineas) {
     TarchivoEnMemoria proyecto;
     for (const std::string& linea : lineas) {
@@ -111,6 +133,35 @@ TEST(InsertarCaracterizacion, TrozoAlFinalCuandoElBannerCierraElTexto) {
     EXPECT_EQ(InsertarCaracterizacion(proyecto, kCaracterizacion, {"X"}), "");
     EXPECT_EQ(proyecto.Lineas().back(), "   ..\n");
     EXPECT_EQ(proyecto.Lineas()[proyecto.Lineas().size() - 2], "\"SN\" = DAY-SCH\n");
+}
+
+TEST(InsertarCaracterizacion, BannerDelAnfitrionComoElProyectoDeMuestra) {
+    TarchivoEnMemoria proyecto =
+        Proyecto({"\"X\" = SPACE", "   ..", "$ ------", "$  CONDICIONES OPERACIONALES ", "$ ------",
+                  "", "\"C\" = DESCRIPTION-CONDICTION"});
+    EXPECT_EQ(InsertarCaracterizacion(proyecto, kCaracterizacion, {"X"}), "");
+    EXPECT_EQ(
+        proyecto.Lineas(),
+        (std::vector<std::string>{
+            "\"X\" = SPACE\n", "        VENTILATION-GROUP = G1\n", "        BLOWER-DOOR-V50 = 1\n",
+            "   ..\n", "$ ------\n", "$  CONDICIONES OPERACIONALES \n", "$ ------\n", "\n",
+            "\"SN\" = DAY-SCH\n", "   ..\n", "\"C\" = DESCRIPTION-CONDICTION\n"}));
+}
+
+TEST(InsertarCaracterizacion, UnGrupoConDosPuntosSeguidosNoCortaElBloque) {
+    const std::vector<std::string> caracterizacion = {"   \"X\" = SPACE\n",
+                                                      "        VENTILATION-GROUP = Planta..1\n",
+                                                      "        BLOWER-DOOR-V50 = 1\n",
+                                                      "    ..\n",
+                                                      "\"CONDICIONES-OPERACIONALES\" = TROZO-BDL\n",
+                                                      "..FIN-TROZO-BDL\n"};
+    TarchivoEnMemoria proyecto =
+        Proyecto({"\"X\" = SPACE", "   ..", "$ | CONDICIONES OPERACIONALES |"});
+    EXPECT_EQ(InsertarCaracterizacion(proyecto, caracterizacion, {"X"}), "");
+    EXPECT_EQ(proyecto.Lineas(), (std::vector<std::string>{
+                                     "\"X\" = SPACE\n", "        VENTILATION-GROUP = Planta..1\n",
+                                     "        BLOWER-DOOR-V50 = 1\n", "   ..\n",
+                                     "$ | CONDICIONES OPERACIONALES |\n"}));
 }
 
 struct CasoFalta {

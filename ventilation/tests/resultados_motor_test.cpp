@@ -74,6 +74,42 @@ TEST_F(ResultadosMotor, SinZonasLaBusquedaEmpiezaEnLaTerceraLinea) {
     EXPECT_EQ(leidos->calefaccionVentilacion, kCalefaccionObjeto);
 }
 
+// A file with zones before the building block: two zones of three sub-items each, every
+// ignored line a number the walk could take for a count, and the building's marker inside the
+// ignored lines of each sub-item; only a walk that skips exactly what the layout says reaches
+// the real block.
+std::string ConZonas(const std::array<float, 12>& calefaccion,
+                     const std::array<float, 12>& refrigeracion) {
+    const std::string senuelo = "RESULTADOS A NIVEL EDIFICIO (zona)\n";
+    std::string t = "RESULTADOS POR ZONAS\n2\n";
+    for (int zona = 0; zona < 2; ++zona) {
+        t += "4\n4\n4\n4\n3\n";
+        for (int k2 : {2, 0, 4}) {
+            for (int i = 0; i < 14; ++i) {
+                t += i < 13 ? "6\n" : senuelo;
+            }
+            t += std::to_string(k2) + "\n5\n";
+            for (int i = 0; i < k2; ++i) {
+                t += i == 0 ? senuelo : "1\n";
+            }
+            t += senuelo;
+        }
+    }
+    const std::string objeto = ResultadosSimulados(calefaccion, refrigeracion, "exito");
+    return t + objeto.substr(objeto.find("RESULTADOS A NIVEL EDIFICIO"));
+}
+
+TEST_F(ResultadosMotor, ElRecorridoDeLasZonasLlegaAlBloqueDelEdificio) {
+    Escribir(ConZonas(kCalefaccionObjeto, kRefrigeracionObjeto),
+             ConZonas(kCalefaccionVentilacion, kRefrigeracionVentilacion));
+    const auto leidos = LeerResultadosMotor(res_, re2_);
+    ASSERT_TRUE(leidos.has_value()) << Textos()[0];
+    EXPECT_EQ(leidos->calefaccionObjeto, kCalefaccionObjeto);
+    EXPECT_EQ(leidos->refrigeracionObjeto, kRefrigeracionObjeto);
+    EXPECT_EQ(leidos->calefaccionVentilacion, kCalefaccionVentilacion);
+    EXPECT_EQ(leidos->refrigeracionVentilacion, kRefrigeracionVentilacion);
+}
+
 struct CasoFallo {
     const char* nombre;
     std::string objeto;

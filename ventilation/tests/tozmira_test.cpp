@@ -205,6 +205,19 @@ INSTANTIATE_TEST_SUITE_P(Modos, FalloDelMotor,
                                            CasoFalloMotor{"SeCae", "fallo"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST_F(CalculoVentilacion, LosResultadosDeUnCalculoAnteriorNoSeLeenComoNuevos) {
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
+    ASSERT_TRUE(fs::exists(ConExtension(rutas_.proyectoBDL, ".RES")));
+    Modo("fallo");
+    Escribir(Marca(), "de otro programa\n");
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    ASSERT_TRUE(TOZMIRA::Instancia().Calcular());
+    EXPECT_FALSE(fs::exists(ConExtension(rutas_.proyectoBDL, ".RES")));
+    EXPECT_FALSE(fs::exists(ConExtension(rutas_.proyectoBDL, ".RE2")));
+    EXPECT_FALSE(TOZMIRA::Instancia().LeerResultados());
+}
+
 struct CasoResultadosMalos {
     const char* nombre;
     const char* modo;
