@@ -87,6 +87,15 @@ bool AjustarSeparadorDecimal(std::string& texto) {
     return true;
 }
 
+std::string NormalizarDecimal(std::string texto) {
+    const bool punto = SeparadorDecimal() == '.';
+    const std::size_t i = texto.find(punto ? ',' : '.');
+    if (i != std::string::npos) {
+        texto[i] = punto ? '.' : ',';
+    }
+    return texto;
+}
+
 bool LeerRealUsuario(std::string_view texto, double& valor) {
     const char separador = SeparadorDecimal();
     std::string numero(SinBlancos(texto));

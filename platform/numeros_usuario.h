@@ -19,6 +19,10 @@ void RestablecerSeparadorDecimal();
 // Nothing else changes. Always true.
 bool AjustarSeparadorDecimal(std::string& texto);
 
+// A copy of the text whose first "," becomes "." when the separator is ".", else whose first "."
+// becomes ","; a text without it comes back unchanged. For number texts the model reads back.
+std::string NormalizarDecimal(std::string texto);
+
 // A typed number written with the separator in force: optional blanks, sign, digits with at most
 // one separator, optional exponent, optional blanks; nothing else. False (value untouched) for
 // any other text, an empty one included, and for a number that does not fit.

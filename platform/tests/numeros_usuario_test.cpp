@@ -59,6 +59,34 @@ TEST_F(SeparadorDecimalTest, TextoVacio) {
     EXPECT_EQ("", t);
 }
 
+struct CasoNormalizar {
+    const char* nombre;
+    char separador;
+    const char* texto;
+    const char* normalizado;
+};
+
+class NormalizarDecimalTabla : public ::testing::TestWithParam<CasoNormalizar> {
+  protected:
+    void TearDown() override { RestablecerSeparadorDecimal(); }
+};
+
+TEST_P(NormalizarDecimalTabla, SoloLaPrimeraMarcaCambia) {
+    PonerSeparadorDecimal(GetParam().separador);
+    EXPECT_EQ(NormalizarDecimal(GetParam().texto), GetParam().normalizado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, NormalizarDecimalTabla,
+    ::testing::Values(CasoNormalizar{"ComaPuntoAComa", ',', "1.5", "1,5"},
+                      CasoNormalizar{"ComaSoloElPrimerPunto", ',', "1.2.3", "1,2.3"},
+                      CasoNormalizar{"ComaSinPunto", ',', "12", "12"},
+                      CasoNormalizar{"ComaYaConComa", ',', "0,50", "0,50"},
+                      CasoNormalizar{"PuntoComaAPunto", '.', "1,5", "1.5"},
+                      CasoNormalizar{"PuntoSoloLaPrimeraComa", '.', "1,2,3", "1.2,3"},
+                      CasoNormalizar{"PuntoVacio", '.', "", ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(SeparadorDecimalTest, PorDefectoElDelLocaleEnVigor) {
     LocaleComa coma;
     if (!coma.Activa()) {

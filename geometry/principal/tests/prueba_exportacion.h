@@ -14,6 +14,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/servicios_ui_registrados.h"
 #include "generaldata/datos_generales.h"
+#include "geometry/principal/programa_escritorio.h"
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "library/directorios.h"
 #include "library/gestor_bd.h"
@@ -22,24 +23,6 @@
 #include "model/servicios_espacio.h"
 #include "platform/ficheros.h"
 #include "platform/linea_comandos.h"
-
-// What the program's start-up gives the spaces: the general data's housing type, the standard
-// condition library and the project's constructions.
-class ServiciosEspacioDelPrograma : public ServiciosEspacio {
-  public:
-    std::string TipoVivienda() override {
-        std::string tipo;
-        DatosGenerales::Instancia().ObtenerTexto("TipoVivienda", tipo);
-        return tipo;
-    }
-    Contenedor* CondicionesEstandar() override { return bdCondicionOperacion::Instancia(0); }
-    void AnotarUsoCondicion(std::string_view nombre) override {
-        bdCondicionOperacion::Instancia(0)->AnotarUso(nombre);
-    }
-    ObjetoBase* BuscarConstruccion(std::string_view nombre) override {
-        return bdCerramientos::Instancia(3)->BuscarPorNombre(nombre);
-    }
-};
 
 template <typename Base>
 class PruebaExportacionSobre : public PruebaImportacionSobre<Base> {

@@ -1,21 +1,5 @@
 #pragma once
-// The registrations the program's start-up will make, for the tests and benchmarks that import
-// whole projects: every kind the import creates, and the libraries the walls reach.
+// The registrations of the program's start-up, for the tests and benchmarks that import whole
+// projects.
 
-#include "common/tipos_comunes.h"
-#include "envelope/tipos_envolvente.h"
-#include "library/construcciones_muros.h"
-#include "library/librerias_ventanas.h"
-#include "library/tipos_libreria.h"
-#include "model/tipos_modelo.h"
-#include "schedules/tipos_horarios.h"
-
-inline void RegistrarTiposDelPrograma() {
-    RegistrarTiposComunes();
-    RegistrarTiposModelo();
-    RegistrarTiposEnvolvente();
-    RegistrarTiposLibreria();
-    RegistrarTiposHorarios();
-    InstalarConstruccionesMuros();
-    InstalarLibreriasVentanas();
-}
+#include "geometry/principal/programa_escritorio.h"

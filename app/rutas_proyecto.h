@@ -1,0 +1,16 @@
+#pragma once
+// The files of the project the host opened and the program's folders, as the folder service
+// derives them from the command line (the path of the host's XML file).
+
+#include <filesystem>
+
+#include "ventilation/rutas_ventilacion.h"
+
+// Which section and value of the settings file name the outside engine, when it is not "KELVA"
+// in the program folder.
+inline constexpr char kSeccionPrograma[] = "aerovia";
+inline constexpr char kValorMotor[] = "motor";
+
+// The project file "NewBDL_UMZ.INP" beside the XML file, the temporary folder "Temporales" two
+// levels above it, the program and library folders, and the engine the settings name.
+RutasVentilacion RutasDelProyecto(const std::filesystem::path& xml);

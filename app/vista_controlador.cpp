@@ -1,0 +1,132 @@
+#include "app/vista_controlador.h"
+
+#include "app/rutas_proyecto.h"
+#include "common/cambios.h"
+#include "common/fichero_log.h"
+#include "common/leer_bdl.h"
+#include "common/mensajes_aerovia.h"
+#include "common/mensajes_numerados.h"
+#include "common/servicios_ui.h"
+#include "common/version.h"
+#include "generaldata/datos_generales.h"
+#include "library/directorios.h"
+#include "library/gestor_bd.h"
+#include "library/gestor_cof.h"
+#include "model/edificio.h"
+#include "model/proyecto_xml.h"
+#include "platform/ficheros.h"
+
+namespace {
+
+constexpr char kTitulo[] = "Tramontel: Ventilaci\xC3\xB3n";
+
+void Informar(const std::string& texto, const char* titulo, plataforma::Icono icono) {
+    MensajesAerovia().Mostrar(texto, titulo, plataforma::Botones::Aceptar, icono);
+}
+
+}  // namespace
+
+VistaControlador::VistaControlador(PonerTitulo ponerTitulo,
+                                   std::unique_ptr<GeometriaControlada> geometria)
+    : ponerTitulo_(std::move(ponerTitulo)), geometria_(std::move(geometria)) {
+    Cambios::Instancia();
+    Error::Instancia();
+    FicheroLog::Instancia();
+    Directorios& carpetas = Directorios::Instancia();
+    estandar_ = std::make_unique<GestorBD>("Estandar", 0);
+    programa_ = std::make_unique<GestorBD>("Programa", 3);
+    estandar_->CargarLibreria(carpetas.RutaLibreria("BDCatalogo.BDC"));
+    DatosGenerales::Instancia();
+    GestorCOF::Instancia(0);
+}
+
+VistaControlador::~VistaControlador() {
+    // The window goes first: its scene and tree point into the model released below.
+    geometria_.reset();
+    ObtenerEdificio("Edificio").EliminarModelo();
+    LiberarEdificio();
+    programa_.reset();
+    estandar_.reset();
+    DatosGenerales::LiberarInstancia();
+    Version::LiberarInstancia();
+    Idioma::LiberarInstancia();
+    GestorCOF::Instancia(0)->LiberarLibrerias();
+    Cambios::LiberarInstancia();
+    Error::LiberarInstancia();
+    FicheroLog::LiberarInstancia();
+}
+
+void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
+    rutas_ = RutasDelProyecto(xml);
+    LimpiarProyecto();
+    if (!LeerProyectoBDL(rutas_.proyectoBDL)) {
+        return;
+    }
+    LeerXML(xml);
+    geometria_->MostrarBotonAceptar();
+}
+
+void VistaControlador::LimpiarProyecto() {
+    rutaProyecto_.clear();
+    ponerTitulo_(kTitulo + rutaProyecto_.string());
+    Cambios::Instancia().Reiniciar();
+    DatosGenerales::Instancia().PonerValoresPorDefecto();
+    programa_->VaciarLibrerias();
+    programa_->CrearElementosPorDefecto(*estandar_);
+    geometria_->CerrarVentana();
+    GestorCOF* cof = GestorCOF::Instancia(0);
+    cof->LiberarLibrerias();
+    GestorCOF::Instancia(0)->CargarCOF();
+}
+
+bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
+    Cambios::Instancia().Reiniciar();
+    ServiciosActuales().ProcesarMensajesPendientes();
+    LeerBDL lector(ruta, OpcionesLectorAerovia());
+    if (lector.Contenido() == nullptr) {
+        Informar("No se puede abrir el fichero: " + ruta.string() + ".\n", "Informaci\xC3\xB3n",
+                 plataforma::Icono::Informacion);
+        return false;
+    }
+    ServiciosActuales().ProcesarMensajesPendientes();
+    rutaProyecto_ = ruta;
+
+    lector.Rebobinar();
+    std::string nombre;
+    bool encontrado = false;
+    if (lector.SiguienteNombreObjeto("GENERAL-DATA", nombre)) {
+        PonerComillas(nombre);
+        const auto bloque = LeerBDL::CrearDeObjeto(lector, "GENERAL-DATA", nombre, encontrado);
+        if (encontrado) {
+            DatosGenerales::Instancia().LeerDeBDL(*bloque);
+        }
+    }
+    if (!encontrado) {
+        FicheroLog::Instancia().AnadirError(DatosGenerales::Instancia().ObtenerTipo(),
+                                            "Los valores por defecto estan mal.");
+    }
+
+    ServiciosActuales().ProcesarMensajesPendientes();
+    programa_->LeerDeBDL(lector);
+    geometria_->CerrarVentana();
+    geometria_->AbrirVentana(lector);
+    return true;
+}
+
+bool VistaControlador::LeerXML(const std::filesystem::path& ruta) {
+    const EstadoXML estado = LeerVentilacionProyecto(ruta, ObtenerEdificio("Edificio"));
+    if (estado == EstadoXML::FicheroIlegible || estado == EstadoXML::SinRaiz) {
+        Informar("No se pueden leer los valores de ventilaci\xC3\xB3n del fichero " +
+                     ruta.string() + ": no existe o no es un proyecto (CTE-HE-XML).",
+                 "Error", plataforma::Icono::Error);
+        return false;
+    }
+    if (estado == EstadoXML::Correcto && geometria_->HayVentana()) {
+        geometria_->RellenarArbol();
+    }
+    return true;
+}
+
+bool VistaControlador::GuardarXML(const std::filesystem::path& ruta) {
+    return GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio")) == EstadoXML::Correcto;
+}

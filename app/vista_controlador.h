@@ -1,0 +1,58 @@
+#pragma once
+// The application controller: it creates the program's services and library managers, loads the
+// project the host opened (general data and project libraries from the project file, the model
+// through the geometry window, the ventilation values from the program's block of the XML file),
+// and saves that block on "Guardar". The main window creates it when first shown and deletes it
+// when it closes.
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/geometria_controlada.h"
+#include "ventilation/rutas_ventilacion.h"
+
+class GestorBD;
+
+class VistaControlador {
+  public:
+    // The caption of the main window, "Tramontel: Ventilación" followed by the project path.
+    using PonerTitulo = std::function<void(const std::string& titulo)>;
+
+    // Builds the services: the folders (which end the program without a documents folder), the
+    // managers "Estandar" (the catalogue loaded) and "Programa", the general data and the
+    // operating-conditions manager.
+    VistaControlador(PonerTitulo ponerTitulo, std::unique_ptr<GeometriaControlada> geometria);
+    ~VistaControlador();
+    VistaControlador(const VistaControlador&) = delete;
+    VistaControlador& operator=(const VistaControlador&) = delete;
+
+    // Derives the project's paths from the XML path and loads the project. A load that fails is
+    // reported; the program stays usable.
+    void CargarProyecto(const std::filesystem::path& xml);
+    // The state of an empty project: no path, flags cleared, general data by default, project
+    // libraries with their defaults, no geometry window, the operating conditions read again.
+    void LimpiarProyecto();
+    // General data, project libraries and the model through the geometry window. False (reported)
+    // when the file cannot be opened.
+    bool LeerProyectoBDL(const std::filesystem::path& ruta);
+    // The ventilation values of building, floors and spaces; a file without the program's block
+    // changes nothing. False (reported) when the file cannot be read.
+    bool LeerXML(const std::filesystem::path& ruta);
+    // Rebuilds the program's block from the model; false (reported) when nothing was saved.
+    bool GuardarXML(const std::filesystem::path& ruta);
+
+    // The paths of the loaded project (empty before CargarProyecto).
+    const RutasVentilacion& Rutas() const { return rutas_; }
+    const std::filesystem::path& RutaProyecto() const { return rutaProyecto_; }
+    GeometriaControlada& Geometria() { return *geometria_; }
+
+  private:
+    PonerTitulo ponerTitulo_;
+    std::unique_ptr<GestorBD> estandar_;
+    std::unique_ptr<GestorBD> programa_;
+    std::unique_ptr<GeometriaControlada> geometria_;
+    RutasVentilacion rutas_;
+    std::filesystem::path rutaProyecto_;
+};
