@@ -4,13 +4,19 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "common/mensajes_aerovia.h"
 #include "model/edificio.h"
+#include "model/empalme_bloque.h"
 #include "model/espacio.h"
+#include "model/fichero_anfitrion.h"
 #include "model/planta.h"
 #include "model/ventilacion_xml.h"
 #include "platform/codificacion.h"
@@ -20,90 +26,56 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How the host's file is stored, so that it is written back the same way.
-struct FormaFichero {
-    pugi::xml_encoding codificacion = pugi::encoding_utf8;
-    bool cp1252 = false;  // converted by us: pugixml has no Windows-1252
-    bool bom = false;
-    bool crlf = false;
+// Indentation of the host's file is not kept as nodes: the block is laid out anew.
+constexpr unsigned kAnalisis = pugi::parse_default | pugi::parse_ws_pcdata_single;
+
+struct Proyecto {
+    FicheroAnfitrion fichero;
+    pugi::xml_document documento;
 };
 
-std::string EnMinusculas(std::string texto) {
-    std::transform(texto.begin(), texto.end(), texto.begin(), [](unsigned char c) {
-        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    });
-    return texto;
+void InformarError(const std::string& texto) {
+    MensajesAerovia().Mostrar(texto, "Error", plataforma::Botones::Aceptar,
+                              plataforma::Icono::Error);
 }
 
-// The encoding named in the declaration, lower case; empty when there is none.
-std::string CodificacionDeclarada(const std::string& bytes) {
-    if (!bytes.starts_with("<?xml")) {
-        return {};
-    }
-    const std::string declaracion = bytes.substr(0, bytes.find("?>"));
-    const std::size_t clave = declaracion.find("encoding");
-    if (clave == std::string::npos) {
-        return {};
-    }
-    const std::size_t apertura = declaracion.find_first_of("\"'", clave);
-    if (apertura == std::string::npos) {
-        return {};
-    }
-    const std::size_t cierre = declaracion.find(declaracion[apertura], apertura + 1);
-    return EnMinusculas(declaracion.substr(apertura + 1, cierre - apertura - 1));
-}
-
-FormaFichero FormaDe(const std::string& bytes) {
-    FormaFichero forma;
-    forma.crlf = bytes.find("\r\n") != std::string::npos;
-    if (bytes.starts_with("\xEF\xBB\xBF")) {
-        forma.bom = true;
-    } else if (bytes.starts_with("\xFF\xFE")) {
-        forma.codificacion = pugi::encoding_utf16_le;
-        forma.bom = true;
-        forma.crlf = false;
-    } else if (bytes.starts_with("\xFE\xFF")) {
-        forma.codificacion = pugi::encoding_utf16_be;
-        forma.bom = true;
-        forma.crlf = false;
-    } else {
-        const std::string declarada = CodificacionDeclarada(bytes);
-        if (declarada == "windows-1252" || declarada == "cp1252") {
-            forma.cp1252 = true;
-        } else if (declarada == "iso-8859-1" || declarada == "latin1" || declarada == "latin-1") {
-            forma.codificacion = pugi::encoding_latin1;
-        }
-    }
-    return forma;
-}
-
-constexpr unsigned kAnalisis = pugi::parse_full;
-
-bool Cargar(const fs::path& ruta, pugi::xml_document& documento, FormaFichero& forma) {
-    const std::optional<std::string> bytes = plataforma::LeerFichero(ruta);
+// The file read and parsed. Bytes that its encoding does not allow are always reported: neither
+// a read nor a save could keep them; other failures only when informar.
+EstadoXML Cargar(const fs::path& ruta, Proyecto& proyecto, bool informar) {
+    std::optional<std::string> bytes = plataforma::LeerFichero(ruta);
     if (!bytes) {
-        return false;
+        if (informar) {
+            InformarError("No se puede leer el fichero " + ruta.string());
+        }
+        return EstadoXML::FicheroIlegible;
     }
-    forma = FormaDe(*bytes);
-    if (forma.cp1252) {
-        const std::string utf8 = plataforma::Utf8DesdeCp1252(*bytes);
-        return documento.load_buffer(utf8.data(), utf8.size(), kAnalisis, pugi::encoding_utf8);
+    LecturaAnfitrion lectura = DecodificarAnfitrion(std::move(*bytes));
+    if (!lectura.fichero) {
+        InformarError("El fichero " + ruta.string() + " " + lectura.error +
+                      ": no se lee ni se guarda su bloque de ventilaci\xC3\xB3n");
+        return EstadoXML::FicheroIlegible;
     }
-    return documento.load_buffer(bytes->data(), bytes->size(), kAnalisis, forma.codificacion);
+    proyecto.fichero = std::move(*lectura.fichero);
+    const std::string& texto = proyecto.fichero.texto;
+    if (!proyecto.documento.load_buffer(texto.data(), texto.size(), kAnalisis,
+                                        pugi::encoding_utf8)) {
+        if (informar) {
+            InformarError("No se puede leer el fichero " + ruta.string());
+        }
+        return EstadoXML::FicheroIlegible;
+    }
+    return EstadoXML::Correcto;
 }
 
-std::string Serializar(const pugi::xml_document& documento, const FormaFichero& forma) {
-    std::ostringstream salida;
-    unsigned formato = pugi::format_indent | pugi::format_no_declaration;
-    if (forma.bom) {
-        formato |= pugi::format_write_bom;
+// The host's own read-only mark: a file its owner may not write, or one we cannot open to write.
+bool SoloLectura(const fs::path& ruta) {
+    std::error_code error;
+    const fs::perms permisos = fs::status(ruta, error).permissions();
+    if (!error && (permisos & fs::perms::owner_write) == fs::perms::none) {
+        return true;
     }
-    documento.save(salida, "  ", formato, forma.cp1252 ? pugi::encoding_utf8 : forma.codificacion);
-    std::string bytes = salida.str();
-    if (forma.cp1252) {
-        bytes = plataforma::Cp1252DesdeUtf8(bytes);
-    }
-    return forma.crlf ? plataforma::ConFinesDeLineaCrLf(bytes) : bytes;
+    const std::ofstream prueba(ruta, std::ios::binary | std::ios::app);
+    return !prueba.is_open();
 }
 
 // Writes a new file beside the original and renames it over it; the original is untouched
@@ -155,11 +127,6 @@ void Avisar(const std::string& texto) {
                               plataforma::Icono::Aviso);
 }
 
-void InformarError(const std::string& texto) {
-    MensajesAerovia().Mostrar(texto, "Error", plataforma::Botones::Aceptar,
-                              plataforma::Icono::Error);
-}
-
 std::string Lista(const ListaTextos& nombres) {
     std::string texto;
     for (const std::string& nombre : nombres) {
@@ -168,30 +135,29 @@ std::string Lista(const ListaTextos& nombres) {
     return texto;
 }
 
-// Loads the host's file and finds, or adds, the element that holds this program's block.
-EstadoXML AbrirProyecto(const fs::path& ruta, pugi::xml_document& documento, FormaFichero& forma,
-                        pugi::xml_node& tramontel) {
-    if (!Cargar(ruta, documento, forma)) {
-        InformarError("No se puede leer el fichero " + ruta.string());
-        return EstadoXML::FicheroIlegible;
+// The new block spliced into the file's bytes, written through a temporary file.
+EstadoXML GuardarBloque(const fs::path& ruta, const FicheroAnfitrion& fichero,
+                        pugi::xml_node tramontel) {
+    if (SoloLectura(ruta)) {
+        InformarError("El fichero " + ruta.string() + " es de solo lectura: no se ha guardado");
+        return EstadoXML::NoEscrito;
     }
-    pugi::xml_node raiz = documento.child("CTE-HE-XML");
-    if (!raiz) {
-        InformarError("El fichero " + ruta.string() + " no tiene el elemento CTE-HE-XML");
-        return EstadoXML::SinRaiz;
-    }
-    tramontel = raiz.child("Tramontel");
-    if (!tramontel) {
-        tramontel = raiz.append_child("Tramontel");
+    const EmpalmeBloque empalme = EmpalmeDelBloque(fichero, tramontel);
+    if (!ReemplazarFichero(ruta, Empalmar(fichero, empalme.desde, empalme.hasta, empalme.texto))) {
+        InformarError("No se ha podido guardar el fichero " + ruta.string());
+        return EstadoXML::NoEscrito;
     }
     return EstadoXML::Correcto;
 }
 
-EstadoXML GuardarProyecto(const fs::path& ruta, const pugi::xml_document& documento,
-                          const FormaFichero& forma) {
-    if (!ReemplazarFichero(ruta, Serializar(documento, forma))) {
-        InformarError("No se ha podido guardar el fichero " + ruta.string());
-        return EstadoXML::NoEscrito;
+// The file loaded for a save; it must have the host's root.
+EstadoXML AbrirProyecto(const fs::path& ruta, Proyecto& proyecto) {
+    if (const EstadoXML estado = Cargar(ruta, proyecto, true); estado != EstadoXML::Correcto) {
+        return estado;
+    }
+    if (!proyecto.documento.child("CTE-HE-XML")) {
+        InformarError("El fichero " + ruta.string() + " no tiene el elemento CTE-HE-XML");
+        return EstadoXML::SinRaiz;
     }
     return EstadoXML::Correcto;
 }
@@ -199,12 +165,11 @@ EstadoXML GuardarProyecto(const fs::path& ruta, const pugi::xml_document& docume
 }  // namespace
 
 EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
-    pugi::xml_document documento;
-    FormaFichero forma;
-    if (!Cargar(ruta, documento, forma)) {
-        return EstadoXML::FicheroIlegible;
+    Proyecto proyecto;
+    if (const EstadoXML estado = Cargar(ruta, proyecto, false); estado != EstadoXML::Correcto) {
+        return estado;
     }
-    const pugi::xml_node raiz = documento.child("CTE-HE-XML");
+    const pugi::xml_node raiz = proyecto.documento.child("CTE-HE-XML");
     if (!raiz) {
         return EstadoXML::SinRaiz;
     }
@@ -237,14 +202,12 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
 }
 
 EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edificio) {
-    pugi::xml_document documento;
-    FormaFichero forma;
-    pugi::xml_node tramontel;
-    if (const EstadoXML estado = AbrirProyecto(ruta, documento, forma, tramontel);
-        estado != EstadoXML::Correcto) {
+    Proyecto proyecto;
+    if (const EstadoXML estado = AbrirProyecto(ruta, proyecto); estado != EstadoXML::Correcto) {
         return estado;
     }
-    tramontel.remove_child("Aerovia");
+    pugi::xml_document nuevo;
+    pugi::xml_node tramontel = nuevo.append_child("Tramontel");
     pugi::xml_node bloque = tramontel.append_child("Aerovia");
 
     std::set<std::string> escritos;
@@ -276,7 +239,7 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
         }
     }
 
-    if (const EstadoXML estado = GuardarProyecto(ruta, documento, forma);
+    if (const EstadoXML estado = GuardarBloque(ruta, proyecto.fichero, tramontel);
         estado != EstadoXML::Correcto) {
         return estado;
     }
@@ -291,33 +254,26 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
 
 EstadoXML ModificarBloqueProyecto(const fs::path& ruta,
                                   const std::function<void(pugi::xml_node bloque)>& cambiar) {
-    pugi::xml_document documento;
-    FormaFichero forma;
-    pugi::xml_node tramontel;
-    if (const EstadoXML estado = AbrirProyecto(ruta, documento, forma, tramontel);
-        estado != EstadoXML::Correcto) {
+    Proyecto proyecto;
+    if (const EstadoXML estado = AbrirProyecto(ruta, proyecto); estado != EstadoXML::Correcto) {
         return estado;
     }
-    pugi::xml_node bloque = tramontel.child("Aerovia");
-    if (!bloque) {
-        bloque = tramontel.append_child("Aerovia");
-    }
+    pugi::xml_document nuevo;
+    pugi::xml_node tramontel = nuevo.append_child("Tramontel");
+    const pugi::xml_node anterior =
+        proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia");
+    pugi::xml_node bloque =
+        anterior ? tramontel.append_copy(anterior) : tramontel.append_child("Aerovia");
     cambiar(bloque);
-    if (const EstadoXML estado = GuardarProyecto(ruta, documento, forma);
-        estado != EstadoXML::Correcto) {
-        return estado;
-    }
-    return EstadoXML::Correcto;
+    return GuardarBloque(ruta, proyecto.fichero, tramontel);
 }
 
 EstadoXML LeerBloqueProyecto(const fs::path& ruta,
                              const std::function<void(pugi::xml_node bloque)>& leer) {
-    pugi::xml_document documento;
-    FormaFichero forma;
-    if (!Cargar(ruta, documento, forma)) {
-        InformarError("No se puede leer el fichero " + ruta.string());
-        return EstadoXML::FicheroIlegible;
+    Proyecto proyecto;
+    if (const EstadoXML estado = Cargar(ruta, proyecto, true); estado != EstadoXML::Correcto) {
+        return estado;
     }
-    leer(documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"));
+    leer(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"));
     return EstadoXML::Correcto;
 }

@@ -2,9 +2,12 @@
 // The program's block of the project's XML file (CTE-HE-XML / Tramontel / Aerovia), which holds
 // the ventilation values of building, floors and spaces. The file belongs to the host program:
 // it is read with its own encoding (UTF-8, UTF-16, ISO-8859-1 or Windows-1252, as its byte-order
-// mark or declaration says) and written back in it, declaration included; a save goes through a
-// temporary file in the same folder renamed over the original, so a failed save leaves the file
-// as it was. Outside the block only the indentation may change.
+// mark or declaration says), and a save splices the new block into the file's own bytes (over the
+// old block, else at the end of Tramontel, else in a new Tramontel at the end of the root), in the
+// file's encoding and line ends, so every byte outside the block stays as it was. A save goes
+// through a temporary file in the same folder renamed over the original, so a failed save leaves
+// the file as it was; a read-only file, or one whose bytes its encoding does not allow, is
+// reported and not written.
 
 #include <pugixml.hpp>
 
@@ -16,9 +19,9 @@ class Edificio;
 enum class EstadoXML {
     Correcto,
     SinBloque,        // no Tramontel or no Aerovia: nothing read
-    FicheroIlegible,  // missing, unreadable or not well formed
+    FicheroIlegible,  // missing, unreadable, not well formed or not valid in its encoding
     SinRaiz,          // no CTE-HE-XML root
-    NoEscrito,        // the new file could not be written
+    NoEscrito,        // read-only, or the new file could not be written
 };
 
 // Reads the block into the building, then each floor and each of its spaces, found by name.

@@ -2,6 +2,8 @@
 
 #include "model/ventilacion_xml.h"
 
+#include <cmath>
+
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/nombres_xml.h"
@@ -26,6 +28,11 @@ std::string NormalizarDecimal(std::string texto) {
 
 std::string Aviso(const char* elemento, const std::string& texto) {
     return std::string(elemento) + " = \"" + Cp1252DesdeUtf8(texto) + "\"";
+}
+
+// An air permeability that the float holds and a building can have.
+bool PermeabilidadValida(double valor) {
+    return valor >= 0.0 && std::isfinite(static_cast<float>(valor));
 }
 
 }  // namespace
@@ -65,21 +72,23 @@ void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& li
     if (!cuenta) {
         return;
     }
-    int n = 0;
-    if (!plataforma::LeerEnteroUsuario(cuenta.text().get(), n)) {
-        avisos.push_back(Aviso(nombreLista, cuenta.text().get()));
-        return;
-    }
+    // The entries there are, by their index names; the count never sizes anything.
     ListaTextos leida;
-    for (int i = 0; i < n; ++i) {
-        const std::string nombre = "linea_" + std::to_string(i);
-        const pugi::xml_node linea = elemento.child(nombre.c_str());
-        if (!linea) {
-            avisos.push_back(std::string(nombreLista) + ": falta " + nombre);
-            return;
-        }
+    for (pugi::xml_node linea = elemento.child("linea_0"); linea;
+         linea = elemento.child(("linea_" + std::to_string(leida.size())).c_str())) {
         leida.push_back(Cp1252DesdeUtf8(linea.text().get()));
     }
+    int n = 0;
+    if (!plataforma::LeerEnteroUsuario(cuenta.text().get(), n) || n < 0 ||
+        static_cast<std::size_t>(n) > leida.size()) {
+        // A count that is no count of these entries: keep the ones there are.
+        avisos.push_back(Aviso(nombreLista, cuenta.text().get()));
+        if (!leida.empty()) {
+            lista = std::move(leida);
+        }
+        return;
+    }
+    leida.resize(static_cast<std::size_t>(n));
     lista = std::move(leida);
 }
 
@@ -126,7 +135,8 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     LeerTextoXML(elemento, "grupoEspaciosDefectoOZMIRA", grupoEspaciosDefecto);
     if (const pugi::xml_node perm = elemento.child("permOpacosOZMIRA")) {
         double valor = 0.0;
-        if (plataforma::LeerRealUsuario(NormalizarDecimal(perm.text().get()), valor)) {
+        if (plataforma::LeerRealUsuario(NormalizarDecimal(perm.text().get()), valor) &&
+            PermeabilidadValida(valor)) {
             permOpacos = static_cast<float>(valor);
         } else {
             avisos.push_back(Aviso("permOpacosOZMIRA", perm.text().get()));

@@ -12,9 +12,10 @@
 
 // The list as an element of that name: "numeroLineas" and "linea_0" ... "linea_<n-1>".
 void GuardarListaXML(pugi::xml_node padre, const char* nombreLista, const ListaTextos& lista);
-// Replaces the list with the element of that name among the padre's children. A missing element,
-// a count that is not a whole number or a missing entry leaves the list as it was; the last two
-// are noted in avisos.
+// Replaces the list with the element of that name among the padre's children: its first
+// "numeroLineas" entries. A missing element leaves the list as it was. A count that is not a
+// whole number, is negative or names entries that are not there is noted in avisos, and the
+// entries there are replace the list (none leave it as it was).
 void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& lista,
                   ListaTextos& avisos);
 

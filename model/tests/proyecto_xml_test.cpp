@@ -111,7 +111,7 @@ TEST_F(ProyectoXML, GuardarEnUtf8CambiaSoloElBloque) {
     const pugi::xml_node raiz = documento.child("CTE-HE-XML");
     EXPECT_EQ(Hijos(raiz), (std::vector<std::string>{"Proyecto", "Tramontel", "Final"}));
     EXPECT_EQ(Hijos(raiz.child("Tramontel")),
-              (std::vector<std::string>{"Otro", "Despues", "Aerovia"}));
+              (std::vector<std::string>{"Otro", "Aerovia", "Despues"}));
     EXPECT_EQ(Hijos(raiz.child("Tramontel").child("Aerovia")),
               (std::vector<std::string>{"OZ_Edificio", "OZ_Planta_Planta_x0020_1",
                                         "OZ_Espacio_Sal\xC3\xB3n_x0020_1"}));
@@ -245,6 +245,55 @@ TEST_F(ProyectoXML, CarpetaDeSoloLecturaDejaElOriginalIntacto) {
     EXPECT_EQ(GuardarComoUsuario(ruta_), EstadoXML::NoEscrito);
     EXPECT_EQ(Bytes(), kUtf8);
     EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Proyecto.xml"}));
+}
+
+TEST_F(ProyectoXML, FicheroDeSoloLecturaSeRehusaYNoSeToca) {
+    Escribir(kUtf8);
+    Modelo().ventilacionActiva = true;
+    fs::permissions(ruta_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::NoEscrito);
+    EXPECT_EQ(Bytes(), kUtf8);
+    EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Proyecto.xml"}));
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("solo lectura"), std::string::npos);
+}
+
+// Bytes that the file's encoding does not allow: the block is neither read nor written, since
+// either would lose the characters they stand for.
+TEST_F(ProyectoXML, BytesNoValidosEnSuCodificacionSeAvisanYNoSeEscriben) {
+    const std::string bloque =
+        "<CTE-HE-XML><Tramontel><Aerovia><OZ_Edificio><OZMIRA>true</OZMIRA>"
+        "<tipoEspaciosDefectoOZMIRA>Ba";
+    const std::string fin =
+        "o</tipoEspaciosDefectoOZMIRA></OZ_Edificio></Aerovia></Tramontel>"
+        "</CTE-HE-XML>";
+    const std::string casos[] = {
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + bloque + "\xF1" + fin,  // Windows-1252
+        bloque + "\xC3\x28" + fin,                                             // cut sequence
+        bloque + "\xED\xA0\x80" + fin,                                         // a surrogate
+        "\xFF\xFE<\0C\0T\0E\0>\0"s + "\x00\xD8"s + "<\0/\0C\0T\0E\0>\0"s,      // lone surrogate
+    };
+    for (const std::string& original : casos) {
+        SCOPED_TRACE(original);
+        Escribir(original);
+        const std::size_t previos = mensajes_.Llamadas().size();
+        Edificio& edificio = ObtenerEdificio("Edificio");
+        EXPECT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::FicheroIlegible);
+        EXPECT_FALSE(edificio.ventilacionActiva);
+        EXPECT_EQ(edificio.tipoEspaciosDefecto, "Dormitorio");
+        edificio.ventilacionActiva = true;
+        EXPECT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::FicheroIlegible);
+        EXPECT_EQ(Bytes(), original);
+        ASSERT_EQ(mensajes_.Llamadas().size(), previos + 2);
+        for (std::size_t i = previos; i < previos + 2; ++i) {
+            const auto& llamada = mensajes_.Llamadas()[i];
+            EXPECT_EQ(llamada.titulo, "Error");
+            EXPECT_NE(llamada.texto.find("v\xC3\xA1lido (byte "), std::string::npos)
+                << llamada.texto;
+        }
+        LiberarEdificio();
+    }
 }
 
 TEST_F(ProyectoXML, NombresRepetidosSeAvisan) {

@@ -218,7 +218,7 @@ TEST_F(CaracterizacionXML, NodoNuevoConSuCdata) {
     EXPECT_NE(xml.find("<OZMIRA_Datos_Caracterizacion><![CDATA[   \"Sal\xC3\xB3n\" = SPACE"),
               std::string::npos)
         << xml;
-    EXPECT_NE(xml.find("<Otro />"), std::string::npos);
+    EXPECT_NE(xml.find("<CTE-HE-XML><Otro/>"), std::string::npos);  // the host's bytes kept
 }
 
 TEST_F(CaracterizacionXML, SegundaVezReemplazaElCdataYGuardaLoDemas) {
