@@ -1,0 +1,60 @@
+#pragma once
+// What the dialog tests share: the application object, the user's part while a dialog runs its
+// modal loop, and a screenshot of the dialog kept as a test artefact.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// The one application object of the test program.
+inline QApplication& AplicacionQt() {
+    static int argc = 1;
+    static char nombre[] = "pruebas";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication aplicacion(argc, argv);
+    return aplicacion;
+}
+
+// Once the next modal dialog shows, the user's part runs on it; with no dialog, nothing.
+inline void AlMostrarse(std::function<void(QDialog&)> usuario) {
+    AplicacionQt();
+    QTimer::singleShot(0, [usuario = std::move(usuario)] {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            usuario(*dialogo);
+        }
+    });
+}
+
+template <typename T>
+T& Control(QWidget& dialogo, const char* nombre) {
+    T* control = dialogo.findChild<T*>(nombre);
+    if (control == nullptr) {
+        throw std::runtime_error(std::string("sin control ") + nombre);
+    }
+    return *control;
+}
+
+inline void Pulsar(QWidget& dialogo, const char* boton) {
+    QTest::mouseClick(&Control<QPushButton>(dialogo, boton), Qt::LeftButton);
+}
+
+// A click on the list's row, as the user makes it.
+inline void PulsarFila(QWidget& dialogo, const char* lista, int fila) {
+    QListWidget& control = Control<QListWidget>(dialogo, lista);
+    QTest::mouseClick(control.viewport(), Qt::LeftButton, {},
+                      control.visualItemRect(control.item(fila)).center());
+}
+
+// The dialog as it shows, in capturas/<its name>.png beside the test program.
+inline void Capturar(QWidget& dialogo) {
+    QDir().mkpath("capturas");
+    dialogo.grab().save("capturas/" + dialogo.objectName() + ".png");
+}
