@@ -11,11 +11,13 @@
 #include <string>
 
 #include "app/geometria_controlada.h"
+#include "common/vista.h"
 #include "ventilation/rutas_ventilacion.h"
 
 class GestorBD;
 
-class VistaControlador {
+// A view without a form of its own: it drives the main window.
+class VistaControlador : public Vista {
   public:
     // The caption of the main window, "Tramontel: Ventilación" followed by the project path.
     using PonerTitulo = std::function<void(const std::string& titulo)>;
@@ -24,7 +26,7 @@ class VistaControlador {
     // managers "Estandar" (the catalogue loaded) and "Programa", the general data and the
     // operating-conditions manager.
     VistaControlador(PonerTitulo ponerTitulo, std::unique_ptr<GeometriaControlada> geometria);
-    ~VistaControlador();
+    ~VistaControlador() override;
     VistaControlador(const VistaControlador&) = delete;
     VistaControlador& operator=(const VistaControlador&) = delete;
 
@@ -42,6 +44,9 @@ class VistaControlador {
     bool LeerXML(const std::filesystem::path& ruta);
     // Rebuilds the program's block from the model; false (reported) when nothing was saved.
     bool GuardarXML(const std::filesystem::path& ruta);
+
+    int Mostrar() override { return 0; }
+    void Rellenar() override {}
 
     // The paths of the loaded project (empty before CargarProyecto).
     const RutasVentilacion& Rutas() const { return rutas_; }

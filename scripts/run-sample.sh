@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the engine optimised in build-release/ and runs it on the shipped sample data.
-# Safe to re-run: an unchanged tree configures and builds in seconds.
+# Builds both programs optimised in build-release/, runs termadex on the shipped sample data and
+# opens aerovia on a fresh copy of the sample project (under a virtual X server when there is no
+# display: it then saves a picture of its main window and closes). Safe to re-run: an unchanged
+# tree configures and builds in seconds.
 set -euo pipefail
 
 raiz="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -13,7 +15,7 @@ if [ ! -f "$build/build.ninja" ]; then
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAT_TESTS=OFF
 fi
 
-cmake --build "$build" --target termadex
+cmake --build "$build" --target termadex aerovia
 
 # The sample: a terraced house checked against the limits of Burgos (climate zone E1). The run
 # writes its files ("Error.log", the results file, its logs) in a scratch folder of the build.
@@ -34,4 +36,33 @@ for f in "$salida/resultados.txt" "$salida/Error.log"; do
   fi
 done
 echo "== termadex ended with exit code $estado (0: check complete, 3: fatal input error)"
-exit "$estado"
+
+# aerovia on a fresh copy of the sample project as the host hands it over: the project folder
+# with its XML file and "NewBDL_UMZ.INP", the temporary folder beside it. Its settings (the
+# documents folder it needs) go in a scratch folder, not in the user's.
+obra="$salida/obra"
+cp -r "$datos/obra" "$obra"
+mkdir -p "$salida/ajustes/aerovia" "$salida/Documentos"
+printf '[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders]\nPersonal=%s\n' \
+  "$salida/Documentos" >"$salida/ajustes/aerovia/registro.ini"
+aerovia="$raiz/$build/app/ui/aerovia"
+xml="$obra/Proyectos/Vivienda-Burgos/Vivienda-Burgos.xml"
+estado_aerovia=0
+if [ -n "${DISPLAY:-}" ]; then
+  echo "== aerovia on a copy of data/obra (close its window to end)"
+  XDG_CONFIG_HOME="$salida/ajustes" "$aerovia" "$xml" || estado_aerovia=$?
+else
+  captura="$salida/aerovia.png"
+  echo "== aerovia on a copy of data/obra, without a display: a picture of its window in $captura"
+  XDG_CONFIG_HOME="$salida/ajustes" AEROVIA_CAPTURA="$captura" \
+    xvfb-run -a -s "-screen 0 1280x1024x24" "$aerovia" "$xml" || estado_aerovia=$?
+  if [ "$estado_aerovia" -eq 0 ] && [ -s "$captura" ]; then
+    echo "-- $(basename "$captura"): $(stat -c %s "$captura") bytes"
+  else
+    echo "-- no picture of the window was saved" >&2
+    [ "$estado_aerovia" -ne 0 ] || estado_aerovia=1
+  fi
+fi
+echo "== aerovia ended with exit code $estado_aerovia"
+[ "$estado" -ne 0 ] && exit "$estado"
+exit "$estado_aerovia"

@@ -1,9 +1,12 @@
 #include "ventilation/calculo_motor.h"
 
+#include <chrono>
+#include <future>
 #include <system_error>
 
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
+#include "common/servicios_ui.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
 #include "platform/proceso.h"
@@ -95,8 +98,15 @@ bool EjecutarMotor(TarchivoEnMemoria& proyecto, const RutasVentilacion& rutas) {
                                      ConExtension(rutas.proyectoBDL, ".RE2")}) {
         fs::remove(anterior, sinError);
     }
-    // Whatever the engine answers, only its marker says that it succeeded.
-    plataforma::EjecutarYEsperar(ProgramaMotor(rutas), argumento, rutas.carpetaPrograma);
+    // Whatever the engine answers, only its marker says that it succeeded. The windows repaint
+    // while it runs; they take no input until it ends.
+    auto motor = std::async(std::launch::async, [&] {
+        return plataforma::EjecutarYEsperar(ProgramaMotor(rutas), argumento, rutas.carpetaPrograma);
+    });
+    while (motor.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+        ServiciosActuales().ProcesarMensajesPendientes();
+    }
+    motor.get();
     fs::remove((*campos)[3], sinError);
     if (!fs::exists(marca, sinError)) {
         MensajesAerovia().Mostrar("Error en los cálculos. Por favor, revise sus datos de entrada",

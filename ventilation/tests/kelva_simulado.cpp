@@ -7,12 +7,15 @@
 //   sin_edificio   results without the building block, and the marker
 //   truncado       results that end inside the building block, and the marker
 //   lineas_largas  results whose ignored lines are very long, and the marker
+//   lento          as exito, after half a second
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ventilation/tests/resultados_simulados.h"
@@ -58,6 +61,10 @@ int main(int argc, char** argv) {
     std::ifstream("kelva_modo.txt") >> modo;
     if (modo == "fallo") {
         std::abort();
+    }
+    if (modo == "lento") {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        modo = "exito";
     }
     const fs::path copia = campos[0];
     fs::path res = copia;

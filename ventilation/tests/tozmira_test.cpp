@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/servicios_ui_registrados.h"
 #include "platform/ficheros.h"
 #include "ventilation/calculo_motor.h"
 #include "ventilation/tests/carpeta_prueba.h"
@@ -218,6 +219,17 @@ TEST_F(CalculoVentilacion, LosResultadosDeUnCalculoAnteriorNoSeLeenComoNuevos) {
     EXPECT_FALSE(TOZMIRA::Instancia().LeerResultados());
 }
 
+TEST_F(CalculoVentilacion, LasVentanasSeRepintanMientrasElMotorCalcula) {
+    ServiciosUIRegistrados servicios;
+    PonerServiciosUI(&servicios);
+    Modo("lento");
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    const int antes = servicios.mensajesProcesados;
+    EXPECT_FALSE(TOZMIRA::Instancia().Calcular());
+    // Half a second of engine at a repaint every 50 ms.
+    EXPECT_GE(servicios.mensajesProcesados, antes + 5);
+}
+
 struct CasoResultadosMalos {
     const char* nombre;
     const char* modo;
@@ -309,6 +321,8 @@ TEST_F(CalculoVentilacion, LasCondicionesDeLaLibreriaDelPrograma) {
     ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
     const std::string caracterizacion = Leer(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP");
     EXPECT_NE(caracterizacion.find("\"SN_HorarioGrupo\" = SCHEDULE-PD"), std::string::npos);
+    // The schedules every section uses come before the sections.
+    EXPECT_NE(caracterizacion.find("\"S_VENT_NIVEL1\" = WEEK-SCHEDULE-PD"), std::string::npos);
     EXPECT_EQ(caracterizacion.find("\"DN_HorarioGrupo\""), std::string::npos);
     EXPECT_EQ(caracterizacion.find("copiar_si"), std::string::npos);
 }

@@ -1,0 +1,89 @@
+#include "app/ui/servicios_qt.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+using plataforma::Botones;
+using plataforma::Respuesta;
+
+QMessageBox::Icon IconoQt(plataforma::Icono icono) {
+    switch (icono) {
+        case plataforma::Icono::Informacion:
+            return QMessageBox::Information;
+        case plataforma::Icono::Error:
+            return QMessageBox::Critical;
+        case plataforma::Icono::Aviso:
+            return QMessageBox::Warning;
+        case plataforma::Icono::Ninguno:
+            break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titulo, Botones botones,
+                              plataforma::Icono icono) {
+    QMessageBox caja(IconoQt(icono), QString::fromStdString(titulo), QString::fromStdString(texto),
+                     QMessageBox::NoButton, QApplication::activeWindow());
+    struct Boton {
+        const char* texto;
+        QMessageBox::ButtonRole papel;
+        Respuesta respuesta;
+    };
+    std::vector<Boton> lista;
+    switch (botones) {
+        case Botones::Aceptar:
+            lista = {{"Aceptar", QMessageBox::AcceptRole, Respuesta::Aceptar}};
+            break;
+        case Botones::AceptarCancelar:
+            lista = {{"Aceptar", QMessageBox::AcceptRole, Respuesta::Aceptar},
+                     {"Cancelar", QMessageBox::RejectRole, Respuesta::Cancelar}};
+            break;
+        case Botones::SiNo:
+            lista = {{"S\xC3\xAD", QMessageBox::YesRole, Respuesta::Si},
+                     {"No", QMessageBox::NoRole, Respuesta::No}};
+            break;
+        case Botones::SiNoCancelar:
+            lista = {{"S\xC3\xAD", QMessageBox::YesRole, Respuesta::Si},
+                     {"No", QMessageBox::NoRole, Respuesta::No},
+                     {"Cancelar", QMessageBox::RejectRole, Respuesta::Cancelar}};
+            break;
+    }
+    std::vector<QAbstractButton*> creados;
+    for (const Boton& boton : lista) {
+        creados.push_back(caja.addButton(QString::fromUtf8(boton.texto), boton.papel));
+    }
+    caja.exec();
+    for (std::size_t i = 0; i < creados.size(); ++i) {
+        if (caja.clickedButton() == creados[i]) {
+            return lista[i].respuesta;
+        }
+    }
+    // Closed with Escape or the close box: the last button's answer (cancel, no or accept).
+    return lista.back().respuesta;
+}
+
+void ServiciosUIQt::ProcesarMensajesPendientes() {
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::optional<std::string> ServiciosUIQt::PedirFicheroGuardar(const DialogoGuardar& dialogo) {
+    QString filtro = QString::fromStdString(dialogo.filtro);
+    // "Descripción (*.ext)|*.EXT": Qt takes the part before the bar.
+    filtro = filtro.section('|', 0, 0);
+    QFileDialog caja(QApplication::activeWindow(), QString::fromStdString(dialogo.titulo),
+                     QString::fromStdString(dialogo.carpetaInicial.string()), filtro);
+    caja.setAcceptMode(QFileDialog::AcceptSave);
+    caja.setOption(QFileDialog::DontConfirmOverwrite);
+    caja.setDefaultSuffix(QString::fromStdString(dialogo.extension).remove('.'));
+    caja.selectFile(QString::fromStdString(dialogo.nombreFichero));
+    if (caja.exec() != QDialog::Accepted || caja.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return caja.selectedFiles().front().toStdString();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The program's message boxes and user-interface services over Qt: boxes with the Parts' captions
+// and Spanish buttons, repaints without user input during long work, the save dialog.
+
+#include <QWidget>
+
+#include "common/servicios_ui.h"
+#include "platform/mensajes.h"
+
+class MensajesQt : public plataforma::ServicioMensajes {
+  public:
+    plataforma::Respuesta Mostrar(const std::string& texto, const std::string& titulo,
+                                  plataforma::Botones botones = plataforma::Botones::Aceptar,
+                                  plataforma::Icono icono = plataforma::Icono::Ninguno) override;
+};
+
+class ServiciosUIQt : public ServiciosUI {
+  public:
+    void ProcesarMensajesPendientes() override;
+    std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) override;
+};

@@ -1,0 +1,227 @@
+// aerovia end to end on a fresh copy of the sample project: the main window's first show loads
+// it, the geometry window's "Aceptar" enables "Calcular", "Calcular" runs the stand-in engine,
+// the results form shows its demands, "Guardar" writes the ventilation block; and the failures
+// of a run (no engine, no marker, a bad results file) give a message while the program goes on.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/geometria_sin_ventana.h"
+#include "app/rutas_proyecto.h"
+#include "app/tests/prueba_aplicacion.h"
+#include "app/ui/vp.h"
+#include "common/cambios.h"
+#include "model/edificio.h"
+#include "platform/tests/variable_entorno.h"
+#include "ventilation/tests/resultados_simulados.h"
+#include "ventilation/ui/frm_resultados_ozmira.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using QtCharts::QBarSeries;
+
+int argc = 1;
+char nombre[] = "aerovia_extremo";
+char* argv[] = {nombre, nullptr};
+
+class Aerovia : public PruebaAplicacion {
+  protected:
+    static void SetUpTestSuite() {
+        if (QApplication::instance() == nullptr) {
+            new QApplication(argc, argv);
+        }
+    }
+
+    void SetUp() override {
+        PruebaAplicacion::SetUp();
+        fs::create_directories(raiz_ / "ajustes" / "aerovia");
+        Motor(KELVA_SIMULADO);
+        ajustes_ = std::make_unique<plataforma::pruebas::VariableTemporal>(
+            "XDG_CONFIG_HOME", (raiz_ / "ajustes").string());
+        Modo("exito");
+    }
+
+    void TearDown() override {
+        if (ventana_) {
+            ventana_->close();
+            ventana_.reset();
+        }
+        ajustes_.reset();
+        fs::remove(plataforma::CarpetaEjecutable() / "kelva_modo.txt");
+        PruebaAplicacion::TearDown();
+    }
+
+    // The engine that the settings name.
+    void Motor(const fs::path& motor) {
+        std::ofstream(raiz_ / "ajustes" / "aerovia" / "registro.ini")
+            << "[" << kSeccionPrograma << "]\n"
+            << kValorMotor << "=" << motor.string() << "\n";
+    }
+    // What the stand-in engine does; it reads it in its working folder, the program's.
+    static void Modo(const std::string& modo) {
+        std::ofstream(plataforma::CarpetaEjecutable() / "kelva_modo.txt") << modo << "\n";
+    }
+
+    void Arrancar() {
+        ventana_ = std::make_unique<TVP>(Xml(), [this](TVP&) {
+            auto geometria = std::make_unique<GeometriaSinVentana>();
+            geometria_ = geometria.get();
+            return geometria;
+        });
+        ventana_->show();
+        ventana_->FormShow();
+    }
+
+    QToolButton* Boton(const char* nombre) const { return ventana_->Boton(nombre); }
+
+    // Presses the button; a modal dialog it opens is handed to `ver` and closed.
+    void Pulsar(const char* boton, const std::function<void(QDialog&)>& ver = {}) {
+        bool visto = false;
+        // Fires inside the dialog's own loop; dies with this call when no dialog opens.
+        QTimer temporizador;
+        temporizador.setSingleShot(true);
+        QObject::connect(&temporizador, &QTimer::timeout, [&] {
+            if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                visto = true;
+                if (ver) {
+                    ver(*dialogo);
+                }
+                dialogo->accept();
+            }
+        });
+        temporizador.start(0);
+        Boton(boton)->click();
+        dialogoVisto_ = visto;
+    }
+
+    std::unique_ptr<plataforma::pruebas::VariableTemporal> ajustes_;
+    std::unique_ptr<TVP> ventana_;
+    GeometriaSinVentana* geometria_ = nullptr;
+    bool dialogoVisto_ = false;
+};
+
+TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
+    Arrancar();
+    EXPECT_EQ(ventana_->windowTitle(), QString::fromUtf8("Tramontel: Ventilaci\xC3\xB3n"));
+    ASSERT_NE(geometria_, nullptr);
+    EXPECT_TRUE(geometria_->BotonAceptarVisible());
+    EXPECT_FALSE(Boton("btnCalcular")->isEnabled());
+    EXPECT_FALSE(Boton("btnResultados")->isEnabled());
+
+    ventana_->GeometriaAceptada();
+    ASSERT_TRUE(Boton("btnCalcular")->isEnabled());
+    Pulsar("btnCalcular");
+    EXPECT_TRUE(Textos().empty()) << Textos()[0];
+    ASSERT_TRUE(Boton("btnResultados")->isEnabled());
+    // The ventilation conditions follow the sample's own banner, in the host's form.
+    const std::string copia = Leer(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA");
+    const std::size_t banner = copia.find("$  CONDICIONES OPERACIONALES ");
+    ASSERT_NE(banner, std::string::npos);
+    EXPECT_NE(copia.find("\"S_VENT_NIVEL1\" = WEEK-SCHEDULE-PD", banner), std::string::npos);
+    EXPECT_NE(copia.find("VENTILATION-GROUP"), std::string::npos);
+
+    std::vector<double> calefaccion;
+    Pulsar("btnResultados", [&](QDialog& dialogo) {
+        auto* form = qobject_cast<TfrmResultadosOZMIRA*>(&dialogo);
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(form->PageControl1()->count(), 3);
+        auto* series = qobject_cast<QBarSeries*>(form->Grafico(1)->chart()->series().at(0));
+        for (int m = 0; m < 12; ++m) {
+            calefaccion.push_back(series->barSets().at(0)->at(m));
+        }
+        form->grab().save("aerovia_resultados.png");
+    });
+    EXPECT_TRUE(dialogoVisto_);
+    ASSERT_EQ(calefaccion.size(), 12U);
+    EXPECT_DOUBLE_EQ(calefaccion[0], -kCalefaccionObjeto[0]);
+    EXPECT_DOUBLE_EQ(calefaccion[10], -kCalefaccionObjeto[10]);
+
+    const std::string antes = Leer(Xml());
+    ObtenerEdificio("Edificio").permOpacos = 2.25F;
+    Cambios2::Instancia().PonerLogico("Cambios", true);
+    Pulsar("btnGuardar");
+    EXPECT_FALSE(Cambios2::Instancia().ObtenerEstado("Cambios"));
+    const std::string despues = Leer(Xml());
+    EXPECT_NE(despues.find("<permOpacosOZMIRA>2"), std::string::npos);
+    // Everything before the program's block stays as the host wrote it.
+    EXPECT_EQ(despues.substr(0, despues.find("<Aerovia>")),
+              antes.substr(0, antes.find("<Aerovia>")));
+    ventana_->grab().save("aerovia_ventana_principal.png");
+}
+
+struct CasoFallo {
+    const char* nombre;
+    const char* modo;     // of the stand-in engine; empty: no engine at all
+    const char* mensaje;  // the start of the one message
+    bool resultados;      // the results button is enabled afterwards
+};
+
+class FalloDeUnCalculo : public Aerovia, public ::testing::WithParamInterface<CasoFallo> {};
+
+TEST_P(FalloDeUnCalculo, UnMensajeYElProgramaSigue) {
+    if (std::string(GetParam().modo).empty()) {
+        Motor(raiz_ / "no-existe" / "KELVA");
+    } else {
+        Modo(GetParam().modo);
+    }
+    Arrancar();
+    ventana_->GeometriaAceptada();
+    Pulsar("btnCalcular");
+    EXPECT_EQ(Boton("btnResultados")->isEnabled(), GetParam().resultados);
+    if (GetParam().resultados) {
+        Pulsar("btnResultados");
+        EXPECT_FALSE(dialogoVisto_);
+    }
+    ASSERT_EQ(Textos().size(), 1U);
+    EXPECT_TRUE(Textos()[0].starts_with(GetParam().mensaje)) << Textos()[0];
+    // Still usable: the block is saved.
+    Pulsar("btnGuardar");
+    EXPECT_EQ(Textos().size(), 1U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalloDeUnCalculo,
+    ::testing::Values(CasoFallo{"SinMotor", "", "Error en los c\xC3\xA1lculos", false},
+                      CasoFallo{"SinMarca", "sin_marca", "Error en los c\xC3\xA1lculos", false},
+                      CasoFallo{"ResultadosSinEdificio", "sin_edificio",
+                                "Error en fichero de resultados", true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Aerovia, BotonesConSusPistasYSuEstadoInicial) {
+    Arrancar();
+    const std::vector<std::pair<const char*, const char*>> botones = {
+        {"btnGuardar", "Guardar"},   {"btnDefinir", "Definir"},
+        {"btnCalcular", "Calcular"}, {"btnResultados", "Ver resultados en demanda"},
+        {"btnAyuda", "Ayuda"},       {"btnAcercaDe", "Acerca de..."},
+        {"btnSalir", "Salir"}};
+    for (const auto& [nombre, pista] : botones) {
+        ASSERT_NE(Boton(nombre), nullptr) << nombre;
+        EXPECT_EQ(Boton(nombre)->toolTip(), pista);
+        EXPECT_FALSE(Boton(nombre)->icon().isNull());
+    }
+    QString version;
+    Pulsar("btnAcercaDe", [&](QDialog& dialogo) {
+        version = dialogo.findChild<QLabel*>("lblVersion")->text();
+        EXPECT_EQ(dialogo.windowTitle(), QString::fromUtf8("Tramontel: Ventilaci\xC3\xB3n"));
+    });
+    EXPECT_TRUE(dialogoVisto_);
+    EXPECT_EQ(version, "QAL v0.9, julio 2012");
+}
+
+}  // namespace

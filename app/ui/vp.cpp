@@ -1,0 +1,191 @@
+#include "app/ui/vp.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMdiArea>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+#include "app/gran_base_de_datos.h"
+#include "app/ui/frm_acerca_de.h"
+#include "app/ui/glifos.h"
+#include "common/cambios.h"
+#include "common/mensajes_aerovia.h"
+#include "library/directorios.h"
+#include "platform/ficheros.h"
+#include "ventilation/tozmira.h"
+#include "ventilation/ui/frm_resultados_ozmira.h"
+
+namespace {
+
+constexpr char kTitulo[] = "Tramontel: Ventilaci\xC3\xB3n";
+
+void Avisar(const char* texto, const char* titulo) {
+    MensajesAerovia().Mostrar(texto, titulo, plataforma::Botones::Aceptar,
+                              plataforma::Icono::Aviso);
+}
+
+}  // namespace
+
+TVP::TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica)
+    : rutaXML_(std::move(rutaXML)), fabrica_(std::move(fabrica)) {
+    setObjectName("VP");
+    setWindowTitle(QString::fromUtf8(kTitulo));
+    resize(1184, 704 + 87);
+    setPalette(QPalette(Qt::white));
+
+    auto* barra = new QToolBar;
+    barra->setObjectName("ToolBar1");
+    barra->setMovable(false);
+    barra->setFixedHeight(87);
+    barra->setIconSize(QSize(75, 75));
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    for (int i = 0; i < 3; ++i) {
+        auto* imagen = new QLabel;
+        imagen->setPixmap(DibujarImagenBarra(i));
+        if (i == 0) {
+            imagen->setToolTip(
+                QString::fromUtf8("C\xC3\xB3"
+                                  "digo T\xC3\xA9"
+                                  "cnico de la Edificaci\xC3\xB3n. Documento B\xC3\xA1sico HE "
+                                  "edici\xC3\xB3n 2011"));
+        }
+        barra->addWidget(imagen);
+    }
+    addToolBar(Qt::TopToolBarArea, barra);
+    const struct {
+        const char* nombre;
+        const char* pista;
+        Glifo glifo;
+        bool habilitado;
+        void (TVP::*manejador)();
+    } botones[] = {
+        {"btnGuardar", "Guardar", Glifo::Guardar, true, &TVP::btnGuardarClick},
+        {"btnDefinir", "Definir", Glifo::Definir, true, &TVP::btnDefinirClick},
+        {"btnCalcular", "Calcular", Glifo::Calcular, false, &TVP::btnCalcularClick},
+        {"btnResultados", "Ver resultados en demanda", Glifo::Resultados, false,
+         &TVP::btnResultadosClick},
+        {"btnAyuda", "Ayuda", Glifo::Ayuda, true, &TVP::btnAyudaClick},
+        {"btnAcercaDe", "Acerca de...", Glifo::AcercaDe, true, &TVP::btnAcercaDeClick},
+        {"btnSalir", "Salir", Glifo::Salir, true, &TVP::btnSalirClick},
+    };
+    for (const auto& b : botones) {
+        auto* boton = new QToolButton;
+        boton->setObjectName(b.nombre);
+        boton->setFixedSize(81, 81);
+        boton->setIcon(DibujarGlifo(b.glifo));
+        boton->setIconSize(QSize(56, 56));
+        boton->setText(QString::fromUtf8(b.pista));
+        boton->setToolTip(QString::fromUtf8(b.pista));
+        boton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        boton->setAutoRaise(true);
+        boton->setEnabled(b.habilitado);
+        connect(boton, &QToolButton::clicked, this, b.manejador);
+        barra->addWidget(boton);
+    }
+
+    area_ = new QMdiArea;
+    area_->setBackground(Qt::white);
+    setCentralWidget(area_);
+}
+
+TVP::~TVP() = default;
+
+QToolButton* TVP::Boton(const char* nombre) const {
+    return findChild<QToolButton*>(nombre);
+}
+
+void TVP::showEvent(QShowEvent* evento) {
+    QMainWindow::showEvent(evento);
+    if (!mostrada_) {
+        mostrada_ = true;
+        // Once the window is painted, so the load's messages have it behind them.
+        QTimer::singleShot(0, this, &TVP::FormShow);
+    }
+}
+
+void TVP::FormShow() {
+    if (controlador_) {
+        return;
+    }
+    GranBaseDeDatos::Instancia();
+    Cambios2::Instancia().PonerLogico("Cambios", false);
+    controlador_ = std::make_unique<VistaControlador>(
+        [this](const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); },
+        fabrica_(*this));
+    controlador_->CargarProyecto(rutaXML_);
+}
+
+void TVP::btnGuardarClick() {
+    if (controlador_ && controlador_->GuardarXML(rutaXML_)) {
+        Cambios2::Instancia().PonerLogico("Cambios", false);
+    }
+}
+
+void TVP::btnDefinirClick() {
+    emit DefinirPedido();
+}
+
+void TVP::GeometriaAceptada() {
+    Boton("btnCalcular")->setEnabled(true);
+}
+
+void TVP::btnCalcularClick() {
+    if (!controlador_) {
+        return;
+    }
+    TOZMIRA& ozmira = TOZMIRA::Instancia();
+    ozmira.FijarRutas(controlador_->Rutas());
+    switch (ozmira.PrepararDatos()) {
+        case Preparacion::NadaQueCalcular:
+            Avisar("\xC2\xA1\xC2\xA1No hay nada que calcular!!", "Advertencia");
+            return;
+        case Preparacion::Rechazada:
+            return;
+        case Preparacion::Preparada:
+            break;
+    }
+    if (!ozmira.Calcular()) {
+        Boton("btnResultados")->setEnabled(true);
+    }
+}
+
+void TVP::btnResultadosClick() {
+    if (!controlador_) {
+        return;
+    }
+    TOZMIRA& ozmira = TOZMIRA::Instancia();
+    ozmira.FijarRutas(controlador_->Rutas());
+    if (!ozmira.LeerResultados()) {
+        return;
+    }
+    TfrmResultadosOZMIRA resultados(*ozmira.Resultados(), this);
+    resultados.exec();
+}
+
+void TVP::btnAyudaClick() {
+    const std::filesystem::path ayuda = Directorios::Instancia().RutaLibreria("OZMIRA/OZMIRA.pdf");
+    if (!plataforma::ExisteFichero(ayuda) ||
+        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ayuda.string())))) {
+        Avisar("Error accediendo al archivo de ayuda de la aplicaci\xC3\xB3n", "Error");
+    }
+}
+
+void TVP::btnAcercaDeClick() {
+    TfrmAcercaDe acercaDe(this);
+    acercaDe.exec();
+}
+
+void TVP::btnSalirClick() {
+    close();
+}
+
+void TVP::closeEvent(QCloseEvent* evento) {
+    GranBaseDeDatos::LiberarInstancia();
+    TOZMIRA::LiberarInstancia();
+    controlador_.reset();
+    QMainWindow::closeEvent(evento);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The main window: a tool bar of seven commands over the document area that holds the geometry
+// window. Its first show loads the project the host opened; "Guardar" saves the ventilation
+// block, "Calcular" runs the ventilation calculation, "Ver resultados en demanda" shows its
+// results; "Calcular" is enabled by the geometry window's "Aceptar", the results by a calculation
+// that succeeded.
+
+#include <QMainWindow>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/vista_controlador.h"
+
+class QMdiArea;
+class QToolButton;
+
+class TVP : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Makes the geometry window's presenter for the controller, given the main window.
+    using FabricaGeometria = std::function<std::unique_ptr<GeometriaControlada>(TVP&)>;
+
+    TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica);
+    ~TVP() override;
+
+    QMdiArea* AreaDocumentos() const { return area_; }
+    VistaControlador* Controlador() const { return controlador_.get(); }
+    QToolButton* Boton(const char* nombre) const;
+
+  public slots:
+    // Runs once, when the window is first shown: creates the controller and loads the project.
+    void FormShow();
+    void btnGuardarClick();
+    void btnDefinirClick();
+    void btnCalcularClick();
+    void btnResultadosClick();
+    void btnAyudaClick();
+    void btnAcercaDeClick();
+    void btnSalirClick();
+    // The geometry window's "Aceptar": it goes out of sight and "Calcular" is enabled.
+    void GeometriaAceptada();
+
+  signals:
+    // "Definir": the geometry window comes back into view.
+    void DefinirPedido();
+
+  protected:
+    void showEvent(QShowEvent* evento) override;
+    void closeEvent(QCloseEvent* evento) override;
+
+  private:
+    std::filesystem::path rutaXML_;
+    FabricaGeometria fabrica_;
+    QMdiArea* area_;
+    std::unique_ptr<VistaControlador> controlador_;
+    bool mostrada_ = false;
+};
