@@ -115,8 +115,9 @@ std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float 
     return puntos;
 }
 
-void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
+void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto,
                       const CrearVentanaMuro& crearVentana) {
+    const std::string& nombre = objeto.nombre;
     LeerBDL* entrada = LectorEntradaMotor();
     ComprobarFatal(entrada != nullptr && clase >= 0 && clase <= 3, "No se encuentra: " + nombre);
     const auto bloque = ObjetoRequerido(*entrada, kPalabras[clase], nombre);
@@ -248,27 +249,12 @@ void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
     std::vector<Elemento*> ventanas;
     float areaVentanas = 0.0F;
     if (clase != kMuroEnterrado && crearVentana) {
-        std::size_t inicio = 0;
-        std::size_t fin = LeerBDL::npos;
-        const int otra1 = clase == 0 ? 1 : 0;
-        const int otra2 = clase == 2 ? 1 : 2;
-        if (entrada->BuscarObjetoEntre(kPalabras[clase], kPalabras[otra1], kPalabras[otra2], nombre,
-                                       inicio, fin)) {
-            const int n = entrada->ContarObjetosHasta(inicio, fin, "WINDOW");
-            const std::size_t cursor = entrada->ObtenerCursor();
-            entrada->PonerCursor(inicio);
-            std::vector<std::string> nombres;
-            for (int i = 0; i < n; ++i) {
-                nombres.push_back(entrada->SiguienteObjeto("WINDOW"));
-            }
-            entrada->PonerCursor(cursor);
-            for (const auto& nombreVentana : nombres) {
-                Elemento* ventana = crearVentana(edificio, nombreVentana, muro);
-                if (ventana != nullptr && ventana->superficies[Elemento::kCara1]) {
-                    areaVentanas +=
-                        static_cast<float>(ventana->superficies[Elemento::kCara1]->DameArea());
-                    ventanas.push_back(ventana);
-                }
+        for (const auto& nombreVentana : VentanasDeMuro(*entrada, objeto.cabecera)) {
+            Elemento* ventana = crearVentana(edificio, nombreVentana, muro);
+            if (ventana != nullptr && ventana->superficies[Elemento::kCara1]) {
+                areaVentanas +=
+                    static_cast<float>(ventana->superficies[Elemento::kCara1]->DameArea());
+                ventanas.push_back(ventana);
             }
         }
     }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/checks/espacio_situacion.h"
+#include "engine/checks/objetos_en_texto.h"
 #include "engine/core/geometria3.h"
 
 namespace motor {
@@ -67,8 +68,9 @@ std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, f
 std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float zBase,
                                         float inclinacion, bool abajo);
 
-// The whole creation for the building's current floor and space.
-void CrearCerramiento(Edificio& edificio, int clase, const std::string& nombre,
+// The whole creation for the building's current floor and space; the windows are those written
+// after the wall's header (VentanasDeMuro).
+void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& muro,
                       const CrearVentanaMuro& crearVentana);
 
 }  // namespace motor

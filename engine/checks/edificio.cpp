@@ -279,12 +279,12 @@ void Edificio::CrearMuros() {
                                              const MuroDeVentanas& muro) {
         return edificio.CrearVentana(nombre, muro);
     };
-    for (const auto& [clase, nombres] :
+    for (const auto& [clase, objetos] :
          {std::pair{kMuroExterior, &muros.exteriores}, std::pair{kCubierta, &muros.cubiertas},
           std::pair{kMuroInterior, &muros.interiores},
           std::pair{kMuroEnterrado, &muros.enterrados}}) {
-        for (const std::string& nombre : *nombres) {
-            CrearCerramiento(*this, clase, nombre, crearVentana);
+        for (const ObjetoEnTexto& objeto : *objetos) {
+            CrearCerramiento(*this, clase, objeto, crearVentana);
         }
     }
 }

@@ -20,6 +20,7 @@
 #include "engine/checks/element_contour.h"
 #include "engine/checks/elemento.h"
 #include "engine/checks/espacio_situacion.h"
+#include "engine/checks/objetos_en_texto.h"
 #include "engine/checks/recinto.h"
 #include "engine/checks/zona.h"
 #include "engine/checks/zona_condiciones.h"
@@ -41,7 +42,7 @@ struct SituacionPlanta {
     float alturaEspacios = 0.0F;  // SPACE-HEIGHT
     std::string poligono;         // POLYGON name, as written
     std::unique_ptr<LeerBDL> bloquePoligono;
-    std::size_t inicioBloque = 0;  // span of the FLOOR block in the text
+    std::size_t inicioBloque = 0;  // span of the FLOOR block in the text, from its header
     std::size_t finBloque = 0;
 };
 
@@ -56,21 +57,17 @@ struct SituacionEspacio {
     std::string poligono;
     std::string claveVertice = "V1";  // floor vertex the space stands at
     bool enVertice = false;           // placed at a vertex of the floor polygon
-    std::size_t inicioBloque = 0;     // span of the SPACE block in the text
+    std::size_t inicioBloque = 0;     // span of the SPACE block in the text, from its header
     std::size_t finBloque = 0;
 };
 
 // The wall objects written inside one space's block, in text order per kind.
 struct MurosEspacio {
-    std::vector<std::string> exteriores;  // EXTERIOR-WALL
-    std::vector<std::string> cubiertas;   // ROOF
-    std::vector<std::string> interiores;  // INTERIOR-WALL
-    std::vector<std::string> enterrados;  // UNDERGROUND-WALL
+    std::vector<ObjetoEnTexto> exteriores;  // EXTERIOR-WALL
+    std::vector<ObjetoEnTexto> cubiertas;   // ROOF
+    std::vector<ObjetoEnTexto> interiores;  // INTERIOR-WALL
+    std::vector<ObjetoEnTexto> enterrados;  // UNDERGROUND-WALL
 };
-
-// Names of the keyword's objects whose headers lie in [desde, hasta), in text order.
-std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std::size_t hasta,
-                                        std::string_view palabra);
 
 class Edificio {
   public:
@@ -177,8 +174,8 @@ class Edificio {
     void EvaluarFunciones();
     void LeerParametrosEdificio();
     void LeerPlantasYEspacios();
-    std::vector<std::string> LeerPlanta(const std::string& nombre);
-    void LeerEspacio(const std::string& nombre);
+    std::vector<ObjetoEnTexto> LeerPlanta(const ObjetoEnTexto& planta);
+    void LeerEspacio(const ObjetoEnTexto& espacio);
     void CrearCondiciones();
     void PonerSuperficiesExcitacion();
     void CalcularFactoresCielo();

@@ -10,22 +10,6 @@
 
 namespace motor {
 
-// Names of the keyword's objects whose headers lie in [desde, hasta), in text order.
-std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std::size_t hasta,
-                                        std::string_view palabra) {
-    std::vector<std::string> nombres;
-    const int n = lector.ContarObjetosHasta(desde, hasta, palabra);
-    lector.PonerCursor(desde);
-    for (int i = 0; i < n; ++i) {
-        std::string nombre;
-        if (!lector.SiguienteNombreObjeto(palabra, nombre)) {
-            break;
-        }
-        nombres.push_back(std::move(nombre));
-    }
-    return nombres;
-}
-
 bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bool& valida) {
     clave = "V1";
     valida = true;
@@ -49,11 +33,11 @@ bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bo
 
 void Edificio::LeerPlantasYEspacios() {
     indiceEspacio = 0;
-    for (const auto& planta : nombresPlantas) {
-        const std::vector<std::string> espacios = LeerPlanta(planta);
-        for (const auto& espacio : espacios) {
+    for (const ObjetoEnTexto& planta : ObjetosEnTramo(lector_, 0, LeerBDL::npos, "FLOOR ")) {
+        const std::vector<ObjetoEnTexto> espacios = LeerPlanta(planta);
+        for (const ObjetoEnTexto& espacio : espacios) {
             LeerEspacio(espacio);
-            nombrePlantaEspacio[static_cast<std::size_t>(indiceEspacio)] = planta;
+            nombrePlantaEspacio[static_cast<std::size_t>(indiceEspacio)] = planta.nombre;
             ++indiceEspacio;
         }
         plantaActual.bloquePoligono.reset();
@@ -66,7 +50,8 @@ void Edificio::LeerPlantasYEspacios() {
                        " no pertenece a ninguna planta");
 }
 
-std::vector<std::string> Edificio::LeerPlanta(const std::string& nombre) {
+std::vector<ObjetoEnTexto> Edificio::LeerPlanta(const ObjetoEnTexto& planta) {
+    const std::string& nombre = planta.nombre;
     const auto bloque = ObjetoRequerido(lector_, "FLOOR ", nombre);
     SituacionPlanta p;
     p.nombre = nombre;
@@ -78,16 +63,14 @@ std::vector<std::string> Edificio::LeerPlanta(const std::string& nombre) {
     bloque->LeerTexto("POLYGON", p.poligono);
     p.bloquePoligono = ObjetoRequerido(lector_, "POLYGON ", p.poligono);
 
-    std::size_t inicio = 0;
-    std::size_t fin = LeerBDL::npos;
-    lector_.BuscarObjeto("FLOOR ", nombre, inicio, fin);
-    p.inicioBloque = inicio;
-    p.finBloque = fin;
+    p.inicioBloque = planta.cabecera;
+    p.finBloque = SiguienteCabecera(lector_, "FLOOR ", planta.cabecera + 1);
     plantaActual = std::move(p);
-    return NombresEnTramo(lector_, inicio, fin, "SPACE ");
+    return ObjetosEnTramo(lector_, plantaActual.inicioBloque, plantaActual.finBloque, "SPACE ");
 }
 
-void Edificio::LeerEspacio(const std::string& nombre) {
+void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
+    const std::string& nombre = espacio.nombre;
     const auto i = static_cast<std::size_t>(indiceEspacio);
     ComprobarFatal(i < nombresEspacios.size() && nombresEspacios[i] == nombre,
                    "El espacio " + (i < nombresEspacios.size() ? nombresEspacios[i] : nombre) +
@@ -133,11 +116,8 @@ void Edificio::LeerEspacio(const std::string& nombre) {
     std::vector<VerticeBDL> vertices;
     poligono->LeerVertices(vertices, n);
 
-    std::size_t inicio = 0;
-    std::size_t fin = LeerBDL::npos;
-    lector_.BuscarObjeto("SPACE ", nombre, inicio, fin);
-    e.inicioBloque = inicio;
-    e.finBloque = fin;
+    e.inicioBloque = espacio.cabecera;
+    e.finBloque = SiguienteCabecera(lector_, "SPACE ", espacio.cabecera + 1);
     espacioActual = std::move(e);
 
     std::vector<Point3> puntos;
@@ -162,11 +142,13 @@ void Edificio::LeerEspacio(const std::string& nombre) {
         alturasEspacio[i] = espacioActual.altura;
     }
 
+    const std::size_t inicio = espacioActual.inicioBloque;
+    const std::size_t fin = espacioActual.finBloque;
     MurosEspacio& muros = murosEspacio[i];
-    muros.exteriores = NombresEnTramo(lector_, inicio, fin, "EXTERIOR-WALL ");
-    muros.cubiertas = NombresEnTramo(lector_, inicio, fin, "ROOF ");
-    muros.interiores = NombresEnTramo(lector_, inicio, fin, "INTERIOR-WALL ");
-    muros.enterrados = NombresEnTramo(lector_, inicio, fin, "UNDERGROUND-WALL ");
+    muros.exteriores = ObjetosEnTramo(lector_, inicio, fin, "EXTERIOR-WALL ");
+    muros.cubiertas = ObjetosEnTramo(lector_, inicio, fin, "ROOF ");
+    muros.interiores = ObjetosEnTramo(lector_, inicio, fin, "INTERIOR-WALL ");
+    muros.enterrados = ObjetosEnTramo(lector_, inicio, fin, "UNDERGROUND-WALL ");
     CrearMuros();
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -210,6 +211,58 @@ TEST(CreacionMuros, VentanaIncompletaSeDetieneConSuPropioMensaje) {
     for (const Caso& c : casos) {
         EXPECT_EQ(MensajeFatalSala(VentanaSala("Mala", c.claves)), c.mensaje) << c.claves;
     }
+}
+
+int ContarElementos(const Edificio& e, const std::string& nombre) {
+    return static_cast<int>(std::count_if(e.elementos.begin(), e.elementos.end(),
+                                          [&](const auto& el) { return el->nombre == nombre; }));
+}
+
+// A wall named as the construction that ends the wall before another wall: the name also stands
+// just before that other wall's header. Each wall takes the windows written after its own
+// header, once.
+TEST(CreacionMuros, CadaMuroTomaLasVentanasQueSiguenASuCabecera) {
+    const std::string vidrio = "   GLASS-TYPE = \"Vidrio\"\n   HEIGHT = 1\n";
+    prueba::ContextoPrueba ctx(SalaConVentanas(
+        "\"Este\" = EXTERIOR-WALL\n   LOCATION = SPACE-V2\n   CONSTRUCTION = \"Muro\" ..\n" +
+        VentanaSala("Ventana-Este", "   WIDTH = 1\n" + vidrio) +
+        "\"Muro\" = EXTERIOR-WALL\n   LOCATION = SPACE-V3\n   CONSTRUCTION = \"Muro\" ..\n" +
+        VentanaSala("Ventana-Norte", "   WIDTH = 2\n" + vidrio)));
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    EXPECT_EQ(ContarElementos(e, "\"Ventana-Este\""), 1);
+    EXPECT_EQ(ContarElementos(e, "\"Ventana-Norte\""), 1);
+    const Elemento* este = BuscarElemento(e, "\"Este\"");
+    const Elemento* norte = BuscarElemento(e, "\"Muro\"");
+    ASSERT_NE(este, nullptr);
+    ASSERT_NE(norte, nullptr);
+    EXPECT_NEAR(este->medidas[0], 5.0F * 2.5F - 1.0F, 1e-4F);
+    EXPECT_NEAR(norte->medidas[0], 4.0F * 2.5F - 2.0F, 1e-4F);
+}
+
+// A space named by the key that ends the space before another space: the name also stands just
+// before that other space's header. Each space reads the walls of its own block.
+TEST(CreacionMuros, CadaEspacioTomaLosMurosDeSuBloque) {
+    const auto espacio = [](const std::string& nombre, const std::string& x) {
+        return "\"" + nombre + "\" = SPACE\n   POLYGON = \"P4x5\"\n   X = " + x +
+               "\n   SPACE-CONDITIONS = \"Residencial\"\n"
+               "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO ..\n\"Sur-" +
+               nombre +
+               "\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = \"Muro\" ..\n";
+    };
+    const std::string entrada =
+        SalaConVentanas(
+            "\"Tabique\" = INTERIOR-WALL\n   LOCATION = SPACE-V2\n   CONSTRUCTION = \"Muro\"\n"
+            "   NEXT-TO = \"E3\" ..\n") +
+        espacio("E2", "8") + espacio("E3", "16");
+    prueba::ContextoPrueba ctx(entrada);
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    ASSERT_EQ(e.nombresEspacios, (std::vector<std::string>{"\"E1\"", "\"E2\"", "\"E3\""}));
+    EXPECT_EQ(ContarElementos(e, "\"Sur-E2\""), 1);
+    EXPECT_EQ(ContarElementos(e, "\"Sur-E3\""), 1);
+    // The south wall of E3 stands under E3, 16 m along x.
+    const Elemento* sur = BuscarElemento(e, "\"Sur-E3\"");
+    ASSERT_NE(sur, nullptr);
+    EXPECT_EQ(sur->idCaras[1], -3);
 }
 
 // An outline with every node on one line has no plane: the run stops with the text of the check

@@ -1,0 +1,111 @@
+#include "engine/checks/objetos_en_texto.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/leer_bdl.h"
+#include "engine/core/error_fatal.h"
+
+namespace motor {
+namespace {
+
+// Two spaces; the first space's exterior wall is followed by a ground wall and the next space
+// before the roof, which belongs to the second space.
+const char* const kEntrada = R"("E1" = SPACE
+   AREA = 20 ..
+"Sur" = EXTERIOR-WALL
+   LOCATION = SPACE-V1 ..
+"V1" = WINDOW
+   WIDTH = 1 ..
+"Solera" = UNDERGROUND-WALL
+   LOCATION = BOTTOM ..
+"V2" = WINDOW
+   WIDTH = 1 ..
+"E2" = SPACE
+   AREA = 10 ..
+"V3" = WINDOW
+   WIDTH = 1 ..
+"Tejado" = ROOF
+   LOCATION = TOP ..
+"V4" = WINDOW
+   WIDTH = 1 ..
+"Tabique" = INTERIOR-WALL
+   NEXT-TO = "E1" ..
+"Norte" = EXTERIOR-WALL
+   LOCATION = SPACE-V3 ..
+"V5" = WINDOW
+   WIDTH = 1 ..
+)";
+
+class ObjetosEnTexto : public ::testing::Test {
+  protected:
+    std::unique_ptr<LeerBDL> lector_ = LeerBDL::CrearDeTexto(kEntrada, OpcionesLectorMotor());
+
+    ObjetoEnTexto Objeto(const std::string& palabra, const std::string& nombre) {
+        for (ObjetoEnTexto& o : ObjetosEnTramo(*lector_, 0, LeerBDL::npos, palabra)) {
+            if (o.nombre == nombre) {
+                return o;
+            }
+        }
+        ADD_FAILURE() << palabra << " " << nombre;
+        return {};
+    }
+};
+
+TEST_F(ObjetosEnTexto, CadaObjetoConDondeEstaSuCabecera) {
+    const std::string& texto = *lector_->Contenido();
+    const auto muros = ObjetosEnTramo(*lector_, 0, LeerBDL::npos, "EXTERIOR-WALL ");
+    ASSERT_EQ(muros.size(), 2U);
+    EXPECT_EQ(muros[0].nombre, "\"Sur\"");
+    EXPECT_EQ(muros[1].nombre, "\"Norte\"");
+    for (const ObjetoEnTexto& m : muros) {
+        EXPECT_EQ(texto.compare(m.cabecera, 14, "EXTERIOR-WALL "), 0) << m.nombre;
+        EXPECT_LT(texto.rfind(m.nombre, m.cabecera), m.cabecera);
+    }
+    EXPECT_EQ(NombresEnTramo(*lector_, 0, LeerBDL::npos, "SPACE "),
+              (std::vector<std::string>{"\"E1\"", "\"E2\""}));
+}
+
+TEST_F(ObjetosEnTexto, UnTramoDeUnEspacioHastaElSiguiente) {
+    const ObjetoEnTexto e1 = Objeto("SPACE ", "\"E1\"");
+    const std::size_t fin = SiguienteCabecera(*lector_, "SPACE ", e1.cabecera + 1);
+    EXPECT_EQ(fin, Objeto("SPACE ", "\"E2\"").cabecera);
+    EXPECT_EQ(NombresEnTramo(*lector_, e1.cabecera, fin, "EXTERIOR-WALL "),
+              std::vector<std::string>{"\"Sur\""});
+    EXPECT_EQ(NombresEnTramo(*lector_, e1.cabecera, fin, "UNDERGROUND-WALL "),
+              std::vector<std::string>{"\"Solera\""});
+    EXPECT_EQ(SiguienteCabecera(*lector_, "SPACE ", fin + 1), LeerBDL::npos);
+}
+
+// Only the next exterior wall, roof or interior wall ends a wall's windows.
+TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
+    struct Caso {
+        const char* palabra;
+        const char* nombre;
+        std::vector<std::string> ventanas;
+    };
+    const Caso casos[] = {
+        {"EXTERIOR-WALL ", "\"Sur\"", {"\"V1\"", "\"V2\"", "\"V3\""}},
+        {"ROOF ", "\"Tejado\"", {"\"V4\""}},
+        {"INTERIOR-WALL ", "\"Tabique\"", {}},
+        {"EXTERIOR-WALL ", "\"Norte\"", {"\"V5\""}},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(VentanasDeMuro(*lector_, Objeto(c.palabra, c.nombre).cabecera), c.ventanas)
+            << c.nombre;
+    }
+}
+
+TEST_F(ObjetosEnTexto, ElCursorDelLectorQuedaDondeEstaba) {
+    lector_->PonerCursor(7);
+    ObjetosEnTramo(*lector_, 0, LeerBDL::npos, "WINDOW");
+    SiguienteCabecera(*lector_, "ROOF", 0);
+    VentanasDeMuro(*lector_, Objeto("ROOF ", "\"Tejado\"").cabecera);
+    EXPECT_EQ(lector_->ObtenerCursor(), 7U);
+}
+
+}  // namespace
+}  // namespace motor
