@@ -153,6 +153,34 @@ int ComprobacionRequisitos::Clase(int z, int indice, const Elemento& e) const {
                : edificio_.zonas[static_cast<std::size_t>(z)]->TipoElemento(indice);
 }
 
+std::vector<const Elemento*> ComprobacionRequisitos::ElementosEnLasZonas(const Zona& zona) const {
+    // The zones' lists are the table's order restricted to each zone, so sorting the zone's own
+    // elements by listing zone, stably, gives each zone's share in its own order.
+    std::vector<std::pair<int, const Elemento*>> listados;
+    for (const Elemento* e : zona.Elementos()) {
+        const std::size_t primero = listados.size();
+        for (const int idCara : e->idCaras) {
+            const int k = -1 - idCara;
+            if (idCara >= 0 || ZonaOmitida(k)) {
+                continue;
+            }
+            // Both faces may name one zone: it lists the element once.
+            if (std::none_of(listados.begin() + static_cast<std::ptrdiff_t>(primero),
+                             listados.end(), [k](const auto& l) { return l.first == k; })) {
+                listados.emplace_back(k, e);
+            }
+        }
+    }
+    std::stable_sort(listados.begin(), listados.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<const Elemento*> elementos;
+    elementos.reserve(listados.size());
+    for (const auto& l : listados) {
+        elementos.push_back(l.second);
+    }
+    return elementos;
+}
+
 void ComprobacionRequisitos::AplicarFactorReduccion(float& u, int z, int a, int b) {
     const int lejana = a == z ? b : a;
     if (!EsZona(lejana)) {
@@ -160,36 +188,30 @@ void ComprobacionRequisitos::AplicarFactorReduccion(float& u, int z, int a, int 
     }
     auto hecho = factores_.find(lejana);
     if (hecho == factores_.end()) {
+        const Zona& u0 = *edificio_.zonas[static_cast<std::size_t>(lejana)];
         ConductanciasNoHabitable c;
-        const int numZonas = static_cast<int>(edificio_.zonas.size());
-        for (int k = 0; k < numZonas; ++k) {
-            if (ZonaOmitida(k)) {
-                continue;
-            }
-            for (const Elemento* e : edificio_.zonas[k]->Elementos()) {
-                const int p = ZonaDeCara(*e, 0);
-                const int q = ZonaDeCara(*e, 1);
-                const auto sumar = [&](int lado, bool ladoEsZona) {
-                    float ua = 0.0F;
-                    if (ladoEsZona) {
-                        if (ZonaHabitable(lado)) {
-                            e->DameUAConPeliculas(ua, hi_, hi_);
-                            c.hIu += ua;
-                        }
-                    } else {
-                        e->DameUAConPeliculas(ua, he_, hi_);
-                        c.hUe += ua;
+        for (const Elemento* e : ElementosEnLasZonas(u0)) {
+            const int p = ZonaDeCara(*e, 0);
+            const int q = ZonaDeCara(*e, 1);
+            const auto sumar = [&](int lado, bool ladoEsZona) {
+                float ua = 0.0F;
+                if (ladoEsZona) {
+                    if (ZonaHabitable(lado)) {
+                        e->DameUAConPeliculas(ua, hi_, hi_);
+                        c.hIu += ua;
                     }
-                };
-                if (p == lejana) {
-                    sumar(q, e->idCaras.size() >= 2 && e->idCaras[1] < 0);
+                } else {
+                    e->DameUAConPeliculas(ua, he_, hi_);
+                    c.hUe += ua;
                 }
-                if (q == lejana) {
-                    sumar(p, e->idCaras[0] < 0);
-                }
+            };
+            if (p == lejana) {
+                sumar(q, e->idCaras.size() >= 2 && e->idCaras[1] < 0);
+            }
+            if (q == lejana) {
+                sumar(p, e->idCaras[0] < 0);
             }
         }
-        const Zona& u0 = *edificio_.zonas[static_cast<std::size_t>(lejana)];
         c.hUe = ConVentilacion(c.hUe, u0.infiltracion, u0.infiltracionPorRenovaciones, u0.area,
                                u0.altura, alturaForjado_);
         hecho = factores_.emplace(lejana, FactorReduccion(c)).first;

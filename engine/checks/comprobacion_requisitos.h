@@ -8,6 +8,7 @@
 #include <map>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/checks/requisitos_formulas.h"
 #include "engine/checks/resumen_envolvente.h"
@@ -46,6 +47,10 @@ class ComprobacionRequisitos {
     bool EsZona(int z) const;
     bool ZonaHabitable(int z) const;
     bool ZonaOmitida(int z) const;
+    // The zone's elements as the zones that are not omitted list them: zone by zone, each in
+    // table order. An element lists in every zone it bounds, so one between two zones comes
+    // twice.
+    std::vector<const Elemento*> ElementosEnLasZonas(const Zona& zona) const;
     void ComprobarElemento(int z, int indice, Elemento& e, const ClimaRequisitos& clima);
     void AcumularEnvolvente(int z, int indice, const Elemento& e, ResumenEnvolvente& resumen);
     int Clase(int z, int indice, const Elemento& e) const;

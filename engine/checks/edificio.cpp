@@ -259,11 +259,7 @@ void Edificio::LeerParticionesInternas() {
 }
 
 void Edificio::AsignarElementosZonas() {
-    for (auto& zona : zonas) {
-        if (zona != nullptr) {
-            zona->AsignarElementos(elementos);
-        }
-    }
+    Zona::AsignarElementos(zonas, elementos);
 }
 
 int Edificio::BuscarEspacio(std::string_view nombre) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <string_view>
 
 #include "engine/checks/contornos_edificio.h"
@@ -225,35 +226,33 @@ std::string CrearParticiones(TablaElementos& elementos,
 }
 
 void OrdenarElementosPorZona(TablaElementos& elementos, std::span<const int> multiplicado) {
-    std::vector<bool> colocado(elementos.size(), false);
-    TablaElementos orden;
-    orden.reserve(elementos.size());
-    const auto recoger = [&](int idZona, bool terreno) {
-        for (std::size_t i = 0; i < elementos.size(); ++i) {
-            if (colocado[i]) {
-                continue;
-            }
-            const Elemento& e = *elementos[i];
-            if ((e.tipo == TiposElemento::kUnderground) != terreno ||
-                std::find(e.idCaras.begin(), e.idCaras.end(), idZona) == e.idCaras.end()) {
-                continue;
-            }
-            colocado[i] = true;
-            orden.push_back(std::move(elementos[i]));
-        }
-    };
-    for (std::size_t z = 0; z < multiplicado.size(); ++z) {
-        if (multiplicado[z] != 0) {
-            continue;
-        }
-        const int idZona = -1 - static_cast<int>(z);
-        recoger(idZona, false);
-        recoger(idZona, true);
-    }
+    // Each element's group: its first zone in zone order, then ground or not; the elements of
+    // no zone form the last group. A stable counting sort by group keeps the table order inside
+    // each group.
+    const std::size_t sinZona = 2 * multiplicado.size();
+    std::vector<std::size_t> grupos(elementos.size(), sinZona);
+    std::vector<std::size_t> inicios(sinZona + 2, 0);
     for (std::size_t i = 0; i < elementos.size(); ++i) {
-        if (!colocado[i]) {
-            orden.push_back(std::move(elementos[i]));
+        const Elemento& e = *elementos[i];
+        std::size_t primera = multiplicado.size();
+        for (const int id : e.idCaras) {
+            if (id >= 0) {
+                continue;
+            }
+            const auto z = static_cast<std::size_t>(-1 - static_cast<long long>(id));
+            if (z < primera && multiplicado[z] == 0) {
+                primera = z;
+            }
         }
+        if (primera < multiplicado.size()) {
+            grupos[i] = 2 * primera + (e.tipo == TiposElemento::kUnderground ? 1 : 0);
+        }
+        ++inicios[grupos[i] + 1];
+    }
+    std::partial_sum(inicios.begin(), inicios.end(), inicios.begin());
+    TablaElementos orden(elementos.size());
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        orden[inicios[grupos[i]]++] = std::move(elementos[i]);
     }
     elementos = std::move(orden);
 }

@@ -80,17 +80,33 @@ bool Zona::EsSuelo(const std::string& nombreElemento) const {
            nombresSuelos.end();
 }
 
-void Zona::AsignarElementos(std::span<const std::unique_ptr<Elemento>> elementos) {
-    ReunirElementos(elementos);
-    AsignarPuentesPilares();
-}
-
-void Zona::ReunirElementos(std::span<const std::unique_ptr<Elemento>> elementos) {
-    elementos_.clear();
+void Zona::AsignarElementos(std::span<const std::unique_ptr<Zona>> zonas,
+                            std::span<const std::unique_ptr<Elemento>> elementos) {
+    for (const auto& zona : zonas) {
+        if (zona != nullptr) {
+            zona->elementos_.clear();
+        }
+    }
     for (const auto& e : elementos) {
-        if (e != nullptr &&
-            std::find(e->idCaras.begin(), e->idCaras.end(), id) != e->idCaras.end()) {
-            elementos_.push_back(e.get());
+        if (e == nullptr) {
+            continue;
+        }
+        for (const int idCara : e->idCaras) {
+            if (idCara >= 0) {
+                continue;
+            }
+            const auto k = static_cast<std::size_t>(-1 - static_cast<long long>(idCara));
+            Zona* zona = k < zonas.size() ? zonas[k].get() : nullptr;
+            // Both faces may name one zone: it lists the element once.
+            if (zona != nullptr && zona->id == idCara &&
+                (zona->elementos_.empty() || zona->elementos_.back() != e.get())) {
+                zona->elementos_.push_back(e.get());
+            }
+        }
+    }
+    for (const auto& zona : zonas) {
+        if (zona != nullptr) {
+            zona->AsignarPuentesPilares();
         }
     }
 }

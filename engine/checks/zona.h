@@ -53,10 +53,12 @@ class Zona {
          const CondicionesSistemas& sistemas, int numeroPilares, float altura,
          const LeerBDL& entrada, const EntornoZonas& entorno);
 
-    // ReunirElementos, then AsignarPuentesPilares.
-    void AsignarElementos(std::span<const std::unique_ptr<Elemento>> elementos);
-    // Keeps, in table order, the elements one of whose faces names this zone.
-    void ReunirElementos(std::span<const std::unique_ptr<Elemento>> elementos);
+    // Every zone's elements in one pass over the table: each zone keeps, in table order, the
+    // elements one of whose faces names it; then each spreads its pillar bridge
+    // (AsignarPuentesPilares). zonas[k], when present, is the zone of id -1 - k, as the
+    // building holds them by space.
+    static void AsignarElementos(std::span<const std::unique_ptr<Zona>> zonas,
+                                 std::span<const std::unique_ptr<Elemento>> elementos);
     // psi × pillars × height spread evenly (factor 1/c) over the c elements with an outside face.
     void AsignarPuentesPilares();
     // Class of the zone's element `indice` (ClaseElemento), using the run's building and

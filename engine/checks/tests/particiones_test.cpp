@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/checks/muro_unidimensional.h"
@@ -221,6 +222,58 @@ TEST(Particiones, OrdenPorZonaYNumeracion) {
         numeros.push_back(e->DameNumeroCerramiento());
     }
     EXPECT_EQ(numeros, (std::vector<int>{1, 2, 0, 3, 4, 5}));
+}
+
+// Zone by zone as the order reads, with each element's faces taken one by one: the elements of
+// a zone that is not multiplied and not yet placed, first those above ground, then the ground
+// ones; what is left after the last zone keeps its order at the end.
+std::vector<std::string> OrdenZonaAZona(const TablaElementos& elementos,
+                                        const std::vector<int>& multiplicado) {
+    std::vector<std::string> orden;
+    std::vector<bool> colocado(elementos.size(), false);
+    for (std::size_t z = 0; z < multiplicado.size(); ++z) {
+        for (const bool terreno : {false, true}) {
+            for (std::size_t i = 0; i < elementos.size(); ++i) {
+                const Elemento& e = *elementos[i];
+                const bool enZona = std::find(e.idCaras.begin(), e.idCaras.end(),
+                                              -1 - static_cast<int>(z)) != e.idCaras.end();
+                if (multiplicado[z] == 0 && !colocado[i] && enZona &&
+                    (e.tipo == TiposElemento::kUnderground) == terreno) {
+                    colocado[i] = true;
+                    orden.push_back(e.nombre);
+                }
+            }
+        }
+    }
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        if (!colocado[i]) {
+            orden.push_back(elementos[i]->nombre);
+        }
+    }
+    return orden;
+}
+
+// Every pairing of faces among four spaces (the third multiplied), outside faces and a space
+// that does not exist, for walls and ground elements mixed through the table.
+TEST(Particiones, OrdenPorZonaComoZonaAZona) {
+    const std::vector<int> multiplicado = {0, 0, 1, 0};
+    const int caras[] = {-1, -2, -3, -4, -7, 0, 5};
+    TablaElementos elementos;
+    int n = 0;
+    for (const int a : caras) {
+        for (const int b : caras) {
+            const std::string nombre = "E" + std::to_string(n++);
+            elementos.push_back(n % 3 == 0 ? Terreno(nombre, a, b, Losa(0, 0, 4, 5, 0, true))
+                                           : Muro(nombre, a, b, Pared(0, 0, 4, 0, 0, 3)));
+        }
+    }
+    const std::vector<std::string> esperado = OrdenZonaAZona(elementos, multiplicado);
+    OrdenarElementosPorZona(elementos, multiplicado);
+    std::vector<std::string> orden;
+    for (const auto& e : elementos) {
+        orden.push_back(e->nombre);
+    }
+    EXPECT_EQ(orden, esperado);
 }
 
 }  // namespace

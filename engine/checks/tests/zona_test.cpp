@@ -144,18 +144,28 @@ TEST(Zona, HygrometryOwnOrInherited) {
     }
 }
 
+std::vector<std::string> NombresElementos(const Zona& zona) {
+    std::vector<std::string> nombres;
+    for (const Elemento* e : zona.Elementos()) {
+        nombres.push_back(e->nombre);
+    }
+    return nombres;
+}
+
 TEST(Zona, GathersItsElementsAndSpreadsThePillarBridge) {
     EntornoZonas entorno;
     entorno.pilar = {1, 0.5F, 0.7F};
     Zonas z("\"A\" = SPACE\n AREA = 1 ..\n", entorno);
-    const auto zona = z.Crear(-1, "\"A\"");  // 2 pillars, height 2.5
+    std::vector<std::unique_ptr<Zona>> zonas;
+    zonas.push_back(z.Crear(-1, "\"A\""));  // 2 pillars, height 2.5
+    const Zona* zona = zonas[0].get();
 
     std::vector<std::unique_ptr<Elemento>> elementos;
     elementos.push_back(ElementoPlano("\"M1\"", 0, -1, "vertical"));
     elementos.push_back(ElementoPlano("\"OTRA\"", 1, -2, "vertical"));
     elementos.push_back(ElementoPlano("\"M2\"", 2, -1, "vertical"));
     elementos.push_back(ElementoPlano("\"FORJADO\"", -2, -1, "abajo"));
-    zona->AsignarElementos(elementos);
+    Zona::AsignarElementos(zonas, elementos);
 
     ASSERT_EQ(zona->NumElementos(), 3);
     EXPECT_EQ(zona->ElementoZona(0).nombre, "\"M1\"");
@@ -172,18 +182,45 @@ TEST(Zona, GathersItsElementsAndSpreadsThePillarBridge) {
     EXPECT_FLOAT_EQ(elementos[1]->longitudPuentes[1], 0.0F);  // another zone's
 }
 
+// Zones held by space, the second one multiplied (no zone): each zone lists, in table order,
+// every element one of whose faces names it, once, however many times the table is gathered.
+TEST(Zona, EveryZoneGathersItsElementsInTableOrder) {
+    Zonas z("\"A\" = SPACE\n AREA = 1 ..\n\"C\" = SPACE\n AREA = 1 ..\n");
+    std::vector<std::unique_ptr<Zona>> zonas;
+    zonas.push_back(z.Crear(-1, "\"A\""));
+    zonas.push_back(nullptr);
+    zonas.push_back(z.Crear(-3, "\"C\""));
+
+    std::vector<std::unique_ptr<Elemento>> elementos;
+    elementos.push_back(ElementoPlano("\"AC\"", -1, -3, "vertical"));
+    elementos.push_back(ElementoPlano("\"B-A\"", -2, -1, "vertical"));
+    elementos.push_back(ElementoPlano("\"CC\"", -3, -3, "vertical"));
+    elementos.push_back(ElementoPlano("\"FUERA\"", 5, -9, "vertical"));
+    elementos.push_back(nullptr);
+    elementos.push_back(ElementoPlano("\"C\"", -3, 2, "vertical"));
+    elementos.push_back(ElementoPlano("\"A\"", 4, -1, "vertical"));
+    for (int vez = 0; vez < 2; ++vez) {
+        Zona::AsignarElementos(zonas, elementos);
+        EXPECT_EQ(NombresElementos(*zonas[0]),
+                  (std::vector<std::string>{"\"AC\"", "\"B-A\"", "\"A\""}));
+        EXPECT_EQ(NombresElementos(*zonas[2]),
+                  (std::vector<std::string>{"\"AC\"", "\"CC\"", "\"C\""}));
+    }
+}
+
 TEST(Zona, NoOutsideElementOrNoPillarTypeRegistersNoBridge) {
     for (int tipo : {1, -1}) {
         EntornoZonas entorno;
         entorno.pilar = {tipo, 0.5F, 0.7F};
         Zonas z("\"A\" = SPACE\n AREA = 1 ..\n", entorno);
-        const auto zona = z.Crear(-1, "\"A\"");
+        std::vector<std::unique_ptr<Zona>> zonas;
+        zonas.push_back(z.Crear(-1, "\"A\""));
         std::vector<std::unique_ptr<Elemento>> elementos;
         elementos.push_back(ElementoPlano("\"F\"", -2, -1, "abajo"));
         if (tipo < 0) {
             elementos.push_back(ElementoPlano("\"M\"", 3, -1, "vertical"));
         }
-        zona->AsignarElementos(elementos);
+        Zona::AsignarElementos(zonas, elementos);
         for (const auto& e : elementos) {
             EXPECT_EQ(e->longitudPuentes, (std::vector<float>{0.0F, 0.0F, 0.0F})) << tipo;
         }
