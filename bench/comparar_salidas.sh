@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs two builds of termadex on the same inputs and compares every file they write, byte for
 # byte: the results file, "Error.log", "Particio.dat", "puentes.dat", the parameters log, what
-# they print and their exit codes. The inputs are the data/ samples, the engine's test inputs
-# and the blocks the benchmarks generate (1x to 256x the sample, the 16x block 500 km from the
-# origin and two 16x blocks 20 km apart). A change meant to alter only speed must leave them
-# identical.
+# they print and their exit codes. The inputs are the data/ samples, two variants of the failing
+# one, the engine's test inputs and the blocks the benchmarks generate (1x to 256x the sample,
+# the 16x block 500 km from the origin and two 16x blocks 20 km apart, 16x the variants). A
+# change meant to alter only speed must leave them identical.
 #
 #   bash bench/comparar_salidas.sh TERMADEX_ANTES TERMADEX_DESPUES [GENERAR_EDIFICIO]
 #
@@ -65,23 +65,39 @@ for muestra in "$datos"/vivienda*.inp "$datos"/obra/Proyectos/*/*.INP; do
   comparar "$base-burgos" "$muestra" "$datos/Burgos.met" E1
   comparar "$base-valencia" "$muestra" "$datos/Valencia.met" B3
 done
+# The failing sample with its garage's partition and slab left without insulation, so that
+# their U reduced by the garage is printed, in both variants of the check (a reference length
+# beyond 30 gives the envelope's figures in "Error.log").
+variantes="$trabajo/variantes"
+mkdir -p "$variantes"
+sed -e 's/"Tabique-Garaje-Aislado"/"Tabique-LH"/' -e 's/"Forjado-Sobre-Garaje"/"Forjado-Entreplantas"/' \
+  "$datos/vivienda-no-cumple.inp" >"$variantes/garaje.inp"
+sed -e 's/^"Parametros" = BUILD-PARAMETERS$/&\n   LONGITUD-DE-REFERENCIA = 45/' \
+  "$variantes/garaje.inp" >"$variantes/garaje-envolvente.inp"
+for variante in "$variantes"/*.inp; do
+  comparar "$(basename "$variante")" "$variante" "$datos/Burgos.met" E1
+done
+
 for prueba in "$raiz"/engine/termadex/tests/entradas/*.inp; do
   comparar "entradas-$(basename "$prueba")" "$prueba" "$datos/Burgos.met" E1
 done
 
-generar() {  # case name, copies, then the site: x [blocks separation]
-  local nombre="$1" copias="$2"
-  shift 2
+generar() {  # case name, sample, copies, then the site: x [blocks separation]
+  local nombre="$1" muestra="$2" copias="$3"
+  shift 3
   mkdir -p "$trabajo/generados"
   local entrada="$trabajo/generados/$nombre.inp"
-  "$generador" "$datos/vivienda.inp" "$copias" "$entrada" "$@" >/dev/null
+  "$generador" "$muestra" "$copias" "$entrada" "$@" >/dev/null
   comparar "$nombre" "$entrada" "$datos/Burgos.met" E1
 }
 for copias in 1 4 16 64 256; do
-  generar "bloque-$copias" "$copias"
+  generar "bloque-$copias" "$datos/vivienda.inp" "$copias"
 done
-generar "lejos-16" 16 500000
-generar "dos-bloques-16" 16 0 2 20000
+generar "lejos-16" "$datos/vivienda.inp" 16 500000
+generar "dos-bloques-16" "$datos/vivienda.inp" 16 0 2 20000
+for variante in garaje garaje-envolvente; do
+  generar "bloque-16-$variante" "$variantes/$variante.inp" 16
+done
 
 echo "$casos casos, $distintos distintos"
 [ "$distintos" -eq 0 ]
