@@ -304,7 +304,6 @@ void VistaDatosGenerales::AlMostrar() {
             "Error", plataforma::Botones::Aceptar, Icono::Ninguno);
         return;
     }
-    f.pagina = 0;
     f.encabezado = encabezado;
 }
 

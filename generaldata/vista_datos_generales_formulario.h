@@ -90,8 +90,7 @@ struct FormularioDatosGenerales {
     // The pictures the previews show; empty: none.
     std::filesystem::path vistaEdificio;
     std::filesystem::path vistaPlano;
-    std::filesystem::path encabezado;
-    int pagina = 0;
+    std::filesystem::path encabezado;  // set at a showing whose header path is not too long
 
     int aceptado = 0;  // 1 once "Aceptar" stored the values without error
 };
