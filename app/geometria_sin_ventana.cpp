@@ -2,28 +2,17 @@
 
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/importar_bdl.h"
-#include "library/gestor_cof.h"
-#include "model/edificio.h"
+#include "geometry/principal/proyecto_ventana.h"
 
-void GeometriaSinVentana::AbrirVentana(LeerBDL& lector) {
-    if (!estado_) {
-        estado_ = std::make_unique<EstadoVentanaPrincipal>();
-        GestorCOF::Instancia(0)->CargarCOF();
-    }
-    ImportarBDL(*estado_, lector);
-    RellenarArbol();
-}
-
-void GeometriaSinVentana::CerrarVentana() {
-    if (!estado_) {
-        return;
-    }
-    ObtenerEdificio("Edificio").EliminarModelo();
-    estado_.reset();
-    botonAceptarVisible_ = false;
+void GeometriaSinVentana::ImportarBDL(LeerBDL& lector) {
+    ::ImportarBDL(estado_, lector);
 }
 
 void GeometriaSinVentana::RellenarArbol() {
-    ::RellenarArbol(*estado_);
+    ::RellenarArbol(estado_);
     ++arbolesRellenados_;
+}
+
+void GeometriaSinVentana::btnCerrarClick() {
+    ::btnCerrarClick(estado_);
 }

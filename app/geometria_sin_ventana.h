@@ -1,28 +1,22 @@
 #pragma once
-// The geometry window's work for the controller without the window itself: the operating
-// conditions read, the model imported into the window's state, the element tree filled. Tests
-// drive the controller through it.
+// The geometry window's work without the window itself: the model imported into the window's
+// state, the element tree filled, the project closed. Tests drive the controller through it.
 
-#include <memory>
-
-#include "app/geometria_controlada.h"
 #include "geometry/principal/estado_ventana_principal.h"
+#include "geometry/principal/ventana_geometria.h"
 
-class GeometriaSinVentana : public GeometriaControlada {
+class GeometriaSinVentana : public VentanaGeometria {
   public:
-    void AbrirVentana(LeerBDL& lector) override;
-    void CerrarVentana() override;
-    bool HayVentana() const override { return estado_ != nullptr; }
+    void ImportarBDL(LeerBDL& lector) override;
+    void btnVistaPlantaClick() override {}
+    void HabilitarBotonesConstruccion(bool habilitar) override { (void)habilitar; }
     void RellenarArbol() override;
-    void MostrarBotonAceptar() override { botonAceptarVisible_ = true; }
+    void btnCerrarClick() override;
 
-    // The state of the open window; null without one.
-    EstadoVentanaPrincipal* Estado() { return estado_.get(); }
-    bool BotonAceptarVisible() const { return botonAceptarVisible_; }
+    EstadoVentanaPrincipal& Estado() { return estado_; }
     int ArbolesRellenados() const { return arbolesRellenados_; }
 
   private:
-    std::unique_ptr<EstadoVentanaPrincipal> estado_;
-    bool botonAceptarVisible_ = false;
+    EstadoVentanaPrincipal estado_;
     int arbolesRellenados_ = 0;
 };

@@ -26,9 +26,9 @@ void Informar(const std::string& texto, const char* titulo, plataforma::Icono ic
 
 }  // namespace
 
-VistaControlador::VistaControlador(PonerTitulo ponerTitulo,
-                                   std::unique_ptr<GeometriaControlada> geometria)
-    : ponerTitulo_(std::move(ponerTitulo)), geometria_(std::move(geometria)) {
+VistaControlador::VistaControlador(VentanaAplicacion& principal,
+                                   VistaDefinicionDXF::FabricaVentana fabrica)
+    : principal_(principal) {
     Cambios::Instancia();
     Error::Instancia();
     FicheroLog::Instancia();
@@ -37,6 +37,7 @@ VistaControlador::VistaControlador(PonerTitulo ponerTitulo,
     programa_ = std::make_unique<GestorBD>("Programa", 3);
     estandar_->CargarLibreria(carpetas.RutaLibreria("BDCatalogo.BDC"));
     DatosGenerales::Instancia();
+    geometria_ = std::make_unique<VistaDefinicionDXF>(std::move(fabrica));
     GestorCOF::Instancia(0);
 }
 
@@ -63,12 +64,12 @@ void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
         return;
     }
     LeerXML(xml);
-    geometria_->MostrarBotonAceptar();
+    principal_.MostrarAceptarGeometria();
 }
 
 void VistaControlador::LimpiarProyecto() {
     rutaProyecto_.clear();
-    ponerTitulo_(kTitulo + rutaProyecto_.string());
+    principal_.PonerTitulo(kTitulo + rutaProyecto_.string());
     Cambios::Instancia().Reiniciar();
     DatosGenerales::Instancia().PonerValoresPorDefecto();
     programa_->VaciarLibrerias();
@@ -121,8 +122,8 @@ bool VistaControlador::LeerXML(const std::filesystem::path& ruta) {
                  "Error", plataforma::Icono::Error);
         return false;
     }
-    if (estado == EstadoXML::Correcto && geometria_->HayVentana()) {
-        geometria_->RellenarArbol();
+    if (estado == EstadoXML::Correcto && forVentanaPrincipal() != nullptr) {
+        forVentanaPrincipal()->RellenarArbol();
     }
     return true;
 }

@@ -6,12 +6,12 @@
 // when it closes.
 
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 
-#include "app/geometria_controlada.h"
+#include "app/ventana_aplicacion.h"
 #include "common/vista.h"
+#include "geometry/principal/vista_definicion_dxf.h"
 #include "ventilation/rutas_ventilacion.h"
 
 class GestorBD;
@@ -19,13 +19,11 @@ class GestorBD;
 // A view without a form of its own: it drives the main window.
 class VistaControlador : public Vista {
   public:
-    // The caption of the main window, "Tramontel: Ventilación" followed by the project path.
-    using PonerTitulo = std::function<void(const std::string& titulo)>;
-
     // Builds the services: the folders (which end the program without a documents folder), the
     // managers "Estandar" (the catalogue loaded) and "Programa", the general data and the
-    // operating-conditions manager.
-    VistaControlador(PonerTitulo ponerTitulo, std::unique_ptr<GeometriaControlada> geometria);
+    // operating-conditions manager, and the geometry window's presenter, which makes the window
+    // with the factory when a project is read.
+    VistaControlador(VentanaAplicacion& principal, VistaDefinicionDXF::FabricaVentana fabrica);
     ~VistaControlador() override;
     VistaControlador(const VistaControlador&) = delete;
     VistaControlador& operator=(const VistaControlador&) = delete;
@@ -51,13 +49,13 @@ class VistaControlador : public Vista {
     // The paths of the loaded project (empty before CargarProyecto).
     const RutasVentilacion& Rutas() const { return rutas_; }
     const std::filesystem::path& RutaProyecto() const { return rutaProyecto_; }
-    GeometriaControlada& Geometria() { return *geometria_; }
+    VistaDefinicionDXF& Geometria() { return *geometria_; }
 
   private:
-    PonerTitulo ponerTitulo_;
+    VentanaAplicacion& principal_;
     std::unique_ptr<GestorBD> estandar_;
     std::unique_ptr<GestorBD> programa_;
-    std::unique_ptr<GeometriaControlada> geometria_;
+    std::unique_ptr<VistaDefinicionDXF> geometria_;
     RutasVentilacion rutas_;
     std::filesystem::path rutaProyecto_;
 };

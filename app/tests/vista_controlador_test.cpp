@@ -22,19 +22,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Controlador : public PruebaAplicacion {
+class Controlador : public PruebaAplicacion, public VentanaAplicacion {
   protected:
     void TearDown() override {
         controlador_.reset();
         PruebaAplicacion::TearDown();
     }
 
+    void PonerTitulo(const std::string& titulo) override { titulos_.push_back(titulo); }
+    void MostrarAceptarGeometria() override { aceptarVisible_ = true; }
+
     VistaControlador& Crear() {
-        auto geometria = std::make_unique<GeometriaSinVentana>();
-        geometria_ = geometria.get();
-        controlador_ = std::make_unique<VistaControlador>(
-            [this](const std::string& titulo) { titulos_.push_back(titulo); },
-            std::move(geometria));
+        controlador_ = std::make_unique<VistaControlador>(*this, [this] {
+            auto geometria = std::make_unique<GeometriaSinVentana>();
+            geometria_ = geometria.get();
+            return geometria;
+        });
         return *controlador_;
     }
 
@@ -50,6 +53,7 @@ class Controlador : public PruebaAplicacion {
     std::unique_ptr<VistaControlador> controlador_;
     GeometriaSinVentana* geometria_ = nullptr;
     std::vector<std::string> titulos_;
+    bool aceptarVisible_ = false;
 };
 
 TEST_F(Controlador, CargaLaMuestraConSusDatosGeneralesYSuBloqueDeVentilacion) {
@@ -63,10 +67,12 @@ TEST_F(Controlador, CargaLaMuestraConSusDatosGeneralesYSuBloqueDeVentilacion) {
     const Edificio& edificio = ObtenerEdificio("Edificio");
     EXPECT_TRUE(edificio.ventilacionActiva);
     EXPECT_EQ(edificio.grupoEspaciosDefecto, "Dormitorios");
-    ASSERT_NE(geometria_->Estado(), nullptr);
-    EXPECT_FALSE(geometria_->Estado()->arbol.Nodos().empty());
+    ASSERT_NE(geometria_, nullptr);
+    EXPECT_EQ(forVentanaPrincipal(), geometria_);
+    EXPECT_FALSE(geometria_->Estado().arbol.Nodos().empty());
+    // Filled by the import, then again with the ventilation values.
     EXPECT_EQ(geometria_->ArbolesRellenados(), 2);
-    EXPECT_TRUE(geometria_->BotonAceptarVisible());
+    EXPECT_TRUE(aceptarVisible_);
     EXPECT_FALSE(Cambios2::Instancia().ObtenerEstado("Cambios"));
     // The error list writes into the project's temporary folder.
     EXPECT_TRUE(fs::exists(Temporales() / "Tessvo.log"));
@@ -106,8 +112,9 @@ TEST_F(Controlador, SinFicheroDelProyectoUnMensajeYNingunaVentana) {
     EXPECT_EQ(Textos(),
               std::vector<std::string>{"No se puede abrir el fichero: " +
                                        (CarpetaProyecto() / "NewBDL_UMZ.INP").string() + ".\n"});
-    EXPECT_FALSE(geometria_->HayVentana());
-    EXPECT_FALSE(geometria_->BotonAceptarVisible());
+    EXPECT_EQ(geometria_, nullptr);
+    EXPECT_EQ(forVentanaPrincipal(), nullptr);
+    EXPECT_FALSE(aceptarVisible_);
     EXPECT_TRUE(controlador_->RutaProyecto().empty());
 }
 
@@ -116,8 +123,8 @@ TEST_F(Controlador, UnXmlIlegibleSeAvisaYElProyectoQuedaCargado) {
     Crear().CargarProyecto(Xml());
     ASSERT_EQ(Textos().size(), 1U);
     EXPECT_NE(Textos()[0].find(Xml().string()), std::string::npos);
-    EXPECT_TRUE(geometria_->HayVentana());
-    EXPECT_TRUE(geometria_->BotonAceptarVisible());
+    EXPECT_NE(forVentanaPrincipal(), nullptr);
+    EXPECT_TRUE(aceptarVisible_);
     EXPECT_FALSE(controlador_->GuardarXML(Xml()));
     EXPECT_EQ(Leer(Xml()), "<CTE-HE-XML><Tramontel>");
 }

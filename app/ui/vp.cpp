@@ -113,10 +113,12 @@ void TVP::FormShow() {
     }
     GranBaseDeDatos::Instancia();
     Cambios2::Instancia().PonerLogico("Cambios", false);
-    controlador_ = std::make_unique<VistaControlador>(
-        [this](const std::string& titulo) { setWindowTitle(QString::fromStdString(titulo)); },
-        fabrica_(*this));
+    controlador_ = std::make_unique<VistaControlador>(*this, [this] { return fabrica_(*this); });
     controlador_->CargarProyecto(rutaXML_);
+}
+
+void TVP::PonerTitulo(const std::string& titulo) {
+    setWindowTitle(QString::fromStdString(titulo));
 }
 
 void TVP::btnGuardarClick() {

@@ -11,17 +11,18 @@
 #include <functional>
 #include <memory>
 
+#include "app/ventana_aplicacion.h"
 #include "app/vista_controlador.h"
 
 class QMdiArea;
 class QToolButton;
 
-class TVP : public QMainWindow {
+class TVP : public QMainWindow, public VentanaAplicacion {
     Q_OBJECT
 
   public:
-    // Makes the geometry window's presenter for the controller, given the main window.
-    using FabricaGeometria = std::function<std::unique_ptr<GeometriaControlada>(TVP&)>;
+    // Makes the geometry window inside the main window, each time a project is read.
+    using FabricaGeometria = std::function<std::unique_ptr<VentanaGeometria>(TVP&)>;
 
     TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica);
     ~TVP() override;
@@ -29,6 +30,10 @@ class TVP : public QMainWindow {
     QMdiArea* AreaDocumentos() const { return area_; }
     VistaControlador* Controlador() const { return controlador_.get(); }
     QToolButton* Boton(const char* nombre) const;
+
+    void PonerTitulo(const std::string& titulo) override;
+    // The project is in: the geometry window shows its "Aceptar".
+    void MostrarAceptarGeometria() override { emit AceptarGeometriaVisible(); }
 
   public slots:
     // Runs once, when the window is first shown: creates the controller and loads the project.
@@ -46,6 +51,7 @@ class TVP : public QMainWindow {
   signals:
     // "Definir": the geometry window comes back into view.
     void DefinirPedido();
+    void AceptarGeometriaVisible();
 
   protected:
     void showEvent(QShowEvent* evento) override;

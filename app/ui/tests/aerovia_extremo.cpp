@@ -84,6 +84,8 @@ class Aerovia : public PruebaAplicacion {
             geometria_ = geometria.get();
             return geometria;
         });
+        QObject::connect(ventana_.get(), &TVP::AceptarGeometriaVisible,
+                         [this] { aceptarVisible_ = true; });
         ventana_->show();
         ventana_->FormShow();
     }
@@ -114,13 +116,15 @@ class Aerovia : public PruebaAplicacion {
     std::unique_ptr<TVP> ventana_;
     GeometriaSinVentana* geometria_ = nullptr;
     bool dialogoVisto_ = false;
+    bool aceptarVisible_ = false;
 };
 
 TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
     Arrancar();
     EXPECT_EQ(ventana_->windowTitle(), QString::fromUtf8("Tramontel: Ventilaci\xC3\xB3n"));
     ASSERT_NE(geometria_, nullptr);
-    EXPECT_TRUE(geometria_->BotonAceptarVisible());
+    EXPECT_TRUE(aceptarVisible_);
+    EXPECT_FALSE(geometria_->Estado().arbol.Nodos().empty());
     EXPECT_FALSE(Boton("btnCalcular")->isEnabled());
     EXPECT_FALSE(Boton("btnResultados")->isEnabled());
 
