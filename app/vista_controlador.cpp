@@ -27,7 +27,8 @@ void Informar(const std::string& texto, const char* titulo, plataforma::Icono ic
 }  // namespace
 
 VistaControlador::VistaControlador(VentanaAplicacion& principal,
-                                   VistaDefinicionDXF::FabricaVentana fabrica)
+                                   VistaDefinicionDXF::FabricaVentana fabrica,
+                                   const FabricaDialogo<VistaDatosGenerales>& fabricaDatos)
     : principal_(principal) {
     Cambios::Instancia();
     Error::Instancia();
@@ -36,7 +37,8 @@ VistaControlador::VistaControlador(VentanaAplicacion& principal,
     estandar_ = std::make_unique<GestorBD>("Estandar", 0);
     programa_ = std::make_unique<GestorBD>("Programa", 3);
     estandar_->CargarLibreria(carpetas.RutaLibreria("BDCatalogo.BDC"));
-    DatosGenerales::Instancia();
+    vistaDatosGenerales_ =
+        std::make_unique<VistaDatosGenerales>(DatosGenerales::Instancia(), fabricaDatos);
     geometria_ = std::make_unique<VistaDefinicionDXF>(std::move(fabrica));
     GestorCOF::Instancia(0);
 }
@@ -48,6 +50,7 @@ VistaControlador::~VistaControlador() {
     LiberarEdificio();
     programa_.reset();
     estandar_.reset();
+    vistaDatosGenerales_.reset();
     DatosGenerales::LiberarInstancia();
     Version::LiberarInstancia();
     Idioma::LiberarInstancia();

@@ -11,6 +11,7 @@
 
 #include "app/ventana_aplicacion.h"
 #include "common/vista.h"
+#include "generaldata/vista_datos_generales.h"
 #include "geometry/principal/vista_definicion_dxf.h"
 #include "ventilation/rutas_ventilacion.h"
 
@@ -20,10 +21,12 @@ class GestorBD;
 class VistaControlador : public Vista {
   public:
     // Builds the services: the folders (which end the program without a documents folder), the
-    // managers "Estandar" (the catalogue loaded) and "Programa", the general data and the
-    // operating-conditions manager, and the geometry window's presenter, which makes the window
-    // with the factory when a project is read.
-    VistaControlador(VentanaAplicacion& principal, VistaDefinicionDXF::FabricaVentana fabrica);
+    // managers "Estandar" (the catalogue loaded) and "Programa", the general data with their view
+    // (its dialog made by fabricaDatos; no command shows it), the operating-conditions manager,
+    // and the geometry window's presenter, which makes the window with its factory when a project
+    // is read.
+    VistaControlador(VentanaAplicacion& principal, VistaDefinicionDXF::FabricaVentana fabrica,
+                     const FabricaDialogo<VistaDatosGenerales>& fabricaDatos);
     ~VistaControlador() override;
     VistaControlador(const VistaControlador&) = delete;
     VistaControlador& operator=(const VistaControlador&) = delete;
@@ -55,6 +58,7 @@ class VistaControlador : public Vista {
     VentanaAplicacion& principal_;
     std::unique_ptr<GestorBD> estandar_;
     std::unique_ptr<GestorBD> programa_;
+    std::unique_ptr<VistaDatosGenerales> vistaDatosGenerales_;
     std::unique_ptr<VistaDefinicionDXF> geometria_;
     RutasVentilacion rutas_;
     std::filesystem::path rutaProyecto_;

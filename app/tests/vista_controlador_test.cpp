@@ -14,6 +14,7 @@
 #include "app/rutas_proyecto.h"
 #include "app/tests/prueba_aplicacion.h"
 #include "common/cambios.h"
+#include "common/tests/dialogo_guion.h"
 #include "generaldata/datos_generales.h"
 #include "library/directorios.h"
 #include "model/edificio.h"
@@ -33,11 +34,14 @@ class Controlador : public PruebaAplicacion, public VentanaAplicacion {
     void MostrarAceptarGeometria() override { aceptarVisible_ = true; }
 
     VistaControlador& Crear() {
-        controlador_ = std::make_unique<VistaControlador>(*this, [this] {
-            auto geometria = std::make_unique<GeometriaSinVentana>();
-            geometria_ = geometria.get();
-            return geometria;
-        });
+        controlador_ = std::make_unique<VistaControlador>(
+            *this,
+            [this] {
+                auto geometria = std::make_unique<GeometriaSinVentana>();
+                geometria_ = geometria.get();
+                return geometria;
+            },
+            ConGuion<VistaDatosGenerales>());
         return *controlador_;
     }
 

@@ -14,6 +14,7 @@
 #include "app/ui/glifos.h"
 #include "common/cambios.h"
 #include "common/mensajes_aerovia.h"
+#include "generaldata/ui/tfrm_datos_generales.h"
 #include "library/directorios.h"
 #include "platform/ficheros.h"
 #include "ventilation/tozmira.h"
@@ -113,7 +114,11 @@ void TVP::FormShow() {
     }
     GranBaseDeDatos::Instancia();
     Cambios2::Instancia().PonerLogico("Cambios", false);
-    controlador_ = std::make_unique<VistaControlador>(*this, [this] { return fabrica_(*this); });
+    controlador_ = std::make_unique<VistaControlador>(
+        *this, [this] { return fabrica_(*this); },
+        [this](VistaDatosGenerales& vista) {
+            return std::make_unique<TfrmDatosGenerales>(vista, this);
+        });
     controlador_->CargarProyecto(rutaXML_);
 }
 
