@@ -54,6 +54,19 @@ vtkPicker* Vedificio::Picker() {
     return picker;
 }
 
+std::vector<const poligono*> Vedificio::RegistrosTocados(vtkPropCollection* actores) const {
+    std::vector<const poligono*> tocados;
+    if (actores == nullptr || actores->GetNumberOfItems() == 0) {
+        return tocados;
+    }
+    for (const poligono& r : registros) {
+        if (r.actorSuperficie != nullptr && actores->IsItemPresent(r.actorSuperficie) != 0) {
+            tocados.push_back(&r);
+        }
+    }
+    return tocados;
+}
+
 void Vedificio::LeerPuntos(const Coordenadas& origen, poligono& registro) {
     const int n = origen.NumeroPuntos();
     registro.coordenadas.resize(static_cast<size_t>(std::max(n, 0)));

@@ -30,6 +30,7 @@
 #include "geometry/escena/registro_poligono.h"
 
 class vtkActor;
+class vtkPropCollection;
 class vtkRenderer;
 class vtkRenderWindowInteractor;
 class VistaEscena;
@@ -56,6 +57,8 @@ class Vedificio : public EscenaEdificio {
     vtkRenderWindowInteractor* Interactor() const { return interactorVista; }
     // With every shown item's actors in the renderer, as a pick needs them.
     vtkPicker* Picker();
+    // The records whose surface is among the picked actors, in the order of their addition.
+    std::vector<const poligono*> RegistrosTocados(vtkPropCollection* actores) const;
 
     // Drawing service.
     void AnadirElemento(const Coordenadas& puntos, int id, int tipo, std::string_view planta,

@@ -2,8 +2,8 @@
 // back to their model elements.
 
 #include <gtest/gtest.h>
+#include <vtkActorCollection.h>
 #include <vtkCamera.h>
-#include <vtkProp3DCollection.h>
 
 #include <vector>
 
@@ -30,12 +30,9 @@ class Seleccion : public PruebaEscena {
     std::vector<ObjetoBase*> ElementosEnElCentro() {
         vtkPicker* picker = escena_.Picker();
         picker->Pick(kAncho / 2.0, kAlto / 2.0, 0.0, vista_.Renderer());
-        vtkProp3DCollection* encontrados = picker->GetProp3Ds();
         std::vector<ObjetoBase*> elementos;
-        for (const poligono& r : escena_.Registros()) {
-            if (encontrados->IsItemPresent(r.actorSuperficie) != 0) {
-                elementos.push_back(r.elemento);
-            }
+        for (const poligono* r : escena_.RegistrosTocados(picker->GetActors())) {
+            elementos.push_back(r->elemento);
         }
         return elementos;
     }
@@ -60,6 +57,21 @@ TEST_F(Seleccion, UnElementoOcultoNoSeEncuentra) {
     escena_.OcultarTodos();
     escena_.MostrarPlanta("P2");
     EXPECT_EQ(ElementosEnElCentro(), std::vector<ObjetoBase*>({&otro}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Seleccion, CadaRegistroTocadoEnElOrdenEnQueLlego) {
+    ObjetoBase delante("Delante");
+    ObjetoBase detras("Detras");
+    ObjetoBase lejos("Lejos");
+    escena_.AnadirElemento(*Pared(0.0F, 2.5F), 7, 3, "P1", "E1", "Detras", &detras);
+    escena_.AnadirElemento(*Pared(0.0F, 2.5F), 3, 3, "P1", "E1", "Delante", &delante);
+    escena_.AnadirElemento(*Cuadrado(40.0F, 30.0F, 30.0F), 5, 1, "P1", "", "Lejos", &lejos);
+    EXPECT_EQ(ElementosEnElCentro(), (std::vector<ObjetoBase*>{&detras, &delante}));
+    EXPECT_TRUE(escena_.RegistrosTocados(nullptr).empty());
 }
 
 }  // namespace

@@ -1,0 +1,72 @@
+#pragma once
+// Fixture of the geometry window's tests: the application object made once per test program
+// (with the surface format the VTK view needs, set before it), the headless fixture's program
+// state, and the sample project opened through the presenter into a real window, shown.
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <QApplication>
+#include <QSurfaceFormat>
+#include <QTest>
+
+#include <memory>
+
+#include "geometry/principal/tests/prueba_comandos.h"
+#include "geometry/principal/tests/vistas_grabadoras.h"
+#include "geometry/principal/vista_definicion_dxf.h"
+#include "geometry/ui/tfor_ventana_principal.h"
+#include "geometry/ui/vista_vtk.h"
+
+inline QApplication& AplicacionDePruebas() {
+    static int argc = 1;
+    static char nombre[] = "geometria_ui_ventana_tests";
+    static char* argv[] = {nombre, nullptr};
+    static QApplication* aplicacion = [] {
+        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+        return new QApplication(argc, argv);  // lives as long as the process
+    }();
+    return *aplicacion;
+}
+
+class PruebaVentana : public PruebaComandos {
+  protected:
+    void SetUp() override {
+        AplicacionDePruebas();
+        PruebaComandos::SetUp();
+    }
+
+    void TearDown() override {
+        presentador_.reset();
+        PruebaComandos::TearDown();
+    }
+
+    // The sample project through the presenter, as the controller opens it; the window shown.
+    void AbrirMuestra() {
+        lectorMuestra_ = std::make_unique<LeerBDL>(muestra::kBdl, OpcionesLectorAerovia());
+        ASSERT_NE(lectorMuestra_->Contenido(), nullptr);
+        DatosGenerales::Instancia().LeerDeBDL(
+            *muestra::Bloque(*lectorMuestra_, {"DATOS GENERALES", "GENERAL-DATA"}));
+        presentador_ = std::make_unique<VistaDefinicionDXF>(
+            [this] { return std::make_unique<TforVentanaPrincipal>(vistas_); });
+        presentador_->AbrirVentana(*lectorMuestra_);
+        ventana_ = static_cast<TforVentanaPrincipal*>(presentador_->Ventana());
+        ventana_->resize(900, 600);
+        ventana_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana_));
+        Esperar();
+    }
+
+    // Lets the event loop run until the view has drawn every frame asked of it.
+    void Esperar() {
+        for (int i = 0; i < 20; ++i) {
+            QApplication::processEvents();
+            if (!ventana_->VentanaVisualizacion()->Render().Pendiente()) {
+                break;
+            }
+        }
+        QApplication::processEvents();
+    }
+
+    VistasGrabadoras vistas_;
+    std::unique_ptr<VistaDefinicionDXF> presentador_;
+    TforVentanaPrincipal* ventana_ = nullptr;
+};

@@ -1,0 +1,265 @@
+// The geometry window on screen: the sample project opens in it through the presenter (tree and
+// 3-D view), a tree click shows the node's floor and marks it, a double click on a wall offers
+// the wall's menu and its "Eliminar" removes it, and "Aceptar" takes the window out of sight.
+
+#include <vtkCoordinate.h>
+#include <vtkRenderer.h>
+#include <QComboBox>
+#include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "geometry/principal/tests/invariantes_modelo.h"
+#include "geometry/principal/tipos_elemento.h"
+#include "geometry/ui/arbol_geometria.h"
+#include "geometry/ui/tests/prueba_ventana.h"
+#include "model/hijos.h"
+
+namespace {
+
+// The captions of a menu's actions, in order.
+std::vector<std::string> Titulos(const QMenu& menu) {
+    std::vector<std::string> titulos;
+    for (const QAction* accion : menu.actions()) {
+        titulos.push_back(accion->text().toStdString());
+    }
+    return titulos;
+}
+
+QAction* Accion(const QMenu& menu, const std::string& titulo) {
+    for (QAction* accion : menu.actions()) {
+        if (accion->text().toStdString() == titulo) {
+            return accion;
+        }
+    }
+    return nullptr;
+}
+
+class Ventana : public PruebaVentana {
+  protected:
+    // The first exterior wall of the first floor and its drawing's middle, as the view shows it.
+    ObjetoBase* ParedDeLaPrimeraPlanta() {
+        ObjetoBase& planta = *ElEdificio().ObtenerHijo(0);
+        for (int i = 0; i < planta.NumeroHijos(); ++i) {
+            ObjetoBase& espacio = *planta.ObtenerHijo(i);
+            for (int j = 0; j < espacio.NumeroHijos(); ++j) {
+                if (espacio.ObtenerHijo(j)->ObtenerTipo() == tipo_elemento::kParedExterior) {
+                    return espacio.ObtenerHijo(j);
+                }
+            }
+        }
+        return nullptr;
+    }
+
+    // Where the middle of the drawing of that id lies in the view widget.
+    QPoint PuntoDe(int idDibujo) {
+        const poligono* r = ventana_->Escena().BuscarRegistro(idDibujo);
+        EXPECT_NE(r, nullptr);
+        double centro[3] = {0, 0, 0};
+        for (const auto& p : r->coordenadas) {
+            for (int i = 0; i < 3; ++i) {
+                centro[i] += p[static_cast<size_t>(i)] / static_cast<double>(r->coordenadas.size());
+            }
+        }
+        auto coordenada = vtkSmartPointer<vtkCoordinate>::New();
+        coordenada->SetCoordinateSystemToWorld();
+        coordenada->SetValue(centro);
+        vtkRenderer* renderer = ventana_->VentanaVisualizacion()->Renderer();
+        const double* pantalla = coordenada->GetComputedDoubleDisplayValue(renderer);
+        const double escala = ventana_->VentanaVisualizacion()->devicePixelRatioF();
+        return {static_cast<int>(pantalla[0] / escala),
+                static_cast<int>(ventana_->VentanaVisualizacion()->height() - 1 -
+                                 pantalla[1] / escala)};
+    }
+
+    QTreeWidgetItem* ItemDe(const std::string& texto) {
+        const auto items = ventana_->tvGeometria()->findItems(
+            TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
+        return items.isEmpty() ? nullptr : items.front();
+    }
+
+    void PulsarNodo(const std::string& texto) {
+        QTreeWidgetItem* item = ItemDe(texto);
+        ASSERT_NE(item, nullptr) << texto;
+        QTreeWidget* arbol = ventana_->tvGeometria();
+        arbol->scrollToItem(item);
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {},
+                          arbol->visualItemRect(item).center());
+        Esperar();
+    }
+};
+
+TEST_F(Ventana, TheSampleOpensWithItsTreeAndItsBuildingInTheView) {
+    AbrirMuestra();
+    // The tree lists the project, the building, every floor and space.
+    std::vector<std::string> esperados;
+    for (const NodoArbol* nodo : ventana_->Estado().arbol.Nodos()) {
+        esperados.push_back(nodo->texto);
+    }
+    std::vector<std::string> mostrados;
+    for (QTreeWidgetItemIterator it(ventana_->tvGeometria()); *it != nullptr; ++it) {
+        mostrados.push_back(plataforma::Cp1252DesdeUtf8((*it)->text(0).toStdString()));
+        EXPECT_TRUE((*it)->isExpanded() || (*it)->childCount() == 0);
+    }
+    EXPECT_EQ(mostrados, esperados);
+    EXPECT_GT(mostrados.size(), 4U);
+    EXPECT_NE(ItemDe("Edificio"), nullptr);
+    EXPECT_EQ(ventana_->cbListaPlantas()->currentText().toStdString(),
+              ElEdificio().ObtenerHijo(0)->ObtenerNombre());
+
+    // A screenshot of the view shows the plan of the first floor over the white background.
+    const QImage imagen = ventana_->VentanaVisualizacion()->grabFramebuffer();
+    ASSERT_FALSE(imagen.isNull());
+    int blancos = 0;
+    std::set<QRgb> colores;
+    for (int y = 0; y < imagen.height(); y += 2) {
+        for (int x = 0; x < imagen.width(); x += 2) {
+            const QRgb c = imagen.pixel(x, y) & 0xFFFFFFU;
+            blancos += c == 0xFFFFFFU ? 1 : 0;
+            colores.insert(c);
+        }
+    }
+    const int muestras = ((imagen.height() + 1) / 2) * ((imagen.width() + 1) / 2);
+    EXPECT_LT(blancos, muestras * 95 / 100);
+    EXPECT_GT(colores.size(), 4U);
+    EXPECT_TRUE(invariantes::ComprobarArbol(ventana_->Estado()));
+}
+
+TEST_F(Ventana, ATreeClickShowsTheNodesFloorAndMarksItsElement) {
+    AbrirMuestra();
+    ASSERT_GE(ElEdificio().NumeroHijos(), 2);
+    ObjetoBase& segunda = *ElEdificio().ObtenerHijo(1);
+    ObjetoBase& espacio = *segunda.ObtenerHijo(0);
+    PulsarNodo(espacio.ObtenerNombre());
+    EXPECT_EQ(ventana_->Estado().plantaActual, segunda.ObtenerNombre());
+    EXPECT_EQ(ventana_->cbListaPlantas()->currentText().toStdString(), segunda.ObtenerNombre());
+    EXPECT_EQ(ventana_->Escena().IdResaltado(), espacio.ObtenerIdDibujo());
+    int mostrados = 0;
+    for (const poligono& r : ventana_->Escena().Registros()) {
+        if (r.estado == 1 && r.idDibujo != espacio.ObtenerIdDibujo()) {
+            EXPECT_EQ(r.nombrePlanta, segunda.ObtenerNombre()) << r.nombreElemento;
+            ++mostrados;
+        }
+    }
+    EXPECT_GT(mostrados, 0);
+    ASSERT_NE(ventana_->tvGeometria()->currentItem(), nullptr);
+    EXPECT_EQ(ventana_->tvGeometria()->currentItem(), ItemDe(espacio.ObtenerNombre()));
+}
+
+TEST_F(Ventana, ADoubleClickOnAWallOffersItsMenuAndEliminarRemovesIt) {
+    AbrirMuestra();
+    ObjetoBase* pared = ParedDeLaPrimeraPlanta();
+    ASSERT_NE(pared, nullptr);
+    const std::string nombre = pared->ObtenerNombre();
+    const int id = pared->ObtenerIdDibujo();
+    ObjetoBase* espacio = pared->ObtenerPadre();
+    const invariantes::Captura antes(ventana_->Estado(), escena_);
+
+    QTest::mouseDClick(ventana_->VentanaVisualizacion(), Qt::LeftButton, {}, PuntoDe(id));
+    Esperar();
+    QMenu* menu = ventana_->PopupMenu2();
+    const auto titulos = Titulos(*menu);
+    ASSERT_NE(std::find(titulos.begin(), titulos.end(), plataforma::Utf8DesdeCp1252(nombre)),
+              titulos.end());
+    QMenu* submenu = Accion(*menu, plataforma::Utf8DesdeCp1252(nombre))->menu();
+    ASSERT_NE(submenu, nullptr);
+    EXPECT_EQ(Titulos(*submenu), (std::vector<std::string>{"Editar", "Eliminar", "Cambiar a..."}));
+    menu->hide();
+
+    // Opening the wall's submenu marks it, as a click on its entry does.
+    emit submenu->aboutToShow();
+    EXPECT_EQ(ventana_->Escena().IdResaltado(), id);
+
+    Accion(*submenu, "Eliminar")->trigger();
+    Esperar();
+    EXPECT_EQ(Mensajes().size(), 1U);  // the confirmation, answered Yes
+    EXPECT_EQ(HijoPorNombre(*espacio, nombre), nullptr);
+    EXPECT_EQ(ventana_->Escena().BuscarRegistro(id), nullptr);
+    EXPECT_TRUE(invariantes::ComprobarArbol(ventana_->Estado()));
+    EXPECT_TRUE(invariantes::ComprobarPoligonos(antes, ventana_->Estado()));
+}
+
+TEST_F(Ventana, ADoubleClickOnTheBackgroundOpensNoMenuAndClearsTheSelection) {
+    AbrirMuestra();
+    PulsarNodo(ElEdificio().ObtenerHijo(0)->ObtenerNombre());
+    ASSERT_NE(ventana_->Estado().arbol.seleccionado, nullptr);
+    QTest::mouseDClick(ventana_->VentanaVisualizacion(), Qt::LeftButton, {}, QPoint(2, 2));
+    Esperar();
+    EXPECT_TRUE(ventana_->PopupMenu2()->actions().isEmpty());
+    EXPECT_EQ(ventana_->Escena().IdResaltado(), -1);
+    EXPECT_EQ(ventana_->Estado().arbol.seleccionado, nullptr);
+    EXPECT_TRUE(ventana_->tvGeometria()->selectedItems().isEmpty());
+}
+
+TEST_F(Ventana, AceptarTakesTheWindowOutOfSightAndDefinirBringsItBackAsItWas) {
+    AbrirMuestra();
+    EXPECT_FALSE(ventana_->Button1()->isVisible());
+    ventana_->MostrarBotonAceptar();
+    Esperar();
+    EXPECT_TRUE(ventana_->Button1()->isVisible());
+    QSignalSpy aceptado(ventana_, &TforVentanaPrincipal::Aceptado);
+    ElEdificio().PonerReal("Ángulo", 12.6F);  // the show's rounding does not run again
+    QTest::mouseClick(ventana_->Button1(), Qt::LeftButton);
+    EXPECT_FALSE(ventana_->isVisible());
+    EXPECT_EQ(aceptado.count(), 1);
+    ventana_->Definir();
+    EXPECT_TRUE(ventana_->isVisible());
+    float angulo = 0.0F;
+    ElEdificio().ObtenerReal("Ángulo", angulo);
+    EXPECT_FLOAT_EQ(angulo, 12.6F);
+}
+
+TEST_F(Ventana, TheToolButtonsFollowTheToolsAndTheCursorShowsThem) {
+    AbrirMuestra();
+    QToolButton* desplazar = ventana_->Boton("btnDesplazar");
+    QToolButton* zoom = ventana_->Boton("btnZoom");
+    QToolButton* trackball = ventana_->Boton("btnTrackball");
+    QTest::mouseClick(trackball, Qt::LeftButton);
+    EXPECT_TRUE(trackball->isChecked());
+    EXPECT_EQ(ventana_->VentanaVisualizacion()->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(desplazar, Qt::LeftButton);
+    EXPECT_TRUE(desplazar->isChecked());
+    EXPECT_FALSE(trackball->isChecked());
+    EXPECT_EQ(ventana_->VentanaVisualizacion()->cursor().shape(), Qt::SizeAllCursor);
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    EXPECT_FALSE(desplazar->isChecked());
+    EXPECT_TRUE(zoom->isChecked());
+    EXPECT_EQ(ventana_->VentanaVisualizacion()->cursor().shape(), Qt::SplitVCursor);
+    QTest::mouseClick(zoom, Qt::LeftButton);
+    EXPECT_FALSE(zoom->isChecked());
+    EXPECT_EQ(ventana_->VentanaVisualizacion()->cursor().shape(), Qt::ArrowCursor);
+
+    QToolButton* arbol = ventana_->Boton("btnTree");
+    EXPECT_TRUE(arbol->isChecked());
+    QTest::mouseClick(arbol, Qt::LeftButton);
+    EXPECT_FALSE(ventana_->Panel1()->isVisible());
+    QTest::mouseClick(arbol, Qt::LeftButton);
+    EXPECT_TRUE(ventana_->Panel1()->isVisible());
+}
+
+TEST_F(Ventana, ATreeDoubleClickOpensTheEditView) {
+    AbrirMuestra();
+    ObjetoBase& planta = *ElEdificio().ObtenerHijo(0);
+    QTreeWidgetItem* item = ItemDe(planta.ObtenerNombre());
+    ASSERT_NE(item, nullptr);
+    QTreeWidget* arbol = ventana_->tvGeometria();
+    // As a user's double click arrives: a click, then the second press as a double click.
+    const QPoint punto = arbol->visualItemRect(item).center();
+    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, punto);
+    QMouseEvent doble(QEvent::MouseButtonDblClick, punto, arbol->viewport()->mapToGlobal(punto),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(arbol->viewport(), &doble);
+    QTest::mouseRelease(arbol->viewport(), Qt::LeftButton, {}, punto);
+    Esperar();
+    EXPECT_EQ(vistas_.pedidas, std::vector<std::string>{"Planta " + planta.ObtenerNombre()});
+    EXPECT_TRUE(ItemDe(planta.ObtenerNombre())->isExpanded());
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#pragma once
+// The geometry window's 3-D view: a Qt OpenGL widget hosting one VTK render window with its
+// renderer and interactor, answering the scene and the workspace as their view. Renders asked of
+// it are coalesced: a request marks a frame as due and the frame is drawn when the event loop next
+// turns, so long work that asks for a frame per element draws one per turn. Whatever renders the
+// view (a due frame, the interactor, an expose) first runs the hook set with AntesDeRenderizar,
+// where the scene builds what it has pending.
+//
+// The default surface format must be set before the application object exists:
+//   QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+#include <functional>
+
+#include "geometry/escena/render_aplazado.h"
+#include "geometry/escena/vista_escena.h"
+
+class vtkCallbackCommand;
+class vtkObject;
+
+class VistaVTK : public QVTKOpenGLNativeWidget, public VistaEscena {
+    Q_OBJECT
+
+  public:
+    explicit VistaVTK(QWidget* padre = nullptr);
+    ~VistaVTK() override;
+
+    vtkRenderer* Renderer() override { return renderer_; }
+    // Asks for a frame; it is drawn when the event loop next turns.
+    void Renderizar() override { render_.Pedir(); }
+    // Draws the due frame now, if one is due.
+    void RenderizarPendiente() { render_.Atender(); }
+    const RenderAplazado& Render() const { return render_; }
+
+    vtkRenderWindowInteractor* Interactor() const;
+    void AntesDeRenderizar(std::function<void()> hook) { antesDeRenderizar_ = std::move(hook); }
+
+  private:
+    static void AlEmpezarRender(vtkObject* emisor, unsigned long evento, void* vista, void*);
+
+    vtkSmartPointer<vtkGenericOpenGLRenderWindow> ventana_;
+    vtkSmartPointer<vtkRenderer> renderer_;
+    vtkSmartPointer<vtkCallbackCommand> observador_;
+    std::function<void()> antesDeRenderizar_;
+    RenderAplazado render_;
+};
