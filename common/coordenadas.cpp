@@ -58,12 +58,23 @@ void Coordenadas::ObtenerPunto(int i, float& x, float& y, float& z) const {
 }
 
 float Coordenadas::Area() {
-    // The strict preparation refuses points n-1, 0 and 1 on one line, but its area (a fan from
-    // point 0) does not depend on the normal it failed to find.
     const auto poligono = PoliAreaDePuntos(puntos_);
     poligono->Inicializar();
     GuardarNormal(*poligono);
-    return static_cast<float>(poligono->DameArea());
+    if (puntos_.size() < 3) {
+        return 0.0F;
+    }
+    // Half the length of the sum of the fan's cross products: each triangle counts with its sign,
+    // so a concave outline measures what it encloses whatever normal its preparation found.
+    const Point3& origen = puntos_.front();
+    Vec3d suma;
+    for (std::size_t i = 1; i + 1 < puntos_.size(); ++i) {
+        const Vec3d c = Cruz(Diferencia(puntos_[i], origen), Diferencia(puntos_[i + 1], origen));
+        suma.x += c.x;
+        suma.y += c.y;
+        suma.z += c.z;
+    }
+    return static_cast<float>(Norma(suma) / 2.0);
 }
 
 const Vector3* Coordenadas::ComprobarPoligono() {
@@ -110,6 +121,11 @@ std::string TextoOrientacion(const Vector3& normal) {
         }
     }
     return plataforma::FormatoNumero(angulo, "0.0");
+}
+
+double OrigenKilometrico(double coordenada) {
+    constexpr double kKilometro = 1000.0;
+    return std::isfinite(coordenada) ? std::trunc(coordenada / kKilometro) * kKilometro : 0.0;
 }
 
 void Coordenadas::Liberar() {

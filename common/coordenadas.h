@@ -78,5 +78,10 @@ class Coordenadas {
     std::unique_ptr<plataforma::RegionPlano> region_;
 };
 
+// The whole kilometres of a coordinate, toward zero (0 for one that is not finite): the origin of
+// a local frame in which single precision keeps its millimetres however far from the map's origin
+// a building stands, and which is the building's own frame within a kilometre of it.
+double OrigenKilometrico(double coordenada);
+
 // The orientation text of a unit normal, as Coordenadas::Orientacion gives it.
 std::string TextoOrientacion(const Vector3& normal);

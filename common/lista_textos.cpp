@@ -35,3 +35,11 @@ int IndiceSinMayusculas(const ListaTextos& lista, std::string_view texto) {
     });
     return it == lista.end() ? -1 : static_cast<int>(it - lista.begin());
 }
+
+std::string ClaveSinMayusculas(std::string_view texto) {
+    std::string clave(texto);
+    for (char& c : clave) {
+        c = static_cast<char>(Minuscula(static_cast<unsigned char>(c)));
+    }
+    return clave;
+}

@@ -10,6 +10,8 @@
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/indice_espacios.h"
 #include "enclosures/lado_de_origen.h"
+#include "enclosures/mover_ventanas.h"
+#include "enclosures/quitar_cerramiento.h"
 #include "envelope/muro.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -29,7 +31,7 @@ struct ParedConVecino {
 };
 
 // The space's interior wall of that name and the space its "Vecino" names; nothing when either
-// is missing.
+// is missing, or when the name is the space's own: a space is never its own neighbour.
 ParedConVecino BuscarParedConVecino(Espacio& espacio, const std::string& nombre,
                                     const IndiceEspacios& indice) {
     auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
@@ -37,7 +39,8 @@ ParedConVecino BuscarParedConVecino(Espacio& espacio, const std::string& nombre,
         return {};
     }
     Espacio* vecino = indice.Buscar(TextoPropiedad(*muro, "Vecino"));
-    return vecino != nullptr ? ParedConVecino{muro, vecino} : ParedConVecino{};
+    return vecino != nullptr && vecino != &espacio ? ParedConVecino{muro, vecino}
+                                                   : ParedConVecino{};
 }
 
 Muro* NuevaParticion(Espacio& vecino, std::string_view sufijo) {
@@ -85,7 +88,8 @@ void EntregarPorPuntos(Espacio& espacio, const Muro& muro, Espacio& vecino, std:
 
 enum class Entrega { Hecha, Omitida, SinVerticeComun };
 
-Entrega EntregarLado(Espacio& espacio, const Muro& muro, Espacio& vecino, std::string_view origen) {
+// The wall's windows go with it.
+Entrega EntregarLado(Espacio& espacio, Muro& muro, Espacio& vecino, std::string_view origen) {
     const Coordenadas& propios = *espacio.ObtenerCoordenadas();
     const int n = propios.NumeroPuntos();
     const std::optional<int> lado = LadoDeOrigenCerramiento(origen, n);
@@ -109,7 +113,8 @@ Entrega EntregarLado(Espacio& espacio, const Muro& muro, Espacio& vecino, std::s
     particion->CopiarDe(muro);
     particion->PonerTexto("Origen", OrigenDeLado(fin));
     particion->PonerTexto("Vecino", espacio.ObtenerNombre());
-    particion->CalcularGeometria3DConVentanas();
+    particion->CalcularGeometria3D();
+    MoverVentanas(muro, *particion);
     particion->PonerComprobarRequisitos(true);
     return Entrega::Hecha;
 }
@@ -142,8 +147,7 @@ void ConectarConVecinos(Espacio& espacio, const IndiceEspacios& indice) {
         } else {
             EntregarPorPuntos(espacio, *muro, *vecino, "_PI", false);
         }
-        muro->QuitarDibujo();
-        espacio.QuitarHijo(muro);
+        QuitarCerramiento(espacio, *muro);
     }
 }
 
@@ -164,8 +168,7 @@ void EliminarParticionesTechoVecinos(Espacio& espacio, const IndiceEspacios& ind
             if (suyo != nullptr && suyo->ObtenerTipo() == 5 &&
                 TextoPropiedad(*suyo, "Vecino") == espacio.ObtenerNombre() &&
                 suyo->EstaAlNivelDelTecho()) {
-                muro->QuitarDibujo();
-                EliminarElementoConHijos(espacio, *muro);
+                QuitarCerramiento(espacio, *muro);
                 break;
             }
         }
@@ -174,16 +177,4 @@ void EliminarParticionesTechoVecinos(Espacio& espacio, const IndiceEspacios& ind
 
 void EliminarParticionesTechoVecinos(Espacio& espacio) {
     EliminarParticionesTechoVecinos(espacio, IndiceEspacios(ObtenerEdificio("Edificio")));
-}
-
-void EliminarElementoConHijos(ObjetoBase& contenedor, ObjetoBase& elemento) {
-    std::vector<ObjetoBase*> hijos;
-    for (int i = 0; i < elemento.NumeroHijos(); ++i) {
-        hijos.push_back(elemento.ObtenerHijo(i));
-    }
-    for (ObjetoBase* hijo : hijos) {
-        hijo->QuitarDibujo();
-        elemento.QuitarHijo(hijo);
-    }
-    contenedor.QuitarHijo(&elemento);
 }

@@ -19,13 +19,33 @@ std::unique_ptr<Poligono> CopiaDeLista(std::string_view nombre) {
 
 }  // namespace
 
-std::unique_ptr<Poligono> PoligonoDeCoordenadas(const Coordenadas& puntos) {
+OrigenPlano OrigenLocal(const ObjetoBase& planta) {
+    const auto* dePlanta = dynamic_cast<const Planta*>(&planta);
+    const Coordenadas* puntos =
+        dePlanta != nullptr ? &dePlanta->ObtenerContorno() : planta.ObtenerCoordenadas();
+    for (int i = 0; (puntos == nullptr || puntos->NumeroPuntos() == 0) && i < planta.NumeroHijos();
+         ++i) {
+        puntos = planta.ObtenerHijo(i)->ObtenerCoordenadas();
+    }
+    if (puntos == nullptr || puntos->NumeroPuntos() == 0) {
+        return {};
+    }
+    return {OrigenKilometrico(puntos->X(0)), OrigenKilometrico(puntos->Y(0))};
+}
+
+PuntoLocal EnMarcoLocal(double x, double y, const OrigenPlano& origen) {
+    return {static_cast<float>(x - origen.x), static_cast<float>(y - origen.y)};
+}
+
+std::unique_ptr<Poligono> PoligonoDeCoordenadas(const Coordenadas& puntos,
+                                                const OrigenPlano& origen) {
     auto poligono = std::make_unique<Poligono>("");
     const int n = puntos.NumeroPuntos();
     poligono->PonerEntero("nVertices", n);
     for (int i = 0; i < n; ++i) {
-        poligono->PonerRealIndexado("X", i, puntos.X(i));
-        poligono->PonerRealIndexado("Y", i, puntos.Y(i));
+        const PuntoLocal p = EnMarcoLocal(puntos.X(i), puntos.Y(i), origen);
+        poligono->PonerRealIndexado("X", i, p.x);
+        poligono->PonerRealIndexado("Y", i, p.y);
     }
     return poligono;
 }
@@ -38,7 +58,9 @@ ContornosDeEspacio ContornosParaMuros(const Espacio& espacio) {
     const Coordenadas& contornoPlanta = planta->ObtenerContorno();
     const Coordenadas* contornoEspacio = espacio.ObtenerCoordenadas();
     if (contornoPlanta.NumeroPuntos() >= 3 && contornoEspacio->NumeroPuntos() > 0) {
-        return {PoligonoDeCoordenadas(contornoPlanta), PoligonoDeCoordenadas(*contornoEspacio)};
+        const OrigenPlano origen = OrigenLocal(*planta);
+        return {PoligonoDeCoordenadas(contornoPlanta, origen),
+                PoligonoDeCoordenadas(*contornoEspacio, origen)};
     }
     return {CopiaDeLista(planta->ObtenerNombrePoligono()),
             CopiaDeLista(espacio.ObtenerNombrePoligono())};

@@ -1,4 +1,5 @@
 #include "enclosures/crear_cerramiento.h"
+#include "enclosures/quitar_cerramiento.h"
 
 #include <array>
 #include <initializer_list>
@@ -81,8 +82,7 @@ Muro* TechoDeTipo(Espacio& espacio, int tipo) {
         }
         std::string construccion;
         hijo->ObtenerTexto("Construcción", construccion);
-        hijo->QuitarDibujo();
-        espacio.QuitarHijo(hijo);
+        QuitarCerramiento(espacio, *hijo);
         Muro* nuevo = Crear(espacio, base, tipo);
         if (nuevo != nullptr) {
             nuevo->PonerTexto("Construcción", construccion);

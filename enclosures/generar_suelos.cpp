@@ -4,10 +4,10 @@
 #include <string>
 
 #include "common/coordenadas.h"
-#include "enclosures/conectar_vecinos.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/pieza_horizontal.h"
+#include "enclosures/quitar_cerramiento.h"
 #include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
@@ -115,8 +115,7 @@ void SueloSinPlantaInferior(Espacio& espacio) {
         if (suelo->ObtenerTipo() == tipo) {
             return;
         }
-        suelo->QuitarDibujo();
-        EliminarElementoConHijos(espacio, *suelo);
+        QuitarCerramiento(espacio, *suelo);
     }
     Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
     if (nuevo == nullptr) {

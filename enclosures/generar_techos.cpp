@@ -5,6 +5,7 @@
 
 #include "common/coordenadas.h"
 #include "enclosures/pieza_horizontal.h"
+#include "enclosures/quitar_cerramiento.h"
 #include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
@@ -37,8 +38,7 @@ void QuitarTechosExteriores(Espacio& espacio) {
     for (const std::string& nombre : nombres) {
         auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
         if (muro != nullptr && muro->ObtenerTipo() == 3 && muro->EstaAlNivelDelTecho()) {
-            muro->QuitarDibujo();
-            espacio.QuitarHijo(muro);
+            QuitarCerramiento(espacio, *muro);
         }
     }
 }

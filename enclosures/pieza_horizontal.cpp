@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/bd_poligonos.h"
+#include "enclosures/quitar_cerramiento.h"
 #include "envelope/muro.h"
 #include "model/espacio.h"
 
@@ -43,12 +44,8 @@ AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla
     }
     const float area = poligono->ObtenerAreaPoligono();
     if (area < kAreaMinima) {
-        pieza.QuitarDibujo();
-        if (regla.poligonoQueda) {
-            espacio.Contenedor::QuitarHijo(&pieza);
-        } else {
-            espacio.QuitarHijo(&pieza);
-        }
+        QuitarCerramiento(espacio, pieza,
+                          regla.poligonoQueda ? PoligonoQuitado::Queda : PoligonoQuitado::SinUso);
         return AjustePieza::Borrada;
     }
     const ObjetoBase* propio = poligonos.BuscarPoligono(espacio.ObtenerNombrePoligono());

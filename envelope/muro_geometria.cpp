@@ -2,8 +2,10 @@
 // its floor and the building, stored and drawn.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 #include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
@@ -23,11 +25,30 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLimiteCoordenadas = 2000.0F;
 
+// The quarter turn an angle in degrees is a whole number of (0 to 3), or nothing.
+std::optional<int> CuartosDeVuelta(float grados) {
+    if (!std::isfinite(grados) || std::fmod(grados, 90.0F) != 0.0F) {
+        return std::nullopt;
+    }
+    const auto cuartos = static_cast<long long>(grados / 90.0F);
+    return static_cast<int>(((cuartos % 4) + 4) % 4);
+}
+
+// Whole quarter turns give exact sines and cosines, so that a flat element lies exactly at its
+// level and an upright one exactly upright, however far from the origin its outline stands.
 float Seno(float grados) {
+    if (const std::optional<int> cuartos = CuartosDeVuelta(grados)) {
+        constexpr std::array<float, 4> kSenos{0.0F, 1.0F, 0.0F, -1.0F};
+        return kSenos[static_cast<std::size_t>(*cuartos)];
+    }
     return std::sin(grados * kGradosARadianes);
 }
 
 float Coseno(float grados) {
+    if (const std::optional<int> cuartos = CuartosDeVuelta(grados)) {
+        constexpr std::array<float, 4> kCosenos{1.0F, 0.0F, -1.0F, 0.0F};
+        return kCosenos[static_cast<std::size_t>(*cuartos)];
+    }
     return std::cos(grados * kGradosARadianes);
 }
 
@@ -245,14 +266,21 @@ void Muro::CalcularGeometria3D() {
         alturas = {CotaBase, CotaBase, arriba, arriba};
     }
 
-    // The space into its floor, the floor into the building, the building's turn.
-    if (!CambiarSistemaReferenciaLado(PoligonoPlanta, OrigenEspacio, RealDe(espacio, "Azimuth"),
-                                      PosicionDelEspacio(*espacio, "X"),
+    // The space into its floor, the floor into the building, the building's turn. A space that
+    // stands on no side of the floor outline is placed from the building's origin, untouched by
+    // the floor's offset and turn, and so are its enclosures.
+    const bool sobreLado = OrigenEspacio != "V0" &&
+                           bdPoligonos::Instancia().BuscarPoligono(PoligonoPlanta) != nullptr &&
+                           ObtenerLadoReferencia(PoligonoPlanta, OrigenEspacio).has_value();
+    if (!CambiarSistemaReferenciaLado(PoligonoPlanta, sobreLado ? OrigenEspacio : "V0",
+                                      RealDe(espacio, "Azimuth"), PosicionDelEspacio(*espacio, "X"),
                                       PosicionDelEspacio(*espacio, "Y"), plano, plano)) {
         return;
     }
-    CambiarSistemaReferenciaSegmento({0.0F, 0.0F}, {1.0F, 0.0F}, RealDe(planta, "Azimuth"),
-                                     RealDe(planta, "X"), RealDe(planta, "Y"), plano, plano);
+    if (sobreLado) {
+        CambiarSistemaReferenciaSegmento({0.0F, 0.0F}, {1.0F, 0.0F}, RealDe(planta, "Azimuth"),
+                                         RealDe(planta, "X"), RealDe(planta, "Y"), plano, plano);
+    }
     CambiarSistemaReferencia({0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 0.0F}, {1.0F, 0.0F},
                              edificio.ObtenerAzimut(), 0.0F, 0.0F, plano, plano);
 
@@ -263,13 +291,22 @@ void Muro::CalcularGeometria3D() {
     const int n = static_cast<int>(plano.size());
     // A floor on the space's outline faces down: its points run the other way round.
     const bool invertir = suelo && !propio;
+    // The range is measured from the kilometre its space stands in (the building's origin near
+    // it), so that a building drawn in site coordinates is not out of range.
+    double x0 = 0.0;
+    double y0 = 0.0;
+    if (const Coordenadas* delEspacio = espacio->ObtenerCoordenadas();
+        delEspacio != nullptr && delEspacio->NumeroPuntos() > 0) {
+        x0 = OrigenKilometrico(static_cast<double>(delEspacio->X(0)) - xRef);
+        y0 = OrigenKilometrico(static_cast<double>(delEspacio->Y(0)) - yRef);
+    }
     coordenadas.CopiarDe(n);
     bool fueraDeRango = false;
     for (int k = 0; k < n; ++k) {
         const int destino = invertir && k > 0 ? n - k : k;
         coordenadas.PonerPunto(destino, plano[k].x + xRef, plano[k].y + yRef, alturas[k]);
-        fueraDeRango = fueraDeRango || std::fabs(plano[k].x) >= kLimiteCoordenadas ||
-                       std::fabs(plano[k].y) >= kLimiteCoordenadas ||
+        fueraDeRango = fueraDeRango || std::fabs(plano[k].x - x0) >= kLimiteCoordenadas ||
+                       std::fabs(plano[k].y - y0) >= kLimiteCoordenadas ||
                        std::fabs(alturas[k]) >= kLimiteCoordenadas;
     }
     if (esPoligono && fueraDeRango) {

@@ -1,10 +1,13 @@
 // Pairing of interior walls between neighbouring spaces and their hand-over.
 
+#include <algorithm>
+
 #include "enclosures/conectar_vecinos.h"
 #include "enclosures/emparejar_muros.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/indice_espacios.h"
 #include "enclosures/tests/edificio_prueba.h"
+#include "envelope/ventana.h"
 
 namespace {
 
@@ -32,6 +35,23 @@ class Vecinos : public PruebaEdificio {
         techo.PonerTexto("Origen", "TECHO");
         techo.PonerTexto("Vecino", "S2");
         return techo;
+    }
+
+    // A drawn window on the wall.
+    Ventana& ConVentana(Muro& muro, const std::string& nombre) {
+        muro.CrearHijoConNombre(nombre, 4, false);
+        auto& ventana = dynamic_cast<Ventana&>(*muro.BuscarPorNombre(nombre));
+        for (const auto& [clave, valor] : {std::pair{"X", "0.5"}, std::pair{"Y", "0.5"},
+                                           std::pair{"Anchura", "1"}, std::pair{"Altura", "1"}}) {
+            ventana.PonerTexto(clave, valor);
+        }
+        ventana.CalcularGeometria3D();
+        return ventana;
+    }
+
+    bool Dibujado(int id) const {
+        const auto& dibujos = escena_.Dibujos();
+        return std::find(dibujos.begin(), dibujos.end(), id) != dibujos.end();
     }
 
     Planta* planta_ = nullptr;
@@ -63,6 +83,63 @@ TEST_F(Vecinos, DosEspaciosQueCompartenUnLadoSeEmparejanYSeEntregan) {
     EXPECT_EQ(TextoPropiedad(*entregada, "Construcción"), "Tabique");
     EXPECT_TRUE(entregada->ComprobarRequisitos());
     EXPECT_EQ(entregada->NumeroVertices(), 4);
+}
+
+// The neighbour's interior wall on the shared side goes with its window, and no drawing of
+// either stays in the scene.
+TEST_F(Vecinos, LaParedQueSobraSeVaConSusVentanasYSusDibujos) {
+    Preparar();
+    Muro* sobrante = EnOrigen(*s2_, 5, "ESPCO-V4");
+    ASSERT_NE(sobrante, nullptr);
+    const int idVentana = ConVentana(*sobrante, "Puerta").ObtenerIdDibujo();
+    ASSERT_TRUE(Dibujado(idVentana));
+    ActualizarMuros(*s1_, {"S2"});
+    EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr);
+    EXPECT_FALSE(Dibujado(idVentana));
+}
+
+// The hand-over takes the wall's windows to the neighbour's new partition, drawn there; the old
+// ones leave the scene.
+TEST_F(Vecinos, LaEntregaLlevaLasVentanasDeLaPared) {
+    Preparar();
+    ActualizarMuros(*s1_, {"S2"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    const int idVieja = ConVentana(*pared, "Puerta").ObtenerIdDibujo();
+    ConectarConVecinos(*s1_);
+    Muro* entregada = EnOrigen(*s2_, 5, "ESPCO-V4");
+    ASSERT_NE(entregada, nullptr);
+    ASSERT_EQ(entregada->NumeroHijos(), 1);
+    const ObjetoBase& puerta = *entregada->ObtenerHijo(0);
+    EXPECT_EQ(puerta.ObtenerTipo(), 4);
+    EXPECT_EQ(TextoPropiedad(puerta, "Anchura"), "1.00");
+    EXPECT_TRUE(Dibujado(puerta.ObtenerIdDibujo()));
+    EXPECT_FALSE(Dibujado(idVieja));
+}
+
+// Two spaces of one floor under one name: the pairing of the first never takes it for its own
+// neighbour (which deleted the very wall it was pairing), but the other space of that name.
+TEST_F(Vecinos, UnEspacioNuncaEsSuPropioVecino) {
+    planta_ = &NuevaPlanta("P1", Rectangulo(0, 0, 20, 10));
+    s1_ = &NuevoEspacio(*planta_, "S", Rectangulo(0, 0, 4, 3));
+    s2_ = &EspacioEnPlanta("T", *planta_);
+    s2_->PonerTexto("Nombre", "S");
+    AnadirPoligono("Otro_Contorno", Rectangulo(4, 0, 8, 3));
+    LeerEspacio(*s2_, Bloque("S", "POLYGON = \"Otro_Contorno\"\nHEIGHT = 3\n"));
+    s2_->CalcularGeometria3D();
+    ASSERT_NE(s1_, s2_);
+    ASSERT_EQ(s2_->ObtenerNombre(), "S");
+    GenerarMuros(*s1_, true);
+    GenerarMuros(*s2_, true);
+    ActualizarMuros(*s1_, {"S"});
+    Muro* pared = EnOrigen(*s1_, 5, "ESPCO-V2");
+    ASSERT_NE(pared, nullptr);
+    EXPECT_EQ(TextoPropiedad(*pared, "Vecino"), "S");
+    EXPECT_EQ(EnOrigen(*s2_, 5, "ESPCO-V4"), nullptr) << "the other one's twin is gone";
+    // Its "Vecino" names its own name: the hand-over finds the first space of that name, itself,
+    // and leaves the wall.
+    ConectarConVecinos(*s1_);
+    EXPECT_EQ(EnOrigen(*s1_, 5, "ESPCO-V2"), pared);
 }
 
 TEST_F(Vecinos, UnVecinoDentroDeLaToleranciaDelLadoTambienSeEmpareja) {

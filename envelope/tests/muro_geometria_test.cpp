@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -124,20 +125,44 @@ const CasoGeometria kGeometrias[] = {
      0,
      "",
      {{0, 0, 0}, {4, 0, 0}, {4, kInclinado, 3}, {0, kInclinado, 3}}},
-    {"PlantaDesplazadaYElevada",
+    // A space without a side of the floor is placed from the building's origin, and so are its
+    // walls: the floor's offset and turn move neither; its level raises both.
+    {"SinLadoLaPlantaDesplazadaSoloEleva",
      {{"Origen", "ESPCO-V1"}},
      "",
      {{"X", "10"}, {"Y", "5"}, {"Z", "3"}},
      0,
      "",
-     {{10, 5, 3}, {14, 5, 3}, {14, 5, 5.5F}, {10, 5, 5.5F}}},
-    {"PlantaGirada",
+     {{0, 0, 3}, {4, 0, 3}, {4, 0, 5.5F}, {0, 0, 5.5F}}},
+    {"SinLadoLaPlantaGiradaNoGira",
      {{"Origen", "ESPCO-V1"}},
      "",
      {{"Azimuth", "90"}},
      0,
      "",
+     {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5F}, {0, 0, 2.5F}}},
+    {"SobreUnLadoSigueLaPlantaDesplazada",
+     {{"Origen", "ESPCO-V1"}},
+     "LOCATION = FLOOR-V1",
+     {{"X", "10"}, {"Y", "5"}, {"Z", "3"}},
+     0,
+     "",
+     {{10, 5, 3}, {14, 5, 3}, {14, 5, 5.5F}, {10, 5, 5.5F}}},
+    {"SobreUnLadoSigueLaPlantaGirada",
+     {{"Origen", "ESPCO-V1"}},
+     "LOCATION = FLOOR-V1",
+     {{"Azimuth", "90"}},
+     0,
+     "",
      {{0, 0, 0}, {0, -4, 0}, {0, -4, 2.5F}, {0, 0, 2.5F}}},
+    // A side the floor outline lacks places the space as one without a side.
+    {"SobreUnLadoQueLaPlantaNoTiene",
+     {{"Origen", "ESPCO-V1"}},
+     "LOCATION = FLOOR-V9",
+     {{"X", "10"}},
+     0,
+     "",
+     {{0, 0, 0}, {4, 0, 0}, {4, 0, 2.5F}, {0, 0, 2.5F}}},
     {"EspacioSobreElLadoDosDeLaPlanta",
      {{"Origen", "ESPCO-V1"}},
      "LOCATION = FLOOR-V2\nZ = 1",
@@ -248,6 +273,28 @@ TEST_F(DibujoMuro, UnContornoFueraDeRangoNoSeDibujaPeroUnRectanguloSi) {
     pared.CalcularGeometria3D();
     EXPECT_EQ(escena_.Llamadas().size(), 1U);
     EXPECT_EQ(mensajes_.Llamadas().size(), 1U);
+}
+
+// In site coordinates (northings near 4.5e6 m) a floor on the space's outline lies exactly at its
+// floor's level, and the range check measures from the building's own kilometre, not from the
+// map's origin.
+TEST_F(DibujoMuro, LejosDelOrigenElSueloQuedaEnSuNivelYSeDibuja) {
+    AnadirPoligono("Lejana",
+                   {{440000, 4474000}, {440004, 4474000}, {440004, 4474003}, {440000, 4474003}});
+    LeerEspacio(*espacio_, Bloque("S1", "POLYGON = \"Lejana\"\nHEIGHT = 2.5"));
+    planta_->PonerTexto("Z", "3");
+    espacio_->CalcularGeometria3D();
+    Muro& suelo = Nuevo<ParedExterior>(3);
+    suelo.PonerTexto("Origen", "SUELO");
+    suelo.CalcularGeometria3D();
+    ASSERT_EQ(suelo.NumeroVertices(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(suelo.ObtenerCoordenadas()->Z(i), 3.0F) << i;
+    }
+    EXPECT_TRUE(suelo.EstaAlNivelDelSuelo());
+    EXPECT_TRUE(mensajes_.Llamadas().empty());
+    const auto& dibujos = escena_.Dibujos();
+    EXPECT_NE(std::find(dibujos.begin(), dibujos.end(), suelo.ObtenerIdDibujo()), dibujos.end());
 }
 
 TEST_F(DibujoMuro, CambiosDeSistemaDeReferencia) {

@@ -6,6 +6,9 @@
 #include "common/coordenadas.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poligono.h"
+#include "enclosures/contorno_plano.h"
+#include "enclosures/mover_ventanas.h"
+#include "enclosures/quitar_cerramiento.h"
 #include "envelope/muro.h"
 #include "envelope/ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
@@ -58,12 +61,6 @@ void CopiarTipoHueco(const ObjetoBase& viejo, ObjetoBase& nuevo) {
     nuevo.PonerTexto("PorcentajeHueco", plataforma::FormatoNumero(porcentaje, "0.0"));
 }
 
-void QuitarDibujosDeVentanas(ObjetoBase& muro) {
-    for (ObjetoBase* ventana : Hijos(muro)) {
-        ventana->QuitarDibujo();
-    }
-}
-
 void DibujarVentanas(ObjetoBase& muro) {
     for (ObjetoBase* hijo : Hijos(muro)) {
         if (auto* ventana = dynamic_cast<Ventana*>(hijo)) {
@@ -72,43 +69,29 @@ void DibujarVentanas(ObjetoBase& muro) {
     }
 }
 
-// Each window of the old element becomes a copy in the new one, drawn there; the old one goes.
-void MoverVentanas(ObjetoBase& viejo, Muro& nuevo) {
-    for (ObjetoBase* ventana : Hijos(viejo)) {
-        const std::string nombre =
-            nuevo.CrearHijo(nuevo.ObtenerNombre() + "_V", tipo_elemento::kVentana);
-        if (auto* copia = dynamic_cast<Ventana*>(HijoPorNombre(nuevo, nombre))) {
-            copia->CopiarDe(*ventana);
-            copia->CalcularGeometria3D();
-        }
-        ventana->QuitarDibujo();
-        viejo.QuitarHijo(ventana);
-    }
-}
-
 // The other spaces of the floor on whose outline the middle of the new element's first side
-// lies. A later match overwrites an earlier one; a multiplied space is reported instead.
+// lies, both in building coordinates. A later match overwrites an earlier one; a multiplied space
+// is reported instead.
 void BuscarVecino(const ObjetoBase& espacio, Muro& nuevo) {
     const ObjetoBase* planta = espacio.ObtenerPadre();
     if (planta == nullptr) {
         return;
     }
+    const OrigenPlano origen = OrigenLocal(*planta);
     for (const ObjetoBase* hijo : Hijos(*planta)) {
         const auto* otro = dynamic_cast<const Espacio*>(hijo);
-        if (otro == nullptr || otro == &espacio) {
-            continue;
-        }
-        const auto* poligono = dynamic_cast<const Poligono*>(otro->ObtenerObjetoPoligono());
-        if (poligono == nullptr) {
+        if (otro == nullptr || otro == &espacio || otro->ObtenerObjetoPoligono() == nullptr) {
             continue;
         }
         if (nuevo.NumeroVertices() < 3) {
             return;  // no first side to stand on another outline
         }
-        float x0 = 0.0F, y0 = 0.0F, z0 = 0.0F, x1 = 0.0F, y1 = 0.0F, z1 = 0.0F;
-        nuevo.ObtenerVertice(0, x0, y0, z0);
-        nuevo.ObtenerVertice(1, x1, y1, z1);
-        if (poligono->ComprobarLados((x0 + x1) * 0.5F, (y0 + y1) * 0.5F) < 0) {
+        const Coordenadas& puntos = *nuevo.ObtenerCoordenadas();
+        const PuntoLocal medio =
+            EnMarcoLocal(0.5 * (static_cast<double>(puntos.X(0)) + puntos.X(1)),
+                         0.5 * (static_cast<double>(puntos.Y(0)) + puntos.Y(1)), origen);
+        if (PoligonoDeCoordenadas(*otro->ObtenerCoordenadas(), origen)
+                ->ComprobarLados(medio.x, medio.y) < 0) {
             continue;
         }
         int multiplicado = 0;
@@ -157,7 +140,6 @@ void Completar(EstadoVentanaPrincipal& estado, Cambio cambio, ObjetoBase& viejo,
                                                                         : "PEConstruccionV"));
             nuevo.PonerTexto("Grupo", "Fachadas");
             DibujarVentanas(nuevo);
-            QuitarDibujosDeVentanas(viejo);
             break;
         }
         case Cambio::Interior:
@@ -165,7 +147,6 @@ void Completar(EstadoVentanaPrincipal& estado, Cambio cambio, ObjetoBase& viejo,
             nuevo.CalcularGeometria3D();
             nuevo.PonerComprobarRequisitos(false);
             BuscarVecino(espacio, nuevo);
-            QuitarDibujosDeVentanas(viejo);
             break;
         case Cambio::Medianera:
             nuevo.PonerTexto("TipoParamento", "ADIABATICO");
@@ -194,30 +175,30 @@ void Completar(EstadoVentanaPrincipal& estado, Cambio cambio, ObjetoBase& viejo,
     }
 }
 
-void CambiarTipo(EstadoVentanaPrincipal& estado, ObjetoBase* viejo, Cambio cambio) {
+Muro* CambiarTipo(EstadoVentanaPrincipal& estado, ObjetoBase* viejo, Cambio cambio) {
     ObjetoBase* espacio = viejo != nullptr ? viejo->ObtenerPadre() : nullptr;
     auto* contenedor = dynamic_cast<Contenedor*>(espacio);
     if (contenedor == nullptr) {
-        return;
+        return nullptr;
     }
     if (cambio == Cambio::Terreno && viejo->NumeroHijos() > 0) {
         MensajesAerovia().Mostrar(
             "Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo",
             "Información", plataforma::Botones::Aceptar, plataforma::Icono::Informacion);
-        return;
+        return nullptr;
     }
     const Destino destino = DestinoDe(cambio);
     const std::string nombre =
         contenedor->CrearHijo(Texto(*espacio, "Nombre") + destino.sufijo, destino.tipo);
     auto* nuevo = dynamic_cast<Muro*>(HijoPorNombre(*espacio, nombre));
     if (nuevo == nullptr) {
-        return;
+        return nullptr;
     }
     nuevo->CopiarDe(*viejo);
     Completar(estado, cambio, *viejo, *espacio, *nuevo);
-    viejo->QuitarDibujo();
-    espacio->QuitarHijo(viejo);
+    QuitarCerramiento(*espacio, *viejo);
     TerminarCambioDelModelo(estado);
+    return nuevo;
 }
 
 }  // namespace
@@ -242,6 +223,6 @@ void CambiarAMuroCub(EstadoVentanaPrincipal& estado, const RegistroEscena& regis
     CambiarTipo(estado, registro.elemento, Cambio::Cubierta);
 }
 
-void ConvertirEnMedianera(EstadoVentanaPrincipal& estado, ObjetoBase* muro) {
-    CambiarTipo(estado, muro, Cambio::Medianera);
+Muro* ConvertirEnMedianera(EstadoVentanaPrincipal& estado, ObjetoBase* muro) {
+    return CambiarTipo(estado, muro, Cambio::Medianera);
 }

@@ -19,6 +19,7 @@
 
 struct EstadoVentanaPrincipal;
 struct RegistroEscena;
+class Muro;
 class ObjetoBase;
 
 // The 3-D menu's commands, on the record's element.
@@ -31,5 +32,6 @@ void CambiarAMuroMed(EstadoVentanaPrincipal& estado, const RegistroEscena& regis
 void CambiarAMuroTer(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);
 void CambiarAMuroCub(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);
 
-// The party-wall change of a wall in hand, as the wall generation applies it; nothing for none.
-void ConvertirEnMedianera(EstadoVentanaPrincipal& estado, ObjetoBase* muro);
+// The party-wall change of a wall in hand, as the wall generation applies it: the party wall made,
+// or null (nothing for no wall).
+Muro* ConvertirEnMedianera(EstadoVentanaPrincipal& estado, ObjetoBase* muro);

@@ -7,6 +7,7 @@
 #include "common/lista_textos.h"
 #include "common/poligono.h"
 #include "enclosures/conectar_vecinos.h"
+#include "enclosures/contorno_degenerado.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/emparejar_muros.h"
 #include "enclosures/generar_muros.h"
@@ -18,6 +19,7 @@
 #include "library/libreria_reglas_dxf.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
+#include "model/hijos.h"
 #include "model/planta.h"
 
 namespace {
@@ -42,29 +44,6 @@ const Poligono* PoligonoDe(const Espacio& espacio) {
     return dynamic_cast<const Poligono*>(espacio.ObtenerObjetoPoligono());
 }
 
-// Each space that is not multiplied is paired with the spaces after it and with the multiplied
-// ones before it.
-void EmparejarPlanta(Planta& planta, const ListaTextos& nombres) {
-    const std::size_t n = nombres.size();
-    for (std::size_t j = 0; j < n; ++j) {
-        Espacio* espacio = EspacioDe(planta, nombres[j]);
-        if (espacio == nullptr) {
-            continue;
-        }
-        ListaTextos vecinos(nombres.begin() + static_cast<std::ptrdiff_t>(j) + 1, nombres.end());
-        for (std::size_t k = 0; k < j; ++k) {
-            const Espacio* anterior = EspacioDe(planta, nombres[k]);
-            if (anterior != nullptr && Multiplicado(*anterior) != 0 &&
-                IndiceSinMayusculas(vecinos, nombres[k]) < 0) {
-                vecinos.push_back(nombres[k]);
-            }
-        }
-        if (Multiplicado(*espacio) == 0) {
-            ActualizarMuros(*espacio, vecinos);
-        }
-    }
-}
-
 }  // namespace
 
 void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
@@ -77,24 +56,38 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     }
     ListaTextos nombres;
     planta->ListarNombres(nombres);
+    // Every unfit outline is reported before anything is removed or built.
+    std::vector<DefectoContorno> defectos;
     for (const std::string& nombre : nombres) {
+        const Espacio* espacio = EspacioDe(*planta, nombre);
+        const Poligono* poligono = espacio != nullptr ? PoligonoDe(*espacio) : nullptr;
+        defectos.push_back(poligono != nullptr ? DefectoDeContorno(*poligono)
+                                               : DefectoContorno::Ninguno);
+        if (espacio != nullptr) {
+            InformarContornoDegenerado(*espacio, defectos.back());
+        }
+    }
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        const std::string& nombre = nombres[i];
         Espacio* espacio = EspacioDe(*planta, nombre);
         const Poligono* poligono = espacio != nullptr ? PoligonoDe(*espacio) : nullptr;
-        if (poligono != nullptr) {
-            if (poligono->NumeroVertices() < 3) {
-                if (poligono == estado.poligonoPlantaActual) {
-                    estado.poligonoPlantaActual = nullptr;
-                }
-                QuitarEspacio(estado, *espacio, false);
-                if (estado.textoAuxiliar == nombre) {
-                    estado.textoAuxiliar.clear();
-                }
-            } else if (Multiplicado(*espacio) == 0) {
-                GenerarMuros(*espacio, true);
-            }
+        if (poligono == nullptr) {
+            continue;
         }
-        EmparejarPlanta(*planta, nombres);
+        if (defectos[i] == DefectoContorno::MenosDeTresVertices) {
+            if (poligono == estado.poligonoPlantaActual) {
+                estado.poligonoPlantaActual = nullptr;
+            }
+            QuitarEspacio(estado, *espacio, false);
+            if (estado.textoAuxiliar == nombre) {
+                estado.textoAuxiliar.clear();
+            }
+        } else if (defectos[i] == DefectoContorno::Ninguno && Multiplicado(*espacio) == 0) {
+            GenerarMuros(*espacio, true);
+        }
     }
+    // Pairing after each space would find what one pass after the last one finds.
+    EmparejarPlanta(*planta, nombres);
     for (const std::string& nombre : nombres) {
         Espacio* espacio = EspacioDe(*planta, nombre);
         if (espacio != nullptr && EsNoHabitable(*espacio)) {
@@ -146,10 +139,17 @@ void AplicarReglasMedianeras(EstadoVentanaPrincipal& estado) {
                     continue;
                 }
                 espacio->PonerEntero("Contorno", static_cast<int>(lado));
-                ConvertirEnMedianera(estado, CrearCerramiento(*espacio, "Pared", 3));
-                if (Muro* medianera = CrearCerramiento(*espacio, "Pared", 3)) {
-                    medianera->PonerTexto("Construcción",
-                                          construcciones[static_cast<std::size_t>(regla)]);
+                // Every enclosure of the side (an imported party wall beside a generated
+                // exterior one) becomes a party wall with the rule's construction.
+                const std::string origen = OrigenDeLado(static_cast<int>(lado));
+                for (ObjetoBase* hijo : Hijos(*espacio)) {
+                    if (TextoPropiedad(*hijo, "Origen") != origen) {
+                        continue;
+                    }
+                    if (Muro* medianera = ConvertirEnMedianera(estado, hijo)) {
+                        medianera->PonerTexto("Construcción",
+                                              construcciones[static_cast<std::size_t>(regla)]);
+                    }
                 }
             }
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/escena_edificio.h"
+#include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/mensajes_aerovia.h"
 #include "enclosures/conectar_vecinos.h"
@@ -110,6 +111,28 @@ void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& pla
     });
 }
 
+// A space the generation left without any enclosure at its floor's level, reported so that no
+// floor goes missing unnoticed.
+void InformarEspaciosSinSuelo(Edificio& edificio) {
+    ListaTextos plantas;
+    edificio.ListarNombres(plantas);
+    for (const std::string& nombre : plantas) {
+        auto* planta = dynamic_cast<Planta*>(edificio.BuscarPorNombre(nombre));
+        if (planta == nullptr) {
+            continue;
+        }
+        ParaCadaEspacio(*planta, [](Espacio& espacio) {
+            if (BuscarSuelo(espacio) == nullptr) {
+                FicheroLog& log = FicheroLog::Instancia();
+                log.PonerEstado(espacio.ObtenerTipo(), "mal");
+                log.AnadirError(espacio.ObtenerTipo(),
+                                espacio.ObtenerNombre() +
+                                    ": la generaci\xF3n de forjados lo ha dejado sin suelo.");
+            }
+        });
+    }
+}
+
 }  // namespace
 
 void btnForjadosClick(EstadoVentanaPrincipal& estado) {
@@ -133,6 +156,7 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
             ParaCadaEspacio(*plantas.actual, SueloSinPlantaInferior);
         }
     }
+    InformarEspaciosSinSuelo(edificio);
     RellenarArbol(estado);
     EscenaActual().Redibujar();
 }

@@ -259,6 +259,26 @@ TEST_F(CambioDeTipo, AnInteriorPartitionNamesTheSpaceOnWhoseOutlineItStands) {
     EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
 }
 
+// The neighbour stands where its offset places it, as the sample's garage at Y = 6: outlines are
+// compared in building coordinates, not as the polygon list stores them.
+TEST_F(CambioDeTipo, ANeighbourPlacedByItsOffsetIsFoundWhereItStands) {
+    // E2 is drawn from x 10 to 14 and placed by X = -10, Y = 3 right above E1's side 3.
+    Importar(BloquePoligono("PolA", 0) + BloquePoligono("PolC", 10) +
+             Bloque("P1", "FLOOR", "POLYGON = \"PolA\"") +
+             Bloque("E1", "SPACE", "POLYGON = \"PolA\"") + BloqueMuro("WN", "SPACE-V3") +
+             Bloque("E2", "SPACE", "POLYGON = \"PolC\"\n X = -10\n Y = 3"));
+    PonerDefectos();
+    RellenarArbol(*estado_);
+    const auto antes = invariantes::Captura(*estado_, escena_);
+
+    CambiarAMuroInt(*estado_, Registro(*Buscar({"P1", "E1", "WN"})));
+
+    std::string vecino;
+    Nuevo()->ObtenerTexto("Vecino", vecino);
+    EXPECT_EQ(vecino, "E2");
+    EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+}
+
 TEST_F(CambioDeTipo, AnInteriorPartitionAwayFromOtherSpacesHasNoNeighbour) {
     ImportarProyecto();
 

@@ -163,6 +163,30 @@ TEST_F(GeneracionDeMuros, ASpaceOfTwoVerticesLeavesWithItsEnclosuresAndTheirDraw
     EXPECT_EQ(De("P1", "S2").size(), 3U);
 }
 
+// Unfit outlines are reported in the error list before anything is removed: one of two vertices
+// leaves as before, one whose vertices lie on a line or whose sides cross keeps what it has and
+// gets no walls; the other spaces are generated and paired as ever.
+TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) {
+    Importar(kPoligonos + proyecto_generacion::Poligono("PR", {{0, 0}, {2, 0}, {4, 0}}) +
+             proyecto_generacion::Poligono("PX", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}) +
+             Planta("P1", "PP") + Espacio("S1", "PA") + Espacio("L", "PL") + Espacio("R", "PR") +
+             Bloque("R-Muro", "EXTERIOR-WALL", "LOCATION = SPACE-V1") + Espacio("X", "PX") +
+             Espacio("S2", "PB"));
+    Muros();
+    EXPECT_EQ(EspacioDe("P1", "L"), nullptr);
+    EXPECT_EQ(De("P1", "R").size(), 1U);
+    EXPECT_EQ(De("P1", "X"), (std::vector<std::string>{}));
+    EXPECT_EQ(De("P1", "S2").size(), 3U);
+    const std::vector<std::string> lista = MensajesDeLaLista();
+    for (const char* nombre : {"L: ", "R: ", "X: "}) {
+        EXPECT_EQ(std::count_if(
+                      lista.begin(), lista.end(),
+                      [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),
+                  1)
+            << nombre << ::testing::PrintToString(lista);
+    }
+}
+
 // The current floor's own outline, shared with the space, stays in the polygon list but the
 // window forgets it.
 TEST_F(GeneracionDeMuros, TheCurrentFloorsOutlineIsForgottenWithTheSpaceThatBearsIt) {
@@ -226,6 +250,27 @@ TEST_F(Medianeras, TheFirstRuleOfTheGroupWhateverTheLetterCase) {
                                                         "3 ESPCO-V3 Fachadas", kMedianera}));
     EXPECT_EQ(Construccion("P1", "S1", 3), "M-1");
     EXPECT_TRUE(Cambios::Instancia().ObtenerEstado("Cambios"));
+}
+
+// A side that holds two walls after the generation (an imported party wall and the generated
+// exterior wall) has both changed, each with the rule's construction: no exterior wall stays
+// behind to take the construction meant for the party wall.
+TEST_F(Medianeras, EveryWallOfTheSideBecomesAPartyWall) {
+    Importar(kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
+             Bloque("MED", "INTERIOR-WALL", "LOCATION = SPACE-V4\n INT-WALL-TYPE = ADIABATIC") +
+             Espacio("S2", "PB"));
+    Regla("R1", "Medianeras", "medianera", "M-1");
+    Lineas("PA", {"", "", "", "medianera"});
+    Muros();
+    const std::vector<std::string> s1 = De("P1", "S1");
+    EXPECT_EQ(std::count(s1.begin(), s1.end(), kMedianera), 2) << ::testing::PrintToString(s1);
+    EXPECT_EQ(std::count(s1.begin(), s1.end(), "3 ESPCO-V4 Fachadas"), 0);
+    const ::Espacio& espacio = *EspacioDe("P1", "S1");
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        if (TextoPropiedad(*espacio.ObtenerHijo(i), "Origen") == "ESPCO-V4") {
+            EXPECT_EQ(Construccion("P1", "S1", i), "M-1") << i;
+        }
+    }
 }
 
 // Every floor and every space with an outline, multiplied ones too; a side without an

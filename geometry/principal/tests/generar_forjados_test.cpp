@@ -154,6 +154,24 @@ TEST_F(GeneracionDeForjados, BetweenTwoFloorsTheUpperSpacesStandOnSlabsOverTheLo
     EXPECT_EQ(De("P1", "T1"), suelos);
 }
 
+// A space the slab generation leaves without any floor (its outline, on one line, covers nothing
+// over the floor below) is named in the error list; the others are not.
+TEST_F(GeneracionDeForjados, ASpaceLeftWithoutAFloorIsReported) {
+    Importar(kPoligonos + proyecto_generacion::Poligono("PT", {{1, 1}, {2, 1}, {3, 1}}) +
+             Planta("P0", "PP") + Espacio("S1", "PA") +
+             Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PT"));
+    Forjados();
+    EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{}));
+    const std::vector<std::string> lista = MensajesDeLaLista();
+    const auto nombra = [&](const std::string& nombre) {
+        return std::count_if(lista.begin(), lista.end(), [&](const std::string& m) {
+            return m.find(nombre + ": ") != std::string::npos;
+        });
+    };
+    EXPECT_EQ(nombra("T1"), 1) << ::testing::PrintToString(lista);
+    EXPECT_EQ(nombra("S1"), 0) << ::testing::PrintToString(lista);
+}
+
 struct CasoNoHabitable {
     const char* nombre;
     const char* tipo;

@@ -1,0 +1,61 @@
+#include "enclosures/contorno_degenerado.h"
+
+#include <cmath>
+
+#include "common/fichero_log.h"
+#include "common/poligono.h"
+
+namespace {
+
+// Below a square millimetre an outline encloses nothing.
+constexpr double kSinSuperficie = 1e-6;
+
+double Superficie(const Poligono& contorno) {
+    const int n = contorno.NumeroVertices();
+    const double x0 = contorno.XVertice(0);
+    const double y0 = contorno.YVertice(0);
+    double doble = 0.0;
+    for (int i = 1; i + 1 < n; ++i) {
+        doble += (contorno.XVertice(i) - x0) * (contorno.YVertice(i + 1) - y0) -
+                 (contorno.XVertice(i + 1) - x0) * (contorno.YVertice(i) - y0);
+    }
+    return std::fabs(doble) / 2.0;
+}
+
+}  // namespace
+
+DefectoContorno DefectoDeContorno(const Poligono& contorno) {
+    if (contorno.NumeroVertices() < 3) {
+        return DefectoContorno::MenosDeTresVertices;
+    }
+    if (Superficie(contorno) < kSinSuperficie) {
+        return DefectoContorno::SinSuperficie;
+    }
+    Poligono copia("");
+    copia.CopiarDe(contorno);
+    return copia.ComprobarPoligono() != 0 ? DefectoContorno::LadosQueSeCruzan
+                                          : DefectoContorno::Ninguno;
+}
+
+void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defecto) {
+    std::string texto;
+    switch (defecto) {
+        case DefectoContorno::Ninguno:
+            return;
+        case DefectoContorno::MenosDeTresVertices:
+            texto =
+                ": su contorno tiene menos de tres v\xE9rtices; se elimina con sus cerramientos.";
+            break;
+        case DefectoContorno::SinSuperficie:
+            texto =
+                ": su contorno no encierra superficie (v\xE9rtices alineados o repetidos); no "
+                "se generan sus cerramientos.";
+            break;
+        case DefectoContorno::LadosQueSeCruzan:
+            texto = ": los lados de su contorno se cruzan; no se generan sus cerramientos.";
+            break;
+    }
+    FicheroLog& log = FicheroLog::Instancia();
+    log.PonerEstado(espacio.ObtenerTipo(), "mal");
+    log.AnadirError(espacio.ObtenerTipo(), espacio.ObtenerNombre() + texto);
+}
