@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/escena_edificio.h"
+#include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/poligono.h"
 #include "enclosures/conectar_vecinos.h"
@@ -54,6 +55,7 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     if (planta == nullptr) {
         return;
     }
+    const FicheroLog::UnaEscritura unaEscritura;
     ListaTextos nombres;
     planta->ListarNombres(nombres);
     // Every unfit outline is reported before anything is removed or built.

@@ -136,6 +136,7 @@ void InformarEspaciosSinSuelo(Edificio& edificio) {
 }  // namespace
 
 void btnForjadosClick(EstadoVentanaPrincipal& estado) {
+    const FicheroLog::UnaEscritura unaEscritura;
     Edificio& edificio =
         estado.edificio != nullptr ? *estado.edificio : ObtenerEdificio("Edificio");
     ListaTextos nombres;
