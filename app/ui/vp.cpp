@@ -10,11 +10,14 @@
 #include <QUrl>
 
 #include "app/gran_base_de_datos.h"
+#include "app/ui/dialogos_aplicacion.h"
 #include "app/ui/frm_acerca_de.h"
 #include "app/ui/glifos.h"
+#include "app/vistas_aplicacion.h"
 #include "common/cambios.h"
 #include "common/mensajes_aerovia.h"
 #include "generaldata/ui/tfrm_datos_generales.h"
+#include "geometry/ui/tfor_ventana_principal.h"
 #include "library/directorios.h"
 #include "platform/ficheros.h"
 #include "ventilation/tozmira.h"
@@ -91,6 +94,30 @@ TVP::TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica)
     area_ = new QMdiArea;
     area_->setBackground(Qt::white);
     setCentralWidget(area_);
+
+    if (!fabrica_) {
+        vistas_ = std::make_unique<VistasAplicacion>(FabricasDialogosQt(this));
+        fabrica_ = [this](TVP&) { return std::make_unique<TforVentanaPrincipal>(*vistas_); };
+    }
+}
+
+namespace {
+
+TforVentanaPrincipal* VentanaGeometriaQt() {
+    return dynamic_cast<TforVentanaPrincipal*>(forVentanaPrincipal());
+}
+
+}  // namespace
+
+void TVP::MostrarAceptarGeometria() {
+    if (TforVentanaPrincipal* geometria = VentanaGeometriaQt()) {
+        if (geometria->mdiArea() == nullptr) {
+            area_->addSubWindow(geometria);
+            connect(geometria, &TforVentanaPrincipal::Aceptado, this, &TVP::GeometriaAceptada);
+        }
+        geometria->showMaximized();
+        geometria->MostrarBotonAceptar();
+    }
 }
 
 TVP::~TVP() = default;
@@ -133,7 +160,9 @@ void TVP::btnGuardarClick() {
 }
 
 void TVP::btnDefinirClick() {
-    emit DefinirPedido();
+    if (TforVentanaPrincipal* geometria = VentanaGeometriaQt()) {
+        geometria->Definir();
+    }
 }
 
 void TVP::GeometriaAceptada() {

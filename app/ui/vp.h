@@ -16,6 +16,7 @@
 
 class QMdiArea;
 class QToolButton;
+class VistasAplicacion;
 
 class TVP : public QMainWindow, public VentanaAplicacion {
     Q_OBJECT
@@ -24,7 +25,8 @@ class TVP : public QMainWindow, public VentanaAplicacion {
     // Makes the geometry window inside the main window, each time a project is read.
     using FabricaGeometria = std::function<std::unique_ptr<VentanaGeometria>(TVP&)>;
 
-    TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica);
+    // Without a factory, the geometry window is the Qt one, which opens the edit views' dialogs.
+    explicit TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica = {});
     ~TVP() override;
 
     QMdiArea* AreaDocumentos() const { return area_; }
@@ -32,8 +34,8 @@ class TVP : public QMainWindow, public VentanaAplicacion {
     QToolButton* Boton(const char* nombre) const;
 
     void PonerTitulo(const std::string& titulo) override;
-    // The project is in: the geometry window shows its "Aceptar".
-    void MostrarAceptarGeometria() override { emit AceptarGeometriaVisible(); }
+    // The project is in: the geometry window takes the document area and shows its "Aceptar".
+    void MostrarAceptarGeometria() override;
 
   public slots:
     // Runs once, when the window is first shown: creates the controller and loads the project.
@@ -48,11 +50,6 @@ class TVP : public QMainWindow, public VentanaAplicacion {
     // The geometry window's "Aceptar": it goes out of sight and "Calcular" is enabled.
     void GeometriaAceptada();
 
-  signals:
-    // "Definir": the geometry window comes back into view.
-    void DefinirPedido();
-    void AceptarGeometriaVisible();
-
   protected:
     void showEvent(QShowEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
@@ -61,6 +58,8 @@ class TVP : public QMainWindow, public VentanaAplicacion {
     std::filesystem::path rutaXML_;
     FabricaGeometria fabrica_;
     QMdiArea* area_;
+    // Outlives the controller, whose geometry window opens the views.
+    std::unique_ptr<VistasAplicacion> vistas_;
     std::unique_ptr<VistaControlador> controlador_;
     bool mostrada_ = false;
 };

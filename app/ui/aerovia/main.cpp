@@ -1,9 +1,7 @@
 // aerovia: started by the host program with the path of the project's XML file.
 
 #include <QVTKOpenGLNativeWidget.h>
-#include <QApplication>
 #include <QLocale>
-#include <QMessageBox>
 #include <QSurfaceFormat>
 #include <QTimer>
 
@@ -11,7 +9,7 @@
 #include <exception>
 
 #include "app/arranque_programa.h"
-#include "app/geometria_sin_ventana.h"
+#include "app/ui/aplicacion_aerovia.h"
 #include "app/ui/servicios_qt.h"
 #include "app/ui/vp.h"
 #include "common/mensajes_aerovia.h"
@@ -19,32 +17,6 @@
 #include "library/registro.h"
 #include "platform/linea_comandos.h"
 #include "platform/numeros_usuario.h"
-
-namespace {
-
-void MostrarExcepcion(const QString& texto) {
-    QMessageBox::critical(QApplication::activeWindow(), "Error", texto);
-}
-
-// An exception that reaches the event loop is shown with its text and the program goes on, so
-// no unsaved work is lost to a recoverable error.
-class AplicacionAerovia : public QApplication {
-  public:
-    using QApplication::QApplication;
-
-    bool notify(QObject* receptor, QEvent* evento) override {
-        try {
-            return QApplication::notify(receptor, evento);
-        } catch (const std::exception& e) {
-            MostrarExcepcion(QString::fromUtf8(e.what()));
-        } catch (...) {
-            MostrarExcepcion(QString());
-        }
-        return false;
-    }
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
@@ -63,8 +35,7 @@ int main(int argc, char** argv) {
 
     int codigo = 1;
     try {
-        TVP ventana(plataforma::LineaComandos(),
-                    [](TVP&) { return std::make_unique<GeometriaSinVentana>(); });
+        TVP ventana(plataforma::LineaComandos());
         ventana.show();
         // Run without anyone to look at it (the sample script under a virtual X server): a
         // picture of the main window once the project is in, then the end.
@@ -75,9 +46,9 @@ int main(int argc, char** argv) {
         }
         codigo = aplicacion.exec();
     } catch (const std::exception& e) {
-        MostrarExcepcion(QString::fromUtf8(e.what()));
+        MostrarExcepcion(e.what());
     } catch (...) {
-        MostrarExcepcion(QString());
+        MostrarExcepcion("");
     }
     // What the windows left alive goes while everything it points into still exists.
     singletons::LiberarTodos();

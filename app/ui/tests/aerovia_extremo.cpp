@@ -1,31 +1,46 @@
 // aerovia end to end on a fresh copy of the sample project: the main window's first show loads
-// it, the geometry window's "Aceptar" enables "Calcular", "Calcular" runs the stand-in engine,
-// the results form shows its demands, "Guardar" writes the ventilation block; and the failures
-// of a run (no engine, no marker, a bad results file) give a message while the program goes on.
+// it into the geometry window (tree and building), its "Aceptar" enables "Calcular", "Calcular"
+// runs the stand-in engine, the results form shows its demands, "Guardar" writes the ventilation
+// block; and the failures of a run (no engine, no marker, a bad results file) give a message while
+// the program goes on.
 
 #include <gtest/gtest.h>
 
+#include <QVTKOpenGLNativeWidget.h>
 #include <QApplication>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSurfaceFormat>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
+#include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "app/geometria_sin_ventana.h"
 #include "app/rutas_proyecto.h"
 #include "app/tests/prueba_aplicacion.h"
+#include "app/ui/aplicacion_aerovia.h"
 #include "app/ui/vp.h"
 #include "common/cambios.h"
+#include "geometry/ui/arbol_geometria.h"
+#include "geometry/ui/tfor_ventana_principal.h"
+#include "geometry/ui/vista_vtk.h"
 #include "model/edificio.h"
 #include "platform/tests/variable_entorno.h"
 #include "ventilation/tests/resultados_simulados.h"
@@ -44,7 +59,8 @@ class Aerovia : public PruebaAplicacion {
   protected:
     static void SetUpTestSuite() {
         if (QApplication::instance() == nullptr) {
-            new QApplication(argc, argv);
+            QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+            new AplicacionAerovia(argc, argv);  // lives as long as the process
         }
     }
 
@@ -78,19 +94,35 @@ class Aerovia : public PruebaAplicacion {
         std::ofstream(plataforma::CarpetaEjecutable() / "kelva_modo.txt") << modo << "\n";
     }
 
+    // The program's start on the copy of the sample: the main window with the Qt geometry window.
     void Arrancar() {
-        ventana_ = std::make_unique<TVP>(Xml(), [this](TVP&) {
-            auto geometria = std::make_unique<GeometriaSinVentana>();
-            geometria_ = geometria.get();
-            return geometria;
-        });
-        QObject::connect(ventana_.get(), &TVP::AceptarGeometriaVisible,
-                         [this] { aceptarVisible_ = true; });
+        ventana_ = std::make_unique<TVP>(Xml());
         ventana_->show();
         ventana_->FormShow();
+        geometria_ = dynamic_cast<TforVentanaPrincipal*>(forVentanaPrincipal());
+        ASSERT_NE(geometria_, nullptr);
+        QApplication::processEvents();
+    }
+
+    void Aceptar() {
+        ASSERT_TRUE(geometria_->Button1()->isVisible());
+        geometria_->Button1()->click();
+        QApplication::processEvents();
     }
 
     QToolButton* Boton(const char* nombre) const { return ventana_->Boton(nombre); }
+
+    // Distinct colours in a picture of the 3-D view: the building's, not an empty background.
+    std::size_t ColoresDeLaVista() const {
+        const QImage imagen = geometria_->VentanaVisualizacion()->grabFramebuffer();
+        std::set<QRgb> colores;
+        for (int y = 0; y < imagen.height(); y += 2) {
+            for (int x = 0; x < imagen.width(); x += 2) {
+                colores.insert(imagen.pixel(x, y) & 0xFFFFFFU);
+            }
+        }
+        return colores.size();
+    }
 
     // Presses the button; a modal dialog it opens is handed to `ver` and closed.
     void Pulsar(const char* boton, const std::function<void(QDialog&)>& ver = {}) {
@@ -114,22 +146,35 @@ class Aerovia : public PruebaAplicacion {
 
     std::unique_ptr<plataforma::pruebas::VariableTemporal> ajustes_;
     std::unique_ptr<TVP> ventana_;
-    GeometriaSinVentana* geometria_ = nullptr;
+    TforVentanaPrincipal* geometria_ = nullptr;
     bool dialogoVisto_ = false;
-    bool aceptarVisible_ = false;
 };
 
 TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
     Arrancar();
     EXPECT_EQ(ventana_->windowTitle(), QString::fromUtf8("Tramontel: Ventilaci\xC3\xB3n"));
-    ASSERT_NE(geometria_, nullptr);
-    EXPECT_TRUE(aceptarVisible_);
-    EXPECT_FALSE(geometria_->Estado().arbol.Nodos().empty());
+    // The geometry window fills the document area with the project's tree and building.
+    EXPECT_EQ(ventana_->AreaDocumentos()->subWindowList(),
+              QList<QMdiSubWindow*>{static_cast<QMdiSubWindow*>(geometria_)});
+    std::vector<std::string> nodos;
+    for (QTreeWidgetItemIterator it(geometria_->tvGeometria()); *it != nullptr; ++it) {
+        nodos.push_back((*it)->text(0).toStdString());
+    }
+    for (const char* elemento : {"Edificio", "Planta-Baja", "Dormitorios", "Bano"}) {
+        EXPECT_TRUE(std::any_of(nodos.begin(), nodos.end(), [&](const std::string& n) {
+            return n.find(elemento) == 0;
+        })) << elemento;
+    }
+    EXPECT_GT(ColoresDeLaVista(), 4U);
+    ventana_->grab().save("aerovia_ventana_principal.png");
     EXPECT_FALSE(Boton("btnCalcular")->isEnabled());
     EXPECT_FALSE(Boton("btnResultados")->isEnabled());
 
-    ventana_->GeometriaAceptada();
+    Aceptar();
     ASSERT_TRUE(Boton("btnCalcular")->isEnabled());
+    EXPECT_FALSE(geometria_->isVisible());
+    Pulsar("btnDefinir");
+    EXPECT_TRUE(geometria_->isVisible());
     Pulsar("btnCalcular");
     EXPECT_TRUE(Textos().empty()) << Textos()[0];
     ASSERT_TRUE(Boton("btnResultados")->isEnabled());
@@ -166,7 +211,10 @@ TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
     // Everything before the program's block stays as the host wrote it.
     EXPECT_EQ(despues.substr(0, despues.find("<Aerovia>")),
               antes.substr(0, antes.find("<Aerovia>")));
-    ventana_->grab().save("aerovia_ventana_principal.png");
+    // Read again, the file holds the value saved.
+    ObtenerEdificio("Edificio").permOpacos = 1.0F;
+    ASSERT_TRUE(ventana_->Controlador()->LeerXML(Xml()));
+    EXPECT_EQ(ObtenerEdificio("Edificio").permOpacos, 2.25F);
 }
 
 struct CasoFallo {
@@ -185,7 +233,7 @@ TEST_P(FalloDeUnCalculo, UnMensajeYElProgramaSigue) {
         Modo(GetParam().modo);
     }
     Arrancar();
-    ventana_->GeometriaAceptada();
+    Aceptar();
     Pulsar("btnCalcular");
     EXPECT_EQ(Boton("btnResultados")->isEnabled(), GetParam().resultados);
     if (GetParam().resultados) {
@@ -206,6 +254,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoFallo{"ResultadosSinEdificio", "sin_edificio",
                                 "Error en fichero de resultados", true}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// Throws from its event handler, as a command's unexpected failure would.
+class Fallida : public QObject {
+  public:
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::User) {
+            throw std::runtime_error("No se pudo terminar la orden");
+        }
+        return QObject::event(evento);
+    }
+};
+
+TEST_F(Aerovia, UnaExcepcionEnUnaOrdenSeMuestraYElProgramaSigue) {
+    Arrancar();
+    Fallida fallida;
+    QEvent evento(QEvent::User);
+    EXPECT_FALSE(QApplication::sendEvent(&fallida, &evento));
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_EQ(mensajes_.Llamadas()[0].texto, "No se pudo terminar la orden");
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    Aceptar();
+    EXPECT_TRUE(Boton("btnCalcular")->isEnabled());
+}
 
 TEST_F(Aerovia, BotonesConSusPistasYSuEstadoInicial) {
     Arrancar();
