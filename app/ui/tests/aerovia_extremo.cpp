@@ -297,6 +297,10 @@ TEST_F(Aerovia, BotonesConSusPistasYSuEstadoInicial) {
     });
     EXPECT_TRUE(dialogoVisto_);
     EXPECT_EQ(version, "QAL v0.9, julio 2012");
+    // "Ayuda" opens the guide the build made in the library folder beside the program.
+    const std::string ayuda =
+        Leer(plataforma::CarpetaEjecutable() / "Libreria" / "OZMIRA" / "OZMIRA.pdf");
+    EXPECT_TRUE(ayuda.starts_with("%PDF")) << ayuda.substr(0, 20);
 }
 
 }  // namespace
