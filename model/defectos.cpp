@@ -2,9 +2,11 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
 #include <variant>
 #include <vector>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/radio_seleccion.h"
 #include "common/singletons.h"
@@ -276,7 +278,15 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
     if (NPERF > 0) {
         std::vector<float> costes;
         lector.LeerListaReales("CostePerfiles ", costes);
-        costes.resize(static_cast<std::size_t>(NPERF), 0.0F);
+        // The count never sizes more than the file holds.
+        if (static_cast<std::size_t>(NPERF) > costes.size()) {
+            FicheroLog::Instancia().AnadirError(
+                0, "Por Defecto: NPERF = " + std::to_string(NPERF) + " y CostePerfiles tiene " +
+                       std::to_string(costes.size()) + "; se toman " +
+                       std::to_string(costes.size()));
+            NPERF = static_cast<int>(costes.size());
+        }
+        costes.resize(static_cast<std::size_t>(NPERF));
         CostePerfiles.clear();
         for (const float coste : costes) {
             CostePerfiles.push_back(plataforma::RealGeneral(coste));

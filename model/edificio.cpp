@@ -272,10 +272,13 @@ void Edificio::LimpiarVecinos() {
 
 void Edificio::ConsultarVecinoEnEdificio(std::string_view elemento, std::string_view nombre,
                                          float espesor, std::string_view posicion) {
+    // Among the spaces only: a floor may bear a space's name.
     for (ObjetoBase* planta : Hijos(*this)) {
-        if (ObjetoBase* encontrado = planta->BuscarPorNombre(elemento)) {
-            encontrado->RegistrarVecino(nombre, espesor, posicion);
-            return;
+        for (ObjetoBase* espacio : Hijos(*planta)) {
+            if (espacio->ObtenerNombre() == elemento) {
+                espacio->RegistrarVecino(nombre, espesor, posicion);
+                return;
+            }
         }
     }
 }

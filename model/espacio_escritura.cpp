@@ -1,5 +1,7 @@
 // The space's SPACE block, in the project form and the short form.
 
+#include <string>
+
 #include "common/contenedor.h"
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
@@ -59,12 +61,12 @@ void Espacio::EscribirHigrometria(std::ostream& salida) {
             EdificioDelEspacio()->ObtenerEntero("Clase higrometría", claseHigrometria);
         }
     } else if (higrometriaPorClase) {
-        salida << "           CLASE-HIGROMETRIA  = " << claseHigrometria << "\n";
+        salida << "           CLASE-HIGROMETRIA  = " << std::to_string(claseHigrometria) << "\n";
     } else if (higrometriaPorRitmo) {
         salida << "           HIGROMETRIA-G  = " << RealF(higrometriaG) << "\n";
         salida << "           HIGROMETRIA-n  = " << RealF(higrometriaN) << "\n";
     } else if (higrometriaPorHumedad) {
-        salida << "           HIGROMETRIA-HR  = " << humedadRelativa << "\n";
+        salida << "           HIGROMETRIA-HR  = " << std::to_string(humedadRelativa) << "\n";
     }
 }
 
@@ -150,9 +152,9 @@ void Espacio::EscribirBDL(std::ostream& salida) {
         condicionesEspacio = nombreCondicion;
     }
     salida << "            FLOOR-WEIGHT      = " << Real14(plantaPesada) << "\n";
-    salida << "            MULTIPLIER        = " << multiplicador << "\n";
-    salida << "            MULTIPLIED        = " << multiplicado << "\n";
-    salida << "            PILLARS-NUMBERS   = " << pilares << "\n";
+    salida << "            MULTIPLIER        = " << std::to_string(multiplicador) << "\n";
+    salida << "            MULTIPLIED        = " << std::to_string(multiplicado) << "\n";
+    salida << "            PILLARS-NUMBERS   = " << std::to_string(pilares) << "\n";
     if (pdec != "Ninguno") {
         salida << "            PDEC              = \"" << pdec << "\"\n";
     }
@@ -207,7 +209,7 @@ void Espacio::EscribirBDLGeometria(std::ostream& salida) {
     }
     salida << "            ZONE-TYPE         = "
            << (tipoEspacio == "Acondicionado" ? "CONDITIONED" : "UNCONDITIONED") << "\n";
-    salida << "            MULTIPLIER        = " << multiplicador << "\n";
+    salida << "            MULTIPLIER        = " << std::to_string(multiplicador) << "\n";
     salida << "            LIGHTING-W/AREA   = (" << Real14(potenciaIluminacion) << ")\n";
     salida << "            C-C-REND-LUM      = " << Real14(veeiObjetivo) << "\n";
     salida << "            C-AREA            = " << Real14(veeiReferencia) << "\n";

@@ -7,6 +7,7 @@
 
 #include "common/leer_bdl.h"
 #include "common/radio_seleccion.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "common/tests/prueba_modelo.h"
 
 namespace {
@@ -280,14 +281,14 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     true,
                     {"5", "6"}},
-        CasoLectura{"NperfRellenaConCero",
+        CasoLectura{"NperfSeCortaEnLaLista",
                     "NPERF = 3\nCostePerfiles = ( 5, 6 )",
                     0.2F,
                     0.5F,
                     0.0F,
                     0,
                     true,
-                    {"5", "6", "0"}},
+                    {"5", "6"}},
         CasoLectura{"NperfCeroDejaLosCostes",
                     "NPERF = 0\nCostePerfiles = ( 5 )",
                     0.2F,
@@ -325,3 +326,19 @@ TEST_F(DefectosPrueba, LosInterruptoresDeInformeNoSeLeen) {
 }
 
 }  // namespace
+
+class DefectosConLista : public PruebaListaErrores {};
+
+// A count from the file never sizes more than the costs that are there.
+TEST_F(DefectosConLista, NperfEnormeSeCortaYSeAvisa) {
+    Defectos& d = ObtenerDefectos();
+    auto lector = LeerBDL::CrearDeTexto(
+        "\"X\" = DEFECTOS\nNPERF = 2000000000\nCostePerfiles = ( 5, 6 )\n   ..\n");
+    d.LeerDeBDL(*lector);
+    EXPECT_EQ(d.NPERF, 2);
+    EXPECT_EQ(d.CostePerfiles, (ListaTextos{"5", "6"}));
+    EXPECT_EQ(
+        MensajesDeLaLista(),
+        (std::vector<std::string>{
+            "EDIFICIO: Por Defecto: NPERF = 2000000000 y CostePerfiles tiene 2; se toman 2"}));
+}

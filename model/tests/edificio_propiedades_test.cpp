@@ -266,4 +266,19 @@ TEST_F(EdificioPropiedades, ElVecinoSeRegistraEnLaPrimeraPlantaQueLoTiene) {
     EXPECT_TRUE(segundo.vecinos.empty());
 }
 
+TEST_F(EdificioPropiedades, UnaPlantaConElNombreDelEspacioNoEsSuVecino) {
+    Edificio& e = ObtenerEdificio("Edificio");
+    auto baja = std::make_unique<EspacioVecino>("Cocina");  // a floor named like the space
+    EspacioVecino& planta = *baja;
+    auto alta = std::make_unique<Contenedor>("Alta");
+    auto cocina = std::make_unique<EspacioVecino>("Cocina");
+    EspacioVecino& espacio = *cocina;
+    alta->AnadirHijo(std::move(cocina));
+    e.AnadirHijo(std::move(baja));
+    e.AnadirHijo(std::move(alta));
+    e.ConsultarVecinoEnEdificio("Cocina", "Vecino", 0.5F, "SUELO");
+    EXPECT_TRUE(planta.vecinos.empty());
+    EXPECT_EQ(espacio.vecinos, (ListaTextos{"Vecino|0.500000|SUELO"}));
+}
+
 }  // namespace

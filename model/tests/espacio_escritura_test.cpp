@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -86,6 +87,34 @@ TEST_F(EscrituraEspacio, MultiplicadoSeEscribeNoHabitableYSeLeeIgual) {
     e.PonerTexto("TipoEspacio", "Acondicionado");
     LeerEspacio(e, escrito);
     EXPECT_EQ(Texto(e, "TipoEspacio"), "Multiplicado");
+}
+
+// A locale that groups thousands with a point, as a Spanish one does.
+struct Miles : std::numpunct<char> {
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST_F(EscrituraEspacio, LosEnterosNoDependenDelLocaleDelFlujo) {
+    Espacio& e = EspacioEnPlanta("S1");
+    LeerEspacio(e,
+                Bloque("S1", "MULTIPLIER = 1000\nPILLARS-NUMBERS = 2500\nCLASE-HIGROMETRIA = 4"));
+    e.PonerEntero("Multiplicado", 1000);
+    for (const bool geometria : {false, true}) {
+        std::ostringstream salida;
+        salida.imbue(std::locale(std::locale::classic(), new Miles));
+        if (geometria) {
+            e.PonerEntero("Multiplicado", 0);
+            e.EscribirBDLGeometria(salida);
+        } else {
+            e.EscribirBDL(salida);
+            EXPECT_NE(salida.str().find("MULTIPLIED        = 1000\n"), std::string::npos);
+            EXPECT_NE(salida.str().find("PILLARS-NUMBERS   = 2500\n"), std::string::npos);
+        }
+        EXPECT_NE(salida.str().find("MULTIPLIER        = 1000\n"), std::string::npos)
+            << salida.str();
+        EXPECT_EQ(salida.str().find("= 1.000\n"), std::string::npos) << salida.str();
+    }
 }
 
 TEST_F(EscrituraEspacio, SinHigrometriaTomaLaClaseDelEdificio) {
