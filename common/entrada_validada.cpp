@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ void Guardar(T& valor, PropiedadColor& color, T nuevo, bool& error) {
     error = false;
 }
 
+// The value as the float it is stored in, so that a limit typed as it stands lies within it
+// though neither is exact in binary.
+float ComoAlmacenado(double valor) {
+    constexpr double kMaximo = std::numeric_limits<float>::max();
+    if (valor > kMaximo || valor < -kMaximo) {
+        return valor > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    }
+    return static_cast<float>(valor);
+}
+
 }  // namespace
 
 void ObjetoBase::Rechazar(const std::string& mensaje) {
@@ -67,11 +79,11 @@ float ObjetoBase::LeerRealValidado(std::string_view texto, float minimo, float m
                  " no es un flotante, valor por defecto: " + RealGeneral(defecto));
         valor = defecto;
     }
-    if (valor > maximo) {
+    if (ComoAlmacenado(valor) > maximo) {
         Rechazar(RealGeneral(valor) + " > " + RealGeneral(maximo) +
                  " (máximo), valor por defecto: " + RealGeneral(defecto));
         valor = defecto;
-    } else if (valor < minimo) {
+    } else if (ComoAlmacenado(valor) < minimo) {
         Rechazar(FormatoC("%f < %f (mínimo), valor por defecto: %f", valor,
                           static_cast<double>(minimo), static_cast<double>(defecto)));
         valor = defecto;
@@ -108,11 +120,11 @@ float ObjetoBase::LeerRealValidadoConTexto(std::string_view nombre, std::string_
         Rechazar(n + " no es un flotante, valor por defecto: " + RealGeneral(defecto));
         valor = defecto;
     }
-    if (valor > maximo) {
+    if (ComoAlmacenado(valor) > maximo) {
         Rechazar(n + " > " + RealGeneral(maximo) +
                  " (máximo), valor por defecto: " + RealGeneral(defecto));
         valor = defecto;
-    } else if (valor < minimo) {
+    } else if (ComoAlmacenado(valor) < minimo) {
         Rechazar(FormatoC("%s < %f (mínimo), valor por defecto: %f", n.c_str(),
                           static_cast<double>(minimo), static_cast<double>(defecto)));
         valor = defecto;

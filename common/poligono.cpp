@@ -130,6 +130,7 @@ void Poligono::PonerLogicoIndexado(std::string_view nombre, int indice, bool val
 void Poligono::PonerTextoValidado(std::string_view nombre, int indice, std::string_view texto) {
     if ((nombre == "X" || nombre == "Y") && Existe(indice)) {
         PonerRealIndexado(nombre, indice, LeerRealValidado(texto, -1000000.0F, 1000000.0F, 0.0F));
+        error = false;  // as a validated setter does: the next text is judged on its own
     }
 }
 

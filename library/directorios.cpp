@@ -37,9 +37,16 @@ std::filesystem::path Carpeta(std::string_view texto) {
 }
 
 std::filesystem::path Unir(const std::filesystem::path& carpeta, std::string_view nombre) {
-    std::string relativo(nombre);
-    std::replace(relativo.begin(), relativo.end(), '\\', '/');
-    relativo.erase(0, relativo.find_first_not_of('/'));
+    std::string texto(nombre);
+    std::replace(texto.begin(), texto.end(), '\\', '/');
+    texto.erase(0, texto.find_first_not_of('/'));
+    // A name never leaves its folder: the ".." that would climb above it are dropped.
+    std::filesystem::path relativo;
+    for (const auto& parte : std::filesystem::path(texto).lexically_normal()) {
+        if (parte != ".." && parte != "." && !parte.empty()) {
+            relativo /= parte;
+        }
+    }
     return relativo.empty() ? carpeta : carpeta / relativo;
 }
 

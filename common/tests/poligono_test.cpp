@@ -332,6 +332,17 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTecleado{"ElMinimo", '.', "-1000000", -1000000.0F, false}),
     kPorNombre);
 
+TEST_F(PruebaModelo, TrasUnaCoordenadaRechazadaYBorrarElErrorUnaBuenaNoLoRepite) {
+    Poligono p("P");
+    Llenar(p, kRectangulo);
+    p.PonerTextoValidado("X", 1, "abc");
+    EXPECT_TRUE(p.ErrorAcumulado());
+    p.BorrarErrorAcumulado();
+    p.PonerTextoValidado("X", 1, "4");
+    EXPECT_FALSE(p.ErrorAcumulado());
+    EXPECT_EQ(p.XVertice(1), 4.0F);
+}
+
 TEST_F(PruebaModelo, NumeroPuntosConserva) {
     Poligono p("P");
     Llenar(p, kRectangulo);

@@ -149,6 +149,17 @@ TEST_F(DirectoriosTest, LosNombresConSubcarpetasQuedanDentroDeLaCarpeta) {
     EXPECT_EQ(d.RutaProyecto("//"), fs::path("/obras/Proyectos/Caso1"));
 }
 
+TEST_F(DirectoriosTest, UnNombreNoSaleDeSuCarpeta) {
+    plataforma::FijarLineaComandos("/obras/Proyectos/Caso1/Caso1.xml");
+    const Directorios& d = Directorios::Instancia();
+    EXPECT_EQ(d.RutaTemporal("../Proyectos/Caso1/Caso1.xml"),
+              fs::path("/obras/Temporales/Proyectos/Caso1/Caso1.xml"));
+    EXPECT_EQ(d.RutaTemporal("..\\..\\etc\\passwd"), fs::path("/obras/Temporales/etc/passwd"));
+    EXPECT_EQ(d.RutaProyecto("a/../../b.txt"), fs::path("/obras/Proyectos/Caso1/b.txt"));
+    EXPECT_EQ(d.RutaProyecto("a/./b/../c.txt"), fs::path("/obras/Proyectos/Caso1/a/c.txt"));
+    EXPECT_EQ(d.RutaProyectos(".."), fs::path("/obras/Proyectos"));
+}
+
 TEST_F(DirectoriosTest, DosRutasSeguidasSonIndependientes) {
     plataforma::FijarLineaComandos("/obras/Proyectos/Caso1/Caso1.xml");
     const Directorios& d = Directorios::Instancia();
