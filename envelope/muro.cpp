@@ -238,7 +238,7 @@ void Muro::ComprobarConstruccion() {
     FicheroLog& log = FicheroLog::Instancia();
     if (EsNinguno(construccion) || BuscarConstruccionDeMuro(construccion) == nullptr) {
         log.PonerEstado(tipo, "mal");
-        log.AnadirError(tipo, Nombre + " Seleccione una composición de cerramiento");
+        log.AnadirError(tipo, Nombre + " Seleccione una composici\xF3n de cerramiento");
         return;
     }
     log.PonerEstado(tipo, "bien");

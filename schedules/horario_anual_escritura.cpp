@@ -18,6 +18,8 @@ struct HorarioAnual::Forma {
 
 namespace {
 
+constexpr std::string_view kSinDiario = "SIN-DIARIO";
+
 std::string_view PalabraTipo(std::string_view tipoHorario) {
     if (tipoHorario == kTipoFraccion || tipoHorario == kPalabraFraccion) {
         return kPalabraFraccion;
@@ -118,7 +120,9 @@ void HorarioAnual::Escribir(std::ostream& salida, int posicion, const Forma& for
             const float valor = perfiles_[s][h];
             double v = valor;
             if (palabraTipo == kPalabraFraccion) {
-                v = (palabraGrupo == kGrupoVentilacionEspacio ? valor * caudal_ : valor) * 0.01;
+                // As the reader divides: a flow of 0 leaves the values as they are.
+                const bool porCaudal = palabraGrupo == kGrupoVentilacionEspacio && caudal_ != 0.0F;
+                v = (porCaudal ? valor * caudal_ : valor) * 0.01;
             }
             salida << (h == 0 ? " " : ", ") << plataforma::FormatoC(decimales, v);
         }
@@ -128,14 +132,16 @@ void HorarioAnual::Escribir(std::ostream& salida, int posicion, const Forma& for
     for (std::size_t p = 0; p < patrones.patrones.size(); ++p) {
         salida << "  \"" << nombreSemana(p) << "\" = WEEK-SCHEDULE-PD\n";
         salida << "    TYPE  = " << palabraTipo << '\n';
-        // A day whose day schedule was missing when the schedule was read has no name to give.
+        // A day whose day schedule was missing when the schedule was read keeps its place under
+        // a name that no day schedule bears, so it reads back as missing.
         std::vector<std::string> dias;
+        bool conDiario = false;
         for (const int s : patrones.patrones[p]) {
-            if (s >= 0 && s < ranuras) {
-                dias.push_back(nombreDia(s));
-            }
+            const bool valida = s >= 0 && s < ranuras;
+            dias.push_back(valida ? nombreDia(s) : prefijo + marca + std::string(kSinDiario));
+            conDiario = conDiario || valida;
         }
-        if (!dias.empty()) {
+        if (conDiario) {
             EscribirListaNombres(salida, "    DAY-SCHEDULES = ", dias, 22);
         }
         salida << "    ..\n";

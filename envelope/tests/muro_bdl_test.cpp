@@ -290,7 +290,7 @@ TEST_F(BloquesMuro, LaComprobacionBuscaPorNombreCompletoYLuegoPorCorto) {
     Muro& sin = Nuevo(3, "M3");
     Escrito([&](std::ostream& s) { sin.EscribirBDL(s); });
     EXPECT_EQ(MensajesDeLaLista(),
-              (std::vector<std::string>{"MURO EXTERIOR: M3 Seleccione una composición de "
+              (std::vector<std::string>{"MURO EXTERIOR: M3 Seleccione una composici\xF3n de "
                                         "cerramiento"}));
 }
 
@@ -316,7 +316,7 @@ TEST_F(BloquesMuro, LaCubiertaEscritaComoMuroYSinCabecera) {
         Escrito([&](std::ostream& s) { cubierta.EscribirBDLPorPoligono(s); });
     EXPECT_EQ(poligono.rfind("                  LOCATION      = TOP  \n", 0), 0U) << poligono;
     EXPECT_EQ(MensajesDeLaLista(),
-              (std::vector<std::string>{"M1 Seleccione una composición de cerramiento"}));
+              (std::vector<std::string>{"M1 Seleccione una composici\xF3n de cerramiento"}));
 }
 
 TEST_F(BloquesMuro, FormaDeGeometriaDeUnSueloConContornoPropio) {

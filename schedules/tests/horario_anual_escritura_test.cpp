@@ -185,15 +185,38 @@ TEST_F(PruebaHorarios, LeerLoEscritoConCaudal) {
     EXPECT_EQ(h->Perfil(1), leido->Perfil(1));
 }
 
-TEST_F(PruebaHorarios, LosDiasSinDiarioNoSeEscriben) {
-    // X is no day schedule: its days hold no slot.
+TEST_F(PruebaHorarios, UnCaudalCeroConservaLosValores) {
+    const auto h = LeerAnual(kLaborable + Anual("A",
+                                                "   TYPE = FRACTION\n"
+                                                "   GROUP = \"Ventilaci\xF3n-Espacio\"\n"
+                                                "   CAUDAL = 0\n"
+                                                "   WEEK-SCHEDULES = ( \"S\" )\n"));
+    ASSERT_NE(h->Perfil(0), (std::array<float, HorarioAnual::kHoras>{}));
+    const std::string texto = Escrito(*h, 0);
+    singletons::LiberarTodos();
+    RegistrarTiposHorarios();
+    const auto leido = LeerAnual(texto);
+    EXPECT_EQ(0.0F, leido->Caudal());
+    EXPECT_EQ(h->Perfil(0), leido->Perfil(0));
+    EXPECT_EQ(h->Perfil(1), leido->Perfil(1));
+}
+
+TEST_F(PruebaHorarios, LosDiasSinDiarioConservanSuPosicion) {
+    // X is no day schedule: its days hold no slot, and keep their place in the week.
     const auto h = LeerAnual(kLaborable + Semana("T", "\"L\", \"X\", \"F\", \"X\"") +
                              Anual("A", "   WEEK-SCHEDULES = ( \"T\" )\n"));
     ASSERT_EQ(HorarioAnual::kSinPerfil, h->PerfilPorDia()[1]);
     const std::string texto = Escrito(*h, 0);
     EXPECT_NE(std::string::npos, texto.find("    DAY-SCHEDULES = ( \"HA0_SS_L\",\n"
-                                            "                      \"HA0_SS_F\")\n"))
+                                            "                      \"HA0_SS_SIN-DIARIO\",\n"
+                                            "                      \"HA0_SS_F\",\n"))
         << texto;
+    singletons::LiberarTodos();
+    RegistrarTiposHorarios();
+    const auto leido = LeerAnual(texto);
+    EXPECT_EQ(h->PerfilPorDia(), leido->PerfilPorDia());
+    EXPECT_EQ(h->Perfil(0), leido->Perfil(0));
+    EXPECT_EQ(h->Perfil(1), leido->Perfil(1));
 }
 
 TEST_F(PruebaHorarios, UnaSemanaSinNingunDiarioNoEscribeSuLista) {
