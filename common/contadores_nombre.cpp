@@ -59,7 +59,9 @@ struct Contadores {
 
 Contadores& Estado() {
     static Contadores contadores{};
-    singletons::RegistrarLiberacion(ReiniciarContadoresNombre);
+    static const bool registrados =
+        (singletons::RegistrarLiberacion(ReiniciarContadoresNombre), true);
+    (void)registrados;
     return contadores;
 }
 

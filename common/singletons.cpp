@@ -6,9 +6,11 @@
 namespace singletons {
 namespace {
 
+// Never destroyed: an object held by a static made before this list (a container, a library
+// manager) is destroyed after it at the end of the process, and may still register on its way.
 std::vector<Liberacion>& Registradas() {
-    static std::vector<Liberacion> registradas;
-    return registradas;
+    static auto* registradas = new std::vector<Liberacion>();
+    return *registradas;
 }
 
 }  // namespace

@@ -19,12 +19,18 @@ constexpr const char* kGuiones = "$ -----------------------------------";
 constexpr const char* kGuionesFinal =
     "$ ------------------------------------------------------------------";
 
-// Releases the library when it is still the registered one of its kind (the releases of the
-// singletons may have gone first); empties the field.
+std::uint64_t SerieDe(const bdLibreria* libreria) {
+    return libreria == nullptr ? 0 : libreria->Serie();
+}
+
+// Releases the library when it is still the registered one of its kind. A release of every
+// singleton may have destroyed it, and a library made since may stand at its address: only the
+// registered library is looked at, never the one the field points to. Empties the field.
 template <typename Libreria>
-void Liberar(Libreria*& libreria) {
-    if (libreria != nullptr && Libreria::Registrada(libreria->ObtenerTipoLibreria()) == libreria) {
-        libreria->LiberarInstancia();
+void Liberar(Libreria*& libreria, int tipo, std::uint64_t serie) {
+    Libreria* registrada = libreria == nullptr ? nullptr : Libreria::Registrada(tipo);
+    if (registrada != nullptr && registrada->Serie() == serie) {
+        registrada->LiberarInstancia();
     }
     libreria = nullptr;
 }
@@ -55,15 +61,17 @@ GestorBD::GestorBD(std::string nombre, int tipoDeLibreria)
     marcos_ = bdMarcos::InstanciaConNombre(Nombre, tipoDeLibreria);
     huecos_ = bdHuecos::InstanciaConNombre(Nombre, acristalamientos_, marcos_, tipoDeLibreria);
     puentes_ = bdPuentesTermicos::InstanciaConNombre(Nombre, tipoDeLibreria);
+    series_ = {SerieDe(materiales_), SerieDe(cerramientos_), SerieDe(acristalamientos_),
+               SerieDe(marcos_),     SerieDe(huecos_),       SerieDe(puentes_)};
 }
 
 GestorBD::~GestorBD() {
-    Liberar(materiales_);
-    Liberar(cerramientos_);
-    Liberar(acristalamientos_);
-    Liberar(marcos_);
-    Liberar(huecos_);
-    Liberar(puentes_);
+    Liberar(materiales_, tipoGestor_, series_[0]);
+    Liberar(cerramientos_, tipoGestor_, series_[1]);
+    Liberar(acristalamientos_, tipoGestor_, series_[2]);
+    Liberar(marcos_, tipoGestor_, series_[3]);
+    Liberar(huecos_, tipoGestor_, series_[4]);
+    Liberar(puentes_, tipoGestor_, series_[5]);
 }
 
 std::vector<bdLibreria*> GestorBD::Librerias() const {

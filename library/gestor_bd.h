@@ -6,6 +6,8 @@
 // (kind 0, the catalogue "BDCatalogo.BDC") and "Programa" (kind 3, the project's libraries). A
 // manager of kind 6 holds only materials and constructions.
 
+#include <array>
+#include <cstdint>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -67,5 +69,6 @@ class GestorBD : public ObjetoBase {
     bdMarcos* marcos_ = nullptr;
     bdHuecos* huecos_ = nullptr;
     bdPuentesTermicos* puentes_ = nullptr;
+    std::array<std::uint64_t, 6> series_{};  // of the six libraries, in the order above
     bool estandar_ = false;
 };

@@ -29,6 +29,8 @@ const ObjetoBase* PrimerItem(const ObjetoBase& libreria, std::string_view nombre
 
 bdLibreria::bdLibreria(std::string nombreLista, int tipoDeLibreria)
     : Contenedor(std::move(nombreLista)) {
+    static std::uint64_t ultima = 0;
+    serie_ = ++ultima;
     tipoLibreria = tipoDeLibreria;
 }
 

@@ -7,6 +7,7 @@
 // object's library-kind field, where the items read it from their parent. The list name is the
 // library's own `Nombre`; it is never an item's name: look-ups answer items only.
 
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -40,6 +41,9 @@ class bdLibreria : public Contenedor {
     // Empties the library and destroys the registered instance of its kind; nothing here.
     virtual void LiberarInstancia();
 
+    // Tells this library from any made before or after it, even one at the same address.
+    std::uint64_t Serie() const { return serie_; }
+
   protected:
     // How a library loads the blocks of its keyword.
     enum class Duplicado {
@@ -69,4 +73,7 @@ class bdLibreria : public Contenedor {
     // have it.
     static void EscribirBanner(std::ostream& salida, std::string_view linea,
                                std::string_view titulo, std::string_view inicioTercera);
+
+  private:
+    std::uint64_t serie_;
 };

@@ -92,8 +92,10 @@ class bdLibreriaPorTipo : public bdLibreria {
     }
 
     static std::map<int, std::unique_ptr<Libreria>>& Tabla() {
-        static std::map<int, std::unique_ptr<Libreria>> tabla;
-        return tabla;
+        // Never destroyed, so that an owner destroyed at the very end of the process (after
+        // this table would be) still finds it.
+        static auto* tabla = new std::map<int, std::unique_ptr<Libreria>>();
+        return *tabla;
     }
 
     static void LiberarTodas() { Tabla().clear(); }

@@ -7,10 +7,12 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "common/singletons.h"
 #include "library/directorios.h"
 #include "library/layers.h"
 #include "library/libreria_acristalamientos.h"
@@ -18,6 +20,7 @@
 #include "library/libreria_huecos.h"
 #include "library/libreria_marcos.h"
 #include "library/libreria_materiales.h"
+#include "library/tests/entorno_prueba.h"
 #include "library/tests/prueba_catalogo.h"
 #include "platform/ficheros.h"
 
@@ -55,6 +58,44 @@ class GestorBDTest : public PruebaCatalogo {
     std::unique_ptr<GestorBD> estandar_;
     std::unique_ptr<GestorBD> programa_;
 };
+
+// Releases as the end of a program may: every singleton first, the managers after.
+class GestorBDLiberadoAlReves : public GestorBDTest {
+  protected:
+    void TearDown() override {
+        singletons::LiberarTodos();
+        GestorBDTest::TearDown();
+    }
+};
+
+TEST_F(GestorBDLiberadoAlReves, SusLibreriasYaLiberadasNoSeTocan) {
+    EXPECT_GT(estandar_->ObtenerHuecos()->NumeroHijos(), 0);
+}
+
+TEST_F(GestorBDLiberadoAlReves, UnGestorViejoNoLiberaLasLibreriasDeUnoNuevo) {
+    singletons::LiberarTodos();
+    const auto nuevo = std::make_unique<GestorBD>("Programa", 3);
+    bdMateriales* materiales = bdMateriales::Registrada(3);
+    bdHuecos* huecos = bdHuecos::Registrada(3);
+    ASSERT_NE(materiales, nullptr);
+    programa_.reset();  // its libraries went with the release
+    EXPECT_EQ(bdMateriales::Registrada(3), materiales);
+    EXPECT_EQ(bdHuecos::Registrada(3), huecos);
+    EXPECT_EQ(nuevo->ObtenerHuecos(), huecos);
+}
+
+// Made before main, so destroyed after the libraries' statics at the end of the process.
+std::unique_ptr<GestorBD> gestorAlFinal;
+
+TEST(GestorBDDeathTest, UnGestorDestruidoTrasLasLibreriasAlSalir) {
+    EXPECT_EXIT(
+        {
+            PonerEntornoDePrueba();
+            gestorAlFinal = std::make_unique<GestorBD>("Programa", 3);
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
 
 TEST_F(GestorBDTest, ElEstandarCargaElCatalogo) {
     EXPECT_TRUE(Mensajes().Llamadas().empty());
