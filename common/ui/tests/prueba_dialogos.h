@@ -14,8 +14,11 @@
 #include <stdexcept>
 #include <string>
 
-// The one application object of the test program.
+// The one application object of the test program: the one made already, if any.
 inline QApplication& AplicacionQt() {
+    if (auto* existente = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return *existente;
+    }
     static int argc = 1;
     static char nombre[] = "pruebas";
     static char* argv[] = {nombre, nullptr};

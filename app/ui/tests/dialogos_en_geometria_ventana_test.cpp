@@ -1,0 +1,217 @@
+// Each edit dialog opened from its element in the geometry window, on the sample project: the
+// building, floor and space from their tree nodes, a wall from the 3-D view's menu. The dialog is
+// edited and accepted; the model, and the project's XML block after "Guardar", hold the values,
+// and the window is left consistent.
+
+#include <vtkCoordinate.h>
+#include <vtkRenderer.h>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+
+#include <filesystem>
+#include <random>
+
+#include "app/ui/dialogos_aplicacion.h"
+#include "common/ui/tests/prueba_dialogos.h"
+#include "data/tests/muestra.h"
+#include "geometry/principal/tests/invariantes_modelo.h"
+#include "geometry/principal/tipos_elemento.h"
+#include "geometry/ui/arbol_geometria.h"
+#include "geometry/ui/tests/prueba_ventana.h"
+#include "model/proyecto_xml.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DialogosEnGeometria : public PruebaVentana {
+  protected:
+    void SetUp() override {
+        PruebaVentana::SetUp();
+        // The window's requests go to the program's views and their Qt dialogs.
+        vistas_.edicion = [this](ObjetoBase& elemento) {
+            if (auto* edificio = dynamic_cast<Edificio*>(&elemento)) {
+                aplicacion_.EditarEdificio(*edificio);
+            } else if (auto* planta = dynamic_cast<Planta*>(&elemento)) {
+                aplicacion_.EditarPlanta(*planta);
+            } else if (auto* espacio = dynamic_cast<Espacio*>(&elemento)) {
+                aplicacion_.EditarEspacio(*espacio);
+            } else if (auto* muro = dynamic_cast<Muro*>(&elemento)) {
+                aplicacion_.EditarMuro(*muro);
+            }
+        };
+        std::random_device azar;
+        xml_ = fs::temp_directory_path() / ("geometria-" + std::to_string(azar()) + ".xml");
+        fs::copy_file(muestra::kXml, xml_);
+        AbrirMuestra();
+    }
+
+    void TearDown() override {
+        fs::remove(xml_);
+        PruebaVentana::TearDown();
+    }
+
+    // A user's double click on the tree node of that caption.
+    void DobleClicEnNodo(const std::string& texto) {
+        const auto items = ventana_->tvGeometria()->findItems(
+            TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_FALSE(items.isEmpty()) << texto;
+        QTreeWidget* arbol = ventana_->tvGeometria();
+        arbol->scrollToItem(items.front());
+        const QPoint punto = arbol->visualItemRect(items.front()).center();
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, punto);
+        QMouseEvent doble(QEvent::MouseButtonDblClick, punto, arbol->viewport()->mapToGlobal(punto),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(arbol->viewport(), &doble);
+        QTest::mouseRelease(arbol->viewport(), Qt::LeftButton, {}, punto);
+        Esperar();
+    }
+
+    // Where the middle of the drawing of that id lies in the view widget.
+    QPoint PuntoDe(int idDibujo) {
+        const poligono* r = ventana_->Escena().BuscarRegistro(idDibujo);
+        EXPECT_NE(r, nullptr);
+        double centro[3] = {0, 0, 0};
+        for (const auto& p : r->coordenadas) {
+            for (int i = 0; i < 3; ++i) {
+                centro[i] += p[static_cast<size_t>(i)] / static_cast<double>(r->coordenadas.size());
+            }
+        }
+        auto coordenada = vtkSmartPointer<vtkCoordinate>::New();
+        coordenada->SetCoordinateSystemToWorld();
+        coordenada->SetValue(centro);
+        vtkRenderer* renderer = ventana_->VentanaVisualizacion()->Renderer();
+        const double* pantalla = coordenada->GetComputedDoubleDisplayValue(renderer);
+        const double escala = ventana_->VentanaVisualizacion()->devicePixelRatioF();
+        return {static_cast<int>(pantalla[0] / escala),
+                static_cast<int>(ventana_->VentanaVisualizacion()->height() - 1 -
+                                 pantalla[1] / escala)};
+    }
+
+    // "Guardar", the values cleared, and the block read back into the model.
+    void GuardarYReleer(const std::function<void()>& borrar) {
+        ASSERT_EQ(GuardarVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
+        borrar();
+        ASSERT_EQ(LeerVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
+    }
+
+    bool Cambiado() const { return Cambios::Instancia().ObtenerEstado("Cambios"); }
+
+    VistasAplicacion aplicacion_{FabricasDialogosQt(nullptr)};
+    fs::path xml_;
+};
+
+TEST_F(DialogosEnGeometria, ElEdificioDesdeSuNodo) {
+    Edificio& edificio = ElEdificio();
+    const std::size_t grupos = edificio.listaGrupos.size();
+    AlMostrarse([](QDialog& d) {
+        Pulsar(d, "Button1");
+        Control<QComboBox>(d, "ComboBox1").setCurrentIndex(3);  // Aseo
+        Pulsar(d, "btnAceptar");
+    });
+    DobleClicEnNodo(edificio.ObtenerNombre());
+    ASSERT_EQ(vistas_.pedidas.size(), 1U);
+    EXPECT_TRUE(Cambiado());
+    GuardarYReleer([&edificio] {
+        edificio.listaGrupos.clear();
+        edificio.tipoEspaciosDefecto.clear();
+    });
+    EXPECT_EQ(edificio.listaGrupos.size(), grupos + 1);
+    EXPECT_EQ(edificio.tipoEspaciosDefecto, "Aseo");
+    EXPECT_TRUE(invariantes::ComprobarArbol(ventana_->Estado()));
+}
+
+TEST_F(DialogosEnGeometria, LaPlantaYElEspacioDesdeSusNodos) {
+    Edificio& edificio = ElEdificio();
+    edificio.listaGrupos = {"1"};
+    edificio.listaAsignacionesGrupos = {"1>>>Simple nivel<<<Convencional"};
+    Planta& planta = dynamic_cast<Planta&>(*edificio.ObtenerHijo(0));
+    Espacio* espacio = nullptr;
+    for (int i = 0; i < planta.NumeroHijos() && espacio == nullptr; ++i) {
+        auto* candidato = dynamic_cast<Espacio*>(planta.ObtenerHijo(i));
+        std::string tipo;
+        candidato->ObtenerTexto("TipoEspacio", tipo);
+        if (tipo != "No habitable") {
+            espacio = candidato;
+        }
+    }
+    ASSERT_NE(espacio, nullptr);
+
+    AlMostrarse([](QDialog& d) {
+        Control<QComboBox>(d, "ComboBox1").setCurrentIndex(2);  // Dormitorio
+        PulsarFila(d, "clbGruposPlanta", 1);
+        Pulsar(d, "Button5");
+        Pulsar(d, "btnAceptar");
+    });
+    DobleClicEnNodo(planta.ObtenerNombre());
+    AlMostrarse([](QDialog& d) {
+        Control<QComboBox>(d, "ComboBox1").setCurrentIndex(3);  // Cocina
+        PulsarFila(d, "clbGruposEspacio", 1);
+        Pulsar(d, "Button5");
+        Pulsar(d, "btnAceptar");
+    });
+    DobleClicEnNodo(espacio->ObtenerNombre());
+    ASSERT_EQ(vistas_.pedidas.size(), 2U);
+
+    GuardarYReleer([&] {
+        planta.usoEspaciosDefecto = espacio->usoEspaciosDefecto = "Ninguno";
+        planta.ventilacionActiva = espacio->ventilacionActiva = false;
+    });
+    EXPECT_EQ(planta.usoEspaciosDefecto, "Dormitorio");
+    EXPECT_EQ(planta.grupoVentilacionDefecto, "1");
+    EXPECT_TRUE(planta.ventilacionActiva);
+    EXPECT_EQ(espacio->usoEspaciosDefecto, "Cocina");
+    EXPECT_EQ(espacio->nivelVentilacionAsignado, "Simple nivel");
+    EXPECT_TRUE(espacio->ventilacionActiva);
+    EXPECT_TRUE(invariantes::ComprobarArbol(ventana_->Estado()));
+}
+
+TEST_F(DialogosEnGeometria, UnMuroDesdeElMenuDeLaVista) {
+    ObjetoBase* pared = nullptr;
+    ObjetoBase& planta = *ElEdificio().ObtenerHijo(0);
+    for (int i = 0; i < planta.NumeroHijos() && pared == nullptr; ++i) {
+        ObjetoBase& espacio = *planta.ObtenerHijo(i);
+        for (int j = 0; j < espacio.NumeroHijos() && pared == nullptr; ++j) {
+            if (espacio.ObtenerHijo(j)->ObtenerTipo() == tipo_elemento::kParedExterior) {
+                pared = espacio.ObtenerHijo(j);
+            }
+        }
+    }
+    ASSERT_NE(pared, nullptr);
+    const std::string nombre = pared->ObtenerNombre();
+    const invariantes::Captura antes(ventana_->Estado(), escena_);
+    QTest::mouseDClick(ventana_->VentanaVisualizacion(), Qt::LeftButton, {},
+                       PuntoDe(pared->ObtenerIdDibujo()));
+    Esperar();
+    QMenu* menu = ventana_->PopupMenu2();
+    QMenu* submenu = nullptr;
+    for (QAction* accion : menu->actions()) {
+        if (accion->text() == TextoModelo(nombre)) {
+            submenu = accion->menu();
+        }
+    }
+    ASSERT_NE(submenu, nullptr);
+    menu->hide();
+    AlMostrarse([](QDialog& d) {
+        QLineEdit& edicion = Control<QLineEdit>(d, "edNombre");
+        edicion.selectAll();
+        QTest::keyClicks(&edicion, "Fachada editada");
+        QLineEdit& porcentaje = Control<QLineEdit>(d, "edPorcentaje");
+        porcentaje.selectAll();
+        QTest::keyClicks(&porcentaje, "0");
+        Pulsar(d, "btnAceptar");
+    });
+    for (QAction* accion : submenu->actions()) {
+        if (accion->text() == "Editar") {
+            accion->trigger();
+        }
+    }
+    Esperar();
+    EXPECT_EQ(pared->ObtenerNombre(), "Fachada editada");
+    EXPECT_TRUE(Cambiado());
+    EXPECT_TRUE(invariantes::ComprobarPoligonos(antes, ventana_->Estado()));
+}
+
+}  // namespace
