@@ -9,6 +9,7 @@
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
 #include "common/objeto_base.h"
+#include "common/valores_bdl.h"
 #include "platform/codificacion.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
@@ -184,17 +185,31 @@ void ObjetoBase::PonerTextoPropiedad(std::string& valor, PropiedadColor& color,
     }
 }
 
+// A value that is no number is reported and leaves value and colour as they were, as an absent
+// key does.
 void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, float& valor,
                              PropiedadColor& color) {
-    if (lector != nullptr && lector->LeerReal(clave, valor) == 0) {
+    if (lector == nullptr) {
+        return;
+    }
+    const int leido = lector->LeerReal(clave, valor);
+    if (leido == 0) {
         color = kColorAzul;
+    } else if (leido == LeerBDL::kNoEsNumero) {
+        AvisarValorNoNumerico(*lector, clave);
     }
 }
 
 void ObjetoBase::LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, int& valor,
                                PropiedadColor& color) {
-    if (lector != nullptr && lector->LeerEntero(clave, valor) == 0) {
+    if (lector == nullptr) {
+        return;
+    }
+    const int leido = lector->LeerEntero(clave, valor);
+    if (leido == 0) {
         color = kColorAzul;
+    } else if (leido == LeerBDL::kNoEsNumero) {
+        AvisarValorNoNumerico(*lector, clave);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "common/leer_bdl.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 
 #include "platform/ficheros.h"
@@ -22,6 +24,14 @@ constexpr long kHolguraTermadex = 2;
 bool EsEspacioC(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
+
+// A number read from a value must end where the value does: at a blank or line end, at a ")" or
+// at a comma that separates (one followed by a digit is a decimal comma: "2,5" is no number).
+bool TerminaValor(const char* fin) {
+    return fin != nullptr && (*fin == '\0' || EsEspacioC(*fin) || *fin == ')' ||
+                              (*fin == ',' && (fin[1] < '0' || fin[1] > '9')));
+}
+
 bool EsFinDeLinea(char c) {
     return c == '\n' || c == '\r';
 }
@@ -605,10 +615,21 @@ int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
     if (v == npos) {
         return -1;
     }
+    const char* texto = texto_.c_str() + v;
     const char* fin = nullptr;
-    if (plataforma::LeerEnteroC(texto_.c_str() + v, valor, &fin)) {
-        ComprobarComaDecimal(clave, fin);
+    int leido = 0;
+    bool numero = plataforma::LeerEnteroC(texto, leido, &fin) && TerminaValor(fin);
+    if (!numero) {
+        // A whole number written as a real ("2.0") is still that number.
+        double real = 0.0;
+        numero = plataforma::LeerDobleC(texto, real, &fin) && TerminaValor(fin) &&
+                 real == std::trunc(real) && real >= INT_MIN && real <= INT_MAX;
+        leido = static_cast<int>(real);
     }
+    if (!ValorNumerico(clave, texto, numero)) {
+        return kNoEsNumero;
+    }
+    valor = leido;
     return 0;
 }
 
@@ -617,25 +638,33 @@ int LeerBDL::LeerReal(std::string_view clave, float& valor) const {
     if (v == npos) {
         return -1;
     }
+    const char* texto = texto_.c_str() + v;
     const char* fin = nullptr;
-    if (plataforma::LeerRealC(texto_.c_str() + v, valor, &fin)) {
-        ComprobarComaDecimal(clave, fin);
+    float leido = 0.0F;
+    const bool numero = plataforma::LeerRealC(texto, leido, &fin) && TerminaValor(fin);
+    if (!ValorNumerico(clave, texto, numero)) {
+        return kNoEsNumero;
     }
+    valor = leido;
     return 0;
 }
 
-// Engine only: "0,5" would read as 0 and the rest be lost, so a scalar whose number is followed
-// by a comma and a digit is fatal. The desktop program keeps the plain reading.
-void LeerBDL::ComprobarComaDecimal(std::string_view clave, const char* fin) const {
-    if (opciones_.variante != VarianteLector::Termadex || fin == nullptr || fin[0] != ',' ||
-        fin[1] < '0' || fin[1] > '9') {
-        return;
+// A number must be the whole of the value's token ("2,5", "3m", "nan", "1e308" and an empty
+// value are not numbers). The engine ends the run on one, naming the object and key: it must
+// never judge a building on a value it made up. The desktop program answers kNoEsNumero and its
+// caller reports it and keeps the default.
+bool LeerBDL::ValorNumerico(std::string_view clave, const char* valor, bool numero) const {
+    if (numero) {
+        return true;
     }
-    const char* inicio = fin;
-    while (inicio > texto_.c_str() && !EsEspacioC(inicio[-1]) && inicio[-1] != '=') {
-        --inicio;
+    if (opciones_.variante != VarianteLector::Termadex) {
+        return false;
     }
-    const char* final = fin + 1;
+    const char* inicio = valor;
+    while (*inicio != '\0' && EsEspacioC(*inicio)) {
+        ++inicio;
+    }
+    const char* final = inicio;
     while (*final != '\0' && !EsEspacioC(*final)) {
         ++final;
     }
@@ -660,8 +689,14 @@ void LeerBDL::ComprobarComaDecimal(std::string_view clave, const char* fin) cons
         objeto.append(cabecera);
         objeto += ", clave ";
     }
-    Fatal(objeto + std::string(nombreClave) + ": el valor " + std::string(inicio, final) +
-          " est\xE1 escrito con coma decimal; los n\xFAmeros se escriben con punto");
+    const std::string_view escrito(inicio, static_cast<std::size_t>(final - inicio));
+    if (escrito.find(',') != std::string_view::npos &&
+        std::any_of(escrito.begin(), escrito.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        Fatal(objeto + std::string(nombreClave) + ": el valor " + std::string(escrito) +
+              " est\xE1 escrito con coma decimal; los n\xFAmeros se escriben con punto");
+    }
+    Fatal(objeto + std::string(nombreClave) + ": el valor \"" + std::string(escrito) +
+          "\" no es un n\xFAmero");
 }
 
 int LeerBDL::LeerTexto(std::string_view clave, std::string& valor) const {

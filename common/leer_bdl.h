@@ -106,9 +106,12 @@ class LeerBDL {
     bool BuscarObjetoEntre(std::string_view palabra, std::string_view otra1, std::string_view otra2,
                            std::string_view nombre, std::size_t& inicio, std::size_t& fin) const;
 
-    // Value readers: 0 when the key is found, -1 when absent (out value untouched). A found key
-    // whose value is not a number leaves the value untouched and still answers 0. In the
-    // engine's build a number written with a decimal comma ("0,5") is a fatal error.
+    // Value readers: 0 when the key is found, -1 when absent (out value untouched). A number is
+    // the whole of the value's token on the key's line; a whole number may be written as an
+    // integral real ("2.0"). A found key whose value is not a number ("abc", "nan", "inf",
+    // "1e308", "2,5", nothing) leaves the value untouched and answers kNoEsNumero; in the
+    // engine's build it is a fatal error naming the object and key.
+    static constexpr int kNoEsNumero = -2;
     int LeerEntero(std::string_view clave, int& valor) const;
     int LeerReal(std::string_view clave, float& valor) const;
     int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
@@ -144,7 +147,8 @@ class LeerBDL {
     bool BuscarInicioObjeto(std::string_view palabra, std::string_view nombre, std::size_t maxDist,
                             std::size_t& inicio, std::size_t& propia) const;
     void Aviso(const std::string& texto, const std::string& titulo) const;
-    void ComprobarComaDecimal(std::string_view clave, const char* fin) const;
+    // True when the value read is a number; otherwise false, or fatal in the engine's build.
+    bool ValorNumerico(std::string_view clave, const char* valor, bool numero) const;
     [[noreturn]] void Fatal(const std::string& mensaje) const;
 
     std::string texto_;

@@ -198,7 +198,8 @@ class ObjetoBase {
 
     // --- BDL value readers -------------------------------------------------------------------
     // The key as the caller writes it, blanks included. Present: the value is stored and the
-    // colour becomes blue. Absent (or no reader): value and colour stay as they were.
+    // colour becomes blue. Absent (or no reader): value and colour stay as they were. A number
+    // key whose value is no number is reported in the error list and counts as absent.
     static void LeerRealBDL(const LeerBDL* lector, std::string_view clave, float& valor,
                             PropiedadColor& color);
     static void LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, int& valor,

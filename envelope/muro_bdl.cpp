@@ -3,6 +3,7 @@
 #include "common/bd_poligonos.h"
 #include "common/leer_bdl.h"
 #include "common/poligono.h"
+#include "common/valores_bdl.h"
 #include "envelope/construcciones_proyecto.h"
 #include "envelope/lineas_bdl.h"
 #include "envelope/muro.h"
@@ -44,9 +45,13 @@ void Muro::LeerClavesComunes(LeerBDL& lector, bool conPasivos) {
     LeerRealBDL(&lector, "Y ", y, colorY);
     LeerRealBDL(&lector, "Z ", z, colorZ);
     LeerRealBDL(&lector, "AZIMUTH ", azimut, colorAzimut);
-    if (lector.LeerReal("TILT ", inclinacion) == 0) {
+    const int inclinacionLeida = lector.LeerReal("TILT ", inclinacion);
+    if (inclinacionLeida == 0) {
         colorInclinacion = kColorAzul;
     } else {
+        if (inclinacionLeida == LeerBDL::kNoEsNumero) {
+            AvisarValorNoNumerico(lector, "TILT ");
+        }
         inclinacion = origen == "TECHO" ? 0.0F : origen == "SUELO" ? 180.0F : 90.0F;
         colorInclinacion = kColorVerde;
     }

@@ -5,6 +5,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/valores_bdl.h"
 #include "envelope/ancho_marco.h"
 #include "envelope/librerias_ventana.h"
 #include "envelope/lineas_bdl.h"
@@ -51,9 +52,15 @@ void Ventana::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(l, "X ", x, colorX);
     LeerRealBDL(l, "Y ", y, colorY);
     LeerRealBDL(l, "SETBACK ", retranqueo, colorRetranqueo);
-    LeerRealBDL(l, "HEIGHT ", altura, colorAltura);
-    // The leading blank keeps LAMAS-WIDTH and FRAME-WIDTH from answering.
-    LeerRealBDL(l, " WIDTH ", anchura, colorAnchura);
+    // An opening has a size: one of zero, below it or beyond the property's maximum is reported
+    // and the default kept. The leading blank keeps LAMAS-WIDTH and FRAME-WIDTH from answering.
+    constexpr RangoBDL kLado{0.0, 999.0, true};
+    if (LeerRealEnRango(lector, "HEIGHT ", altura, kLado) == 0) {
+        colorAltura = kColorAzul;
+    }
+    if (LeerRealEnRango(lector, " WIDTH ", anchura, kLado) == 0) {
+        colorAnchura = kColorAzul;
+    }
     LeerTextoBDL(l, "GAP ", hueco, colorHueco);
     LeerCoeficientes(lector);
     LeerRealBDL(l, "OVERHANG-A ", longOA, colorLongOA);

@@ -1,8 +1,17 @@
 // Reading the space's SPACE block.
 
 #include "common/leer_bdl.h"
+#include "common/valores_bdl.h"
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
+
+namespace {
+
+// A height above zero; a multiplier as the "Repetidor" property takes it.
+constexpr RangoBDL kAltura{0.0, 100.0, true};
+constexpr RangoBDL kMultiplicador{1.0, 1000.0};
+
+}  // namespace
 
 void Espacio::LeerDeBDL(LeerBDL& lector) {
     const LeerBDL* l = &lector;
@@ -27,7 +36,9 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
         nombreBDL = Nombre;
     }
 
-    LeerEnteroBDL(l, "MULTIPLIER ", multiplicador, colorMultiplicador);
+    if (LeerEnteroEnRango(lector, "MULTIPLIER ", multiplicador, kMultiplicador) == 0) {
+        colorMultiplicador = kColorAzul;
+    }
     LeerTextoBDL(l, " TYPE ", tipoEspacio, colorTipoEspacio);
     if (tipoEspacio == "CONDITIONED") {
         tipoEspacio = "Acondicionado";
@@ -61,9 +72,13 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
 
     // Without a value of their own the space lies at the floor's origin and level.
     const auto leerOCero = [&](std::string_view clave, float& valor, PropiedadColor& color) {
-        if (lector.LeerReal(clave, valor) == 0) {
+        const int leido = lector.LeerReal(clave, valor);
+        if (leido == 0) {
             color = kColorAzul;
         } else {
+            if (leido == LeerBDL::kNoEsNumero) {
+                AvisarValorNoNumerico(lector, clave);
+            }
             valor = 0.0F;
             color = kColorVerde;
         }
@@ -73,7 +88,8 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     leerOCero("Z ", z, colorZ);
     LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
 
-    if (lector.LeerReal("HEIGHT ", altura) == 0) {
+    // A height that is no number or not above zero is reported and the floor's is taken.
+    if (LeerRealEnRango(lector, "HEIGHT ", altura, kAltura) == 0) {
         colorAltura = kColorAzul;
     } else {
         if (Planta() != nullptr) {

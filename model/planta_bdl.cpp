@@ -3,12 +3,18 @@
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/mensajes_numerados.h"
+#include "common/valores_bdl.h"
 #include "model/planta.h"
 #include "platform/numeros.h"
 
 namespace {
 
 using plataforma::FormatoC;
+
+constexpr RangoBDL kAltura{0.0, 100.0, true};
+// A floor height of 0 says "as high as its spaces" to the short form.
+constexpr RangoBDL kAlturaPlanta{0.0, 100.0};
+constexpr RangoBDL kMultiplicador{1.0, 100.0};
 
 std::string Real14(float valor) {
     return FormatoC("%14.7g", static_cast<double>(valor));
@@ -30,15 +36,22 @@ void Planta::LeerDeBDL(LeerBDL& lector) {
         colorNombrePoligono = kColorVerde;
     }
 
-    if (lector.LeerReal("SPACE-HEIGHT", alturaEspacios) != 0) {
+    // A space height that cannot be taken is as absent: 0, which the floor's check reports.
+    if (LeerRealEnRango(lector, "SPACE-HEIGHT", alturaEspacios, kAltura) != 0) {
         alturaEspacios = 0.0F;
     }
     colorAlturaEspacios = kColorAzul;
 
     LeerRealBDL(l, "Z ", z, colorZ);
-    LeerRealBDL(l, "FLOOR-HEIGHT ", alturaPlanta, colorAlturaPlanta);
-    LeerRealBDL(l, "SPACE-HEIGHT ", alturaEspacios, colorAlturaEspacios);
-    LeerEnteroBDL(l, "MULTIPLIER ", multiplicador, colorMultiplicador);
+    if (LeerRealEnRango(lector, "FLOOR-HEIGHT ", alturaPlanta, kAlturaPlanta) == 0) {
+        colorAlturaPlanta = kColorAzul;
+    }
+    if (LeerRealEnRango(lector, "SPACE-HEIGHT ", alturaEspacios, kAltura) == 0) {
+        colorAlturaEspacios = kColorAzul;
+    }
+    if (LeerEnteroEnRango(lector, "MULTIPLIER ", multiplicador, kMultiplicador) == 0) {
+        colorMultiplicador = kColorAzul;
+    }
     LeerRealBDL(l, "X ", x, colorX);
     LeerRealBDL(l, "Y ", y, colorY);
     LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);

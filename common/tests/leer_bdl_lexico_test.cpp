@@ -114,9 +114,11 @@ struct CasoReal {
     const char* nombre;
     const char* texto;
     const char* clave;
-    int resultado;
-    float valor;  // what the caller's variable holds afterwards; it starts at -99
+    int resultado;  // kNoEsNumero: a fatal error in the engine
+    float valor;    // what the caller's variable holds afterwards; it starts at -99
 };
+
+constexpr int kNoEsNumero = LeerBDL::kNoEsNumero;
 
 class ValoresReales : public ::testing::TestWithParam<std::tuple<CasoReal, VarianteLector>> {};
 
@@ -124,7 +126,11 @@ TEST_P(ValoresReales, ReadAfterTheFirstOccurrenceOfTheKey) {
     const auto& [caso, variante] = GetParam();
     const auto lector = prueba_bdl::LectorValores(caso.texto, variante);
     float valor = -99.0F;
-    EXPECT_EQ(lector->LeerReal(caso.clave, valor), caso.resultado);
+    if (caso.resultado == kNoEsNumero && variante == VarianteLector::Termadex) {
+        EXPECT_THROW(lector->LeerReal(caso.clave, valor), prueba_bdl::FatalMotor);
+    } else {
+        EXPECT_EQ(lector->LeerReal(caso.clave, valor), caso.resultado);
+    }
     EXPECT_EQ(valor, caso.valor);
 }
 
@@ -144,14 +150,20 @@ const CasoReal kReales[] = {
     {"CommaEndsTheNumber", "X = 7, 5", "X", 0, 7.0F},
     {"StopsAtParenthesis", "X = 3.25) Y", "X", 0, 3.25F},
     {"IntegerText", "X = 12", "X", 0, 12.0F},
-    {"NotANumberIsUntouched", "X = abc", "X", 0, -99.0F},
-    {"QuotedIsNotANumber", "X = \"3\"", "X", 0, -99.0F},
+    {"NotANumberIsUntouched", "X = abc", "X", kNoEsNumero, -99.0F},
+    {"QuotedIsNotANumber", "X = \"3\"", "X", kNoEsNumero, -99.0F},
     // What the C conversion would read as an infinity, NaN or hexadecimal is not a number.
-    {"InfinityIsNotANumber", "X = inf", "X", 0, -99.0F},
-    {"WordStartingLikeInfinity", "X = INFERIOR", "X", 0, -99.0F},
-    {"NanIsNotANumber", "X = nan", "X", 0, -99.0F},
-    {"TooLargeForAFloat", "X = 1e39", "X", 0, -99.0F},
-    {"HexadecimalIsNotANumber", "X = 0x10", "X", 0, -99.0F},
+    {"InfinityIsNotANumber", "X = inf", "X", kNoEsNumero, -99.0F},
+    {"WordStartingLikeInfinity", "X = INFERIOR", "X", kNoEsNumero, -99.0F},
+    {"NanIsNotANumber", "X = nan", "X", kNoEsNumero, -99.0F},
+    {"TooLargeForAFloat", "X = 1e39", "X", kNoEsNumero, -99.0F},
+    {"FarTooLargeForAFloat", "X = 1e308", "X", kNoEsNumero, -99.0F},
+    {"HexadecimalIsNotANumber", "X = 0x10", "X", kNoEsNumero, -99.0F},
+    // A number must be the whole value, not its start.
+    {"DecimalComma", "X = 2,5", "X", kNoEsNumero, -99.0F},
+    {"TrailingLetters", "X = 3m", "X", kNoEsNumero, -99.0F},
+    {"EmptyValueBeforeTheNextKey", "X = \n  Y = 2", "X", kNoEsNumero, -99.0F},
+    {"EmptyValueAtTheEnd", "X = ", "X", kNoEsNumero, -99.0F},
     {"AbsentKey", "Y = 3", "X", -1, -99.0F},
     {"CaseMatters", "height = 3", "HEIGHT", -1, -99.0F},
     {"KeyWithoutEqualsIsAbsent", "X = 1 \n Y", "Y", -1, -99.0F},
@@ -177,22 +189,30 @@ TEST(LeerEntero, ReadsLikePercentD) {
     const CasoEntero casos[] = {
         {"N = 42", 0, 42},
         {"N = -7 \n", 0, -7},
-        {"N = 3.9", 0, 3},
+        {"N = 2.0", 0, 2},
         {"N =\t 12", 0, 12},
-        {"N = x1", 0, -99},
-        {"N = (1)", 0, -99},
+        {"N = 3.9", kNoEsNumero, -99},
+        {"N = x1", kNoEsNumero, -99},
+        {"N = (1)", kNoEsNumero, -99},
+        {"N = 1,5", kNoEsNumero, -99},
+        {"N = nan", kNoEsNumero, -99},
         {"M = 5", -1, -99},
         {"N\n", -1, -99},
         {"N = 2147483647", 0, 2147483647},
-        {"N = 2147483648", 0, -99},
-        {"N = -99999999999", 0, -99},
+        {"N = 2147483648", kNoEsNumero, -99},
+        {"N = -99999999999", kNoEsNumero, -99},
+        {"N = 1e9", 0, 1000000000},
     };
     for (const auto variante : {VarianteLector::Aerovia, VarianteLector::Termadex}) {
         for (const CasoEntero& caso : casos) {
             int valor = -99;
-            EXPECT_EQ(prueba_bdl::LectorValores(caso.texto, variante)->LeerEntero("N", valor),
-                      caso.resultado)
-                << caso.texto;
+            const auto lector = prueba_bdl::LectorValores(caso.texto, variante);
+            if (caso.resultado == kNoEsNumero && variante == VarianteLector::Termadex) {
+                EXPECT_THROW(lector->LeerEntero("N", valor), prueba_bdl::FatalMotor)
+                    << caso.texto;
+            } else {
+                EXPECT_EQ(lector->LeerEntero("N", valor), caso.resultado) << caso.texto;
+            }
             EXPECT_EQ(valor, caso.valor) << caso.texto;
         }
     }
@@ -251,18 +271,18 @@ TEST(LeerTexto, QuotesComeOffWithQuitarComillas) {
     EXPECT_EQ(valor, "Muro de fachada");
 }
 
-// A scalar written with a decimal comma reads as its integer part in the desktop program, as the
-// C library reads it; in the engine it is a fatal error that names the object, the key and the
-// value. Lists, whose entries are separated by commas, are not concerned.
-TEST(ComaDecimal, ScalarIsFatalInTheEngineOnly) {
+// A scalar written with a decimal comma is no number: the desktop program is told so (its caller
+// reports it and keeps the default); in the engine it is a fatal error that names the object,
+// the key and the value. Lists, whose entries are separated by commas, are not concerned.
+TEST(ComaDecimal, ScalarIsNoNumber) {
     const std::string texto = "$\n\"Ventana\" = WINDOW\n   INF-COEF = 50,5\n   N = 3,2\n   ..\n";
     float real = -1.0F;
     int entero = -1;
     const auto aerovia = prueba_bdl::Lector(texto);
-    EXPECT_EQ(aerovia->LeerReal("INF-COEF", real), 0);
-    EXPECT_FLOAT_EQ(real, 50.0F);
-    EXPECT_EQ(aerovia->LeerEntero(" N ", entero), 0);
-    EXPECT_EQ(entero, 3);
+    EXPECT_EQ(aerovia->LeerReal("INF-COEF", real), kNoEsNumero);
+    EXPECT_FLOAT_EQ(real, -1.0F);
+    EXPECT_EQ(aerovia->LeerEntero(" N ", entero), kNoEsNumero);
+    EXPECT_EQ(entero, -1);
 
     const auto motor = prueba_bdl::Lector(texto, VarianteLector::Termadex);
     bool encontrado = false;
@@ -278,6 +298,16 @@ TEST(ComaDecimal, ScalarIsFatalInTheEngineOnly) {
                      "punto");
     }
     EXPECT_THROW(motor->LeerEntero(" N ", entero), prueba_bdl::FatalMotor);
+    try {
+        const auto abc = prueba_bdl::Lector("$\n\"E1\" = SPACE\n   HEIGHT = abc\n   ..\n",
+                                            VarianteLector::Termadex);
+        const auto e1 = LeerBDL::CrearDeObjeto(*abc, "SPACE", "\"E1\"", encontrado);
+        e1->LeerReal("HEIGHT ", real);
+        ADD_FAILURE() << "sin error";
+    } catch (const prueba_bdl::FatalMotor& e) {
+        EXPECT_STREQ(e.what(),
+                     "El objeto \"E1\" = SPACE, clave HEIGHT: el valor \"abc\" no es un n\xFAmero");
+    }
 
     // A point, a comma after a blank and a list all read as before.
     const auto bien = prueba_bdl::Lector("$\n   A = 0.5\n   B = 2 , 3\n   V1 = ( 1,5 )\n",

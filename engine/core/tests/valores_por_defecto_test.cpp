@@ -217,9 +217,10 @@ TEST(ValoresPorDefecto, SinNoHabitablesEsFatal) {
 }
 
 TEST(ValoresPorDefecto, ValorQueNoEsNumeroEsFatal) {
-    EXPECT_EQ("El valor de GROUND-K no es un número en el fichero defectos.inp",
+    // The reader refuses it first, naming the key and the value.
+    EXPECT_EQ("La clave GROUND-K: el valor \"mucho\" no es un n\xFAmero",
               MensajeFatal(kRequeridas + "GROUND-K = mucho\n" + kNoHabitables));
-    EXPECT_EQ("El valor de NFRMUROS no es un número en el fichero defectos.inp",
+    EXPECT_EQ("La clave NFRMUROS: el valor \"muchos\" no es un n\xFAmero",
               MensajeFatal(kRequeridas + "NFRMUROS = muchos\n" + kNoHabitables));
 }
 

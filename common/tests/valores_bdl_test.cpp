@@ -1,0 +1,144 @@
+#include "common/valores_bdl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/leer_bdl.h"
+#include "common/objeto_base.h"
+#include "common/tests/prueba_lista_errores.h"
+
+namespace {
+
+// The block of a space "Cocina" holding one key with the value as written.
+std::unique_ptr<LeerBDL> Bloque(const std::string& clave, const std::string& valor) {
+    const auto proyecto = LeerBDL::CrearDeTexto(
+        "$\n\"Cocina\" = SPACE\n   " + clave + " = " + valor + "\n   AREA = 12\n   ..\n",
+        OpcionesLectorAerovia());
+    bool encontrado = false;
+    auto bloque = LeerBDL::CrearDeObjeto(*proyecto, "SPACE ", "\"Cocina\"", encontrado);
+    EXPECT_TRUE(encontrado);
+    return bloque;
+}
+
+struct CasoNoNumero {
+    const char* nombre;
+    const char* valor;
+    const char* mensaje;
+};
+
+class ValorNoNumerico : public PruebaListaErroresSobre<PruebaModelo>,
+                        public ::testing::WithParamInterface<CasoNoNumero> {};
+
+// Never "found" with a made-up value: value and colour stay the defaults, and the error list
+// names the object and the key.
+TEST_P(ValorNoNumerico, SeAvisaYQuedaElValorPorDefecto) {
+    const CasoNoNumero& c = GetParam();
+    const auto bloque = Bloque("HEIGHT", c.valor);
+    float altura = 3.0F;
+    PropiedadColor color = kColorVerde;
+    ObjetoBase::LeerRealBDL(bloque.get(), "HEIGHT ", altura, color);
+    int entero = 7;
+    PropiedadColor colorEntero = kColorVerde;
+    ObjetoBase::LeerEnteroBDL(bloque.get(), "HEIGHT ", entero, colorEntero);
+
+    EXPECT_EQ(altura, 3.0F);
+    EXPECT_EQ(color, kColorVerde);
+    EXPECT_EQ(entero, 7);
+    EXPECT_EQ(colorEntero, kColorVerde);
+    EXPECT_EQ(MensajesDeLaLista(), std::vector<std::string>{c.mensaje});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, ValorNoNumerico,
+    ::testing::Values(
+        CasoNoNumero{"Nan", "nan",
+                     "\"Cocina\" = SPACE: HEIGHT = nan no es un n\xFAmero; se toma el valor "
+                     "por defecto."},
+        CasoNoNumero{"Letras", "abc",
+                     "\"Cocina\" = SPACE: HEIGHT = abc no es un n\xFAmero; se toma el valor "
+                     "por defecto."},
+        CasoNoNumero{"Infinito", "inf",
+                     "\"Cocina\" = SPACE: HEIGHT = inf no es un n\xFAmero; se toma el valor "
+                     "por defecto."},
+        CasoNoNumero{"Desbordado", "1e308",
+                     "\"Cocina\" = SPACE: HEIGHT = 1e308 no es un n\xFAmero; se toma el valor "
+                     "por defecto."},
+        CasoNoNumero{"ComaDecimal", "2,5",
+                     "\"Cocina\" = SPACE: HEIGHT = 2,5 no es un n\xFAmero; se toma el valor "
+                     "por defecto."},
+        CasoNoNumero{"Vacio", "",
+                     "\"Cocina\" = SPACE: HEIGHT no tiene valor; se toma el valor por "
+                     "defecto."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoRango {
+    const char* nombre;
+    const char* valor;
+    RangoBDL rango;
+    bool admitido;
+};
+
+class ValorEnRango : public PruebaListaErroresSobre<PruebaModelo>,
+                     public ::testing::WithParamInterface<CasoRango> {};
+
+TEST_P(ValorEnRango, FueraDelRangoSeAvisaYNoSeToma) {
+    const CasoRango& c = GetParam();
+    const auto bloque = Bloque("MULTIPLIER", c.valor);
+    float real = -5.0F;
+    int entero = -5;
+    const int r = LeerRealEnRango(*bloque, "MULTIPLIER ", real, c.rango);
+    const int e = LeerEnteroEnRango(*bloque, "MULTIPLIER ", entero, c.rango);
+    if (c.admitido) {
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(e, 0);
+        EXPECT_EQ(real, std::stof(c.valor));
+        EXPECT_EQ(entero, std::stoi(c.valor));
+        EXPECT_TRUE(MensajesDeLaLista().empty());
+    } else {
+        EXPECT_EQ(r, LeerBDL::kNoEsNumero);
+        EXPECT_EQ(e, LeerBDL::kNoEsNumero);
+        EXPECT_EQ(real, -5.0F);
+        EXPECT_EQ(entero, -5);
+        ASSERT_EQ(MensajesDeLaLista().size(), 1U);
+        EXPECT_TRUE(MensajesDeLaLista()[0].starts_with(
+            "\"Cocina\" = SPACE: MULTIPLIER = " + std::string(c.valor) + " est\xE1 fuera de "))
+            << MensajesDeLaLista()[0];
+    }
+}
+
+constexpr RangoBDL kMultiplicador{1, 1000};
+constexpr RangoBDL kAltura{0, 100, true};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ValorEnRango,
+                         ::testing::Values(CasoRango{"Uno", "1", kMultiplicador, true},
+                                           CasoRango{"Mil", "1000", kMultiplicador, true},
+                                           CasoRango{"Cero", "0", kMultiplicador, false},
+                                           CasoRango{"Negativo", "-1", kMultiplicador, false},
+                                           CasoRango{"Enorme", "1000000000", kMultiplicador, false},
+                                           CasoRango{"AlturaCero", "0", kAltura, false},
+                                           CasoRango{"AlturaNegativa", "-3", kAltura, false},
+                                           CasoRango{"AlturaMaxima", "100", kAltura, true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(PruebaListaErrores, UnaClaveAusenteNoSeAvisa) {
+    const auto bloque = Bloque("AREA", "10");
+    float altura = 3.0F;
+    EXPECT_EQ(LeerRealEnRango(*bloque, "HEIGHT ", altura, kAltura), -1);
+    EXPECT_EQ(altura, 3.0F);
+    EXPECT_TRUE(MensajesDeLaLista().empty());
+}
+
+TEST(ObjetoDelBloque, LaCabeceraDelBloqueONada) {
+    const auto proyecto = LeerBDL::CrearDeTexto(
+        "$ proyecto\n\"Sal\xF3n 1\" = SPACE\n   AREA = 12\n   ..\n", OpcionesLectorAerovia());
+    bool encontrado = false;
+    const auto bloque = LeerBDL::CrearDeObjeto(*proyecto, "SPACE ", "\"Sal\xF3n 1\"", encontrado);
+    ASSERT_TRUE(encontrado);
+    EXPECT_EQ(ObjetoDelBloque(*bloque), "\"Sal\xF3n 1\" = SPACE");
+    EXPECT_EQ(ObjetoDelBloque(*proyecto), "");
+}
+
+}  // namespace
