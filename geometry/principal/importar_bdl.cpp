@@ -1,15 +1,21 @@
 #include "geometry/principal/importar_bdl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "common/bd_poligonos.h"
+#include "common/coordenadas.h"
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/lista_textos.h"
+#include "common/poligono.h"
 #include "common/servicios_ui.h"
 #include "envelope/muro.h"
 #include "envelope/muro_cubierta.h"
@@ -17,6 +23,7 @@
 #include "generaldata/datos_generales.h"
 #include "geometry/principal/condicion_por_vivienda.h"
 #include "geometry/principal/estado_ventana_principal.h"
+#include "geometry/principal/importar_bdl_avisos.h"
 #include "geometry/principal/planta_actual.h"
 #include "library/libreria_condiciones.h"
 #include "library/libreria_descripciones.h"
@@ -26,28 +33,63 @@
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/planta.h"
+#include "platform/numeros.h"
 
 namespace {
 
 struct Nivel {
-    std::string_view palabra;  // of the headers
-    std::string_view bloque;   // the keyword text that locates the block
-    int tipo;                  // given to the factory
+    std::string_view palabra;   // of the headers
+    std::string_view bloque;    // the keyword text that locates the block
+    std::string_view busqueda;  // the keyword text that finds its headers
+    int tipo;                   // given to the factory
     bool conVentanas;
+    std::string_view noLeido;  // why a header of it that no element took was not read
 };
 
-constexpr Nivel kPlanta = {"FLOOR", "FLOOR", 1, false};
-constexpr Nivel kEspacio = {"SPACE", "SPACE ", 2, false};
-constexpr Nivel kVentana = {"WINDOW", "WINDOW ", 4, false};
+constexpr std::string_view kFueraDeEspacio =
+    "no est\xE1 dentro de un espacio le\xED"
+    "do";
+
+constexpr Nivel kPlanta = {"FLOOR", "FLOOR", "FLOOR",
+                           1,       false,   "un bloque anterior no se ha podido leer"};
+constexpr Nivel kEspacio = {"SPACE",
+                            "SPACE ",
+                            "SPACE ",
+                            2,
+                            false,
+                            "no est\xE1 dentro de una planta le\xED"
+                            "da"};
+constexpr Nivel kVentana = {"WINDOW",
+                            "WINDOW ",
+                            "WINDOW ",
+                            4,
+                            false,
+                            "no est\xE1 en el alcance de un muro le\xED"
+                            "do"};
 
 // The enclosures of a space, in the order they are read.
 constexpr Nivel kCerramientos[] = {
-    {"EXTERIOR-WALL", "EXTERIOR-WALL ", 3, true},
-    {"TROMBE-WALL", "TROMBE-WALL ", 41, true},
-    {"INTERIOR-WALL", "INTERIOR-WALL ", 5, true},
-    {"UNDERGROUND-WALL", "UNDERGROUND-WALL ", 6, false},
-    {"ROOF", "ROOF ", 8, true},
+    {"EXTERIOR-WALL", "EXTERIOR-WALL ", "EXTERIOR-WALL", 3, true, kFueraDeEspacio},
+    {"TROMBE-WALL", "TROMBE-WALL ", "TROMBE-WALL", 41, true, kFueraDeEspacio},
+    {"INTERIOR-WALL", "INTERIOR-WALL ", "INTERIOR-WALL", 5, true, kFueraDeEspacio},
+    {"UNDERGROUND-WALL", "UNDERGROUND-WALL ", "UNDERGROUND-WALL", 6, false, kFueraDeEspacio},
+    {"ROOF", "ROOF ", "ROOF", 8, true, kFueraDeEspacio},
 };
+
+// The kind code of a header keyword, for the prefix of the error list's lines.
+int TipoDePalabra(std::string_view palabra) {
+    for (const Nivel* nivel : {&kPlanta, &kEspacio, &kVentana}) {
+        if (nivel->palabra == palabra) {
+            return nivel->tipo;
+        }
+    }
+    for (const Nivel& nivel : kCerramientos) {
+        if (nivel.palabra == palabra) {
+            return nivel.tipo;
+        }
+    }
+    return -1;
+}
 
 void ProcesarMensajes() {
     ServiciosActuales().ProcesarMensajesPendientes();
@@ -81,6 +123,26 @@ void CalcularGeometria(ObjetoBase& elemento) {
     }
 }
 
+// A window is placed along its wall's first side: one wider than that side is reported.
+void ComprobarAnchura(const ObjetoBase& muro, const ObjetoBase& ventana) {
+    const Coordenadas* puntos = muro.ObtenerCoordenadas();
+    if (puntos == nullptr || puntos->NumeroPuntos() < 2) {
+        return;
+    }
+    const double largo = std::hypot(puntos->X(1) - puntos->X(0), puntos->Y(1) - puntos->Y(0),
+                                    puntos->Z(1) - puntos->Z(0));
+    float anchura = 0.0F;
+    ventana.ObtenerReal("Anchura", anchura);
+    constexpr double kHolgura = 1e-3;  // metres
+    if (anchura > largo + kHolgura) {
+        FicheroLog::Instancia().AnadirError(
+            kVentana.tipo, ventana.ObtenerNombre() + ": su anchura (" +
+                               plataforma::FormatoC("%g", static_cast<double>(anchura)) +
+                               ") es mayor que la del muro " + muro.ObtenerNombre() + " (" +
+                               plataforma::FormatoC("%g", largo) + ").");
+    }
+}
+
 enum class Lectura { Leido, Saltado, SinBloque };
 
 class Importacion {
@@ -102,6 +164,19 @@ class Importacion {
                       std::size_t finEspacio);
     void LlenarSelectorPlantas();
 
+    // Damaged headers, each reported; the ranges of the elements before them end there, so that
+    // what follows one is never given to the element before it.
+    void BuscarDanos();
+    std::size_t HastaDano(std::size_t fin, std::size_t desde, NivelCabecera nivel) const;
+    bool EnLineaDanada(std::size_t posicion) const;
+    // Headers that no read element took in: their parent was not read, or (windows) no wall's
+    // range holds them.
+    void AvisarNoLeidos();
+    // A LONG-NAME that repeats the name of another space of its floor is made unique.
+    void NombreUnico(Planta& planta, ObjetoBase& espacio);
+    void ComprobarContorno(ObjetoBase& espacio);
+    int Linea(std::size_t posicion) const { return lineas_ ? lineas_->Linea(posicion) : 0; }
+
     // Creates the element under its parent and lets it read its block and draw itself.
     Lectura LeerElemento(ObjetoBase& padre, const Nivel& nivel, const std::string& nombre,
                          ObjetoBase*& elemento);
@@ -116,6 +191,10 @@ class Importacion {
     LeerBDL& lector_;
     // Names read so far, per keyword, as the file writes them.
     std::map<std::string, std::set<std::string>, std::less<>> leidos_;
+    std::vector<CabeceraDanada> danadas_;
+    std::unique_ptr<LineasDelTexto> lineas_;
+    // Keyword positions of the headers taken (read or reported).
+    std::unordered_set<std::size_t> tomadas_;
 };
 
 void Importacion::Ejecutar() {
@@ -131,7 +210,9 @@ void Importacion::Ejecutar() {
     ProcesarMensajes();
     LeerEdificio();
     ProcesarMensajes();
+    BuscarDanos();
     LeerPlantas();
+    AvisarNoLeidos();
     ProcesarMensajes();
     LlenarSelectorPlantas();
     ProcesarMensajes();
@@ -225,6 +306,10 @@ void Importacion::LeerCabeceras(ObjetoBase& padre, const Nivel& nivel, std::stri
             return;
         }
         const std::size_t cursor = lector_.ObtenerCursor();
+        tomadas_.insert(cursor - 1);
+        if (EnLineaDanada(cursor - 1)) {
+            continue;  // reported with the damaged headers
+        }
         ObjetoBase* elemento = nullptr;
         const Lectura lectura = LeerElemento(padre, nivel, nombre, elemento);
         if (lectura == Lectura::SinBloque) {
@@ -253,14 +338,18 @@ void Importacion::LeerEspacios(Planta& planta, const std::string& nombrePlanta) 
     if (!lector_.BuscarObjeto(kPlanta.palabra, nombrePlanta, inicio, fin)) {
         return;
     }
+    fin = HastaDano(fin, inicio, NivelCabecera::Planta);
     const int n = lector_.ContarObjetosHasta(inicio, fin, "SPACE ");
     lector_.PonerCursor(inicio);
     LeerCabeceras(planta, kEspacio, "SPACE ", n,
                   [this, &planta](ObjetoBase& espacio, const std::string& nombre) {
+                      NombreUnico(planta, espacio);
+                      ComprobarContorno(espacio);
                       ProcesarMensajes();
                       std::size_t inicioEspacio = 0;
                       std::size_t finEspacio = LeerBDL::npos;
                       if (lector_.BuscarObjeto("SPACE ", nombre, inicioEspacio, finEspacio)) {
+                          finEspacio = HastaDano(finEspacio, inicioEspacio, NivelCabecera::Espacio);
                           LeerCerramientos(static_cast<Espacio&>(espacio), planta, nombre,
                                            inicioEspacio, finEspacio);
                       }
@@ -294,10 +383,123 @@ void Importacion::LeerVentanas(ObjetoBase& cerramiento, std::string_view palabra
         return;
     }
     // A space's range that runs to the end of the text leaves the enclosure's own end.
-    const std::size_t limite = finEspacio == LeerBDL::npos ? fin : std::min(fin, finEspacio);
+    const std::size_t limite =
+        HastaDano(finEspacio == LeerBDL::npos ? fin : std::min(fin, finEspacio), inicio,
+                  NivelCabecera::Cerramiento);
     const int n = lector_.ContarObjetosHasta(inicio, limite, kVentana.palabra);
     lector_.PonerCursor(inicio);
-    LeerCabeceras(cerramiento, kVentana, "WINDOW ", n, [](ObjetoBase&, const std::string&) {});
+    LeerCabeceras(cerramiento, kVentana, "WINDOW ", n,
+                  [&cerramiento](ObjetoBase& ventana, const std::string&) {
+                      ComprobarAnchura(cerramiento, ventana);
+                  });
+}
+
+void Importacion::BuscarDanos() {
+    const std::string* texto = lector_.Contenido();
+    if (texto == nullptr) {
+        return;
+    }
+    lineas_ = std::make_unique<LineasDelTexto>(*texto);
+    danadas_ = BuscarCabecerasDanadas(*texto);
+    for (const CabeceraDanada& d : danadas_) {
+        FicheroLog::Instancia().AnadirError(TipoDePalabra(d.palabra),
+                                            "L\xEDnea " + std::to_string(Linea(d.posicion)) + ": " +
+                                                d.linea + " no es una cabecera de " + d.palabra +
+                                                "; ni el elemento ni lo que contiene se leen.");
+    }
+    if (const auto cabecera = BloqueSinCerrar(*texto)) {
+        FicheroLog::Instancia().AnadirError(
+            -1, "El fichero termina dentro del bloque " + *cabecera +
+                    ", que no tiene \"..\": est\xE1 cortado y el edificio puede estar incompleto.");
+    }
+}
+
+std::size_t Importacion::HastaDano(std::size_t fin, std::size_t desde, NivelCabecera nivel) const {
+    return std::min(fin, SiguienteCabeceraDanada(danadas_, desde, nivel));
+}
+
+bool Importacion::EnLineaDanada(std::size_t posicion) const {
+    auto d =
+        std::upper_bound(danadas_.begin(), danadas_.end(), posicion,
+                         [](std::size_t p, const CabeceraDanada& c) { return p < c.posicion; });
+    if (d == danadas_.begin()) {
+        return false;
+    }
+    --d;
+    return posicion < d->posicion + d->linea.size();
+}
+
+void Importacion::AvisarNoLeidos() {
+    std::vector<const Nivel*> niveles = {&kPlanta, &kEspacio};
+    for (const Nivel& nivel : kCerramientos) {
+        niveles.push_back(&nivel);
+    }
+    niveles.push_back(&kVentana);
+    for (const Nivel* nivel : niveles) {
+        const int n = lector_.ContarClave(nivel->busqueda);
+        lector_.Rebobinar();
+        for (int i = 0; i < n; ++i) {
+            std::string nombre;
+            if (!lector_.SiguienteNombreObjeto(nivel->busqueda, nombre)) {
+                break;
+            }
+            const std::size_t posicion = lector_.ObtenerCursor() - 1;
+            if (tomadas_.count(posicion) != 0 || EnLineaDanada(posicion)) {
+                continue;
+            }
+            FicheroLog::Instancia().AnadirError(
+                nivel->tipo, "L\xEDnea " + std::to_string(Linea(posicion)) + ": " +
+                                 Cabecera(nombre, nivel->palabra) +
+                                 " no se lee: " + std::string(nivel->noLeido) + ".");
+        }
+    }
+}
+
+void Importacion::NombreUnico(Planta& planta, ObjetoBase& espacio) {
+    const auto repetido = [&planta, &espacio](const std::string& nombre) {
+        if (planta.ObtenerNombre() == nombre) {
+            return false;  // a space named like its floor is another matter
+        }
+        for (int i = 0; i < planta.NumeroHijos(); ++i) {
+            const ObjetoBase* otro = planta.ObtenerHijo(i);
+            if (otro != &espacio && otro->ObtenerNombre() == nombre) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string nombre = espacio.ObtenerNombre();
+    if (!repetido(nombre)) {
+        return;
+    }
+    std::string nuevo = Contenedor::NombrePorDefecto(nombre, kEspacio.tipo);
+    while (repetido(nuevo) || nuevo == planta.ObtenerNombre()) {
+        nuevo = Contenedor::NombrePorDefecto(nombre, kEspacio.tipo);
+    }
+    espacio.PonerTexto("Nombre", nuevo);
+    FicheroLog::Instancia().AnadirError(
+        kEspacio.tipo, nombre + ": el nombre (LONG-NAME) se repite en la planta " +
+                           planta.ObtenerNombre() + "; este espacio pasa a llamarse " + nuevo +
+                           ".");
+}
+
+void Importacion::ComprobarContorno(ObjetoBase& espacio) {
+    std::string nombrePoligono;
+    espacio.ObtenerTexto("Poligono", nombrePoligono);
+    const auto* poligono =
+        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
+    if (poligono == nullptr) {
+        return;  // the space's geometry reports a missing outline
+    }
+    std::vector<VerticePlano> vertices;
+    for (int i = 0; i < poligono->NumeroVertices(); ++i) {
+        vertices.push_back({poligono->XVertice(i), poligono->YVertice(i)});
+    }
+    if (const auto defecto = DefectoDeContorno(vertices)) {
+        FicheroLog::Instancia().AnadirError(
+            kEspacio.tipo, espacio.ObtenerNombre() + ": su contorno " + nombrePoligono + " " +
+                               *defecto + "; la generaci\xF3n de cerramientos no puede usarlo.");
+    }
 }
 
 void Importacion::LlenarSelectorPlantas() {

@@ -6,11 +6,17 @@
 // position of the headers in the text: a floor holds the spaces up to the next floor, a space the
 // enclosures up to the next space, an enclosure the windows up to the next wall or roof.
 //
-// What cannot be read goes to the error list, one line per block, naming its name and keyword:
-// a block that cannot be cut out (the rest of that kind at that level is not read either), a
-// kind the program has no class for (TROMBE-WALL), and a second block of a name already read
-// (skipped with what it holds). The user interface repaints between blocks, never between the
-// windows of one enclosure.
+// Nothing is lost in silence: the error list gets one line for each block that cannot be cut out
+// (the rest of that kind at that level is not read either), of a kind the program has no class
+// for (TROMBE-WALL), or a second block of a name already read (skipped with what it holds); for
+// each line that looks like an element's header and is not one (its element and what follows it
+// up to the next sound header of its level are not read, never given to the element before);
+// for each header that no read element takes in (its parent was not read, a window outside every
+// wall's range), with its line; for a text that ends inside a block; for a space whose LONG-NAME
+// repeats another space's name on its floor (renamed to a free name) or whose outline encloses
+// no surface; for a window wider than its wall; and, through the blocks' readers, for each value
+// that is no number or lies out of its range. The list is written once, at the end. The user
+// interface repaints between blocks, never between the windows of one enclosure.
 
 class LeerBDL;
 struct EstadoVentanaPrincipal;

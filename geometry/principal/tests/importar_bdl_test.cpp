@@ -86,7 +86,9 @@ const CasoAnidamiento kCasosAnidamiento[] = {
     {"WindowBeforeTheFirstWallOfASpaceBelongsToNone",
      P("P1") + E("E1") + W("W1") + E("E2") + V("V1") + W("W2"),
      "P1{E1{W1} E2{W2}}",
-     {}},
+     {"VENTANA: L\xEDnea 20: \"V1\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
     {"SpaceRangeEndsAtTheNextSpaceNotAtTheNextFloor",
      P("P1") + E("E1") + W("W1") + P("P2") + W("W9") + E("E2"),
      "P1{E1{W1 W9}} P2{E2}",
@@ -94,20 +96,90 @@ const CasoAnidamiento kCasosAnidamiento[] = {
     {"FloorWithoutClosingDots",
      P("P1") + E("E1") + W("W1") + SinCierre("P2", "FLOOR"),
      "P1{E1{W1}} P2",
-     {"PLANTA: No se puede leer el bloque \"P2\" = FLOOR"}},
+     {"El fichero termina dentro del bloque \"P2\" = FLOOR, que no tiene \"..\": est\xE1 cortado "
+      "y el edificio puede estar incompleto.",
+      "PLANTA: No se puede leer el bloque \"P2\" = FLOOR"}},
     {"SpaceWithoutClosingDots",
      P("P1") + E("E1") + W("W1") + SinCierre("E2", "SPACE"),
      "P1{E1{W1} E2}",
-     {"ESPACIO: No se puede leer el bloque \"E2\" = SPACE"}},
+     {"El fichero termina dentro del bloque \"E2\" = SPACE, que no tiene \"..\": est\xE1 cortado "
+      "y el edificio puede estar incompleto.",
+      "ESPACIO: No se puede leer el bloque \"E2\" = SPACE"}},
     {"TwoFloorsNamedAlike",
      P("P1") + E("E1") + P("P1") + E("E2") + P("P3") + E("E3"),
      "P1{E1} P3{E3}",
-     {"PLANTA: Bloque repetido, no se lee: \"P1\" = FLOOR"}},
+     {"ESPACIO: L\xEDnea 18: \"E2\" = SPACE no se lee: no est\xE1 dentro de una planta le\xED"
+      "da.",
+      "PLANTA: Bloque repetido, no se lee: \"P1\" = FLOOR"}},
     {"TwoWallsNamedAlikeInTwoSpaces",
      P("P1") + E("E1") + W("W1") + V("V1") + E("E2") + W("W1") + V("V2"),
      "P1{E1{W1(V1)} E2}",
-     {"MURO EXTERIOR: Bloque repetido, no se lee: \"W1\" = EXTERIOR-WALL"}},
-    {"NoFloor", E("E1") + W("W1") + V("V1"), "", {}},
+     {"MURO EXTERIOR: Bloque repetido, no se lee: \"W1\" = EXTERIOR-WALL",
+      "VENTANA: L\xEDnea 29: \"V2\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    {"NoFloor",
+     E("E1") + W("W1") + V("V1"),
+     "",
+     {"ESPACIO: L\xEDnea 7: \"E1\" = SPACE no se lee: no est\xE1 dentro de una planta le\xED"
+      "da.",
+      "MURO EXTERIOR: L\xEDnea 10: \"W1\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do.",
+      "VENTANA: L\xEDnea 13: \"V1\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    // A damaged header: neither its element nor what follows it is read, and what follows is
+    // never given to the element before it.
+    {"SpaceHeaderInLowerCase",
+     P("P1") + E("E1") + W("W1") + Bloque("E2", "space", "POLYGON = \"Pol\"") + W("W2") + V("V2"),
+     "P1{E1{W1}}",
+     {"ESPACIO: L\xEDnea 17: \"E2\" = space no es una cabecera de SPACE; ni el elemento ni lo que "
+      "contiene se leen.",
+      "MURO EXTERIOR: L\xEDnea 20: \"W2\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do.",
+      "VENTANA: L\xEDnea 23: \"V2\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    {"SpaceHeaderWithoutQuotes",
+     P("P1") + E("E1") + W("W1") + "E2 = SPACE\n   POLYGON = \"Pol\"\n   ..\n" + W("W2"),
+     "P1{E1{W1}}",
+     {"ESPACIO: L\xEDnea 17: E2 = SPACE no es una cabecera de SPACE; ni el elemento ni lo que "
+      "contiene se leen.",
+      "MURO EXTERIOR: L\xEDnea 20: \"W2\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do."}},
+    {"FloorHeaderMisspelt",
+     P("P1") + E("E1") + Bloque("P2", "FLOR", "POLYGON = \"Pol\"") + E("E2") + W("W2"),
+     "P1{E1}",
+     {"ESPACIO: L\xEDnea 17: \"E2\" = SPACE no se lee: no est\xE1 dentro de una planta le\xED"
+      "da.",
+      "MURO EXTERIOR: L\xEDnea 20: \"W2\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do.",
+      "PLANTA: L\xEDnea 14: \"P2\" = FLOR no es una cabecera de FLOOR; ni el elemento ni lo que "
+      "contiene se leen."}},
+    {"WallHeaderMisspeltKeepsItsWindowsFromTheWallBefore",
+     P("P1") + E("E1") + W("W1") + V("V1") + Bloque("W2", "EXTERIOR-WAL", "LOCATION = SPACE-V2") +
+         V("V2"),
+     "P1{E1{W1(V1)}}",
+     {"MURO EXTERIOR: L\xEDnea 23: \"W2\" = EXTERIOR-WAL no es una cabecera de EXTERIOR-WALL; ni "
+      "el elemento ni lo que contiene se leen.",
+      "VENTANA: L\xEDnea 26: \"V2\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    {"WindowWiderThanItsWall",
+     P("P1") + E("E1") + W("W1") +
+         Bloque("V1", "WINDOW", "X = 0\n Y = 0.5\n WIDTH = 5\n HEIGHT = 1"),
+     "P1{E1{W1(V1)}}",
+     {"VENTANA: V1: su anchura (5) es mayor que la del muro W1 (4)."}},
+    {"LongNameRepeatedOnItsFloorIsMadeUnique",
+     P("P1") + Bloque("E1", "SPACE", "POLYGON = \"Pol\"\n LONG-NAME = \"Cocina\"") +
+         Bloque("E2", "SPACE", "POLYGON = \"Pol\"\n LONG-NAME = \"Cocina\"") + W("W2"),
+     "P1{Cocina Cocina01{W2}}",
+     {"ESPACIO: Cocina: el nombre (LONG-NAME) se repite en la planta P1; este espacio pasa a "
+      "llamarse Cocina01."}},
     {"TrombeWallIsReportedAndItsWindowGoesToTheWallBefore",
      P("P1") + E("E1") + W("W1") + T("T1") + V("V1"),
      "P1{E1{W1(V1)}}",
@@ -166,6 +238,89 @@ TEST_F(Importacion, WithoutFloorsTheSelectorIsEmptiedAndNothingIsShown) {
     for (const auto& llamada : escena_.Llamadas()) {
         EXPECT_NE(llamada.operacion, OperacionEscena::OcultarTodos);
     }
+}
+
+// A value that is no number, or out of its range, is reported naming object and key, and the
+// documented default applies: a space's height falls back to its floor's.
+struct CasoNumero {
+    const char* nombre;
+    const char* altura;  // the space's HEIGHT as written
+    const char* multiplicador;
+    float alturaLeida;
+    int multiplicadorLeido;
+    std::vector<std::string> errores;
+};
+
+class NumerosDelEspacio : public PruebaImportacionCon<CasoNumero> {};
+
+TEST_P(NumerosDelEspacio, MalosSeAvisanYQuedaElDefecto) {
+    const CasoNumero& c = GetParam();
+    Importar(kPoligono + Bloque("P1", "FLOOR", "POLYGON = \"Pol\"\n SPACE-HEIGHT = 2.7") +
+             Bloque("E1", "SPACE",
+                    "POLYGON = \"Pol\"\n HEIGHT = " + std::string(c.altura) +
+                        "\n MULTIPLIER = " + c.multiplicador));
+    ObjetoBase* espacio = ElEdificio().ObtenerHijo(0)->ObtenerHijo(0);
+    float altura = -1.0F;
+    espacio->ObtenerReal("Altura", altura);
+    int multiplicador = -1;
+    espacio->ObtenerEntero("Repetidor", multiplicador);
+    EXPECT_FLOAT_EQ(altura, c.alturaLeida);
+    EXPECT_EQ(multiplicador, c.multiplicadorLeido);
+    EXPECT_EQ(MensajesDeLaLista(), c.errores);
+}
+
+const CasoNumero kCasosNumero[] = {
+    {"Buenos", "3.1", "2", 3.1F, 2, {}},
+    {"Nan",
+     "nan",
+     "1",
+     2.7F,
+     1,
+     {"\"E1\" = SPACE: HEIGHT = nan no es un n\xFAmero; se toma el valor por defecto."}},
+    {"ComaDecimal",
+     "2,5",
+     "1",
+     2.7F,
+     1,
+     {"\"E1\" = SPACE: HEIGHT = 2,5 no es un n\xFAmero; se toma el valor por defecto."}},
+    {"AlturaCero",
+     "0",
+     "1",
+     2.7F,
+     1,
+     {"\"E1\" = SPACE: HEIGHT = 0 est\xE1 fuera de (0, 100]; se toma el valor por defecto."}},
+    {"MultiplicadorNegativo",
+     "3",
+     "-1",
+     3.0F,
+     1,
+     {"\"E1\" = SPACE: MULTIPLIER = -1 est\xE1 fuera de [1, 1000]; se toma el valor por "
+      "defecto."}},
+    {"MultiplicadorEnorme",
+     "3",
+     "1e9",
+     3.0F,
+     1,
+     {"\"E1\" = SPACE: MULTIPLIER = 1e9 est\xE1 fuera de [1, 1000]; se toma el valor por "
+      "defecto."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, NumerosDelEspacio, ::testing::ValuesIn(kCasosNumero),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Importacion, AnOutlineThatEnclosesNoSurfaceIsReported) {
+    Importar(
+        kPoligono + Bloque("Raya", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 4, 0 )") +
+        Bloque("Lazo", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 4, 4 )\n V3 = ( 4, 0 )\n V4 = ( 0, 2 )") +
+        P("P1") + Bloque("E1", "SPACE", "POLYGON = \"Raya\"") +
+        Bloque("E2", "SPACE", "POLYGON = \"Lazo\"") + E("E3"));
+    EXPECT_EQ(Estructura(ElEdificio()), "P1{E1 E2 E3}");
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "ESPACIO: E1: su contorno Raya tiene menos de tres v\xE9rtices; la generaci\xF3n "
+                  "de cerramientos no puede usarlo.",
+                  "ESPACIO: E2: su contorno Lazo se corta a s\xED mismo (lados 1 y 3); la "
+                  "generaci\xF3n de cerramientos no puede usarlo."}));
 }
 
 TEST_F(Importacion, ReadsTheFirstDefaultsBlock) {

@@ -44,7 +44,11 @@ TEST_F(Muestra, ImportsTheExpectedCountsPerLevelAndKind) {
               (std::map<int, int>{{1, 2}, {2, 5}, {3, 4}, {4, 7}, {5, 12}, {6, 2}, {8, 2}}));
     EXPECT_EQ(MensajesDeLaLista(),
               (std::vector<std::string>{
-                  "Bloque no admitido, no se lee: \"Muro-Trombe-Dormitorios\" = TROMBE-WALL"}));
+                  "Bloque no admitido, no se lee: \"Muro-Trombe-Dormitorios\" = TROMBE-WALL",
+                  // The Trombe wall's window: no wall's range holds it, and it is said.
+                  "VENTANA: L\xEDnea 771: \"Ventana-Trombe\" = WINDOW no se lee: no est\xE1 en el "
+                  "alcance de un muro le\xED"
+                  "do."}));
 }
 
 TEST_F(Muestra, TheDoorAfterTheSlabBelongsToTheFacadeBeforeIt) {

@@ -1,0 +1,219 @@
+#include "geometry/principal/importar_bdl_avisos.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Palabra {
+    std::string_view texto;
+    NivelCabecera nivel;
+};
+
+constexpr Palabra kPalabras[] = {
+    {"FLOOR", NivelCabecera::Planta},
+    {"SPACE", NivelCabecera::Espacio},
+    {"EXTERIOR-WALL", NivelCabecera::Cerramiento},
+    {"TROMBE-WALL", NivelCabecera::Cerramiento},
+    {"INTERIOR-WALL", NivelCabecera::Cerramiento},
+    {"UNDERGROUND-WALL", NivelCabecera::Cerramiento},
+    {"ROOF", NivelCabecera::Cerramiento},
+    {"WINDOW", NivelCabecera::Ventana},
+};
+
+bool EsBlanco(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Recortar(std::string_view t) {
+    while (!t.empty() && EsBlanco(t.front())) {
+        t.remove_prefix(1);
+    }
+    while (!t.empty() && EsBlanco(t.back())) {
+        t.remove_suffix(1);
+    }
+    return t;
+}
+
+char Mayuscula(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+// At most one letter wrong, missing or extra, letter case aside.
+bool CasiIgual(std::string_view a, std::string_view b) {
+    if (a.size() > b.size()) {
+        std::swap(a, b);
+    }
+    if (b.size() - a.size() > 1) {
+        return false;
+    }
+    std::size_t i = 0;
+    while (i < a.size() && Mayuscula(a[i]) == Mayuscula(b[i])) {
+        ++i;
+    }
+    const auto restoIgual = [](std::string_view x, std::string_view y) {
+        return std::equal(x.begin(), x.end(), y.begin(), y.end(),
+                          [](char p, char q) { return Mayuscula(p) == Mayuscula(q); });
+    };
+    if (a.size() == b.size()) {
+        return i == a.size() || restoIgual(a.substr(i + 1), b.substr(i + 1));
+    }
+    return restoIgual(a.substr(i), b.substr(i + 1));
+}
+
+bool TieneControl(std::string_view t) {
+    return std::any_of(t.begin(), t.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; });
+}
+
+// A header as the import reads it: a quoted name, " = ", the keyword, nothing else.
+bool EsCabecera(std::string_view linea, std::string_view izquierda, std::string_view palabra) {
+    return izquierda.size() >= 2 && izquierda.front() == '"' && izquierda.back() == '"' &&
+           izquierda.find('"', 1) == izquierda.size() - 1 &&
+           linea.size() == izquierda.size() + 3 + palabra.size() &&
+           linea.substr(izquierda.size(), 3) == " = " && !TieneControl(linea);
+}
+
+template <typename Accion>
+void PorLineas(std::string_view texto, Accion accion) {
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        std::size_t fin = texto.find_first_of("\r\n", inicio);
+        if (fin == std::string_view::npos) {
+            fin = texto.size();
+        }
+        accion(inicio, texto.substr(inicio, fin - inicio));
+        inicio = fin + 1;
+    }
+}
+
+double Cruz(const VerticePlano& o, const VerticePlano& a, const VerticePlano& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+int Signo(double v, double tolerancia) {
+    return v > tolerancia ? 1 : v < -tolerancia ? -1 : 0;
+}
+
+}  // namespace
+
+std::vector<CabeceraDanada> BuscarCabecerasDanadas(std::string_view texto) {
+    std::vector<CabeceraDanada> danadas;
+    PorLineas(texto, [&](std::size_t inicio, std::string_view bruta) {
+        const std::string_view linea = Recortar(bruta);
+        const std::size_t igual = linea.rfind('=');
+        if (igual == std::string_view::npos || linea.empty() || linea.front() == '$') {
+            return;
+        }
+        const std::string_view derecha = Recortar(linea.substr(igual + 1));
+        const std::string_view palabra = derecha.substr(0, derecha.find_first_of(" \t"));
+        const auto* p = std::find_if(std::begin(kPalabras), std::end(kPalabras),
+                                     [&](const Palabra& k) { return CasiIgual(palabra, k.texto); });
+        if (p == std::end(kPalabras)) {
+            return;
+        }
+        const std::string_view izquierda = Recortar(linea.substr(0, igual));
+        if (palabra == p->texto && derecha == palabra && EsCabecera(linea, izquierda, palabra)) {
+            return;
+        }
+        danadas.push_back({inicio + static_cast<std::size_t>(linea.data() - bruta.data()), p->nivel,
+                           std::string(p->texto), std::string(linea)});
+    });
+    return danadas;
+}
+
+std::size_t SiguienteCabeceraDanada(const std::vector<CabeceraDanada>& danadas, std::size_t desde,
+                                    NivelCabecera nivel) {
+    auto d =
+        std::upper_bound(danadas.begin(), danadas.end(), desde,
+                         [](std::size_t p, const CabeceraDanada& c) { return p < c.posicion; });
+    for (; d != danadas.end(); ++d) {
+        if (d->nivel <= nivel) {
+            return d->posicion;
+        }
+    }
+    return std::string_view::npos;
+}
+
+LineasDelTexto::LineasDelTexto(std::string_view texto) {
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] == '\n') {
+            inicios_.push_back(i + 1);
+        } else if (texto[i] == '\r') {
+            // The reader puts blanks between the two characters of a CR LF.
+            const std::size_t siguiente = texto.find_first_not_of(' ', i + 1);
+            if (siguiente == std::string_view::npos || texto[siguiente] != '\n') {
+                inicios_.push_back(i + 1);
+            }
+        }
+    }
+}
+
+int LineasDelTexto::Linea(std::size_t posicion) const {
+    return 1 + static_cast<int>(std::upper_bound(inicios_.begin(), inicios_.end(), posicion) -
+                                inicios_.begin());
+}
+
+std::optional<std::string> BloqueSinCerrar(std::string_view texto) {
+    const std::size_t cierre = texto.rfind("..");
+    std::optional<std::string> cabecera;
+    PorLineas(texto.substr(cierre == std::string_view::npos ? 0 : cierre + 2),
+              [&](std::size_t, std::string_view bruta) {
+                  const std::string_view linea = Recortar(bruta);
+                  if (!cabecera && linea.size() > 4 && linea.front() == '"' &&
+                      linea.find("\" = ") != std::string_view::npos) {
+                      cabecera = std::string(linea);
+                  }
+              });
+    return cabecera;
+}
+
+std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& vertices) {
+    if (vertices.size() < 3) {
+        return "tiene menos de tres v\xE9rtices";
+    }
+    // Relative to the first vertex: site coordinates (northings near 4.5e6 m) keep their
+    // precision.
+    std::vector<VerticePlano> v;
+    v.reserve(vertices.size());
+    double extension = 0.0;
+    for (const VerticePlano& p : vertices) {
+        v.push_back({p.x - vertices[0].x, p.y - vertices[0].y});
+        extension = std::max({extension, std::abs(v.back().x), std::abs(v.back().y)});
+    }
+    const double tolerancia = 1e-9 * std::max(extension * extension, 1e-12);
+    double area = 0.0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+        const VerticePlano& a = v[i];
+        const VerticePlano& b = v[(i + 1) % v.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    bool alineados = true;
+    for (std::size_t i = 2; i < v.size() && alineados; ++i) {
+        alineados = Signo(Cruz(v[0], v[1], v[i]), tolerancia) == 0;
+    }
+    if (alineados || std::abs(area) <= tolerancia) {
+        return "no encierra superficie: sus v\xE9rtices est\xE1n alineados";
+    }
+    const std::size_t n = v.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const VerticePlano& a = v[i];
+        const VerticePlano& b = v[(i + 1) % n];
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1) {
+                continue;  // the closing side meets the first one at vertex 0
+            }
+            const VerticePlano& c = v[j];
+            const VerticePlano& d = v[(j + 1) % n];
+            const int s1 = Signo(Cruz(a, b, c), tolerancia);
+            const int s2 = Signo(Cruz(a, b, d), tolerancia);
+            const int s3 = Signo(Cruz(c, d, a), tolerancia);
+            const int s4 = Signo(Cruz(c, d, b), tolerancia);
+            if (s1 * s2 < 0 && s3 * s4 < 0) {
+                return "se corta a s\xED mismo (lados " + std::to_string(i + 1) + " y " +
+                       std::to_string(j + 1) + ")";
+            }
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,142 @@
+// What the import finds wrong in the text itself: damaged headers, a text cut inside a block,
+// line numbers and outlines that enclose no surface.
+
+#include "geometry/principal/importar_bdl_avisos.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct CasoCabecera {
+    const char* nombre;
+    std::string linea;
+    bool danada;
+    NivelCabecera nivel;
+};
+
+class Cabecera : public ::testing::TestWithParam<CasoCabecera> {};
+
+TEST_P(Cabecera, DanadaONo) {
+    const CasoCabecera& c = GetParam();
+    const std::string texto = "$ proyecto\n" + c.linea + "\n   AREA = 3\n   ..\n";
+    const auto danadas = BuscarCabecerasDanadas(texto);
+    if (!c.danada) {
+        EXPECT_TRUE(danadas.empty()) << danadas.front().linea;
+        return;
+    }
+    ASSERT_EQ(danadas.size(), 1U);
+    EXPECT_EQ(danadas[0].nivel, c.nivel);
+    EXPECT_EQ(danadas[0].posicion, texto.find(c.linea.substr(c.linea.find_first_not_of(' '))));
+}
+
+using N = NivelCabecera;
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Cabecera,
+    ::testing::Values(
+        CasoCabecera{"Buena", "\"Cocina\" = SPACE", false, N::Espacio},
+        CasoCabecera{"BuenaSangrada", "   \"Cocina 1\" = WINDOW", false, N::Ventana},
+        CasoCabecera{"OtraPalabra", "\"Puerta\" = DOOR", false, N::Espacio},
+        CasoCabecera{"Clave", "   LOCATION = SPACE-V1", false, N::Espacio},
+        CasoCabecera{"Comentario", "$ \"Cocina\" = space", false, N::Espacio},
+        CasoCabecera{"Minusculas", "\"Cocina\" = space", true, N::Espacio},
+        CasoCabecera{"LetraDeMas", "\"Cocina\" = SPACEE", true, N::Espacio},
+        CasoCabecera{"LetraDeMenos", "\"P2\" = FLOR", true, N::Planta},
+        CasoCabecera{"LetraCambiada", "\"M1\" = EXTERIOR-WALK", true, N::Cerramiento},
+        CasoCabecera{"SinComillas", "Cocina = SPACE", true, N::Espacio},
+        CasoCabecera{"UnaComilla", "\"Cocina = SPACE", true, N::Espacio},
+        CasoCabecera{"SinBlancos", "\"Cocina\"=SPACE", true, N::Espacio},
+        CasoCabecera{"AlgoDetras", "\"V1\" = WINDOW x", true, N::Ventana},
+        CasoCabecera{"Nul", std::string("\"Coc\0ina\" = SPACE", 17), true, N::Espacio},
+        CasoCabecera{"NulEnLaPalabra", std::string("\"Cocina\" = SPA\0CE", 17), true, N::Espacio},
+        CasoCabecera{"Tejado", "\"R1\" = Roof", true, N::Cerramiento}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(CabecerasDanadas, LaSiguienteDeUnNivelOMasExterior) {
+    const std::string texto =
+        "\"E1\" = SPACE\n ..\n\"M1\" = EXTERIOR-WALK\n ..\n\"P2\" = FLOR\n ..\n\"E2\" = space\n "
+        "..\n";
+    const auto danadas = BuscarCabecerasDanadas(texto);
+    ASSERT_EQ(danadas.size(), 3U);
+    EXPECT_EQ(SiguienteCabeceraDanada(danadas, 0, NivelCabecera::Cerramiento),
+              texto.find("\"M1\""));
+    EXPECT_EQ(SiguienteCabeceraDanada(danadas, 0, NivelCabecera::Espacio), texto.find("\"P2\""));
+    EXPECT_EQ(SiguienteCabeceraDanada(danadas, 0, NivelCabecera::Planta), texto.find("\"P2\""));
+    EXPECT_EQ(SiguienteCabeceraDanada(danadas, texto.find("\"P2\""), NivelCabecera::Planta),
+              std::string::npos);
+}
+
+TEST(LineasDelTexto, CrLfCuentaUnaVezComoLoDejaElLector) {
+    // The reader writes CR LF as blank, CR, blank, blank, LF, blank.
+    const std::string texto = "a \r  \n b \r  \n c \n d \r e";
+    const LineasDelTexto lineas(texto);
+    EXPECT_EQ(lineas.Linea(0), 1);
+    EXPECT_EQ(lineas.Linea(texto.find('b')), 2);
+    EXPECT_EQ(lineas.Linea(texto.find('c')), 3);
+    EXPECT_EQ(lineas.Linea(texto.find('d')), 4);
+    EXPECT_EQ(lineas.Linea(texto.find('e')), 5);
+}
+
+TEST(BloqueSinCerrar, SoloCuandoElUltimoBloqueNoTieneCierre) {
+    EXPECT_EQ(BloqueSinCerrar("\"E1\" = SPACE\n AREA = 3\n ..\n$ fin\n"), std::nullopt);
+    EXPECT_EQ(BloqueSinCerrar("\"E1\" = SPACE\n ..\n \"M1\" = EXTERIOR-WALL\n X = 3\n"),
+              "\"M1\" = EXTERIOR-WALL");
+    EXPECT_EQ(BloqueSinCerrar("\"E1\" = SPACE\n X = 3"), "\"E1\" = SPACE");
+}
+
+struct CasoContorno {
+    const char* nombre;
+    std::vector<VerticePlano> vertices;
+    const char* defecto;  // nullptr: sound
+};
+
+class Contorno : public ::testing::TestWithParam<CasoContorno> {};
+
+TEST_P(Contorno, DefectoDeContorno) {
+    const CasoContorno& c = GetParam();
+    const auto defecto = DefectoDeContorno(c.vertices);
+    if (c.defecto == nullptr) {
+        EXPECT_EQ(defecto, std::nullopt) << *defecto;
+    } else {
+        ASSERT_TRUE(defecto.has_value());
+        EXPECT_TRUE(defecto->starts_with(c.defecto)) << *defecto;
+    }
+}
+
+// Site coordinates: 4.5e6 m north, 4.4e5 m east.
+constexpr double kX = 440000.0;
+constexpr double kY = 4500000.0;
+
+std::vector<VerticePlano> Circulo(int n) {
+    std::vector<VerticePlano> v;
+    for (int i = 0; i < n; ++i) {
+        const double a = 2.0 * M_PI * i / n;
+        v.push_back({kX + 10.0 * std::cos(a), kY + 10.0 * std::sin(a)});
+    }
+    return v;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Contorno,
+    ::testing::Values(
+        CasoContorno{"Cuadrado", {{0, 0}, {4, 0}, {4, 3}, {0, 3}}, nullptr},
+        CasoContorno{
+            "CuadradoEnElMapa", {{kX, kY}, {kX + 4, kY}, {kX + 4, kY + 3}, {kX, kY + 3}}, nullptr},
+        CasoContorno{"EnL", {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}}, nullptr},
+        CasoContorno{"MilVertices", Circulo(1000), nullptr},
+        CasoContorno{"Vacio", {}, "tiene menos de tres"},
+        CasoContorno{"DosVertices", {{0, 0}, {4, 0}}, "tiene menos de tres"},
+        CasoContorno{"Alineados", {{0, 0}, {2, 0}, {4, 0}, {1, 0}}, "no encierra superficie"},
+        CasoContorno{"AlineadosEnElMapa",
+                     {{kX, kY}, {kX + 2, kY + 1}, {kX + 4, kY + 2}},
+                     "no encierra superficie"},
+        CasoContorno{
+            "Lazo", {{0, 0}, {4, 4}, {4, 0}, {0, 2}}, "se corta a s\xED mismo (lados 1 y 3)"},
+        CasoContorno{"LazoSimetrico", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}, "no encierra superficie"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace
