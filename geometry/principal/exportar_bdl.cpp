@@ -2,8 +2,10 @@
 
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <streambuf>
 #include <string_view>
+#include <vector>
 
 #include "common/bd_planos.h"
 #include "common/bd_poligonos.h"
@@ -12,6 +14,7 @@
 #include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/mensajes_aerovia.h"
+#include "common/poligono.h"
 #include "common/servicios_ui.h"
 #include "envelope/muro_cubierta.h"
 #include "geometry/principal/estado_ventana_principal.h"
@@ -119,7 +122,45 @@ void PorNombre(ObjetoBase& padre, Accion accion) {
     }
 }
 
-void EscribirCerramiento(std::ostream& salida, ObjetoBase& cerramiento, bool formaProyecto) {
+// Elements whose block names an outline that the polygon list does not write (there is none of
+// that name, or it has fewer than three vertices): the file would name a block it does not hold.
+class ContornosSinBloque {
+  public:
+    void Comprobar(const ObjetoBase& elemento) {
+        std::string nombre;
+        elemento.ObtenerTexto("Poligono", nombre);
+        PropiedadColor color = kColorVerde;
+        elemento.ObtenerColor("Poligono", color);
+        if (nombre.empty() || nombre == "Ninguno" || color == kColorVerde) {
+            return;  // the block names no outline of its own
+        }
+        const auto* poligono =
+            dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombre));
+        if (poligono == nullptr || poligono->NumeroVertices() < 3) {
+            faltan_.push_back(elemento.ObtenerNombre() + " (" + nombre + ")");
+        }
+    }
+
+    // "" when every outline named was written.
+    std::string Texto() const {
+        constexpr std::size_t kMostrados = 10;
+        std::string texto;
+        for (std::size_t i = 0; i < faltan_.size() && i < kMostrados; ++i) {
+            texto += (i == 0 ? "" : ", ") + faltan_[i];
+        }
+        if (faltan_.size() > kMostrados) {
+            texto += " y " + std::to_string(faltan_.size() - kMostrados) + " m\xE1s";
+        }
+        return texto;
+    }
+
+  private:
+    std::vector<std::string> faltan_;
+};
+
+void EscribirCerramiento(std::ostream& salida, ObjetoBase& cerramiento, bool formaProyecto,
+                         ContornosSinBloque& contornos) {
+    contornos.Comprobar(cerramiento);
     if (formaProyecto) {
         cerramiento.EscribirBDLAlternativo(salida);
     } else if (auto* cubierta = dynamic_cast<MuroCubierta*>(&cerramiento);
@@ -131,7 +172,8 @@ void EscribirCerramiento(std::ostream& salida, ObjetoBase& cerramiento, bool for
     PorNombre(cerramiento, [&](ObjetoBase& ventana) { ventana.EscribirBDL(salida); });
 }
 
-void EscribirEspacio(std::ostream& salida, ObjetoBase& espacio, bool formaProyecto) {
+void EscribirEspacio(std::ostream& salida, ObjetoBase& espacio, bool formaProyecto,
+                     ContornosSinBloque& contornos) {
     if (auto* e = dynamic_cast<Espacio*>(&espacio)) {
         e->EliminarElementosDuplicados();
     }
@@ -142,13 +184,15 @@ void EscribirEspacio(std::ostream& salida, ObjetoBase& espacio, bool formaProyec
     }
     // The exchange form writes the same SPACE block: without it every space, and with it every
     // enclosure and window, would be lost to the reader.
+    contornos.Comprobar(espacio);
     espacio.EscribirBDL(salida);
     PorNombre(espacio, [&](ObjetoBase& cerramiento) {
-        EscribirCerramiento(salida, cerramiento, formaProyecto);
+        EscribirCerramiento(salida, cerramiento, formaProyecto, contornos);
     });
 }
 
-void EscribirProyecto(std::ostream& salida, EstadoVentanaPrincipal& estado, bool formaProyecto) {
+void EscribirProyecto(std::ostream& salida, EstadoVentanaPrincipal& estado, bool formaProyecto,
+                      ContornosSinBloque& contornos) {
     salida << kRayaLarga << "\n$ Fichero de entrada de datos PAVEX\n$PROGRAM = PAVEX\n"
            << kRayaLarga << "\n$\n";
     Titulo(salida, "$          Datos Generales");
@@ -167,9 +211,11 @@ void EscribirProyecto(std::ostream& salida, EstadoVentanaPrincipal& estado, bool
     salida << kRayaLarga << "\n$ DATOS GEOM\xC9TRICOS \n" << kRayaLarga << '\n';
     edificio.EscribirBDL(salida);
     PorNombre(edificio, [&](ObjetoBase& planta) {
+        contornos.Comprobar(planta);
         planta.EscribirBDL(salida);
-        PorNombre(planta,
-                  [&](ObjetoBase& espacio) { EscribirEspacio(salida, espacio, formaProyecto); });
+        PorNombre(planta, [&](ObjetoBase& espacio) {
+            EscribirEspacio(salida, espacio, formaProyecto, contornos);
+        });
     });
 
     salida << kRayaLarga << "\n$  CONDICIONES OPERACIONALES \n"
@@ -196,12 +242,21 @@ bool ExportarBDL(EstadoVentanaPrincipal& estado, const std::string& ruta) {
     const FicheroLog::UnaEscritura unaEscritura;
     SalidaCrLf crlf(fichero);
     std::ostream salida(&crlf);
-    EscribirProyecto(salida, estado, formaProyecto);
+    ContornosSinBloque contornos;
+    EscribirProyecto(salida, estado, formaProyecto, contornos);
     salida.flush();
     const bool cerrado = fichero.close() != nullptr;
     if (crlf.Fallo() || salida.fail() || !cerrado) {
         MostrarError("No se ha podido escribir el fichero " + ruta +
                      ": el proyecto no se ha guardado.");
+        return false;
+    }
+    // The rest is written; what names an outline the file lacks is not saved whole.
+    if (const std::string faltan = contornos.Texto(); !faltan.empty()) {
+        MostrarError("El fichero " + ruta +
+                     " nombra contornos que no se pueden escribir (no existen o tienen menos de "
+                     "tres v\xE9rtices): " +
+                     faltan + ". El proyecto no se ha guardado completo.");
         return false;
     }
     return true;

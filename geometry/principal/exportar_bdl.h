@@ -15,7 +15,9 @@
 struct EstadoVentanaPrincipal;
 
 // Writes the file at the path; true only when the whole file was written. A file that cannot be
-// created or written is reported with the caption "Error". Before each space is written its
+// created or written is reported with the caption "Error", and so are the elements whose block
+// names an outline the polygon list cannot write (none of that name, or fewer than three
+// vertices): the rest of the file is written, and the answer is false. Before each space is written its
 // repeated enclosures are deleted from the model; the window's building field is set.
 bool ExportarBDL(EstadoVentanaPrincipal& estado, const std::string& ruta);
 

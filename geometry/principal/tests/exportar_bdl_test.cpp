@@ -82,6 +82,23 @@ TEST_F(Exportacion, UnModeloMinimoDaElFicheroEsperado) {
     EXPECT_EQ(LeerBytes(RutaFormaProyecto()), esperado);
 }
 
+// A space naming an outline that no POLYGON block will hold (none of that name, or one of fewer
+// than three vertices) makes the export answer failure and name it; the rest is written.
+TEST_F(Exportacion, UnContornoQueNoSePuedeEscribirSeAvisaYNoEsUnExito) {
+    Importar(kModelo + Bloque("Raya", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 4, 0 )") +
+             Bloque("P2", "FLOOR", "POLYGON = \"Pol\"\n SPACE-HEIGHT = 3") +
+             Bloque("E3", "SPACE", "POLYGON = \"Raya\"") +
+             Bloque("E4", "SPACE", "POLYGON = \"Falta\""));
+    const std::size_t antes = mensajes_.Llamadas().size();
+    const std::string ruta = (CarpetaProyectos() / "casa.cte").string();
+    EXPECT_FALSE(ExportarBDL(*estado_, ruta));
+    ASSERT_EQ(mensajes_.Llamadas().size(), antes + 1);
+    const auto& aviso = mensajes_.Llamadas().back();
+    EXPECT_EQ(aviso.titulo, "Error");
+    EXPECT_NE(aviso.texto.find("E3 (Raya), E4 (Falta)"), std::string::npos) << aviso.texto;
+    EXPECT_NE(LeerBytes(ruta).find("\"E4\" = SPACE"), std::string::npos);
+}
+
 TEST_F(Exportacion, LasLineasEntreBloquesSonLasDelFichero) {
     Importar(kModelo);
     const std::string ruta = (CarpetaProyectos() / "casa.cte").string();
