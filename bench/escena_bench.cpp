@@ -8,12 +8,18 @@
 // pipelines, and again. Without a display the view is a renderer alone (the scene's own cost);
 // with a display (DISPLAY set, e.g. under xvfb-run -a) also into an off-screen window, rendering
 // as the real view does, which adds the two renders of every window's addition and the render of
-// a shown floor. Each case is repeated; compare the medians.
+// a shown floor; and into the geometry window's own view (a Qt widget on screen), whose renders
+// are coalesced into one frame per turn of the event loop, which the import lets turn between
+// blocks, with the last frame drawn at the end. Each case is repeated; compare the medians: the
+// window's import should cost at most 1.5 times the renderer's alone.
 
+#include <QVTKOpenGLNativeWidget.h>
 #include <benchmark/benchmark.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
+#include <QApplication>
+#include <QSurfaceFormat>
 
 #include <cstdlib>
 #include <memory>
@@ -22,10 +28,13 @@
 #include "bench/generar_edificio.h"
 #include "bench/programa_importacion.h"
 #include "common/leer_bdl.h"
+#include "common/servicios_ui.h"
+#include "geometry/escena/espacio_trabajo.h"
 #include "geometry/escena/vedificio.h"
 #include "geometry/escena/vista_escena.h"
 #include "geometry/principal/estado_ventana_principal.h"
 #include "geometry/principal/importar_bdl.h"
+#include "geometry/ui/vista_vtk.h"
 #include "model/edificio.h"
 
 namespace {
@@ -60,15 +69,64 @@ class VistaRenderer : public VistaEscena {
     vtkSmartPointer<vtkRenderWindow> ventana_;
 };
 
+// The geometry window's view on screen, in an application made once for the run.
+class VistaDeVentana : public VistaEscena {
+  public:
+    VistaDeVentana() {
+        widget_.resize(800, 600);
+        widget_.show();
+        while (!widget_.isValid()) {
+            QApplication::processEvents();
+        }
+        // As the window is built: the workspace drawn into the view before any import.
+        EspacioTrabajo::Instancia().PonerControl(this);
+        EspacioTrabajo::Instancia().Construir();
+        widget_.RenderizarPendiente();
+    }
+    ~VistaDeVentana() override { EspacioTrabajo::Instancia().PonerControl(nullptr); }
+    vtkRenderer* Renderer() override { return widget_.Renderer(); }
+    void Renderizar() override { widget_.Renderizar(); }
+    // The frame due at the end of the work.
+    void Terminar() { widget_.RenderizarPendiente(); }
+    const RenderAplazado& Render() const { return widget_.Render(); }
+
+  private:
+    static void Aplicacion() {
+        static int argc = 1;
+        static char nombre[] = "escena_bench";
+        static char* argv[] = {nombre, nullptr};
+        static QApplication* aplicacion = [] {
+            QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+            return new QApplication(argc, argv);
+        }();
+        (void)aplicacion;
+    }
+
+    bool conAplicacion_ = (Aplicacion(), true);  // before any widget
+    VistaVTK widget_;
+};
+
+// The window's repaint between the import's blocks: the event loop turns, user input held back.
+class ServiciosDeVentana : public ServiciosUI {
+  public:
+    void ProcesarMensajesPendientes() override {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+};
+
 // A program with the block imported: into the recording scene when `vista` is null, else into a
 // real scene on that view. Destroyed model first, then the scene.
 struct Importado {
-    Importado(VistaEscena* vista) {
+    Importado(VistaEscena* vista) : ventana(dynamic_cast<VistaDeVentana*>(vista)) {
         if (vista != nullptr) {
             escena = std::make_unique<Vedificio>();
             escena->PonerVista(vista);
         }
         programa = std::make_unique<banco::Programa>(escena.get());
+        if (ventana != nullptr) {
+            PonerServiciosUI(&servicios);
+            framesAntes = ventana->Render().Dibujados();
+        }
         lector = LeerBDL::CrearDeTexto(Bloque().texto, OpcionesLectorAerovia());
         estado = std::make_unique<EstadoVentanaPrincipal>();
     }
@@ -81,7 +139,14 @@ struct Importado {
         if (escena != nullptr) {
             escena->PrepararVista();
         }
+        if (ventana != nullptr) {
+            ventana->Terminar();
+        }
     }
+
+    VistaDeVentana* ventana;
+    ServiciosDeVentana servicios;
+    int framesAntes = 0;  // the workspace's, before the import
 
     std::unique_ptr<Vedificio> escena;
     std::unique_ptr<banco::Programa> programa;
@@ -89,8 +154,12 @@ struct Importado {
     std::unique_ptr<EstadoVentanaPrincipal> estado;
 };
 
-// Argument: 0 the recording scene, 1 a renderer alone, 2 an off-screen window.
-std::unique_ptr<VistaRenderer> Vista(int caso) {
+// Argument: 0 the recording scene, 1 a renderer alone, 2 an off-screen window rendering each
+// request, 3 the geometry window's view.
+std::unique_ptr<VistaEscena> Vista(int caso) {
+    if (caso == 3) {
+        return std::make_unique<VistaDeVentana>();
+    }
     return caso == 0 ? nullptr : std::make_unique<VistaRenderer>(caso == 2);
 }
 
@@ -98,6 +167,8 @@ void BM_Importar(benchmark::State& state) {
     const int caso = static_cast<int>(state.range(0));
     int dibujos = 0;
     int construidos = 0;
+    int frames = 0;
+    int pedidos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto vista = Vista(caso);
@@ -109,6 +180,10 @@ void BM_Importar(benchmark::State& state) {
                       ? importado->escena->NumeroRegistros()
                       : static_cast<int>(importado->programa->escena.Dibujos().size());
         construidos = importado->escena != nullptr ? importado->escena->RegistrosConstruidos() : 0;
+        if (importado->ventana != nullptr) {
+            frames = importado->ventana->Render().Dibujados() - importado->framesAntes;
+            pedidos = importado->ventana->Render().Pedidos();
+        }
         importado.reset();
         vista.reset();
         state.ResumeTiming();
@@ -116,6 +191,10 @@ void BM_Importar(benchmark::State& state) {
     state.counters["espacios"] = Bloque().espacios;
     state.counters["dibujos"] = dibujos;
     state.counters["construidos"] = construidos;
+    if (caso == 3) {
+        state.counters["frames"] = frames;
+        state.counters["pedidos"] = pedidos;
+    }
 }
 
 void BM_OcultarTodos(benchmark::State& state) {
@@ -193,7 +272,8 @@ void BM_MostrarUnaPlanta(benchmark::State& state) {
     }
 }
 
-// With a display, each case also runs into an off-screen window.
+// With a display, each case also runs into an off-screen window, and the import into the
+// geometry window's view.
 void Casos(benchmark::internal::Benchmark* b, bool conGrabadora) {
     if (conGrabadora) {
         b->Arg(0);
@@ -201,6 +281,9 @@ void Casos(benchmark::internal::Benchmark* b, bool conGrabadora) {
     b->Arg(1);
     if (std::getenv("DISPLAY") != nullptr) {
         b->Arg(2);
+        if (conGrabadora) {
+            b->Arg(3);
+        }
     }
     b->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 }

@@ -3,7 +3,9 @@
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkRenderWindowInteractor.h>
+#include <QAbstractEventDispatcher>
 #include <QMetaObject>
+#include <chrono>
 
 VistaVTK::VistaVTK(QWidget* padre)
     : QVTKOpenGLNativeWidget(padre),
@@ -13,12 +15,21 @@ VistaVTK::VistaVTK(QWidget* padre)
       render_([this] { ventana_->Render(); },
               [this](RenderAplazado::Accion atender) {
                   QMetaObject::invokeMethod(this, std::move(atender), Qt::QueuedConnection);
+              },
+              [] {
+                  using namespace std::chrono;
+                  return duration<double>(steady_clock::now().time_since_epoch()).count();
               }) {
     setRenderWindow(ventana_);
     ventana_->AddRenderer(renderer_);
     observador_->SetCallback(&VistaVTK::AlEmpezarRender);
     observador_->SetClientData(this);
     ventana_->AddObserver(vtkCommand::StartEvent, observador_);
+    // The loop is about to wait for input: whatever work asked for frames has ended.
+    if (QAbstractEventDispatcher* despachador = QAbstractEventDispatcher::instance()) {
+        connect(despachador, &QAbstractEventDispatcher::aboutToBlock, this,
+                [this] { render_.Atender(); });
+    }
 }
 
 VistaVTK::~VistaVTK() {

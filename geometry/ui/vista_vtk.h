@@ -1,8 +1,9 @@
 #pragma once
 // The geometry window's 3-D view: a Qt OpenGL widget hosting one VTK render window with its
 // renderer and interactor, answering the scene and the workspace as their view. Renders asked of
-// it are coalesced: a request marks a frame as due and the frame is drawn when the event loop next
-// turns, so long work that asks for a frame per element draws one per turn. Whatever renders the
+// it are coalesced (RenderAplazado): a request marks a frame as due; the frame is drawn as soon as
+// the event loop has nothing left to do, and while long work lets the loop turn, a few times a
+// second at most. Whatever renders the
 // view (a due frame, the interactor, an expose) first runs the hook set with AntesDeRenderizar,
 // where the scene builds what it has pending.
 //
@@ -30,7 +31,7 @@ class VistaVTK : public QVTKOpenGLNativeWidget, public VistaEscena {
     ~VistaVTK() override;
 
     vtkRenderer* Renderer() override { return renderer_; }
-    // Asks for a frame; it is drawn when the event loop next turns.
+    // Asks for a frame; it is drawn when the event loop is idle, or at a turn of long work.
     void Renderizar() override { render_.Pedir(); }
     // Draws the due frame now, if one is due.
     void RenderizarPendiente() { render_.Atender(); }

@@ -85,6 +85,14 @@ TEST(Menu, OneEntryPerRecordHitInTheirOrderAndNoneForNoHit) {
     EXPECT_EQ(menu[2].titulo, "E");
 }
 
+TEST(Menu, LongNamesAreCaptionsWhole) {
+    const std::string largo(60, 'x');
+    const auto menu = DescribirMenu({{kParedExterior, "P", "E", largo + "muro", 3, nullptr},
+                                     {kPlanta, largo + "planta", "", "P", 1, nullptr}});
+    EXPECT_EQ(menu[0].titulo, largo + "muro");
+    EXPECT_EQ(menu[1].titulo, largo + "planta");
+}
+
 TEST(Menu, ChoicesWithoutCommandDoNothing) {
     const auto menu = DescribirMenu({{kPlanta, "P", "", "P", 1, nullptr}});
     EXPECT_EQ(menu[0].submenu[2].titulo, "Eliminar Cerramientos");

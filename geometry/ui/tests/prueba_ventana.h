@@ -55,14 +55,10 @@ class PruebaVentana : public PruebaComandos {
         Esperar();
     }
 
-    // Lets the event loop run until the view has drawn every frame asked of it.
+    // Lets the event loop run what was posted, then draws the due frame as the idle loop does.
     void Esperar() {
-        for (int i = 0; i < 20; ++i) {
-            QApplication::processEvents();
-            if (!ventana_->VentanaVisualizacion()->Render().Pendiente()) {
-                break;
-            }
-        }
+        QApplication::processEvents();
+        ventana_->VentanaVisualizacion()->RenderizarPendiente();
         QApplication::processEvents();
     }
 
