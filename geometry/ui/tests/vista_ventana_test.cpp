@@ -93,4 +93,20 @@ TEST_F(VistaDeVentana, TheDeleteKeyInTheFloorSelectorDeletesTheCurrentFloor) {
     EXPECT_TRUE(invariantes::ComprobarPoligonos(antes, ventana_->Estado()));
 }
 
+TEST_F(VistaDeVentana, ATreeNodeCannotBeCollapsed) {
+    AbrirMuestra();
+    QTreeWidget* arbol = ventana_->tvGeometria();
+    QTreeWidgetItem* planta =
+        arbol
+            ->findItems(TextoModelo(ElEdificio().ObtenerHijo(0)->ObtenerNombre()),
+                        Qt::MatchExactly | Qt::MatchRecursive)
+            .front();
+    ASSERT_TRUE(planta->isExpanded());
+    arbol->setFocus();
+    arbol->setCurrentItem(planta);
+    QTest::keyClick(arbol, Qt::Key_Left);
+    QTest::keyClick(arbol, Qt::Key_Minus);
+    EXPECT_TRUE(planta->isExpanded());
+}
+
 }  // namespace
