@@ -178,11 +178,12 @@ TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) 
     EXPECT_EQ(De("P1", "X"), (std::vector<std::string>{}));
     EXPECT_EQ(De("P1", "S2").size(), 3U);
     const std::vector<std::string> lista = MensajesDeLaLista();
+    // Each once by the generation, and once by the import, which found its outline unfit.
     for (const char* nombre : {"L: ", "R: ", "X: "}) {
         EXPECT_EQ(std::count_if(
                       lista.begin(), lista.end(),
                       [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),
-                  1)
+                  2)
             << nombre << ::testing::PrintToString(lista);
     }
 }

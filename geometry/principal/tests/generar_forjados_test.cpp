@@ -168,7 +168,8 @@ TEST_F(GeneracionDeForjados, ASpaceLeftWithoutAFloorIsReported) {
             return m.find(nombre + ": ") != std::string::npos;
         });
     };
-    EXPECT_EQ(nombra("T1"), 1) << ::testing::PrintToString(lista);
+    // Once by the slab generation, once by the import, which found its outline unfit.
+    EXPECT_EQ(nombra("T1"), 2) << ::testing::PrintToString(lista);
     EXPECT_EQ(nombra("S1"), 0) << ::testing::PrintToString(lista);
 }
 
