@@ -13,14 +13,14 @@ namespace {
 constexpr double kSinNormal = 1e-10;
 constexpr float kMismoPunto = 0.001F;
 
-bool Dentro(int i, const std::vector<Point3>& puntos) {
+bool Dentro(int i, const std::vector<Vec3d>& puntos) {
     return i >= 0 && i < static_cast<int>(puntos.size());
 }
 
-float Distancia(const Point3& a, const Point3& b) {
-    const float dx = a.x - b.x;
-    const float dy = a.y - b.y;
-    const float dz = a.z - b.z;
+double Distancia(const Vec3d& a, const Vec3d& b) {
+    const double dx = a.x - b.x;
+    const double dy = a.y - b.y;
+    const double dz = a.z - b.z;
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
@@ -30,25 +30,40 @@ Coordenadas::Coordenadas() = default;
 Coordenadas::~Coordenadas() = default;
 
 void Coordenadas::CopiarDe(int n) {
-    puntos_.assign(static_cast<std::size_t>(std::max(n, 0)), Point3());
+    puntos_.assign(static_cast<std::size_t>(std::max(n, 0)), Vec3d());
 }
 
-void Coordenadas::PonerPunto(int i, float x, float y, float z) {
+void Coordenadas::PonerPunto(int i, double x, double y, double z) {
     if (Dentro(i, puntos_)) {
-        puntos_[static_cast<std::size_t>(i)] = Point3(x, y, z);
+        puntos_[static_cast<std::size_t>(i)] = {x, y, z};
     }
 }
 
+Vec3d Coordenadas::Punto(int i) const {
+    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)] : Vec3d();
+}
+
 float Coordenadas::X(int i) const {
-    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)].x : 0.0F;
+    return static_cast<float>(Punto(i).x);
 }
 
 float Coordenadas::Y(int i) const {
-    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)].y : 0.0F;
+    return static_cast<float>(Punto(i).y);
 }
 
 float Coordenadas::Z(int i) const {
-    return Dentro(i, puntos_) ? puntos_[static_cast<std::size_t>(i)].z : 0.0F;
+    return static_cast<float>(Punto(i).z);
+}
+
+std::vector<Point3> Coordenadas::Relativos() const {
+    std::vector<Point3> relativos;
+    relativos.reserve(puntos_.size());
+    for (const Vec3d& p : puntos_) {
+        const Vec3d& o = puntos_.front();
+        relativos.emplace_back(static_cast<float>(p.x - o.x), static_cast<float>(p.y - o.y),
+                               static_cast<float>(p.z - o.z));
+    }
+    return relativos;
 }
 
 void Coordenadas::ObtenerPunto(int i, float& x, float& y, float& z) const {
@@ -58,7 +73,7 @@ void Coordenadas::ObtenerPunto(int i, float& x, float& y, float& z) const {
 }
 
 float Coordenadas::Area() {
-    const auto poligono = PoliAreaDePuntos(puntos_);
+    const auto poligono = PoliAreaDePuntos(Relativos());
     poligono->Inicializar();
     GuardarNormal(*poligono);
     if (puntos_.size() < 3) {
@@ -66,10 +81,11 @@ float Coordenadas::Area() {
     }
     // Half the length of the sum of the fan's cross products: each triangle counts with its sign,
     // so a concave outline measures what it encloses whatever normal its preparation found.
-    const Point3& origen = puntos_.front();
+    const Vec3d& o = puntos_.front();
+    const auto Desde = [&o](const Vec3d& p) { return Vec3d{p.x - o.x, p.y - o.y, p.z - o.z}; };
     Vec3d suma;
     for (std::size_t i = 1; i + 1 < puntos_.size(); ++i) {
-        const Vec3d c = Cruz(Diferencia(puntos_[i], origen), Diferencia(puntos_[i + 1], origen));
+        const Vec3d c = Cruz(Desde(puntos_[i]), Desde(puntos_[i + 1]));
         suma.x += c.x;
         suma.y += c.y;
         suma.z += c.z;
@@ -78,7 +94,7 @@ float Coordenadas::Area() {
 }
 
 const Vector3* Coordenadas::ComprobarPoligono() {
-    const auto poligono = PoliAreaDePuntos(puntos_);
+    const auto poligono = PoliAreaDePuntos(Relativos());
     poligono->Inicializar();
     GuardarNormal(*poligono);
     return normal_ ? &*normal_ : nullptr;
@@ -90,7 +106,7 @@ void Coordenadas::GuardarNormal(const PoliArea& estricto) {
     if (Modulo(normal) < kSinNormal) {
         // A first point in the middle of a straight side leaves the strict preparation without
         // a normal; the retrying one looks further along the outline.
-        const auto reintento = PoliAreaDePuntos(puntos_);
+        const auto reintento = PoliAreaDePuntos(Relativos());
         reintento->InicializarConReintento();
         reintento->DameNormal(normal);
     }
@@ -135,7 +151,7 @@ void Coordenadas::Liberar() {
     }
     std::vector<plataforma::PuntoRejilla> rejilla;
     rejilla.reserve(puntos_.size());
-    for (const Point3& p : puntos_) {
+    for (const Vec3d& p : puntos_) {
         rejilla.push_back(plataforma::PuntoEnRejilla(p.x, p.y));
     }
     region_ = std::make_unique<plataforma::RegionPlano>();
@@ -154,12 +170,12 @@ std::unique_ptr<plataforma::RegionPlano> Coordenadas::PonerContorno(const Coorde
     return resultado.estado == 0 ? std::move(resultado.region) : nullptr;
 }
 
-const Point3* Coordenadas::BuscarPuntoCercano(float x, float y, int& indice) const {
-    const float radio = RadioSeleccion();
+const Vec3d* Coordenadas::BuscarPuntoCercano(double x, double y, int& indice) const {
+    const double radio = RadioSeleccion();
     for (std::size_t i = 0; i < puntos_.size(); ++i) {
         indice = static_cast<int>(i);
-        const float dx = x - puntos_[i].x;
-        const float dy = y - puntos_[i].y;
+        const double dx = x - puntos_[i].x;
+        const double dy = y - puntos_[i].y;
         if (std::sqrt(dx * dx + dy * dy) <= radio) {
             return &puntos_[i];
         }
@@ -179,8 +195,8 @@ float Coordenadas::AlturaMedia() const {
         return 0.0F;
     }
     float suma = 0.0F;
-    for (const Point3& p : puntos_) {
-        suma += p.z;
+    for (const Vec3d& p : puntos_) {
+        suma += static_cast<float>(p.z);
     }
     return suma / static_cast<float>(puntos_.size());
 }

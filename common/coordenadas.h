@@ -29,11 +29,15 @@ class Coordenadas {
     // n points at (0, 0, 0) in place of the old ones (none for n <= 0). The normal and the plan
     // region of the old points stay until they are computed again.
     void CopiarDe(int n);
-    void PonerPunto(int i, float x, float y, float z);
+    // Points are kept in double precision, so that a building in site coordinates keeps its
+    // millimetres; X, Y, Z and ObtenerPunto give them in single precision, as they are drawn,
+    // and Punto as they are kept.
+    void PonerPunto(int i, double x, double y, double z);
     float X(int i) const;
     float Y(int i) const;
     float Z(int i) const;
     void ObtenerPunto(int i, float& x, float& y, float& z) const;
+    Vec3d Punto(int i) const;
 
     // The area in the points' own plane, never negative; 0 with fewer than three points. Stores
     // the normal as ComprobarPoligono does.
@@ -60,7 +64,7 @@ class Coordenadas {
 
     // The first point, by index, within the selection radius (RadioSeleccion) of (x, y) in plan;
     // indice is its index, or -1 and null when none is.
-    const Point3* BuscarPuntoCercano(float x, float y, int& indice) const;
+    const Vec3d* BuscarPuntoCercano(double x, double y, int& indice) const;
     // Reverses the direction in which the points run, keeping the first: [A, B, C, D] becomes
     // [A, D, C, B]. The normal and the region are left as they were.
     void CopiarPuntos();
@@ -72,8 +76,11 @@ class Coordenadas {
 
   private:
     void GuardarNormal(const PoliArea& estricto);
+    // The points less the first, in single precision: the plane and its normal of the points
+    // wherever they stand.
+    std::vector<Point3> Relativos() const;
 
-    std::vector<Point3> puntos_;
+    std::vector<Vec3d> puntos_;
     std::optional<Vector3> normal_;
     std::unique_ptr<plataforma::RegionPlano> region_;
 };

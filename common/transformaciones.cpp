@@ -42,7 +42,8 @@ CambioSistema::CambioSistema(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoPl
                              float dx, float dy) {
     const float giro =
         angulo < -kLimiteModoAngulo || angulo > kLimiteModoAngulo
-            ? AnguloDireccion(p2.x - p1.x, p2.y - p1.y) - AnguloDireccion(a.x - o.x, a.y - o.y)
+            ? AnguloDireccion(static_cast<float>(p2.x - p1.x), static_cast<float>(p2.y - p1.y)) -
+                  AnguloDireccion(static_cast<float>(a.x - o.x), static_cast<float>(a.y - o.y))
             : angulo * kGradosARadianes;
     coseno_ = std::cos(static_cast<double>(giro));
     seno_ = std::sin(static_cast<double>(giro));
@@ -51,8 +52,7 @@ CambioSistema::CambioSistema(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoPl
 }
 
 PuntoPlano CambioSistema::Aplicar(PuntoPlano p) const {
-    return {static_cast<float>(coseno_ * p.x + seno_ * p.y + tx_),
-            static_cast<float>(-seno_ * p.x + coseno_ * p.y + ty_)};
+    return {coseno_ * p.x + seno_ * p.y + tx_, -seno_ * p.x + coseno_ * p.y + ty_};
 }
 
 std::optional<int> NumeroLado(std::string_view texto, int numeroVertices) {

@@ -7,7 +7,8 @@
 // - direction mode: an angle below -1e8 or above 1e8 turns them by the angle between the two
 //   directions, so that the local x axis runs along P1 -> P2 (with O -> A the x axis);
 // then each point is shifted by (dx, dy), where kSinDesplazamiento stands for P1's coordinate.
-// Everything is single precision, as the points are stored; the turn is worked in double.
+// Angles and shifts are single precision, as they are stored; the points are worked in double and
+// written back in the precision of the output's members.
 //
 // Nothing here depends on the model: the front end that takes the reference side from a named
 // outline looks the outline up and hands its vertices to LadoReferencia.
@@ -18,12 +19,15 @@
 #include <ranges>
 #include <stdexcept>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+// Carried in double precision: a chain of changes keeps the millimetres of points in site
+// coordinates (northings near 4.5e6 m), which single precision rounds to half a metre.
 struct PuntoPlano {
-    float x = 0.0F;
-    float y = 0.0F;
+    double x = 0.0;
+    double y = 0.0;
 };
 
 struct LadoPlano {
@@ -50,12 +54,12 @@ class CambioSistema {
   private:
     double coseno_;
     double seno_;
-    float tx_;
-    float ty_;
+    double tx_;
+    double ty_;
 };
 
 // Writes to salida the x and y of each point of entrada, changed of system; any other member of
-// the output points (a z) is left as it is. Both are ranges of points with float members x and y
+// the output points (a z) is left as it is. Both are ranges of points with members x and y
 // (a vector, an array, a span of the first n); salida may be entrada itself, and must hold at
 // least as many points.
 template <std::ranges::forward_range Salida, std::ranges::input_range Entrada>
@@ -74,8 +78,9 @@ void CambiarSistemaReferencia(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoP
     auto destino = std::ranges::begin(salida);
     for (const PuntoPlano& p : leidos) {
         const PuntoPlano q = cambio.Aplicar(p);
-        destino->x = q.x;
-        destino->y = q.y;
+        using Miembro = std::remove_cvref_t<decltype(destino->x)>;
+        destino->x = static_cast<Miembro>(q.x);
+        destino->y = static_cast<Miembro>(q.y);
         ++destino;
     }
 }

@@ -58,7 +58,8 @@ void CopiarPuntos(const Muro& muro, Coordenadas& copia, bool invertirSiempre) {
     const Coordenadas& puntos = *muro.ObtenerCoordenadas();
     copia.CopiarDe(puntos.NumeroPuntos());
     for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
-        copia.PonerPunto(i, puntos.X(i), puntos.Y(i), puntos.Z(i));
+        const Vec3d p = puntos.Punto(i);
+        copia.PonerPunto(i, p.x, p.y, p.z);
     }
     bool invertir = invertirSiempre;
     if (!invertir) {
@@ -100,8 +101,10 @@ Entrega EntregarLado(Espacio& espacio, Muro& muro, Espacio& vecino, std::string_
     const Coordenadas& suyos = *vecino.ObtenerCoordenadas();
     int inicio = -1;
     int fin = -1;
-    suyos.BuscarPuntoCercano(propios.X(*lado), propios.Y(*lado), inicio);
-    suyos.BuscarPuntoCercano(propios.X(siguiente), propios.Y(siguiente), fin);
+    const Vec3d a = propios.Punto(*lado);
+    const Vec3d b = propios.Punto(siguiente);
+    suyos.BuscarPuntoCercano(a.x, a.y, inicio);
+    suyos.BuscarPuntoCercano(b.x, b.y, fin);
     if (inicio == -1 || fin == -1) {
         MensajesAerovia().Mostrar("No hay vértice común entre los dos espacios", "Información");
         return Entrega::SinVerticeComun;

@@ -30,11 +30,18 @@ OrigenPlano OrigenLocal(const ObjetoBase& planta) {
     if (puntos == nullptr || puntos->NumeroPuntos() == 0) {
         return {};
     }
-    return {OrigenKilometrico(puntos->X(0)), OrigenKilometrico(puntos->Y(0))};
+    const Vec3d primero = puntos->Punto(0);
+    return {OrigenKilometrico(primero.x), OrigenKilometrico(primero.y)};
 }
 
 PuntoLocal EnMarcoLocal(double x, double y, const OrigenPlano& origen) {
     return {static_cast<float>(x - origen.x), static_cast<float>(y - origen.y)};
+}
+
+PuntoLocal MedioDeLaBase(const Coordenadas& puntos, const OrigenPlano& origen) {
+    const Vec3d a = puntos.Punto(0);
+    const Vec3d b = puntos.Punto(1);
+    return EnMarcoLocal(0.5 * (a.x + b.x), 0.5 * (a.y + b.y), origen);
 }
 
 std::unique_ptr<Poligono> PoligonoDeCoordenadas(const Coordenadas& puntos,
@@ -43,7 +50,8 @@ std::unique_ptr<Poligono> PoligonoDeCoordenadas(const Coordenadas& puntos,
     const int n = puntos.NumeroPuntos();
     poligono->PonerEntero("nVertices", n);
     for (int i = 0; i < n; ++i) {
-        const PuntoLocal p = EnMarcoLocal(puntos.X(i), puntos.Y(i), origen);
+        const Vec3d punto = puntos.Punto(i);
+        const PuntoLocal p = EnMarcoLocal(punto.x, punto.y, origen);
         poligono->PonerRealIndexado("X", i, p.x);
         poligono->PonerRealIndexado("Y", i, p.y);
     }

@@ -32,6 +32,9 @@ OrigenPlano OrigenLocal(const ObjetoBase& planta);
 // A point of building coordinates in the local frame.
 PuntoLocal EnMarcoLocal(double x, double y, const OrigenPlano& origen);
 
+// The middle of the first side of the points (a wall's base) in the local frame.
+PuntoLocal MedioDeLaBase(const Coordenadas& puntos, const OrigenPlano& origen);
+
 // The x and y of the points in the local frame, in order; fewer than three points give an
 // outline without sides.
 std::unique_ptr<Poligono> PoligonoDeCoordenadas(const Coordenadas& puntos,

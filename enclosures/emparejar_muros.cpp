@@ -227,9 +227,7 @@ void Emparejar(Espacio& espacio, const IndiceLugar& indice, const OrigenPlano& o
             return;
         }
         const Coordenadas& puntos = *muro->ObtenerCoordenadas();
-        const PuntoLocal medio =
-            EnMarcoLocal(0.5 * (static_cast<double>(puntos.X(0)) + puntos.X(1)),
-                         0.5 * (static_cast<double>(puntos.Y(0)) + puntos.Y(1)), origen);
+        const PuntoLocal medio = MedioDeLaBase(puntos, origen);
         encontrados.clear();
         indice.Cerca(medio.x, medio.y, [&](const Candidato& c) {
             if (c.espacio == &espacio) {

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kAreaMinima = 0.1F;
-constexpr float kMilesima = 0.001F;
 
 }  // namespace
 
@@ -23,13 +22,13 @@ Muro* NuevaPieza(Espacio& espacio, std::string_view base, int tipo) {
     return pieza;
 }
 
-std::vector<Point3> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido) {
+std::vector<Vec3d> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido) {
     const std::size_t n = contorno.size();
-    std::vector<Point3> vertices(n);
+    std::vector<Vec3d> vertices(n);
     for (std::size_t k = 0; k < n; ++k) {
         const plataforma::PuntoRejilla& p = contorno[k];
-        vertices[invertido ? n - 1 - k : k] =
-            Point3(static_cast<float>(p.x) * kMilesima, static_cast<float>(p.y) * kMilesima, z);
+        vertices[invertido ? n - 1 - k : k] = {plataforma::CoordenadaDeRejilla(p.x),
+                                               plataforma::CoordenadaDeRejilla(p.y), z};
     }
     return vertices;
 }

@@ -19,7 +19,7 @@ Muro* NuevaPieza(Espacio& espacio, std::string_view base, int tipo);
 
 // The boundary's grid points read back in model units at level z, in the boundary's order or,
 // reversed, with the first point last.
-std::vector<Point3> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido);
+std::vector<Vec3d> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido);
 
 struct ReglaAjuste {
     // |space area / piece area - 1| below it: the piece covers the whole space.

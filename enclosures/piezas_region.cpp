@@ -15,17 +15,9 @@ using plataforma::RegionPlano;
 // Deep enough for any number of holes a floor plan holds; a deeper cut stops splitting.
 constexpr int kProfundidadMaxima = 64;
 
-std::int32_t Acotado(std::int64_t valor) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        valor, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 RegionPlano Rectangulo(std::int64_t x0, std::int64_t y0, std::int64_t x1, std::int64_t y1) {
     RegionPlano rectangulo;
-    rectangulo.AnadirContorno({{Acotado(x0), Acotado(y0)},
-                               {Acotado(x1), Acotado(y0)},
-                               {Acotado(x1), Acotado(y1)},
-                               {Acotado(x0), Acotado(y1)}});
+    rectangulo.AnadirContorno({{(x0), (y0)}, {(x1), (y0)}, {(x1), (y1)}, {(x0), (y1)}});
     return rectangulo;
 }
 

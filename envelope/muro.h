@@ -105,7 +105,8 @@ class Muro : public Contenedor {
     void PonerVertices(const Coordenadas& puntos);
     // The vertex list as the slab and roof generation fills it: what was derived is forgotten and
     // nothing is derived yet.
-    void AsignarVertices(std::vector<Point3> lista);
+    void AsignarVertices(std::vector<Vec3d> lista);
+    void AsignarVertices(const std::vector<Point3>& lista);
     void ConstruirPoligono();
     // Reversed order with the two in-plane coordinates exchanged when invertir.
     void ConstruirPoligonoConSentido(bool invertir);
@@ -123,7 +124,7 @@ class Muro : public Contenedor {
 
     // Set by the enclosure generation: the floor and the name of the enclosure's space.
     void PonerEspacioDeOrigen(ObjetoBase* planta, std::string nombreEspacio);
-    const std::vector<Point3>& Vertices() const { return vertices; }
+    const std::vector<Vec3d>& Vertices() const { return vertices; }
     const std::optional<Vector3>& ObtenerNormal() const { return normal; }
     const std::string& ObtenerNombrePoligonoPropio() const { return nombrePoligonoPropio; }
     bool ComprobarRequisitos() const { return comprobarRequisitos; }
@@ -166,7 +167,8 @@ class Muro : public Contenedor {
     std::string PoligonoEspacio;
     float LongitudDireccion = 0.0F;
 
-    std::vector<Point3> vertices;
+    // In double precision: slabs far from the map's origin keep their shape.
+    std::vector<Vec3d> vertices;
     std::string nombrePoligonoPropio;
     ObjetoBase* PlantaDelEspacio = nullptr;
     std::string NombreEspacio;

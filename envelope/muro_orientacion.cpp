@@ -41,16 +41,24 @@ double AzimutPlano(const Vec3d& h) {
 
 }  // namespace
 
-void Muro::AsignarVertices(std::vector<Point3> lista) {
+void Muro::AsignarVertices(std::vector<Vec3d> lista) {
     vertices = std::move(lista);
     PoligonoConstruido = false;
     OrientacionCalculada = false;
 }
 
+void Muro::AsignarVertices(const std::vector<Point3>& lista) {
+    std::vector<Vec3d> dobles;
+    for (const Point3& p : lista) {
+        dobles.push_back({p.x, p.y, p.z});
+    }
+    AsignarVertices(std::move(dobles));
+}
+
 void Muro::PonerVertices(const Coordenadas& puntos) {
-    std::vector<Point3> lista;
+    std::vector<Vec3d> lista;
     for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
-        lista.emplace_back(puntos.X(i), puntos.Y(i), puntos.Z(i));
+        lista.push_back(puntos.Punto(i));
     }
     AsignarVertices(std::move(lista));
     ConstruirPoligono();
@@ -71,8 +79,19 @@ void Muro::ConstruirPoligonoConSentido(bool invertir) {
     if (n < 3) {
         return;
     }
-    const Vec3d e1 = Normalizado(Diferencia(vertices[1], vertices[0]));
-    const auto area = PoliAreaDePuntos(vertices);
+    const auto Desde0 = [this](std::size_t i) {
+        return Vec3d{vertices[i].x - vertices[0].x, vertices[i].y - vertices[0].y,
+                     vertices[i].z - vertices[0].z};
+    };
+    const Vec3d e1 = Normalizado(Desde0(1));
+    // The plane of the vertices less the first, wherever they stand.
+    std::vector<Point3> relativos;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vec3d d = Desde0(i);
+        relativos.emplace_back(static_cast<float>(d.x), static_cast<float>(d.y),
+                               static_cast<float>(d.z));
+    }
+    const auto area = PoliAreaDePuntos(relativos);
     area->InicializarConReintento();
     Vector3 bruta;
     area->DameNormal(bruta);
@@ -96,7 +115,7 @@ void Muro::ConstruirPoligonoConSentido(bool invertir) {
     nuevo->PonerEntero("nVertices", n);
     for (int k = 0; k < n; ++k) {
         const int i = invertir && k > 0 ? n - k : k;
-        const Vec3d d = Diferencia(vertices[i], vertices[0]);
+        const Vec3d d = Desde0(static_cast<std::size_t>(i));
         const auto px = static_cast<float>(Punto(ex, d));
         const auto py = static_cast<float>(Punto(ey, d));
         nuevo->PonerRealIndexado("X", k, invertir ? py : px);
@@ -152,9 +171,9 @@ void Muro::CalcularOrientacionConGiro(bool conGiro) {
                                    : PlantaDelEspacio;
     float zPlanta = 0.0F;
     planta->ObtenerReal("Z", zPlanta);
-    x = vertices[0].x;
-    y = vertices[0].y;
-    z = vertices[0].z - zPlanta;
+    x = static_cast<float>(vertices[0].x);
+    y = static_cast<float>(vertices[0].y);
+    z = static_cast<float>(vertices[0].z - zPlanta);
 
     const Vec3d nz = Doble(*normal);
     double azimutGrados = 0.0;
@@ -164,8 +183,8 @@ void Muro::CalcularOrientacionConGiro(bool conGiro) {
         inclinacionRadianes = std::acos(std::clamp(nz.z, -1.0, 1.0));
     } else {
         inclinacionRadianes = nz.z < 0.0 ? std::numbers::pi : 0.0;
-        const Vec3d e = Normalizado({static_cast<double>(vertices[1].x) - vertices[0].x,
-                                     static_cast<double>(vertices[1].y) - vertices[0].y, 0.0});
+        const Vec3d e =
+            Normalizado({vertices[1].x - vertices[0].x, vertices[1].y - vertices[0].y, 0.0});
         azimutGrados = AzimutPlano(e) + (conGiro ? 90.0 : 0.0);
     }
     if (azimutGrados >= 360.0) {

@@ -11,10 +11,10 @@ constexpr float kGradoARadian = 0.0174532905F;
 
 PuntoEdificio ColocarVerticePlanta(float u, float v, const ColocacionPlanta& c) {
     const double a = c.azimut * kGradoARadian;
-    const auto x1 = static_cast<float>(std::cos(a) * u + c.x + std::sin(a) * v);
-    const auto y1 = static_cast<float>(c.y - std::sin(a) * u + std::cos(a) * v);
+    const double x1 = std::cos(a) * u + c.x + std::sin(a) * v;
+    const double y1 = c.y - std::sin(a) * u + std::cos(a) * v;
     const double b = c.azimutEdificio * kGradoARadian;
-    const auto x2 = static_cast<float>(std::cos(b) * x1 + std::sin(b) * y1);
-    const auto y2 = static_cast<float>(-std::sin(b) * x1 + std::cos(b) * y1);
+    const double x2 = std::cos(b) * x1 + std::sin(b) * y1;
+    const double y2 = -std::sin(b) * x1 + std::cos(b) * y1;
     return {x2 + c.xRef, y2 + c.yRef, c.z};
 }

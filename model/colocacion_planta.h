@@ -2,7 +2,8 @@
 // Where a vertex of a floor outline lies in building coordinates: the floor turns its plan by its
 // azimuth and shifts it by its offset, the building turns the result by its own azimuth and shifts
 // it by its reference point, and the point rises to the floor's level. Positive azimuths turn
-// clockwise. Angles in degrees; floats throughout, sines and cosines in double.
+// clockwise. Angles in degrees; the values are floats, the placement is worked in double so that
+// site coordinates (northings near 4.5e6 m) keep their millimetres.
 
 struct ColocacionPlanta {
     float x = 0.0F;  // the floor's offset
@@ -15,9 +16,9 @@ struct ColocacionPlanta {
 };
 
 struct PuntoEdificio {
-    float x = 0.0F;
-    float y = 0.0F;
-    float z = 0.0F;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
 };
 
 PuntoEdificio ColocarVerticePlanta(float u, float v, const ColocacionPlanta& colocacion);

@@ -36,9 +36,10 @@ void Espacio::CalcularGeometria3D() {
         planta->ObtenerReal("Z", zPlanta);
         nombrePlanta = planta->ObtenerNombre();
     }
-    std::vector<Point3> p;
+    // In double precision through the three placements: site coordinates keep their millimetres.
+    std::vector<Vec3d> p;
     for (int i = 0; i < m; ++i) {
-        p.emplace_back(poligono->XVertice(i), poligono->YVertice(i), zPlanta + sz);
+        p.push_back({poligono->XVertice(i), poligono->YVertice(i), zPlanta + sz});
     }
 
     if (m > 1) {
@@ -66,7 +67,7 @@ void Espacio::CalcularGeometria3D() {
         float yRef = 0.0F;
         edificio.ObtenerReal("XRef", xRef);
         edificio.ObtenerReal("YRef", yRef);
-        for (Point3& punto : p) {
+        for (Vec3d& punto : p) {
             punto.x += xRef;
             punto.y += yRef;
         }

@@ -49,19 +49,20 @@ void QuitarPuntosSobrantes(std::vector<PuntoRejilla>& puntos) {
     }
 }
 
-std::int32_t Truncar(float valor) {
-    if (std::isnan(valor)) {
+constexpr double kKilometro = 1000.0;
+constexpr std::int64_t kMilesimasPorKilometro = 1000000;
+// Far beyond any map: keeps the products of grid differences within the clipper's range.
+constexpr double kCoordenadaMaxima = 1e12;
+
+std::int64_t EnRejilla(double valor) {
+    if (!std::isfinite(valor)) {
         return 0;
     }
-    constexpr auto kMinimo = std::numeric_limits<std::int32_t>::min();
-    constexpr auto kMaximo = std::numeric_limits<std::int32_t>::max();
-    if (valor <= static_cast<float>(kMinimo)) {
-        return kMinimo;
-    }
-    if (valor >= static_cast<float>(kMaximo)) {
-        return kMaximo;
-    }
-    return static_cast<std::int32_t>(valor);
+    valor = std::clamp(valor, -kCoordenadaMaxima, kCoordenadaMaxima);
+    const double kilometros = std::trunc(valor / kKilometro);
+    const auto resto = static_cast<float>(valor - kilometros * kKilometro);
+    return static_cast<std::int64_t>(kilometros) * kMilesimasPorKilometro +
+           static_cast<std::int64_t>(resto * 1000.0F);
 }
 
 ClipperLib::Path ACamino(const std::vector<PuntoRejilla>& puntos) {
@@ -82,8 +83,14 @@ void AnadirRegion(ClipperLib::Clipper& clipper, const RegionPlano& region,
 
 }  // namespace
 
-PuntoRejilla PuntoEnRejilla(float x, float y) {
-    return {Truncar(x * 1000.0F), Truncar(y * 1000.0F)};
+PuntoRejilla PuntoEnRejilla(double x, double y) {
+    return {EnRejilla(x), EnRejilla(y)};
+}
+
+double CoordenadaDeRejilla(std::int64_t valor) {
+    const std::int64_t kilometros = valor / kMilesimasPorKilometro;
+    const auto resto = static_cast<float>(valor - kilometros * kMilesimasPorKilometro);
+    return static_cast<double>(kilometros) * kKilometro + static_cast<double>(resto * 0.001F);
 }
 
 bool RegionPlano::AnadirContorno(std::vector<PuntoRejilla> puntos, bool hueco) {
@@ -153,7 +160,7 @@ ResultadoRegion OperarRegiones(const RegionPlano& primera, const RegionPlano& se
         std::vector<PuntoRejilla> puntos;
         puntos.reserve(nodo->Contour.size());
         for (const ClipperLib::IntPoint& p : nodo->Contour) {
-            puntos.push_back({static_cast<std::int32_t>(p.X), static_cast<std::int32_t>(p.Y)});
+            puntos.push_back({static_cast<std::int64_t>(p.X), static_cast<std::int64_t>(p.Y)});
         }
         region->AnadirContorno(std::move(puntos), nodo->IsHole());
     }

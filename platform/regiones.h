@@ -11,15 +11,21 @@
 namespace plataforma {
 
 struct PuntoRejilla {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
+    std::int64_t x = 0;
+    std::int64_t y = 0;
 
     friend bool operator==(const PuntoRejilla&, const PuntoRejilla&) = default;
 };
 
-// x and y times 1000 in single precision, each truncated toward zero; a value beyond the 32-bit
-// range takes the nearest end, a NaN gives 0.
-PuntoRejilla PuntoEnRejilla(float x, float y);
+// x and y times 1000, each truncated toward zero; a value that is not finite gives 0. The
+// thousandths are taken in single precision within the coordinate's whole kilometre, so that a
+// building in site coordinates (northings near 4.5e6 m) keeps them as one near the origin does,
+// where this is the plain single-precision product.
+PuntoRejilla PuntoEnRejilla(double x, double y);
+
+// A grid value back in the model's length unit: its whole kilometres plus the rest times 0.001 in
+// single precision, the inverse of PuntoEnRejilla.
+double CoordenadaDeRejilla(std::int64_t valor);
 
 struct ContornoRegion {
     std::vector<PuntoRejilla> puntos;

@@ -328,11 +328,11 @@ TEST_P(Cercano, PrimerPuntoDentroDelRadio) {
     Coordenadas lista;
     Llenar(lista, {{0, 0, 7}, {0.3F, 0, 8}, {4, 0, 9}});
     int indice = 99;
-    const Point3* punto = lista.BuscarPuntoCercano(c.x, c.y, indice);
+    const Vec3d* punto = lista.BuscarPuntoCercano(c.x, c.y, indice);
     EXPECT_EQ(indice, c.indice);
     ASSERT_EQ(punto != nullptr, c.indice >= 0);
     if (punto != nullptr) {
-        EXPECT_EQ(punto->z, 7.0F + static_cast<float>(c.indice));
+        EXPECT_EQ(punto->z, 7.0 + c.indice);
     }
 }
 

@@ -31,18 +31,20 @@ inline Contorno Rectangulo(float x0, float y0, float x1, float y1) {
 }
 
 // The plan area of points, whatever way they run.
-inline double AreaPlana(const std::vector<Point3>& puntos) {
+template <typename PuntoConXY>
+double AreaPlana(const std::vector<PuntoConXY>& puntos) {
     double doble = 0.0;
     for (std::size_t i = 0, n = puntos.size(); i < n; ++i) {
-        const Point3& p = puntos[i];
-        const Point3& q = puntos[(i + 1) % n];
+        const PuntoConXY& p = puntos[i];
+        const PuntoConXY& q = puntos[(i + 1) % n];
         doble += static_cast<double>(p.x) * q.y - static_cast<double>(q.x) * p.y;
     }
     return std::fabs(doble) / 2.0;
 }
 
 // The same points in the same cyclic order, from any start, each within 0.001.
-inline bool MismoContorno(const std::vector<Point3>& a, const std::vector<Point3>& b) {
+template <typename PuntoA, typename PuntoB>
+bool MismoContorno(const std::vector<PuntoA>& a, const std::vector<PuntoB>& b) {
     const std::size_t n = a.size();
     if (n == 0 || b.size() != n) {
         return false;
@@ -50,8 +52,8 @@ inline bool MismoContorno(const std::vector<Point3>& a, const std::vector<Point3
     for (std::size_t inicio = 0; inicio < n; ++inicio) {
         bool iguales = true;
         for (std::size_t i = 0; i < n && iguales; ++i) {
-            const Point3& p = a[i];
-            const Point3& q = b[(inicio + i) % n];
+            const PuntoA& p = a[i];
+            const PuntoB& q = b[(inicio + i) % n];
             iguales = std::fabs(p.x - q.x) < 1e-3F && std::fabs(p.y - q.y) < 1e-3F &&
                       std::fabs(p.z - q.z) < 1e-3F;
         }

@@ -110,7 +110,7 @@ TEST_F(Horizontales, SobreDosEspaciosUnForjadoPorCadaUnoYDespuesElSueloExterior)
     EXPECT_EQ(TextoPropiedad(*piezas[2], "Grupo"), "Ninguno");
     for (Muro* pieza : piezas) {
         EXPECT_TRUE(EnLista(TextoPropiedad(*pieza, "Poligono"))) << pieza->ObtenerNombre();
-        for (const Point3& p : pieza->Vertices()) {
+        for (const Vec3d& p : pieza->Vertices()) {
             EXPECT_FLOAT_EQ(p.z, 3.0F);
         }
     }
@@ -198,7 +198,7 @@ TEST_F(Horizontales, MedioTechoCubiertoDaUnaCubiertaParcialYUnForjadoParcial) {
         EXPECT_EQ(TextoPropiedad(*pieza, "Origen"), "TECHO");
         EXPECT_EQ(TextoPropiedad(*pieza, "Inclinación"), "0");
         EXPECT_NEAR(AreaPlana(pieza->Vertices()), 8.0, 1e-4);
-        for (const Point3& p : pieza->Vertices()) {
+        for (const Vec3d& p : pieza->Vertices()) {
             EXPECT_FLOAT_EQ(p.z, 3.0F);
         }
         EXPECT_TRUE(MismoContorno(Puntos(*pieza->ObtenerCoordenadas()), pieza->Vertices()))

@@ -133,7 +133,7 @@ TEST_F(OrientacionMuro, UnaSegundaConstruccionNoCreaOtroPoligono) {
 TEST_F(OrientacionMuro, ConstruirConSentidoInvierteYCambiaLosEjes) {
     auto& m = Nuevo<ParedInterior>(5);
     m.PonerEspacioDeOrigen(planta_, "S1");
-    m.AsignarVertices({{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
+    m.AsignarVertices(std::vector<Point3>{{0, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}});
     m.ConstruirPoligonoConSentido(true);
     m.CalcularOrientacionSinGiro();
     const auto v = VerticesDe(Texto(m, "Poligono"));

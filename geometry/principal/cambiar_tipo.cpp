@@ -87,9 +87,7 @@ void BuscarVecino(const ObjetoBase& espacio, Muro& nuevo) {
             return;  // no first side to stand on another outline
         }
         const Coordenadas& puntos = *nuevo.ObtenerCoordenadas();
-        const PuntoLocal medio =
-            EnMarcoLocal(0.5 * (static_cast<double>(puntos.X(0)) + puntos.X(1)),
-                         0.5 * (static_cast<double>(puntos.Y(0)) + puntos.Y(1)), origen);
+        const PuntoLocal medio = MedioDeLaBase(puntos, origen);
         if (PoligonoDeCoordenadas(*otro->ObtenerCoordenadas(), origen)
                 ->ComprobarLados(medio.x, medio.y) < 0) {
             continue;

@@ -43,8 +43,8 @@ RegionPlano Region(std::vector<PuntoRejilla> exterior,
 
 struct CasoRejilla {
     const char* nombre;
-    float valor;
-    std::int32_t esperado;
+    double valor;
+    std::int64_t esperado;
 };
 
 class Rejilla : public ::testing::TestWithParam<CasoRejilla> {};
@@ -53,7 +53,7 @@ TEST_P(Rejilla, MilesimasTruncadasHaciaCero) {
     const PuntoRejilla p = PuntoEnRejilla(GetParam().valor, -GetParam().valor);
     EXPECT_EQ(p.x, GetParam().esperado);
     // The same magnitude below zero truncates toward zero too (the ends of the range aside).
-    if (std::abs(GetParam().valor) < 1e6F) {
+    if (std::isfinite(GetParam().valor)) {
         EXPECT_EQ(p.y, -GetParam().esperado);
     }
 }
@@ -64,11 +64,21 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRejilla{"CasiUnaMilesima", 0.0019F, 1},
                       CasoRejilla{"MenosDeUnaMilesima", 0.0009F, 0},
                       CasoRejilla{"Decimales", 2.5F, 2500}, CasoRejilla{"MilCien", 1.1F, 1100},
-                      CasoRejilla{"FueraDeRango", 1e7F, std::numeric_limits<std::int32_t>::max()},
-                      CasoRejilla{"FueraDeRangoNegativo", -1e7F,
-                                  std::numeric_limits<std::int32_t>::min()},
-                      CasoRejilla{"NoNumero", std::numeric_limits<float>::quiet_NaN(), 0}),
+                      // Site coordinates keep their millimetres: the grid is 64 bits wide and
+                      // the thousandths are taken within the kilometre.
+                      CasoRejilla{"Norte", 4474000.25, 4474000250},
+                      CasoRejilla{"NorteConMilimetros", 4474123.456, 4474123456},
+                      CasoRejilla{"Este", 440000.5, 440000500},
+                      CasoRejilla{"NoNumero", std::numeric_limits<double>::quiet_NaN(), 0}),
     kPorNombre);
+
+// Back from the grid: the whole kilometres exactly, the rest to the thousandth.
+TEST(Rejilla, DeVueltaEnUnidadesDelModelo) {
+    EXPECT_EQ(CoordenadaDeRejilla(4000), 4.0);
+    EXPECT_EQ(CoordenadaDeRejilla(4474000250), 4474000.25);
+    EXPECT_NEAR(CoordenadaDeRejilla(4474123456), 4474123.456, 1e-4);
+    EXPECT_NEAR(CoordenadaDeRejilla(-2000), -2.0, 1e-6);
+}
 
 TEST(Rejilla, NegativosHaciaCero) {
     EXPECT_EQ(PuntoEnRejilla(-0.0019F, 0.0F).x, -1);

@@ -1,0 +1,141 @@
+// A building drawn in site coordinates (eastings near 440,000 m, northings near 4,474,000 m),
+// turned by an azimuth that is no multiple of 90 degrees, against the same building drawn at the
+// origin: the wall and slab generation give both the same enclosures (kinds, neighbours, areas
+// to 0.1 %), and every floor gets a floor.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/coordenadas.h"
+#include "common/escena_registrada.h"
+#include "envelope/muro.h"
+#include "geometry/principal/generar_cerramientos.h"
+#include "geometry/principal/generar_forjados.h"
+#include "geometry/principal/tests/invariantes_modelo.h"
+#include "geometry/principal/tests/proyecto_generacion.h"
+#include "model/espacio.h"
+#include "model/hijos.h"
+#include "model/planta.h"
+
+namespace {
+
+using prueba_importacion::Bloque;
+
+struct Lugar {
+    double x;
+    double y;
+};
+
+// Two floors of two dwellings of two rooms each (4 x 5 m and 6 x 5 m); the upper floor's rooms
+// are cut differently, so that its floors lie over two rooms below. Every coordinate is a
+// multiple of 0.5 m, which single precision holds exactly at these magnitudes.
+std::string Proyecto(const Lugar& lugar) {
+    const auto Rect = [&](const std::string& nombre, double x0, double y0, double x1, double y1) {
+        return proyecto_generacion::Rectangulo(
+            nombre, static_cast<float>(lugar.x + x0), static_cast<float>(lugar.y + y0),
+            static_cast<float>(lugar.x + x1), static_cast<float>(lugar.y + y1));
+    };
+    std::string texto =
+        Bloque("Edificio", "BUILD-PARAMETERS", "AZIMUTH = 23") + Rect("Planta", 0, 0, 20, 5);
+    const std::vector<std::tuple<const char*, double, double>> bajas{{"V1-Estar", 0, 4},
+                                                                     {"V1-Dormitorio", 4, 10},
+                                                                     {"V2-Estar", 10, 14},
+                                                                     {"V2-Dormitorio", 14, 20}};
+    const std::vector<std::tuple<const char*, double, double>> altas{{"V3-Estar", 0, 6},
+                                                                     {"V3-Dormitorio", 6, 10},
+                                                                     {"V4-Estar", 10, 16},
+                                                                     {"V4-Dormitorio", 16, 20}};
+    for (const auto& [nombre, x0, x1] : bajas) {
+        texto += Rect(std::string("C-") + nombre, x0, 0, x1, 5);
+    }
+    for (const auto& [nombre, x0, x1] : altas) {
+        texto += Rect(std::string("C-") + nombre, x0, 0, x1, 5);
+    }
+    texto += proyecto_generacion::Planta("P0", "Planta");
+    for (const auto& [nombre, x0, x1] : bajas) {
+        texto += proyecto_generacion::Espacio(nombre, std::string("C-") + nombre);
+    }
+    texto += proyecto_generacion::Planta("P1", "Planta", "\n Z = 3\n PREVIOUS = \"P0\"");
+    for (const auto& [nombre, x0, x1] : altas) {
+        texto += proyecto_generacion::Espacio(nombre, std::string("C-") + nombre);
+    }
+    return texto;
+}
+
+// The area of each space's enclosures by kind and neighbour ("P1/V3-Estar 5>V3-Dormitorio").
+// Names are left out: the pieces under 0.1 in area that the grid's rounding leaves along shared
+// sides come and go with the turn, and each takes a number from the factory.
+using Resumen = std::map<std::string, double>;
+
+class GeneracionLejosDelOrigen : public PruebaGeneracionSobre<::testing::Test> {
+  protected:
+    Resumen Generar(const Lugar& lugar, EscenaRegistrada& escena) {
+        PonerEscenaActual(&escena);
+        Importar(Proyecto(lugar));
+        for (const char* planta : {"P0", "P1"}) {
+            estado_->plantaActual = planta;
+            const invariantes::Captura antes(*estado_, escena);
+            btnCrearMurosClick(*estado_);
+            EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena));
+        }
+        // A roof piece under 0.1 in area leaves its outline in the polygon list, as the roof
+        // generation does: only the scene and the tree are checked after the slabs.
+        btnForjadosClick(*estado_);
+        EXPECT_TRUE(invariantes::ComprobarEscena(*estado_, escena));
+        EXPECT_TRUE(invariantes::ComprobarArbol(*estado_));
+        EXPECT_TRUE(MensajesDeLaLista().empty()) << ::testing::PrintToString(MensajesDeLaLista());
+
+        Resumen resumen;
+        for (const ObjetoBase* planta : Hijos(ElEdificio())) {
+            for (const ObjetoBase* espacio : Hijos(*planta)) {
+                for (ObjetoBase* hijo : Hijos(*espacio)) {
+                    auto& muro = dynamic_cast<Muro&>(*hijo);
+                    Coordenadas puntos;
+                    const Coordenadas& suyos = *muro.ObtenerCoordenadas();
+                    puntos.CopiarDe(suyos.NumeroPuntos());
+                    for (int i = 0; i < suyos.NumeroPuntos(); ++i) {
+                        const Vec3d p = suyos.Punto(i);
+                        puntos.PonerPunto(i, p.x, p.y, p.z);
+                    }
+                    resumen[planta->ObtenerNombre() + "/" + espacio->ObtenerNombre() + " " +
+                            std::to_string(muro.ObtenerTipo()) + ">" +
+                            TextoPropiedad(muro, "Vecino")] += puntos.Area();
+                }
+            }
+        }
+        return resumen;
+    }
+};
+
+TEST_F(GeneracionLejosDelOrigen, DaLosMismosCerramientosQueEnElOrigen) {
+    const Resumen enElOrigen = Generar({0, 0}, escena_);
+    TearDown();
+    SetUp();
+    EscenaRegistrada otraEscena;
+    const Resumen lejos = Generar({440000, 4474000}, otraEscena);
+
+    std::vector<std::string> claves;
+    std::vector<std::string> clavesLejos;
+    for (const auto& [clave, area] : enElOrigen) {
+        claves.push_back(clave);
+    }
+    for (const auto& [clave, area] : lejos) {
+        clavesLejos.push_back(clave);
+    }
+    ASSERT_EQ(clavesLejos, claves);
+    for (const auto& [clave, area] : enElOrigen) {
+        EXPECT_NEAR(lejos.at(clave), area, area * 0.001) << clave;
+    }
+    const auto particiones = std::count_if(claves.begin(), claves.end(), [](const std::string& c) {
+        return c.find(" 5>") != std::string::npos && c.find(">Ninguno") == std::string::npos;
+    });
+    EXPECT_GE(particiones, 6) << ::testing::PrintToString(claves);
+}
+
+}  // namespace
