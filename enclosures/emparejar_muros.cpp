@@ -83,7 +83,8 @@ class IndiceLugar {
             const std::int64_t x1 = Celda(c.xMax);
             const std::int64_t y0 = Celda(c.yMin);
             const std::int64_t y1 = Celda(c.yMax);
-            if ((x1 - x0 + 1) * (y1 - y0 + 1) > kCeldasMaximas) {
+            if (x1 - x0 >= kCeldasMaximas || y1 - y0 >= kCeldasMaximas ||
+                (x1 - x0 + 1) * (y1 - y0 + 1) > kCeldasMaximas) {
                 grandes_.push_back(k);
                 continue;
             }
@@ -119,8 +120,13 @@ class IndiceLugar {
     }
 
   private:
+    // Within a range no outline reaches, so that the cell always fits.
     std::int64_t Celda(double valor) const {
-        return static_cast<std::int64_t>(std::floor(valor / celda_));
+        constexpr double kCeldaLimite = 1e15;
+        const double celda = std::floor(valor / celda_);
+        return std::isfinite(celda)
+                   ? static_cast<std::int64_t>(std::clamp(celda, -kCeldaLimite, kCeldaLimite))
+                   : 0;
     }
     static std::uint64_t Clave(std::int64_t cx, std::int64_t cy) {
         return (static_cast<std::uint64_t>(cx) << 32U) ^ static_cast<std::uint32_t>(cy);

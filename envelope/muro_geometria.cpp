@@ -27,11 +27,15 @@ constexpr float kLimiteCoordenadas = 2000.0F;
 
 // The quarter turn an angle in degrees is a whole number of (0 to 3), or nothing.
 std::optional<int> CuartosDeVuelta(float grados) {
-    if (!std::isfinite(grados) || std::fmod(grados, 90.0F) != 0.0F) {
+    if (!std::isfinite(grados)) {
         return std::nullopt;
     }
-    const auto cuartos = static_cast<long long>(grados / 90.0F);
-    return static_cast<int>(((cuartos % 4) + 4) % 4);
+    const float vuelta = std::fmod(grados, 360.0F);  // exact, and within one turn
+    if (std::fmod(vuelta, 90.0F) != 0.0F) {
+        return std::nullopt;
+    }
+    const auto cuartos = static_cast<int>(vuelta / 90.0F);
+    return (cuartos + 4) % 4;
 }
 
 // Whole quarter turns give exact sines and cosines, so that a flat element lies exactly at its

@@ -168,7 +168,7 @@ TEST_F(GeneracionDeMuros, ASpaceOfTwoVerticesLeavesWithItsEnclosuresAndTheirDraw
 // gets no walls; the other spaces are generated and paired as ever.
 TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) {
     Importar(kPoligonos + proyecto_generacion::Poligono("PR", {{0, 0}, {2, 0}, {4, 0}}) +
-             proyecto_generacion::Poligono("PX", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}) +
+             proyecto_generacion::Poligono("PX", {{0, 0}, {4, 3}, {4, 0}, {0, 2}}) +
              Planta("P1", "PP") + Espacio("S1", "PA") + Espacio("L", "PL") + Espacio("R", "PR") +
              Bloque("R-Muro", "EXTERIOR-WALL", "LOCATION = SPACE-V1") + Espacio("X", "PX") +
              Espacio("S2", "PB"));
@@ -178,12 +178,14 @@ TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) 
     EXPECT_EQ(De("P1", "X"), (std::vector<std::string>{}));
     EXPECT_EQ(De("P1", "S2").size(), 3U);
     const std::vector<std::string> lista = MensajesDeLaLista();
-    // Each once by the generation, and once by the import, which found its outline unfit.
-    for (const char* nombre : {"L: ", "R: ", "X: "}) {
+    // The import reports them too, in its own words.
+    for (const char* nombre : {"L: su contorno tiene menos de tres",
+                               "R: su contorno no encierra superficie (",
+                               "X: los lados de su contorno se cruzan"}) {
         EXPECT_EQ(std::count_if(
                       lista.begin(), lista.end(),
                       [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),
-                  2)
+                  1)
             << nombre << ::testing::PrintToString(lista);
     }
 }

@@ -165,11 +165,11 @@ TEST_F(GeneracionDeForjados, ASpaceLeftWithoutAFloorIsReported) {
     const std::vector<std::string> lista = MensajesDeLaLista();
     const auto nombra = [&](const std::string& nombre) {
         return std::count_if(lista.begin(), lista.end(), [&](const std::string& m) {
-            return m.find(nombre + ": ") != std::string::npos;
+            return m.find(nombre + ": la generaci\xF3n de forjados") != std::string::npos;
         });
     };
-    // Once by the slab generation, once by the import, which found its outline unfit.
-    EXPECT_EQ(nombra("T1"), 2) << ::testing::PrintToString(lista);
+    // Once by the slab generation (the import names its unfit outline in its own words).
+    EXPECT_EQ(nombra("T1"), 1) << ::testing::PrintToString(lista);
     EXPECT_EQ(nombra("S1"), 0) << ::testing::PrintToString(lista);
 }
 
