@@ -7,14 +7,20 @@
 //
 // Reported: the time per space (the "por_espacio" counter, in seconds); it should grow by no more
 // than three times from 1x to 16x.
+//
+// BM_PlantaDentada: one floor whose outline has about 1,000 vertices, a row of rooms 1 m wide
+// and alternately 4 and 5 m deep; its wall generation with the floor's pairing, then its floors,
+// should take under a second.
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/bd_poligonos.h"
+#include "common/coordenadas.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poligono.h"
 #include "common/singletons.h"
@@ -96,17 +102,20 @@ std::vector<Espacio*> Espacios(const Planta& planta) {
     return espacios;
 }
 
+// The wall generation of a floor as the window's command runs it: every space's walls, then
+// one pairing pass over the floor.
+void MurosDePlanta(Planta& planta) {
+    for (Espacio* espacio : Espacios(planta)) {
+        GenerarMuros(*espacio, true);
+    }
+    ListaTextos nombres;
+    planta.ListarNombres(nombres);
+    EmparejarPlanta(planta, nombres);
+}
+
 void Generar(const Bloque& bloque) {
-    for (const Planta* planta : bloque.plantas) {
-        const std::vector<Espacio*> espacios = Espacios(*planta);
-        for (std::size_t i = 0; i < espacios.size(); ++i) {
-            GenerarMuros(*espacios[i], true);
-            ListaTextos siguientes;
-            for (std::size_t j = i + 1; j < espacios.size(); ++j) {
-                siguientes.push_back(espacios[j]->ObtenerNombre());
-            }
-            ActualizarMuros(*espacios[i], siguientes);
-        }
+    for (Planta* planta : bloque.plantas) {
+        MurosDePlanta(*planta);
     }
     const IndiceEspacios indice(ObtenerEdificio("Edificio"));
     for (std::size_t k = 0; k < bloque.plantas.size(); ++k) {
@@ -127,17 +136,22 @@ void Generar(const Bloque& bloque) {
     }
 }
 
+// A model with nothing in it, every kind registered, messages recorded.
+void EmpezarDeCero(plataforma::MensajesRegistrados& mensajes) {
+    singletons::LiberarTodos();
+    RegistrarTiposComunes();
+    RegistrarTiposModelo();
+    RegistrarTiposEnvolvente();
+    PonerMensajesAerovia(&mensajes);
+}
+
 void BM_GenerarBloque(benchmark::State& state) {
     const int porLado = static_cast<int>(state.range(0));
     plataforma::MensajesRegistrados mensajes;
     int espacios = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        singletons::LiberarTodos();
-        RegistrarTiposComunes();
-        RegistrarTiposModelo();
-        RegistrarTiposEnvolvente();
-        PonerMensajesAerovia(&mensajes);
+        EmpezarDeCero(mensajes);
         const Bloque bloque = CrearBloque(porLado);
         espacios = bloque.espacios;
         state.ResumeTiming();
@@ -150,9 +164,66 @@ void BM_GenerarBloque(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A row of `habitaciones` rooms 1 m wide along x, alternately 4 and 5 m deep: the floor outline
+// runs along the bottom and back over every step of the rooms' backs.
+Planta& PlantaDentada(int habitaciones) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    edificio.CrearHijoConNombre("P0", 1, false);
+    auto& planta = dynamic_cast<Planta&>(*edificio.BuscarPorNombre("P0"));
+    const auto Fondo = [](int i) { return i % 2 == 0 ? 4.0F : 5.0F; };
+    auto contorno = std::make_unique<::Poligono>("P0_C");
+    std::vector<std::array<float, 2>> puntos{{0.0F, 0.0F},
+                                             {static_cast<float>(habitaciones), 0.0F}};
+    for (int i = habitaciones - 1; i >= 0; --i) {
+        puntos.push_back({static_cast<float>(i + 1), Fondo(i)});
+        puntos.push_back({static_cast<float>(i), Fondo(i)});
+    }
+    contorno->PonerEntero("nVertices", static_cast<int>(puntos.size()));
+    for (std::size_t k = 0; k < puntos.size(); ++k) {
+        contorno->PonerRealIndexado("X", static_cast<int>(k), puntos[k][0]);
+        contorno->PonerRealIndexado("Y", static_cast<int>(k), puntos[k][1]);
+    }
+    bdPoligonos::Instancia().AnadirHijo(std::move(contorno));
+    planta.PonerTexto("Poligono", "P0_C");
+    planta.PonerTexto("AlturaEspacios", std::to_string(kPlanta));
+    planta.CalcularGeometria3D();
+    for (int i = 0; i < habitaciones; ++i) {
+        const std::string nombre = "H" + std::to_string(i);
+        Poligono(nombre + "_C", static_cast<float>(i), 0.0F, static_cast<float>(i + 1), Fondo(i));
+        planta.CrearHijoConNombre(nombre, 2, false);
+        auto& espacio = dynamic_cast<Espacio&>(*planta.BuscarPorNombre(nombre));
+        espacio.PonerTexto("Poligono", nombre + "_C");
+        espacio.PonerTexto("Altura", std::to_string(kPlanta));
+        espacio.CalcularGeometria3D();
+    }
+    return planta;
+}
+
+void BM_PlantaDentada(benchmark::State& state) {
+    const int habitaciones = static_cast<int>(state.range(0));
+    plataforma::MensajesRegistrados mensajes;
+    int vertices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmpezarDeCero(mensajes);
+        Planta& planta = PlantaDentada(habitaciones);
+        vertices = planta.ObtenerContorno().NumeroPuntos();
+        state.ResumeTiming();
+        MurosDePlanta(planta);
+        for (Espacio* espacio : Espacios(planta)) {
+            GenerarSuelos(*espacio, "");
+        }
+    }
+    singletons::LiberarTodos();
+    state.counters["vertices_planta"] = vertices;
+}
+
 }  // namespace
 
 // 1x, 4x and 16x blocks.
 BENCHMARK(BM_GenerarBloque)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+
+// Floors of about 250, 1,000 and 3,000 outline vertices.
+BENCHMARK(BM_PlantaDentada)->Arg(124)->Arg(499)->Arg(1499)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
