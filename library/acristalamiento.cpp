@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "library/directorios.h"
 #include "library/formato_bdl.h"
@@ -226,6 +227,13 @@ void Acristalamiento::EscribirBDLSinLibreria(std::ostream& salida, bool) {
 
 void Acristalamiento::EscribirBDLCalculo(std::ostream& salida) {
     if (!utilizado) {
+        return;
+    }
+    // -1 stands for "no solar factor": the engine must never take it for one.
+    if (factorSolar < 0.0F) {
+        FicheroLog::Instancia().AnadirError(
+            kTipoAcristalamiento,
+            Nombre + ": no tiene factor solar; no se escribe en la entrada de c\xE1lculo.");
         return;
     }
     salida << Entre(Nombre) << " = GLASS-TYPE\n"

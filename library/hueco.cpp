@@ -217,7 +217,8 @@ void Hueco::AsegurarComponentes(std::string_view nombreMarco,
     if (tipoLibreria == 0) {
         return;
     }
-    if (!SinNombre(nombreAcristalamiento)) {
+    // "Otro" is the opening type's own glazing, written under its own name: no library item.
+    if (!SinNombre(nombreAcristalamiento) && nombreAcristalamiento != grupos::kOtro) {
         AsegurarElemento(bdAcristalamientos::Instancia(tipoLibreria), acristalamientos_,
                          nombreAcristalamiento, kTipoAcristalamiento);
     }
@@ -308,8 +309,11 @@ void Hueco::EscribirBDL(std::ostream& salida) {
            << "     GROUP          = " << Entre(Grupo) << "\n"
            << "     GROUP-GLASS         = " << Entre(grupoAcristalamiento) << "\n"
            << "     GLASS-TYPE          = " << Entre(acristalamiento) << "\n"
+           << "     GLASS-CONDUCTANCE   = " << Real(conductanciaA) << "\n"
            << "     GROUP-FRAME       = " << Entre(grupoMarco) << "\n"
            << "     NAME-FRAME        = " << Entre(marco) << "\n"
+           << "     FRAME-CONDUCT     = " << Real(conductanciaM) << "\n"
+           << "     FRAME-ABS         = " << Real(absortividad) << "\n"
            << "     PORCENTAGE        = " << Decimal(porcentaje) << "\n"
            << "     INF-COEF          = " << Decimal(permeabilidad) << "\n"
            << "     NAME_VANTORA      = " << Entre(NombreVantora) << "\n";
@@ -359,9 +363,10 @@ void Hueco::EscribirBDLCalculo(std::ostream& salida) {
                << "    ..\n";
         return;
     }
-    if (ObjetoBase* vidrio = acristalamientos_ != nullptr
-                                 ? acristalamientos_->BuscarPorNombreCompleto(acristalamiento)
-                                 : nullptr) {
+    ObjetoBase* vidrio = acristalamiento != grupos::kOtro && acristalamientos_ != nullptr
+                             ? acristalamientos_->BuscarPorNombreCompleto(acristalamiento)
+                             : nullptr;
+    if (vidrio != nullptr) {
         vidrio->EscribirBDLCalculo(salida);
         return;
     }

@@ -222,7 +222,8 @@ TEST_F(Horizontales, ElTechoExteriorAnteriorSeSustituyeYElForjadoAnteriorSeQueda
     Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
     GenerarTechos(espacio, "P1");
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
-    Muro* primera = Cerramientos(espacio)[0];
+    // The first roof is destroyed: its drawing id, never reused, tells the new one from it.
+    const int primera = Cerramientos(espacio)[0]->ObtenerIdDibujo();
     espacio.CrearHijoConNombre("ForjadoViejo", 5, false);
     auto& viejo = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("ForjadoViejo"));
     viejo.PonerTexto("Origen", "TECHO");
@@ -231,7 +232,7 @@ TEST_F(Horizontales, ElTechoExteriorAnteriorSeSustituyeYElForjadoAnteriorSeQueda
     const std::vector<Muro*> despues = Cerramientos(espacio);
     ASSERT_EQ(despues.size(), 2U);
     EXPECT_EQ(despues[0], &viejo);
-    EXPECT_NE(despues[1], primera);
+    EXPECT_NE(despues[1]->ObtenerIdDibujo(), primera);
     EXPECT_EQ(despues[1]->ObtenerTipo(), 3);
 }
 

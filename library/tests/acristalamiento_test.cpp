@@ -133,8 +133,9 @@ TEST_F(AcristalamientoTest, SinCoeficienteElFactorSolarTambienSeMultiplica) {
 
 TEST_F(AcristalamientoTest, UnElementoDeLibreriaNoSeEscribe) {
     Acristalamiento a("V");
-    a.LeerDeBDL(
-        *Bloque("\"V\" = GLASS-TYPE\n   LIBRARY = YES\n   UTIL = YES\n   ..\n", "GLASS-TYPE", "V"));
+    a.LeerDeBDL(*Bloque(
+        "\"V\" = GLASS-TYPE\n   SHADING-COEF = 0.8\n   LIBRARY = YES\n   UTIL = YES\n   ..\n",
+        "GLASS-TYPE", "V"));
     EXPECT_TRUE(a.EsDeLibreria());
     EXPECT_EQ(Escrito([&](std::ostream& s) { a.EscribirBDL(s); }), "");
     EXPECT_EQ(Escrito([&](std::ostream& s) { a.EscribirBDLSinLibreria(s, true); }), "");

@@ -88,8 +88,11 @@ constexpr const char* kBloque =
     "   GROUP = \"Ventanas\"\n"
     "   GROUP-GLASS = \"Dobles\"\n"
     "   GLASS-TYPE = \"Doble\"\n"
+    "   GLASS-CONDUCTANCE = 3.1\n"
     "   GROUP-FRAME = \"PVC\"\n"
     "   NAME-FRAME = \"PVC dos camaras\"\n"
+    "   FRAME-CONDUCT = 2\n"
+    "   FRAME-ABS = 0.5\n"
     "   PORCENTAGE = 25\n"
     "   INF-COEF = 27\n"
     "   NAME_VANTORA = \"H1_V\"\n"
@@ -121,8 +124,11 @@ TEST_F(HuecoTest, ElBloqueSeLeeYSeEscribe) {
               "     GROUP          = \"Ventanas\"\n"
               "     GROUP-GLASS         = \"Dobles\"\n"
               "     GLASS-TYPE          = \"Doble\"\n"
+              "     GLASS-CONDUCTANCE   =            3.1\n"
               "     GROUP-FRAME       = \"PVC\"\n"
               "     NAME-FRAME        = \"PVC dos camaras\"\n"
+              "     FRAME-CONDUCT     =              2\n"
+              "     FRAME-ABS         =            0.5\n"
               "     PORCENTAGE        = 25.000000\n"
               "     INF-COEF          = 27.000000\n"
               "     NAME_VANTORA      = \"H1_V\"\n"
@@ -142,6 +148,9 @@ TEST_F(HuecoTest, ElBloqueSeLeeYSeEscribe) {
     Hueco leido("H1");
     leido.LeerDeBDL(*Bloque(escrito, "GAP", "H1"));
     EXPECT_EQ(Escrito([&](std::ostream& s) { leido.EscribirBDLSinLibreria(s, true); }), escrito);
+    EXPECT_FLOAT_EQ(Real(leido, "ConductanciaA"), 3.1F);
+    EXPECT_FLOAT_EQ(Real(leido, "ConductanciaM"), 2.0F);
+    EXPECT_FLOAT_EQ(Real(leido, "Absortividad"), 0.5F);
 }
 
 struct CasoMarcas {
@@ -259,6 +268,7 @@ TEST_F(ComponentesDeHueco, ElUsoPasaAlMarcoYAlAcristalamientoDeSuTipo) {
 }
 
 TEST_F(ComponentesDeHueco, EntradaDeCalculoDeUnaVentanaConSuVidrio) {
+    bdAcristalamientos::Instancia(0)->BuscarPorNombre("G")->PonerReal("Factor solar", 0.7F);
     ObjetoBase& h = Nuevo(3);
     Leer(h, "1");
     h.PonerTexto("Acristalamiento", "G");
@@ -266,7 +276,7 @@ TEST_F(ComponentesDeHueco, EntradaDeCalculoDeUnaVentanaConSuVidrio) {
     EXPECT_EQ(Escrito([&](std::ostream& s) { h.EscribirBDLCalculo(s); }),
               "\"G\" = GLASS-TYPE\n"
               "     TYPE          = SHADING-COEF\n"
-              "     SHADING-COEF  =             -1\n"
+              "     SHADING-COEF  =            0.7\n"
               "     GLASS-CONDUCT =            2.8\n"
               "     ..\n");
     h.PonerLogico("Utilizado", false);
@@ -290,6 +300,38 @@ TEST_F(ComponentesDeHueco, EntradaDeCalculoDeUnaVentanaConVidrioOtro) {
     suelto.PonerLogico("Utilizado", true);
     EXPECT_NE(Escrito([&](std::ostream& s) { suelto.EscribirBDLCalculo(s); }).find("\"Otro_S\""),
               std::string::npos);
+}
+
+// GLASS-TYPE "Otro" is the opening type's own glazing: no library glazing of that name is made,
+// and the calculation input holds the one the window names, with the opening type's values.
+TEST_F(ComponentesDeHueco, UnBloqueConVidrioOtroEscribeElSuyo) {
+    ObjetoBase& h = Nuevo(3);
+    h.LeerDeBDL(
+        *Bloque("\"H1\" = GAP\n   TYPE = 1\n   GLASS-TYPE = \"Otro\"\n"
+                "   SHADING-COEF = 0.6\n   GLASS-CONDUCTANCE = 3.1\n"
+                "   NAME-FRAME = \"M\"\n   ..\n",
+                "GAP", "H1"));
+    EXPECT_EQ(bdAcristalamientos::Instancia(3)->BuscarPorNombre("Otro"), nullptr);
+    h.PonerLogico("Utilizado", true);
+    EXPECT_EQ(Escrito([&](std::ostream& s) { h.EscribirBDLCalculo(s); }),
+              "\"Otro_H1\" = GLASS-TYPE\n"
+              "     TYPE          = SHADING-COEF\n"
+              "     SHADING-COEF  =            0.6\n"
+              "     GLASS-CONDUCT =            3.1\n"
+              "     ..\n");
+}
+
+using ComponentesConLista = PruebaListaErroresSobre<ComponentesDeHueco>;
+
+// -1 means "no solar factor": such a glazing is named in the error list, never written.
+TEST_F(ComponentesConLista, UnVidrioSinFactorSolarSeAvisaYNoSeEscribe) {
+    ObjetoBase& h = Nuevo(3);
+    Leer(h, "1");
+    h.PonerLogico("Utilizado", true);
+    EXPECT_EQ(Escrito([&](std::ostream& s) { h.EscribirBDLCalculo(s); }), "");
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "VIDRIO: G: no tiene factor solar; no se escribe en la entrada de c\xE1lculo."}));
 }
 
 TEST_F(ComponentesDeHueco, EntradaDeCalculoDeUnaPuerta) {
