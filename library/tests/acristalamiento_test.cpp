@@ -201,15 +201,14 @@ TEST_P(CodigoDeVidrio, LeeLosValoresDeSuEntrada) {
 
 INSTANTIATE_TEST_SUITE_P(Tabla, CodigoDeVidrio,
                          ::testing::Values(
-                             // Films 20 + 5 outside and 7.7 inside taken off U-CENTER.
+                             // Films 20 + 5 outside and 7.7 inside taken off U-CENTER; the
+                             // codes are the engine's glazing units of BDLLIB.DAT.
                              CasoCodigo{"Monolitico", "1001", 0.85F,
-                                        1.0F / (1.0F / 5.7F - 1.0F / 25.0F - 1.0F / 7.7F)},
-                             CasoCodigo{"BajoEmisivo", "3001", 0.71F * 0.85F,
-                                        1.0F / (1.0F / 1.9F - 1.0F / 25.0F - 1.0F / 7.7F)},
-                             // Two film values: U-CENTER as it is.
-                             CasoCodigo{"DosPeliculas", "2002", 0.89F * 0.85F, 2.8F},
-                             // In the code file, not in the bodies file; and in neither.
-                             CasoCodigo{"SinCuerpo", "9001", -1.0F, 5.6F},
+                                        1.0F / (1.0F / 5.75F - 1.0F / 25.0F - 1.0F / 7.7F)},
+                             CasoCodigo{"DobleIncoloro", "2001", 0.89F * 0.85F,
+                                        1.0F / (1.0F / 2.85F - 1.0F / 25.0F - 1.0F / 7.7F)},
+                             CasoCodigo{"BajoEmisivo", "2002", 0.72F * 0.85F,
+                                        1.0F / (1.0F / 1.77F - 1.0F / 25.0F - 1.0F / 7.7F)},
                              CasoCodigo{"Desconocido", "7777", -1.0F, 5.6F}),
                          kPorNombre);
 

@@ -8,6 +8,7 @@
 
 #include "common/leer_bdl.h"
 #include "common/tests/prueba_lista_errores.h"
+#include "library/acristalamiento.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
 #include "library/libreria_cerramientos.h"
@@ -85,6 +86,33 @@ TEST_F(Catalogo, LosMaterialesQueElProgramaNecesita) {
         EXPECT_TRUE(m.EsDeLibreria()) << m.ObtenerNombre();
         EXPECT_NE(m.ObtenerGrupo(), "Otro") << m.ObtenerNombre();
     }
+}
+
+// The air gap: the desktop's vapour key beside the engine's, and its nominal thickness in the
+// compositions instead of the list's repeat mark.
+TEST_F(Catalogo, LaCamaraDeAireTraeSuVaporYSuEspesor) {
+    const ObjetoBase& camara = *materiales_->BuscarPorNombre("Camara de aire sin ventilar 5 cm");
+    EXPECT_FLOAT_EQ(Real(camara, "Vapor R"), 0.05F);
+    for (const char* nombre : {"Capas-Fachada-Aislada", "Capas-Fachada-PUR"}) {
+        ListaTextos espesores;
+        Construccion(nombre).ObtenerLista("Espesores", espesores);
+        ASSERT_EQ(espesores.size(), 6U) << nombre;
+        EXPECT_FLOAT_EQ(std::stof(espesores[3]), 0.05F) << nombre;
+    }
+}
+
+// A glazing by code takes its values from the desktop's glazing catalogue.
+TEST_F(Catalogo, ElVidrioPorCodigoTieneSusValores) {
+    LeerBDL lector(std::string(AT_DATA_DIR) + "/BDCatalogo.bdc");
+    bool encontrado = false;
+    const auto bloque =
+        LeerBDL::CrearDeObjeto(lector, "GLASS-TYPE", "\"Doble-Biblioteca-2001\"", encontrado);
+    ASSERT_TRUE(encontrado);
+    Acristalamiento vidrio("Doble-Biblioteca-2001");
+    vidrio.LeerCatalogo(*bloque);
+    EXPECT_FLOAT_EQ(Real(vidrio, "Factor solar"), 0.89F * 0.85F);
+    EXPECT_FLOAT_EQ(Real(vidrio, "Conductancia"),
+                    1.0F / (1.0F / 2.85F - 1.0F / 25.0F - 1.0F / 7.7F));
 }
 
 TEST_F(Catalogo, NombresCompletos) {
