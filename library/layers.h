@@ -88,6 +88,10 @@ class Layers : public ObjetoBase {
     ObjetoBase* BuscarMaterial(std::string_view nombre) const;
     double EspesorCapa(std::size_t indice) const;  // 0 for a layer without one
     std::optional<std::size_t> CapaAislante() const;
+    // The insulation material comes along with its layer: a library of materials other than the
+    // standard one that lacks it takes a copy of the standard one, so that the layer is sized
+    // with its own conductivity.
+    void TraerMaterialAislante(const std::string& nombre);
     // The layers with their materials looked up in the given library (none: every one missing).
     std::vector<CapaTermica> CapasTermicas(ObjetoBase* materiales) const;
     void CompletarMateriales();

@@ -10,6 +10,7 @@
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
 #include "library/lectura_bdl.h"
+#include "library/material.h"
 #include "library/tipos_objeto.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
@@ -259,9 +260,11 @@ void Layers::EscribirBDLCalculo(std::ostream& salida) {
                                  " entra en el calculo.");
             return;
         }
+        // The name the material's own block takes, also when the block has not been written yet
+        // (a material completed from the catalogue has no name in the sibling program).
         std::string vantora;
         m->ObtenerTexto("Vantora", vantora);
-        nombres.push_back(Entre(vantora));
+        nombres.push_back(Entre(Material::NombreDeCalculo(m->ObtenerNombre(), vantora)));
     }
     if (espesores.size() < materiales.size()) {
         FicheroLog::Instancia().AnadirError(

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "library/asegurar_elemento.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
 #include "library/libreria_materiales.h"
 #include "library/material.h"
+#include "library/tipos_objeto.h"
 #include "platform/numeros_usuario.h"
 #include "platform/textos.h"
 
@@ -64,17 +66,29 @@ float Layers::CalcularTransmitancia() const {
 }
 
 float Layers::EspesorAislante(float limite) const {
-    return static_cast<float>(EspesorAislanteParaLimite(
-        CapasTermicas(libreriaMateriales), CapaAislante(), limite, ResistenciaSuperficial(Grupo)));
+    std::vector<CapaTermica> capas = CapasTermicas(libreriaMateriales);
+    std::optional<std::size_t> aislante = CapaAislante();
+    // Without the layer yet, the one to be added: of the library's insulation material.
+    const ObjetoBase* material = libreriaMateriales != nullptr
+                                     ? libreriaMateriales->BuscarPorNombre(kMaterialAislante)
+                                     : nullptr;
+    if (!aislante && material != nullptr) {
+        capas.push_back(Capa(material, 0.0));
+        aislante = capas.size() - 1;
+    }
+    return static_cast<float>(
+        EspesorAislanteParaLimite(capas, aislante, limite, ResistenciaSuperficial(Grupo)));
 }
 
 void Layers::BuscarCapaAislante(float limite) {
+    const std::optional<std::size_t> existente = CapaAislante();
+    TraerMaterialAislante(existente ? materiales[*existente] : std::string(kMaterialAislante));
     const float espesor = EspesorAislante(limite);
     if (espesor <= 0.0F) {
         return;
     }
     const std::string texto = plataforma::RealGeneral(espesor);
-    if (const std::optional<std::size_t> capa = CapaAislante()) {
+    if (const std::optional<std::size_t> capa = existente) {
         // A layer without a thickness stays without one: its construction is reported, not
         // written, when the calculation asks for it.
         if (*capa < espesores.size()) {
@@ -88,6 +102,15 @@ void Layers::BuscarCapaAislante(float limite) {
                       std::string(kMaterialAislante));
     espesores.insert(espesores.begin() + static_cast<long>(std::min(posicion, espesores.size())),
                      texto);
+}
+
+void Layers::TraerMaterialAislante(const std::string& nombre) {
+    ObjetoBase* estandar = bdMateriales::Instancia(0);
+    if (libreriaMateriales == nullptr || estandar == nullptr || libreriaMateriales == estandar ||
+        estandar->BuscarPorNombre(nombre) == nullptr) {
+        return;
+    }
+    AsegurarElemento(libreriaMateriales, estandar, nombre, kTipoMaterial);
 }
 
 void Layers::DescribirInforme(ListaTextos& lineas, ListaTextos* listaEspesores,

@@ -251,14 +251,19 @@ void Material::EscribirBloque(std::ostream& salida, std::string_view cambioEspes
            << "    ..\n";
 }
 
+std::string Material::NombreDeCalculo(std::string_view nombre, std::string_view vantora) {
+    constexpr std::size_t kMaximo = 32;
+    if (!vantora.empty()) {
+        return std::string(vantora);
+    }
+    return std::string(nombre.size() > kMaximo ? nombre.substr(nombre.size() - kMaximo) : nombre);
+}
+
 void Material::EscribirBDLCalculo(std::ostream& salida) {
     if (!utilizado) {
         return;
     }
-    constexpr std::size_t kMaximo = 32;
-    if (NombreVantora.empty()) {
-        NombreVantora = Nombre.size() > kMaximo ? Nombre.substr(Nombre.size() - kMaximo) : Nombre;
-    }
+    NombreVantora = NombreDeCalculo(Nombre, NombreVantora);
     salida << Entre(NombreVantora) << " = MATERIAL\n";
     if (tipologia == kPropiedades) {
         salida << "    TYPE              = PROPERTIES\n"

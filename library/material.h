@@ -19,6 +19,10 @@
 
 class Material : public ObjetoBase {
   public:
+    // The name the calculation input gives the material: its name in the sibling program, else
+    // its own name cut to its last 32 characters.
+    static std::string NombreDeCalculo(std::string_view nombre, std::string_view vantora);
+
     static constexpr std::string_view kPropiedades = "PROPIEDADES";
     static constexpr std::string_view kResistencia = "RESISTENCIA";
 

@@ -357,6 +357,21 @@ TEST_F(EntradaDeCalculo, CapasGemeloInvertidoYSusConstrucciones) {
     EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
+// A material completed from the catalogue has no name in the sibling program yet: the layers
+// name it as its own block will.
+TEST_F(EntradaDeCalculo, UnMaterialSinNombreVantoraSeNombraComoSuBloque) {
+    bdMateriales::Instancia(3)->BuscarPorNombre("B")->PonerTexto("Vantora", "");
+    NuevoMaterial(*bdMateriales::Instancia(3), std::string(40, 'x') + "LARGO", 1.0F);
+    Layers& w = TresCapas();
+    w.PonerLista("Materiales", {"A", "B", std::string(40, 'x') + "LARGO"});
+    const std::string escrito = Escrito([&](std::ostream& s) { w.EscribirBDLCalculo(s); });
+    EXPECT_NE(
+        escrito.find("    MATERIAL = (\"VA\",\n \"B\",\n \"" + std::string(27, 'x') + "LARGO\")\n"),
+        std::string::npos)
+        << escrito;
+    EXPECT_EQ(escrito.find("\"\""), std::string::npos);
+}
+
 TEST_F(EntradaDeCalculo, SinUsoOSinCapasNoSeEscribe) {
     Layers& w = TresCapas();
     w.PonerLogico("Utilizado", false);

@@ -281,6 +281,18 @@ TEST_F(CapaAislante, DimensionaLaQueTiene) {
     EXPECT_EQ(Lista(c, "Espesores")[1], plataforma::RealGeneral(c.EspesorAislante(0.5F)));
 }
 
+TEST_F(PruebaConstrucciones, ElMaterialAislanteVieneConSuCapa) {
+    NuevoMaterial(*bdMateriales::Instancia(0), "aislante termico_AT", 0.04F);
+    bdMateriales& proyecto = *bdMateriales::Instancia(3);
+    NuevoMaterial(proyecto, "Hormigon", 0.4F);
+    NuevoMaterial(proyecto, "Enlucido", 0.5F);
+    Layers& c = Construccion(3, "W", grupos::kFachadas, {{"Hormigon", "0.2"}, {"Enlucido", "0"}});
+    c.BuscarCapaAislante(0.5F);
+    ASSERT_NE(proyecto.BuscarPorNombre("aislante termico_AT"), nullptr);
+    EXPECT_FLOAT_EQ(Real(*proyecto.BuscarPorNombre("aislante termico_AT"), "Conductividad"), 0.04F);
+    EXPECT_NEAR(std::stod(Lista(c, "Espesores")[1]), (2.0 - 0.17 - 0.5) * 0.04, 1e-6);
+}
+
 TEST_F(CapaAislante, LaReconoceSinMirarMayusculas) {
     // The layer is the insulation layer; its material, by that spelling, is not in the library:
     // it is sized with the default conductivity.
@@ -295,7 +307,7 @@ TEST_F(CapaAislante, SinElLaPoneDeSegunda) {
     Layers& c = Construccion(3, "W", grupos::kFachadas, {{"Hormigon", "0.2"}, {"Enlucido", "0"}});
     c.BuscarCapaAislante(0.5F);
     EXPECT_EQ(Lista(c, "Materiales"), (ListaTextos{"Hormigon", "aislante termico_AT", "Enlucido"}));
-    EXPECT_NEAR(Espesor(c, 1), (2.0 - 0.17 - 0.5) * 0.03, 1e-6);
+    EXPECT_NEAR(Espesor(c, 1), (2.0 - 0.17 - 0.5) * 0.04, 1e-6);  // the library's material
     EXPECT_EQ(Lista(c, "Espesores")[2], "0");
 }
 
@@ -303,7 +315,7 @@ TEST_F(CapaAislante, SinCapasLaPoneDePrimera) {
     Layers& c = Construccion(3, "W", grupos::kFachadas, {});
     c.BuscarCapaAislante(0.5F);
     EXPECT_EQ(Lista(c, "Materiales"), ListaTextos{"aislante termico_AT"});
-    EXPECT_NEAR(Espesor(c, 0), (2.0 - 0.17) * 0.03, 1e-6);
+    EXPECT_NEAR(Espesor(c, 0), (2.0 - 0.17) * 0.04, 1e-6);
 }
 
 TEST_F(CapaAislante, NadaCambiaSiYaCumpleOSinLimite) {
