@@ -157,12 +157,12 @@ class EspaciosPorNombre {
 
     // The space a name stands for when `propio` looks it up: the first of that name that is not
     // `propio` itself.
-    const Espacio* Buscar(const std::string& nombre, const Espacio& propio) const {
+    Espacio* Buscar(const std::string& nombre, const Espacio& propio) const {
         const auto grupo = porNombre_.find(nombre);
         if (grupo == porNombre_.end()) {
             return nullptr;
         }
-        for (const Espacio* espacio : grupo->second) {
+        for (Espacio* espacio : grupo->second) {
             if (espacio != &propio) {
                 return espacio;
             }
@@ -288,8 +288,8 @@ void ActualizarMuros(Espacio& espacio, const ListaTextos& otros) {
     const auto posiciones = Posiciones(otros);
     std::vector<Espacio*> listados;
     for (const auto& [nombre, lugares] : posiciones) {
-        if (const Espacio* listado = espacios.Buscar(nombre, espacio)) {
-            listados.push_back(const_cast<Espacio*>(listado));
+        if (Espacio* listado = espacios.Buscar(nombre, espacio)) {
+            listados.push_back(listado);
         }
     }
     const IndiceLugar indice(listados, origen);
