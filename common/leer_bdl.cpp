@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "common/leer_bdl_indice.h"
 #include "platform/ficheros.h"
 #include "platform/mensajes.h"
 #include "platform/numeros.h"
@@ -18,8 +19,8 @@ constexpr std::size_t kFinNombre = 47;
 constexpr std::size_t kColumnaTipo = 47;
 constexpr std::size_t kColumnaTexto = 63;
 // How far a header's "=" may lie after the end of the searched name.
-constexpr long kHolguraAerovia = 4;
-constexpr long kHolguraTermadex = 2;
+constexpr std::size_t kHolguraAerovia = 4;
+constexpr std::size_t kHolguraTermadex = 2;
 
 bool EsEspacioC(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -36,50 +37,60 @@ bool EsFinDeLinea(char c) {
     return c == '\n' || c == '\r';
 }
 
-// Where the keyword starts when its first occurrence at or after e lies at most maxDist after e;
-// npos otherwise. Looks only that far, however far the next occurrence is.
-std::size_t PalabraCerca(const std::string& t, std::size_t e, std::string_view palabra,
-                         std::size_t maxDist) {
-    for (std::size_t k = e; k <= e + maxDist && k + palabra.size() <= t.size(); ++k) {
-        if (t.compare(k, palabra.size(), palabra) == 0) {
-            return k;
-        }
-    }
-    return std::string::npos;
+bool EsBlancoDeLinea(char c) {
+    return c == ' ' || c == '\t';
 }
 
 std::string Normalizar(std::string_view bruto) {
-    std::string texto;
-    texto.reserve(bruto.size() + bruto.size() / 8);
-    for (char c : bruto) {
-        if (EsFinDeLinea(c)) {
+    const auto finesDeLinea = static_cast<std::size_t>(
+        std::count_if(bruto.begin(), bruto.end(), [](char c) { return EsFinDeLinea(c); }));
+    std::string texto(bruto.size() + 2 * finesDeLinea, '\0');
+    char* w = texto.data();
+    bool trasBlanco = false;
+    for (const char c : bruto) {
+        if (c == ' ') {
+            if (!trasBlanco) {
+                *w++ = ' ';
+                trasBlanco = true;
+            }
+        } else if (EsFinDeLinea(c)) {
             // The blank before a line end is kept even after another blank.
-            texto += ' ';
-            texto += c;
-            texto += ' ';
-        } else if (c != ' ' || texto.empty() || texto.back() != ' ') {
-            texto += c;
+            w[0] = ' ';
+            w[1] = c;
+            w[2] = ' ';
+            w += 3;
+            trasBlanco = true;
+        } else {
+            *w++ = c;
+            trasBlanco = false;
         }
     }
+    texto.resize(static_cast<std::size_t>(w - texto.data()));
     return texto;
 }
 
-// Whole-name form of a searched name: the name between quotes, and whether it was quoted.
-struct NombreBuscado {
-    std::string_view interior;
-    bool entrecomillado;
-    bool indexable;
-};
+// The end of the first line of the text (its size when it has one line).
+std::size_t FinDePrimeraLinea(std::string_view t) {
+    const auto fin = std::find_if(t.begin(), t.end(), EsFinDeLinea);
+    return static_cast<std::size_t>(fin - t.begin());
+}
 
-NombreBuscado AnalizarNombre(std::string_view nombre) {
-    NombreBuscado r{nombre, false, false};
-    if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"') {
-        r.interior = nombre.substr(1, nombre.size() - 2);
-        r.entrecomillado = true;
+// The key's own text: the blanks and the "=" that callers write around it dropped.
+std::string_view TextoClave(std::string_view clave) {
+    const auto recortar = [](std::string_view s) {
+        while (!s.empty() && s.front() == ' ') {
+            s.remove_prefix(1);
+        }
+        while (!s.empty() && s.back() == ' ') {
+            s.remove_suffix(1);
+        }
+        return s;
+    };
+    clave = recortar(clave);
+    if (!clave.empty() && clave.back() == '=') {
+        clave.remove_suffix(1);
     }
-    r.indexable = !r.interior.empty() && r.interior.find('"') == std::string_view::npos &&
-                  r.interior.find('=') == std::string_view::npos;
-    return r;
+    return recortar(clave);
 }
 
 // Field of a fixed-column line: from `desde` to `hasta` (exclusive), the line end, or the first
@@ -135,7 +146,7 @@ std::string_view TipoEntrada(const std::string& texto, std::size_t inicioLinea) 
 // Construction
 
 LeerBDL::LeerBDL(const std::filesystem::path& ruta, OpcionesLector opciones)
-    : opciones_(std::move(opciones)) {
+    : opciones_(std::make_shared<const OpcionesLector>(std::move(opciones))) {
     if (auto bytes = plataforma::LeerFichero(ruta)) {
         texto_ = Normalizar(*bytes);
         tieneTexto_ = true;
@@ -144,38 +155,42 @@ LeerBDL::LeerBDL(const std::filesystem::path& ruta, OpcionesLector opciones)
 
 LeerBDL::~LeerBDL() = default;
 
-std::unique_ptr<LeerBDL> LeerBDL::Nuevo(std::string texto, OpcionesLector opciones) {
-    std::unique_ptr<LeerBDL> lector(new LeerBDL());
+std::unique_ptr<LeerBDL> LeerBDL::Nuevo(std::string texto,
+                                        std::shared_ptr<const OpcionesLector> opciones) {
+    std::unique_ptr<LeerBDL> lector = SinTexto(std::move(opciones));
     lector->texto_ = std::move(texto);
     lector->tieneTexto_ = true;
+    return lector;
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::SinTexto(std::shared_ptr<const OpcionesLector> opciones) {
+    std::unique_ptr<LeerBDL> lector(new LeerBDL());
     lector->opciones_ = std::move(opciones);
     return lector;
 }
 
 std::unique_ptr<LeerBDL> LeerBDL::CrearDeTexto(std::string_view texto, OpcionesLector opciones) {
-    return Nuevo(Normalizar(texto), std::move(opciones));
+    return Nuevo(Normalizar(texto), std::make_shared<const OpcionesLector>(std::move(opciones)));
 }
 
 std::unique_ptr<LeerBDL> LeerBDL::CrearDeDosFicheros(const std::filesystem::path& entrada,
                                                      const std::filesystem::path& catalogo,
                                                      OpcionesLector opciones) {
+    auto compartidas = std::make_shared<const OpcionesLector>(std::move(opciones));
     auto a = plataforma::LeerFichero(entrada);
     auto b = plataforma::LeerFichero(catalogo);
     if (!a && !b) {
-        std::unique_ptr<LeerBDL> vacio(new LeerBDL());
-        vacio->opciones_ = std::move(opciones);
-        return vacio;
+        return SinTexto(std::move(compartidas));
     }
-    return Nuevo(Normalizar(a.value_or("")) + Normalizar(b.value_or("")), std::move(opciones));
+    return Nuevo(Normalizar(a.value_or("")) + Normalizar(b.value_or("")), std::move(compartidas));
 }
 
 std::unique_ptr<LeerBDL> LeerBDL::CrearDeFicheroLiteral(const std::filesystem::path& ruta,
                                                         OpcionesLector opciones) {
+    auto compartidas = std::make_shared<const OpcionesLector>(std::move(opciones));
     auto bytes = plataforma::LeerFichero(ruta);
     if (!bytes) {
-        std::unique_ptr<LeerBDL> vacio(new LeerBDL());
-        vacio->opciones_ = std::move(opciones);
-        return vacio;
+        return SinTexto(std::move(compartidas));
     }
     // Text mode on the original platform read CR LF as LF.
     std::string texto;
@@ -186,39 +201,34 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeFicheroLiteral(const std::filesystem::p
         }
         texto += (*bytes)[i];
     }
-    return Nuevo(std::move(texto), std::move(opciones));
+    return Nuevo(std::move(texto), std::move(compartidas));
 }
 
 std::unique_ptr<LeerBDL> LeerBDL::CrearDeObjeto(const LeerBDL& fuente, std::string_view palabra,
                                                 std::string_view nombre, bool& encontrado) {
     encontrado = false;
-    std::unique_ptr<LeerBDL> vacio(new LeerBDL());
-    vacio->opciones_ = fuente.opciones_;
-    if (!fuente.tieneTexto_ || nombre.empty()) {
-        return vacio;
+    const std::size_t holgura =
+        fuente.Opciones().variante == VarianteLector::Termadex ? kHolguraTermadex : kHolguraAerovia;
+    std::size_t n = npos;
+    std::size_t propia = npos;
+    if (!fuente.tieneTexto_ ||
+        !fuente.Indice().BuscarObjeto(palabra, nombre, 3, holgura, fuente.Pista(), n, propia)) {
+        return SinTexto(fuente.opciones_);
     }
     const std::string& t = fuente.texto_;
-    const std::size_t n = fuente.BuscarNombreObjeto(palabra, nombre);
-    if (n == npos) {
-        return vacio;
-    }
-    const std::size_t fin = t.find("..", n + 1);
+    const std::size_t fin = FinDeBloque(t, n + 1);
     if (fin == npos) {
-        return vacio;
+        return SinTexto(fuente.opciones_);
     }
-    std::string bloque = t.substr(n, fin - n);
-    const std::size_t cabecera = std::min(bloque.find_first_of("\r\n"), bloque.size());
-
-    const std::string clave(palabra);
-    auto def = fuente.posDefectos_.find(clave);
-    if (def == fuente.posDefectos_.end()) {
-        def = fuente.posDefectos_.emplace(clave, t.find("SET-DEFAULT FOR " + clave)).first;
+    // The object's block, then its keyword's defaults: one copy.
+    const IndiceBDL::Tramo defectos = fuente.Indice().Defectos(palabra);
+    std::string bloque;
+    bloque.reserve(fin - n + (defectos.inicio == npos ? 0 : defectos.fin - defectos.inicio));
+    bloque.append(t, n, fin - n);
+    const std::size_t cabecera = FinDePrimeraLinea(bloque);
+    if (defectos.inicio != npos) {
+        bloque.append(t, defectos.inicio, defectos.fin - defectos.inicio);
     }
-    if (def->second != npos) {
-        const std::size_t finDef = t.find("..", def->second);
-        bloque.append(t, def->second, (finDef == npos ? t.size() : finDef) - def->second);
-    }
-
     auto lector = Nuevo(std::move(bloque), fuente.opciones_);
     lector->inicioClaves_ = cabecera;
     encontrado = true;
@@ -230,11 +240,9 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeBloque(const LeerBDL& fuente, std::stri
     encontrado = false;
     const std::size_t k = fuente.tieneTexto_ && !clave.empty() ? fuente.texto_.find(clave) : npos;
     if (k == npos) {
-        std::unique_ptr<LeerBDL> vacio(new LeerBDL());
-        vacio->opciones_ = fuente.opciones_;
-        return vacio;
+        return SinTexto(fuente.opciones_);
     }
-    const std::size_t fin = fuente.texto_.find("..", k);
+    const std::size_t fin = FinDeBloque(fuente.texto_, k);
     encontrado = true;
     return Nuevo(fuente.texto_.substr(k, (fin == npos ? fuente.texto_.size() : fin) - k),
                  fuente.opciones_);
@@ -245,11 +253,10 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeEntradaLibreria(const std::filesystem::
                                                          std::string_view segundo,
                                                          std::string_view nombre,
                                                          OpcionesLector opciones) {
-    std::unique_ptr<LeerBDL> lector(new LeerBDL());
-    lector->opciones_ = std::move(opciones);
+    auto lector = SinTexto(std::make_shared<const OpcionesLector>(std::move(opciones)));
     const auto bytes = plataforma::LeerFichero(fichero);
     if (!bytes) {
-        if (lector->opciones_.variante == VarianteLector::Termadex) {
+        if (lector->Opciones().variante == VarianteLector::Termadex) {
             lector->Fatal("Edificio mal definido. No se encuentra: " + fichero.filename().string());
         }
         return lector;
@@ -267,9 +274,11 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeEntradaLibreria(const std::filesystem::
                      (!conSegundo || linea.find(segundo) == kColumnaTexto) &&
                      linea.find(nombre) == kColumnaNombre;
             if (dentro) {
+                lector->iniciosLinea_.push_back(bloque.size());
                 bloque.append(linea);
             }
         } else {
+            lector->iniciosLinea_.push_back(bloque.size());
             bloque.append(linea);
             if (linea.find("..") != std::string_view::npos) {
                 break;
@@ -280,6 +289,8 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeEntradaLibreria(const std::filesystem::
     if (dentro) {
         lector->texto_ = std::move(bloque);
         lector->tieneTexto_ = true;
+    } else {
+        lector->iniciosLinea_.clear();
     }
     return lector;
 }
@@ -288,14 +299,14 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeEntradaLibreria(const std::filesystem::
 // Messages
 
 void LeerBDL::Aviso(const std::string& texto, const std::string& titulo) const {
-    if (opciones_.mensajes != nullptr) {
-        opciones_.mensajes->Mostrar(texto, titulo);
+    if (opciones_->mensajes != nullptr) {
+        opciones_->mensajes->Mostrar(texto, titulo);
     }
 }
 
 void LeerBDL::Fatal(const std::string& mensaje) const {
-    if (opciones_.fatal) {
-        opciones_.fatal(mensaje);
+    if (opciones_->fatal) {
+        opciones_->fatal(mensaje);
     }
     throw LectorFatal(mensaje);
 }
@@ -311,26 +322,16 @@ std::size_t LeerBDL::BuscarClave(std::string_view clave, std::size_t inicio) con
     return k == npos ? 0 : k;
 }
 
-bool LeerBDL::EsCabecera(std::size_t p) const {
-    return p >= 4 && texto_[p - 1] == ' ' && texto_[p - 2] == '=' && texto_[p - 4] == '"';
-}
-
-const std::vector<std::size_t>& LeerBDL::Cabeceras(std::string_view palabra) const {
-    const auto [it, nuevo] = posCabeceras_.try_emplace(std::string(palabra));
-    if (nuevo && tieneTexto_ && !palabra.empty()) {
-        for (std::size_t p = texto_.find(palabra); p != npos; p = texto_.find(palabra, p + 1)) {
-            if (EsCabecera(p)) {
-                it->second.push_back(p);
-            }
-        }
+IndiceBDL& LeerBDL::Indice() const {
+    if (!indice_) {
+        indice_ = std::make_unique<IndiceBDL>(tieneTexto_ ? std::string_view(texto_)
+                                                          : std::string_view());
     }
-    return it->second;
+    return *indice_;
 }
 
 std::size_t LeerBDL::SiguienteCabecera(std::string_view palabra, std::size_t desde) const {
-    const std::vector<std::size_t>& cabeceras = Cabeceras(palabra);
-    const auto p = std::lower_bound(cabeceras.begin(), cabeceras.end(), desde);
-    return p == cabeceras.end() ? npos : *p;
+    return Indice().SiguienteCabecera(palabra, desde);
 }
 
 int LeerBDL::ContarClave(std::string_view palabra) const {
@@ -342,7 +343,7 @@ int LeerBDL::ContarObjetosHasta(std::size_t desde, std::size_t limite,
     if (limite <= desde) {
         return 0;
     }
-    const std::vector<std::size_t>& cabeceras = Cabeceras(palabra);
+    const std::vector<std::size_t>& cabeceras = Indice().Cabeceras(palabra);
     const auto primera = std::lower_bound(cabeceras.begin(), cabeceras.end(), desde);
     return static_cast<int>(std::lower_bound(primera, cabeceras.end(), limite) - primera);
 }
@@ -362,190 +363,36 @@ bool LeerBDL::SiguienteNombreObjeto(std::string_view palabra, std::string& nombr
     const std::size_t apertura = cierre == 0 ? npos : texto_.rfind('"', cierre - 1);
     const std::size_t desde = apertura == npos ? 0 : apertura + 1;
     nombre = texto_.substr(desde, cierre - desde);
-    if (opciones_.variante == VarianteLector::Termadex) {
+    if (opciones_->variante == VarianteLector::Termadex) {
         PonerComillas(nombre);
     }
     cursor_ = p + 1;
     return true;
 }
 
-// The name's header: whole name between quotes, "=" close after it, the keyword close after that.
-std::size_t LeerBDL::BuscarNombreObjeto(std::string_view palabra, std::string_view nombre) const {
-    const long holgura =
-        opciones_.variante == VarianteLector::Termadex ? kHolguraTermadex : kHolguraAerovia;
-    const NombreBuscado buscado = AnalizarNombre(nombre);
-    const std::string& t = texto_;
-
-    if (!buscado.indexable) {
-        // Names holding quotes or "=" are rare: search them the plain way.
-        for (std::size_t n = t.find(nombre); n != npos; n = t.find(nombre, n + 1)) {
-            const std::size_t finNombre = n + nombre.size();
-            const bool entero = (nombre.front() == '"' || (n > 0 && t[n - 1] == '"')) &&
-                                ((nombre.size() > 1 && nombre.back() == '"') ||
-                                 (finNombre < t.size() && t[finNombre] == '"'));
-            const std::size_t e = t.find('=', n);
-            if (!entero || e == npos ||
-                static_cast<long>(e) - static_cast<long>(finNombre) > holgura) {
-                continue;
-            }
-            const std::size_t k = t.find(palabra, e);
-            if (k != npos && k - e <= 3) {
-                return n;
-            }
-        }
-        return npos;
-    }
-
-    IndiceCabeceras& entrada = indiceCabeceras_[std::string(palabra)];
-    auto& indice = entrada.nombres;
-    if (!entrada.construido) {
-        entrada.construido = true;
-        // Every "=" followed closely by the keyword, with the quoted names that may end before it;
-        // gathered first so that the table is sized once.
-        std::vector<CandidatoCabecera> candidatos;
-        for (std::size_t e = t.find('='); e != npos; e = t.find('=', e + 1)) {
-            if (PalabraCerca(t, e, palabra, 3) == npos) {
-                continue;
-            }
-            for (std::size_t c = e >= 6 ? e - 6 : 0; c < e; ++c) {
-                if (t[c] != '"' || t.find('=', c) != e || c == 0) {
-                    continue;
-                }
-                const std::size_t o = t.rfind('"', c - 1);
-                if (o != npos) {
-                    candidatos.push_back({o, c, e});
-                }
-            }
-        }
-        indice.reserve(candidatos.size());
-        for (const CandidatoCabecera& candidato : candidatos) {
-            const auto [it, nuevo] = indice.try_emplace(
-                std::string_view(t).substr(candidato.apertura + 1,
-                                           candidato.cierre - candidato.apertura - 1),
-                CandidatosNombre{candidato, {}});
-            if (!nuevo) {
-                it->second.mas.push_back(candidato);
-            }
-        }
-    }
-    const auto it = indice.find(buscado.interior);
-    if (it == indice.end()) {
-        return npos;
-    }
-    const auto valido = [&](const CandidatoCabecera& c) {
-        const long finNombre = static_cast<long>(buscado.entrecomillado ? c.cierre + 1 : c.cierre);
-        return static_cast<long>(c.igual) - finNombre <= holgura;
-    };
-    const auto inicio = [&](const CandidatoCabecera& c) {
-        return buscado.entrecomillado ? c.apertura : c.apertura + 1;
-    };
-    if (valido(it->second.primero)) {
-        return inicio(it->second.primero);
-    }
-    for (const CandidatoCabecera& c : it->second.mas) {
-        if (valido(c)) {
-            return inicio(c);
-        }
-    }
-    return npos;
-}
-
-const LeerBDL::TramosIgual& LeerBDL::Tramos(std::string_view palabra, std::size_t maxDist) const {
-    const auto [it, nuevo] =
-        tramosIgual_.try_emplace(std::string(palabra) + '\0' + std::to_string(maxDist));
-    TramosIgual& tramos = it->second;
-    if (!nuevo) {
-        return tramos;
-    }
-    std::size_t desde = 0;
-    for (std::size_t e = texto_.find('='); e != npos; e = texto_.find('=', e + 1)) {
-        if (PalabraCerca(texto_, e, palabra, maxDist) != npos) {
-            tramos.inicios.push_back(tramos.unidos.size());
-            tramos.origenes.push_back(desde);
-            tramos.iguales.push_back(e);
-            tramos.unidos.append(texto_, desde, e - desde);
-            tramos.unidos += '=';
-        }
-        desde = e + 1;
-    }
-    return tramos;
-}
-
-// The first occurrence of the name whose next "=" the keyword follows within maxDist.
 bool LeerBDL::BuscarInicioObjeto(std::string_view palabra, std::string_view nombre,
-                                 std::size_t maxDist, std::size_t& inicio,
+                                 std::size_t distancia, std::size_t& inicio,
                                  std::size_t& propia) const {
-    if (!tieneTexto_ || nombre.empty() || palabra.empty()) {
-        return false;
-    }
-    if (nombre.find('=') == std::string_view::npos) {
-        // Such a name lies between two "=": only the pieces before a "=" followed by the keyword
-        // can hold it, and every occurrence in one piece shares that "=".
-        const TramosIgual& tramos = Tramos(palabra, maxDist);
-        const std::size_t k = tramos.unidos.find(nombre);
-        if (k == npos) {
-            return false;
-        }
-        const auto i = static_cast<std::size_t>(
-            std::upper_bound(tramos.inicios.begin(), tramos.inicios.end(), k) -
-            tramos.inicios.begin() - 1);
-        inicio = tramos.origenes[i] + (k - tramos.inicios[i]);
-        propia = PalabraCerca(texto_, tramos.iguales[i], palabra, maxDist);
-        return true;
-    }
-    std::size_t n = texto_.find(nombre);
-    while (n != npos) {
-        const std::size_t e = texto_.find('=', n + nombre.size());
-        if (e == npos) {
-            return false;
-        }
-        const std::size_t k = PalabraCerca(texto_, e, palabra, maxDist);
-        if (k != npos) {
-            inicio = n;
-            propia = k;
-            return true;
-        }
-        n = texto_.find(nombre, e);
-    }
-    return false;
+    const std::size_t holgura =
+        opciones_->variante == VarianteLector::Termadex ? kHolguraTermadex : kHolguraAerovia;
+    return tieneTexto_ &&
+           Indice().BuscarObjeto(palabra, nombre, distancia, holgura, Pista(), inicio, propia);
 }
-
-namespace {
-
-// The end moves on over occurrences of the keyword until one is a header.
-template <typename EsCab>
-std::size_t AvanzarHastaCabecera(const std::string& t, std::string_view palabra, std::size_t fin,
-                                 EsCab esCabecera) {
-    while (fin != std::string::npos && !esCabecera(fin)) {
-        fin = t.find(palabra, fin + 1);
-    }
-    return fin;
-}
-
-std::size_t MasCercano(std::size_t a, std::size_t b) {
-    return std::min(a, b);
-}
-
-}  // namespace
 
 bool LeerBDL::BuscarObjeto(std::string_view palabra, std::string_view nombre, std::size_t& inicio,
                            std::size_t& fin) const {
-    std::size_t n = 0;
     std::size_t propia = 0;
-    if (!BuscarInicioObjeto(palabra, nombre, 3, n, propia)) {
+    if (!BuscarInicioObjeto(palabra, nombre, 3, inicio, propia)) {
         return false;
     }
-    inicio = n;
-    fin = AvanzarHastaCabecera(texto_, palabra, texto_.find(palabra, propia + 1),
-                               [this](std::size_t p) { return EsCabecera(p); });
+    fin = SiguienteCabecera(palabra, propia + 1);
     return true;
 }
 
 bool LeerBDL::BuscarObjetoHastaMuro(std::string_view palabra, std::string_view nombre,
                                     std::size_t& inicio, std::size_t& fin) const {
-    std::size_t n = 0;
     std::size_t propia = 0;
-    if (!BuscarInicioObjeto(palabra, nombre, 2, n, propia)) {
+    if (!BuscarInicioObjeto(palabra, nombre, 2, inicio, propia)) {
         return false;
     }
     const std::string_view otra1 = palabra == "ROOF" ? "EXTERIOR-WALL" : "ROOF";
@@ -553,61 +400,70 @@ bool LeerBDL::BuscarObjetoHastaMuro(std::string_view palabra, std::string_view n
     // Every end is searched past the object's own keyword, and only a header of a keyword ends
     // the range: a name, the object's own or a later one, may hold any of the keywords.
     if (palabra != "TRANSFER-FUNCTION") {
-        fin = MasCercano(
-            MasCercano(SiguienteCabecera(otra1, propia + 1), SiguienteCabecera(otra2, propia + 1)),
-            SiguienteCabecera(palabra, propia + 1));
+        fin = std::min({SiguienteCabecera(otra1, propia + 1), SiguienteCabecera(otra2, propia + 1),
+                        SiguienteCabecera(palabra, propia + 1)});
     } else {
-        fin = MasCercano(MasCercano(texto_.find(otra1, propia + 1), texto_.find(otra2, propia + 1)),
-                         texto_.find(palabra, propia + 1));
+        fin = std::min({texto_.find(otra1, propia + 1), texto_.find(otra2, propia + 1),
+                        texto_.find(palabra, propia + 1)});
     }
-    inicio = n;
     return true;
 }
 
 bool LeerBDL::BuscarObjetoHasta(std::string_view palabra, std::string_view otra,
                                 std::string_view nombre, std::size_t& inicio,
                                 std::size_t& fin) const {
-    std::size_t n = 0;
     std::size_t propia = 0;
-    if (!BuscarInicioObjeto(palabra, nombre, 3, n, propia)) {
+    if (!BuscarInicioObjeto(palabra, nombre, 3, inicio, propia)) {
         return false;
     }
     // As for walls: past the object's own keyword, and only at a header.
-    inicio = n;
-    fin = MasCercano(SiguienteCabecera(palabra, propia + 1), SiguienteCabecera(otra, propia + 1));
+    fin = std::min(SiguienteCabecera(palabra, propia + 1), SiguienteCabecera(otra, propia + 1));
     return true;
 }
 
 bool LeerBDL::BuscarObjetoEntre(std::string_view palabra, std::string_view otra1,
                                 std::string_view otra2, std::string_view nombre,
                                 std::size_t& inicio, std::size_t& fin) const {
-    std::size_t i1 = 0;
-    std::size_t f1 = npos;
-    std::size_t i2 = 0;
-    std::size_t f2 = npos;
-    if (!BuscarObjetoHasta(palabra, otra1, nombre, i1, f1) ||
-        !BuscarObjetoHasta(palabra, otra2, nombre, i2, f2)) {
+    std::size_t propia = 0;
+    if (!BuscarInicioObjeto(palabra, nombre, 3, inicio, propia)) {
         return false;
     }
-    // Both ends lie after the object's own header, so the nearer one never precedes the start.
-    inicio = i1;
-    fin = MasCercano(f1, f2);
+    // Every end lies past the object's own header, so the nearest never precedes the start.
+    fin = std::min({SiguienteCabecera(palabra, propia + 1), SiguienteCabecera(otra1, propia + 1),
+                    SiguienteCabecera(otra2, propia + 1)});
     return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Values
 
+// A key matches whole: its text at the start of a line's text, then blanks and "=". So "Y" is
+// not found in "LAMAS-TRANSMISIVITY = 0.5", nor a key in another key's value.
 std::size_t LeerBDL::InicioValor(std::string_view clave) const {
-    if (!tieneTexto_ || clave.empty()) {
+    const std::string_view nombre = TextoClave(clave);
+    if (!tieneTexto_ || nombre.empty()) {
         return npos;
     }
-    const std::size_t k = BuscarClave(clave, inicioClaves_);
-    if (k == 0) {
-        return npos;
+    const std::string_view t = texto_;
+    for (std::size_t k = t.find(nombre, inicioClaves_); k != npos; k = t.find(nombre, k + 1)) {
+        std::size_t e = k + nombre.size();
+        while (e < t.size() && EsBlancoDeLinea(t[e])) {
+            ++e;
+        }
+        if (e < t.size() && t[e] == '=' && EmpiezaLinea(k)) {
+            return e + 1;
+        }
     }
-    const std::size_t e = texto_.find('=', k + 1);
-    return e == npos ? npos : e + 1;
+    return npos;
+}
+
+bool LeerBDL::EmpiezaLinea(std::size_t posicion) const {
+    std::size_t p = posicion;
+    while (p > 0 && EsBlancoDeLinea(texto_[p - 1])) {
+        --p;
+    }
+    return p == 0 || EsFinDeLinea(texto_[p - 1]) ||
+           std::binary_search(iniciosLinea_.begin(), iniciosLinea_.end(), p);
 }
 
 int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
@@ -657,7 +513,7 @@ bool LeerBDL::ValorNumerico(std::string_view clave, const char* valor, bool nume
     if (numero) {
         return true;
     }
-    if (opciones_.variante != VarianteLector::Termadex) {
+    if (opciones_->variante != VarianteLector::Termadex) {
         return false;
     }
     const char* inicio = valor;
@@ -789,7 +645,7 @@ int LeerBDL::LeerListaRealesFija(std::string_view clave, int n, std::vector<floa
     if (l.apertura == npos) {
         return 0;
     }
-    const bool motor = opciones_.variante == VarianteLector::Termadex;
+    const bool motor = opciones_->variante == VarianteLector::Termadex;
     std::size_t p = l.apertura;
     for (int i = 0; i < n; ++i) {
         if (EsMarcaRepeticion(Token(texto_, p, motor))) {
@@ -840,7 +696,7 @@ int LeerBDL::LeerListaReales(std::string_view clave, std::vector<float>& valores
     if (v == npos) {
         return -1;
     }
-    const bool motor = opciones_.variante == VarianteLector::Termadex;
+    const bool motor = opciones_->variante == VarianteLector::Termadex;
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, motor))) {
             valores[i] = motor ? -1.0F : (i == 0 ? 0.0F : valores[i - 1]);

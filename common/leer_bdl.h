@@ -1,8 +1,10 @@
 #pragma once
 // The one reader of BDL text. It loads a whole file into memory as one normalised string (runs
-// of blanks folded, every line end with a blank on both sides) and answers questions by plain
-// substring search: keys, values, lists, object blocks and library entries. There is no grammar:
-// callers rebuild the hierarchy from the order of the objects in the text.
+// of blanks folded, every line end with a blank on both sides) and answers questions by text
+// search: keys, values, lists, object blocks and library entries. There is no grammar: callers
+// rebuild the hierarchy from the order of the objects in the text. Headers are indexed in one
+// pass on the first search (IndiceBDL), so a walk over every object of a large project costs a
+// look-up per object; names and keys match whole, never inside a longer one.
 //
 // Both programs use this class; the engine's build differs in a few visible points, selected by
 // OpcionesLector::variante. Positions are byte offsets into the text; LeerBDL::npos means none.
@@ -13,12 +15,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace plataforma {
 class ServicioMensajes;
 }
+class IndiceBDL;
 
 enum class VarianteLector { Aerovia, Termadex };
 
@@ -61,8 +63,9 @@ class LeerBDL {
     // The file's bytes as they are (text mode: CR LF read as LF), no blank folding.
     static std::unique_ptr<LeerBDL> CrearDeFicheroLiteral(const std::filesystem::path& ruta,
                                                           OpcionesLector opciones = {});
-    // One object's block and its "SET-DEFAULT FOR" defaults; no text and encontrado false when
-    // the object is absent. Key look-ups in the result skip the object's own header line.
+    // One object's block and its "SET-DEFAULT FOR" defaults, copied once; no text and encontrado
+    // false when the object is absent. The name matches whole, bare or with its quotes. Key
+    // look-ups in the result skip the object's own header line.
     static std::unique_ptr<LeerBDL> CrearDeObjeto(const LeerBDL& fuente, std::string_view palabra,
                                                   std::string_view nombre, bool& encontrado);
     // From the first occurrence of the key text up to the next "..".
@@ -77,7 +80,7 @@ class LeerBDL {
 
     // Text, or nullptr for a reader without text.
     const std::string* Contenido() const { return tieneTexto_ ? &texto_ : nullptr; }
-    const OpcionesLector& Opciones() const { return opciones_; }
+    const OpcionesLector& Opciones() const { return *opciones_; }
 
     // Offset of the first occurrence at or after inicio; 0 when absent (so is one at offset 0).
     std::size_t BuscarClave(std::string_view clave, std::size_t inicio) const;
@@ -96,7 +99,8 @@ class LeerBDL {
     // The same; leaves nombre as it was and answers false when there is no further header.
     bool SiguienteNombreObjeto(std::string_view palabra, std::string& nombre);
 
-    // Object ranges: inicio at the name, fin at the next header of the keyword (npos at the end).
+    // Object ranges: inicio at the name (matched whole, as CrearDeObjeto does), fin at the next
+    // header of the keyword (npos at the end).
     bool BuscarObjeto(std::string_view palabra, std::string_view nombre, std::size_t& inicio,
                       std::size_t& fin) const;
     bool BuscarObjetoHastaMuro(std::string_view palabra, std::string_view nombre,
@@ -106,11 +110,13 @@ class LeerBDL {
     bool BuscarObjetoEntre(std::string_view palabra, std::string_view otra1, std::string_view otra2,
                            std::string_view nombre, std::size_t& inicio, std::size_t& fin) const;
 
-    // Value readers: 0 when the key is found, -1 when absent (out value untouched). A number is
-    // the whole of the value's token on the key's line; a whole number may be written as an
-    // integral real ("2.0"). A found key whose value is not a number ("abc", "nan", "inf",
-    // "1e308", "2,5", nothing) leaves the value untouched and answers kNoEsNumero; in the
-    // engine's build it is a fatal error naming the object and key.
+    // Value readers: 0 when the key is found, -1 when absent (out value untouched). A key is
+    // found whole: at the start of its line's text, followed by blanks and "=" (the blanks and
+    // "=" callers write around a key change nothing). A number is the whole of the value's token
+    // on the key's line; a whole number may be written as an integral real ("2.0"). A found key
+    // whose value is not a number ("abc", "nan", "inf", "1e308", "2,5", nothing) leaves the
+    // value untouched and answers kNoEsNumero; in the engine's build it is a fatal error naming
+    // the object and key.
     static constexpr int kNoEsNumero = -2;
     int LeerEntero(std::string_view clave, int& valor) const;
     int LeerReal(std::string_view clave, float& valor) const;
@@ -134,18 +140,21 @@ class LeerBDL {
 
   private:
     LeerBDL() = default;
-    static std::unique_ptr<LeerBDL> Nuevo(std::string texto, OpcionesLector opciones);
+    static std::unique_ptr<LeerBDL> Nuevo(std::string texto,
+                                          std::shared_ptr<const OpcionesLector> opciones);
+    static std::unique_ptr<LeerBDL> SinTexto(std::shared_ptr<const OpcionesLector> opciones);
 
-    // Start of the value of the first occurrence of the key (npos when absent).
+    // Built on the first search that needs it.
+    IndiceBDL& Indice() const;
+    // Start of the value of the key's first whole occurrence (npos when absent).
     std::size_t InicioValor(std::string_view clave) const;
-    bool EsCabecera(std::size_t posPalabra) const;
+    bool EmpiezaLinea(std::size_t posicion) const;
     std::size_t SiguienteCabecera(std::string_view palabra, std::size_t desde) const;
-    // Where the keyword's headers begin, in text order; built on first use.
-    const std::vector<std::size_t>& Cabeceras(std::string_view palabra) const;
-    std::size_t BuscarNombreObjeto(std::string_view palabra, std::string_view nombre) const;
-    // Start of the named object and its own keyword occurrence.
-    bool BuscarInicioObjeto(std::string_view palabra, std::string_view nombre, std::size_t maxDist,
-                            std::size_t& inicio, std::size_t& propia) const;
+    // Where a walk last found a header: the object cut next is most likely that one.
+    std::size_t Pista() const { return cursor_ > 0 ? cursor_ - 1 : npos; }
+    // Start of the named object and its own keyword occurrence, the name matched whole.
+    bool BuscarInicioObjeto(std::string_view palabra, std::string_view nombre,
+                            std::size_t distancia, std::size_t& inicio, std::size_t& propia) const;
     void Aviso(const std::string& texto, const std::string& titulo) const;
     // True when the value read is a number; otherwise false, or fatal in the engine's build.
     bool ValorNumerico(std::string_view clave, const char* valor, bool numero) const;
@@ -156,39 +165,11 @@ class LeerBDL {
     std::size_t cursor_ = 0;
     // Key look-ups start here: past the header line in a cut object.
     std::size_t inicioClaves_ = 0;
-    OpcionesLector opciones_;
-
-    // Lazily built, per keyword: object name (between its quotes) -> header candidates.
-    struct CandidatoCabecera {
-        std::size_t apertura;  // opening quote
-        std::size_t cierre;    // closing quote
-        std::size_t igual;     // the "=" of the header
-    };
-    // Nearly every name has one header; the rest spill into `mas`, in text order.
-    struct CandidatosNombre {
-        CandidatoCabecera primero;
-        std::vector<CandidatoCabecera> mas;
-    };
-    struct IndiceCabeceras {
-        bool construido = false;
-        // Keys view the text, which never changes after construction.
-        std::unordered_map<std::string_view, CandidatosNombre> nombres;
-    };
-    mutable std::unordered_map<std::string, IndiceCabeceras> indiceCabeceras_;
-    mutable std::unordered_map<std::string, std::vector<std::size_t>> posCabeceras_;
-
-    // Lazily built, per keyword and distance: the text before each "=" that the keyword follows
-    // within that distance, back to the "=" before it. An object's name, when it holds no "=",
-    // lies in one of these pieces; they are kept joined by "=" so one search finds the first.
-    struct TramosIgual {
-        std::string unidos;
-        std::vector<std::size_t> inicios;   // of each piece in `unidos`
-        std::vector<std::size_t> origenes;  // of each piece in the text
-        std::vector<std::size_t> iguales;   // the "=" after each piece
-    };
-    const TramosIgual& Tramos(std::string_view palabra, std::size_t maxDist) const;
-    mutable std::unordered_map<std::string, TramosIgual> tramosIgual_;
-    mutable std::unordered_map<std::string, std::size_t> posDefectos_;
+    // Shared by a reader and every block cut from it.
+    std::shared_ptr<const OpcionesLector> opciones_;
+    // A library entry's text is its lines joined without their line ends: where each begins.
+    std::vector<std::size_t> iniciosLinea_;
+    mutable std::unique_ptr<IndiceBDL> indice_;
 };
 
 // Quoting and small text helpers shared by every BDL reader and writer.

@@ -40,7 +40,16 @@ std::optional<std::string> LeerFichero(const std::filesystem::path& ruta) {
     if (!f) {
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // One read of the size the file has now; a file that grows meanwhile is read to its end.
+    std::string bytes(static_cast<std::size_t>(std::filesystem::file_size(real, ec)), '\0');
+    if (ec) {
+        bytes.clear();
+    }
+    f.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(f.gcount()));
+    if (f) {
+        bytes.append(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+    }
     if (f.bad()) {
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "common/leer_bdl.h"
 #include "common/tests/bdl_prueba.h"
@@ -150,6 +151,32 @@ TEST(CrearDeObjeto, AReferenceBeforeTheHeaderIsNotTheHeader) {
         float altura = 0.0F;
         EXPECT_EQ(e1->LeerReal("HEIGHT ", altura), 0);
         EXPECT_EQ(altura, 2.5F);
+    }
+}
+
+// The walk's position speeds a cut up but never changes which block it answers: the first header
+// of the name and keyword, wherever the walk stands.
+TEST(CrearDeObjeto, TheFirstHeaderWinsWhereverTheWalkStands) {
+    const char* texto =
+        "\"E2\" = WINDOW\n  HEIGHT = 1\n  ..\n"
+        "\"E1\" = SPACE\n  HEIGHT = 2\n  ..\n"
+        "\"E2\" = SPACE\n  HEIGHT = 3\n  ..\n"
+        "\"E1\" = SPACE\n  HEIGHT = 4\n  ..\n";
+    for (const auto variante : kAmbas) {
+        SCOPED_TRACE(prueba_bdl::Nombre(variante));
+        const auto lector = Lector(texto, variante);
+        lector->Rebobinar();
+        std::vector<float> alturas;
+        std::string nombre;
+        while (lector->SiguienteNombreObjeto("SPACE ", nombre)) {
+            bool encontrado = false;
+            const auto espacio = LeerBDL::CrearDeObjeto(*lector, "SPACE ", nombre, encontrado);
+            float altura = 0.0F;
+            EXPECT_TRUE(encontrado);
+            espacio->LeerReal("HEIGHT", altura);
+            alturas.push_back(altura);
+        }
+        EXPECT_EQ(alturas, (std::vector<float>{2.0F, 3.0F, 2.0F}));
     }
 }
 

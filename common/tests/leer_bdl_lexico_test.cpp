@@ -122,7 +122,7 @@ constexpr int kNoEsNumero = LeerBDL::kNoEsNumero;
 
 class ValoresReales : public ::testing::TestWithParam<std::tuple<CasoReal, VarianteLector>> {};
 
-TEST_P(ValoresReales, ReadAfterTheFirstOccurrenceOfTheKey) {
+TEST_P(ValoresReales, ReadAfterTheKeysWholeOccurrence) {
     const auto& [caso, variante] = GetParam();
     const auto lector = prueba_bdl::LectorValores(caso.texto, variante);
     float valor = -99.0F;
@@ -136,11 +136,17 @@ TEST_P(ValoresReales, ReadAfterTheFirstOccurrenceOfTheKey) {
 
 const CasoReal kReales[] = {
     {"IndentedKey", "\"E1\" = SPACE\n  HEIGHT   =  3.0\n", "HEIGHT ", 0, 3.0F},
-    {"FirstOccurrenceWins", "HEIGHT-MAX = 9\n  HEIGHT = 3\n", "HEIGHT", 0, 9.0F},
-    {"BlanksMakeKeysDistinct", "HEIGHT-MAX = 9\n  HEIGHT = 3\n", " HEIGHT ", 0, 3.0F},
-    {"NoWordBoundaries", "AREA-HEIGHT = 4 \n HEIGHT = 3", "HEIGHT", 0, 4.0F},
-    {"CommentsAreSearched", "Y = 1\n$ X = 9\n  X = 2\n", "X ", 0, 9.0F},
-    {"EqualsAnywhereAfter", "A B = 5", "A", 0, 5.0F},
+    // A key matches whole: at the start of its line's text, then blanks and "=".
+    {"LongerKeyIsAnotherKey", "HEIGHT-MAX = 9\n  HEIGHT = 3\n", "HEIGHT", 0, 3.0F},
+    {"BlanksAroundTheKeyChangeNothing", "HEIGHT-MAX = 9\n  HEIGHT = 3\n", " HEIGHT ", 0, 3.0F},
+    {"KeyIsNotTheTailOfAnother", "AREA-HEIGHT = 4 \n HEIGHT = 3", "HEIGHT", 0, 3.0F},
+    {"YIsNotInLamasTransmisivity", "LAMAS-TRANSMISIVITY = 0.3\n  X = 1\n", "Y ", -1, -99.0F},
+    {"ValueIsNotAKey", "TYPE = SHADING-COEF\n  GLASS-CONDUCTANCE = 2.8\n", "SHADING-COEF", -1,
+     -99.0F},
+    {"KeyAfterAValueOnItsLineIsNotAKey", "A B = 5", "B", -1, -99.0F},
+    {"CommentsAreNotKeys", "Y = 1\n$ X = 9\n  X = 2\n", "X ", 0, 2.0F},
+    {"NoBlankBeforeEquals", "Y = 1\n  X= 2\n", "X", 0, 2.0F},
+    {"TabsBeforeTheKey", "Y = 1\n\t X = 2\n", "X", 0, 2.0F},
     {"KeyHoldingItsEquals", "TTL = 0.5 \n FRSI = 0.7", "TTL =", 0, 0.5F},
     {"TabBeforeValue", "X =\t\t2.5", "X", 0, 2.5F},
     {"LineEndBeforeValue", "X =\n  2.5\n", "X", 0, 2.5F},
@@ -178,6 +184,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, ValoresReales,
                              return std::string(std::get<0>(info.param).nombre) + "_" +
                                     prueba_bdl::Nombre(std::get<1>(info.param));
                          });
+
+// The text's first line is a line like any other for a key (BuscarClave still answers 0 there).
+TEST(LeerReal, KeyOnTheTextsFirstLine) {
+    for (const auto variante : {VarianteLector::Aerovia, VarianteLector::Termadex}) {
+        float valor = -99.0F;
+        EXPECT_EQ(prueba_bdl::Lector("X = 4\n", variante)->LeerReal("X", valor), 0);
+        EXPECT_EQ(valor, 4.0F);
+    }
+}
 
 struct CasoEntero {
     const char* texto;
@@ -247,8 +262,9 @@ const CasoTexto kTextos[] = {
     {"QuotedAcrossALine", "TYPE = \"a\nb\" \n", "TYPE", 0, "\"a \n b\""},
     {"UnterminatedQuoteRunsToTheEnd", "TYPE = \"abc def", "TYPE", 0, "\"abc def"},
     {"Cp1252Bytes", "NOMBRE = \"Sal\xF3n \x80\"", "NOMBRE", 0, "\"Sal\xF3n \x80\""},
-    {"TypeInsideGlassType", "GLASS-TYPE = \"G1\"\n  TYPE = \"T\"\n", "TYPE", 0, "\"G1\""},
+    {"TypeIsNotInGlassType", "GLASS-TYPE = \"G1\"\n  TYPE = \"T\"\n", "TYPE", 0, "\"T\""},
     {"BlankedTypeKey", "GLASS-TYPE = \"G1\"\n  TYPE = \"T\"\n", " TYPE ", 0, "\"T\""},
+    {"KeyInsideAQuotedValue", "NAME = \"X = 1\"\n  X = 2\n", "X", 0, "2"},
     {"AbsentKey", "TYPE = X", "ZONE", -1, "previo"},
     {"KeyWithoutEqualsIsAbsent", "A = 1 ZONE", "ZONE", -1, "previo"},
 };

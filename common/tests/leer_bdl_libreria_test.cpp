@@ -122,6 +122,8 @@ TEST_P(Libreria, CutsOneEntryByTypeAndName) {
             float conductancia = 0.0F;
             EXPECT_EQ(entrada->LeerReal("GLASS-CONDUCTANCE", conductancia), 0);
             EXPECT_EQ(conductancia, 5.7F);
+            // The entry's lines are joined, yet a key still matches whole at its line's start.
+            EXPECT_EQ(entrada->LeerReal("CONDUCTANCE", conductancia), -1);
             // Only this entry: the next one's keys are not there.
             EXPECT_EQ(texto.find("MARCO-1"), std::string::npos);
         }
@@ -159,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(FinesDeLinea, Libreria, ::testing::Values(false, true),
 
 TEST(EntradaLibreria, LongLinesAndLongEntriesAreReadWhole) {
     std::string catalogo = LineaEntrada("LARGO", "GLASS-TYPE-CODE", "DOBLE") + "\n$Largo\n";
-    catalogo += "  COMMENT = \"" + std::string(300, 'x') + "\" GLASS-CONDUCTANCE = 2.9\n";
+    catalogo += "  COMMENT = \"" + std::string(300, 'x') + "\"\n  GLASS-CONDUCTANCE = 2.9\n";
     for (int i = 0; i < 300; ++i) {
         catalogo += "  LAYER-" + std::to_string(i) + " = ( 0.004, 0.012, 0.004 )\n";
     }

@@ -389,4 +389,80 @@ TEST(ContarObjetosHasta, NothingBeforeTheStartOrOfAnAbsentKeyword) {
     EXPECT_FALSE(lector->SiguienteNombreObjeto("ROOF ", nombre));
 }
 
+// Names that contain one another, the longer one first, as rooms are named in real projects.
+const char* const kNombresContenidos =
+    "\"Cocina grande\" = SPACE\n"
+    "  ..\n"
+    "\"M1\" = EXTERIOR-WALL\n"
+    "  NEXT-TO = \"Cocina\"\n"
+    "  ..\n"
+    "\"Dormitorio 10\" = SPACE\n"
+    "  ..\n"
+    "\"Cocina\" = SPACE\n"
+    "  ..\n"
+    "\"Fachada 10\" = EXTERIOR-WALL\n"
+    "  ..\n"
+    "\"V1\" = WINDOW\n"
+    "  ..\n"
+    "\"Fachada 1\" = EXTERIOR-WALL\n"
+    "  ..\n"
+    "\"V2\" = WINDOW\n"
+    "  ..\n"
+    "\"V3\" = WINDOW\n"
+    "  ..\n"
+    "\"Dormitorio 1\" = SPACE\n"
+    "  ..\n";
+
+std::string ConComillas(const std::string& nombre, bool conComillas) {
+    return conComillas ? "\"" + nombre + "\"" : nombre;
+}
+
+// Every search of a header by name, in both programs, with the name bare and quoted: the range
+// starts at the object's own header and holds its own windows.
+TEST(NombresEnteros, EveryRangeSearchMatchesTheWholeName) {
+    struct Caso {
+        const char* palabra;
+        const char* nombre;
+        int ventanas;
+    };
+    const Caso casos[] = {
+        {"SPACE", "Cocina", 3}, {"SPACE", "Dormitorio 1", 0}, {"EXTERIOR-WALL", "Fachada 1", 2}};
+    for (const auto variante : kAmbas) {
+        const auto lector = Lector(kNombresContenidos, variante);
+        for (const Caso& caso : casos) {
+            for (const bool conComillas : {false, true}) {
+                const std::string nombre = ConComillas(caso.nombre, conComillas);
+                SCOPED_TRACE(nombre + " " + prueba_bdl::Nombre(variante));
+                const std::size_t propio =
+                    Posicion(*lector, "\"" + std::string(caso.nombre) + "\" = " + caso.palabra);
+                const std::size_t esperado = conComillas ? propio : propio + 1;
+                std::size_t inicio[4] = {};
+                std::size_t fin[4] = {};
+                ASSERT_TRUE(lector->BuscarObjeto(caso.palabra, nombre, inicio[0], fin[0]));
+                ASSERT_TRUE(
+                    lector->BuscarObjetoHasta(caso.palabra, "ROOF", nombre, inicio[1], fin[1]));
+                ASSERT_TRUE(lector->BuscarObjetoEntre(caso.palabra, "ROOF", "INTERIOR-WALL", nombre,
+                                                      inicio[2], fin[2]));
+                ASSERT_TRUE(lector->BuscarObjetoHastaMuro(caso.palabra, nombre, inicio[3], fin[3]));
+                for (int i = 0; i < 4; ++i) {
+                    SCOPED_TRACE(i);
+                    EXPECT_EQ(inicio[i], esperado);
+                }
+                if (std::string_view(caso.palabra) == "EXTERIOR-WALL") {
+                    EXPECT_EQ(lector->ContarObjetosHasta(inicio[3], fin[3], "WINDOW"),
+                              caso.ventanas);
+                } else {
+                    EXPECT_EQ(lector->ContarObjetosHasta(inicio[0], fin[0], "WINDOW"),
+                              caso.ventanas);
+                }
+                bool encontrado = false;
+                const auto bloque = LeerBDL::CrearDeObjeto(*lector, caso.palabra + std::string(" "),
+                                                           nombre, encontrado);
+                ASSERT_TRUE(encontrado);
+                EXPECT_EQ(Texto(*bloque).rfind(nombre + (conComillas ? "" : "\"") + " = ", 0), 0U);
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -56,12 +56,12 @@ TEST_F(GeneralDataTest, CadaClaveLeidaColoreaSoloSuPropiedad) {
     EXPECT_EQ(Texto(datos, "Altitud"), "12,50");
 }
 
-// The keys are found by a plain text search: "NAME-PROJECT " also stands inside
-// "STREET-NAME-PROJECT ", so a block that lists the street first names the project after it.
-TEST_F(GeneralDataTest, LaCalleAntesDelNombreDaNombreAlProyecto) {
+// A key matches whole: "NAME-PROJECT" also stands inside "STREET-NAME-PROJECT", yet a block
+// that lists the street first still gives the project its own name.
+TEST_F(GeneralDataTest, LaCalleAntesDelNombreNoDaNombreAlProyecto) {
     DatosGenerales& datos = DatosGenerales::Instancia();
     Leer(datos, "     STREET-NAME-PROJECT = \"Mayor\"\n     NAME-PROJECT        = \"Casa Rio\"");
-    EXPECT_EQ(Texto(datos, "NomPro"), "Mayor");
+    EXPECT_EQ(Texto(datos, "NomPro"), "Casa Rio");
     EXPECT_EQ(Texto(datos, "NdirPro"), "Mayor");
 }
 

@@ -69,8 +69,8 @@ TEST(ValoresPorDefecto, SoloLoRequeridoDaLosValoresIncorporados) {
     EXPECT_FLOAT_EQ(1.0F, d->groundL);
     EXPECT_FLOAT_EQ(1000.0F, d->groundSh);
     EXPECT_FLOAT_EQ(2000.0F, d->groundRo);
-    // GROUND-R is part of GROUND-REFLECTANCE, the first of the two in this text.
-    EXPECT_FLOAT_EQ(0.2F, d->groundR);
+    // GROUND-R is another key than GROUND-REFLECTANCE: absent, it keeps its built-in value.
+    EXPECT_FLOAT_EQ(0.5F, d->groundR);
     EXPECT_FLOAT_EQ(1.0F, d->groundRv);
     EXPECT_EQ(0.0F, d->groundEit);
     EXPECT_EQ(0.0F, d->groundL2dsteady);
@@ -165,9 +165,9 @@ TEST(ValoresPorDefecto, UParticionSoloConUValue) {
 }
 
 TEST(ValoresPorDefecto, ClaveCortaDentroDeOtraMasLarga) {
-    // HCINT-HOR written before HCINT: HCINT takes its value.
+    // HCINT-HOR written before HCINT: each key keeps its own value.
     const auto d = DeTexto("$ x\nHCINT-HOR = 9\n" + kRequeridas + kNoHabitables);
-    EXPECT_FLOAT_EQ(9.0F, d->hcint);
+    EXPECT_FLOAT_EQ(3.0F, d->hcint);
     EXPECT_FLOAT_EQ(9.0F, d->hcintHor);
 }
 

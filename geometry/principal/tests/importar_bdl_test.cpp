@@ -184,6 +184,26 @@ const CasoAnidamiento kCasosAnidamiento[] = {
      P("P1") + E("E1") + W("W1") + T("T1") + V("V1"),
      "P1{E1{W1(V1)}}",
      {"Bloque no admitido, no se lee: \"T1\" = TROMBE-WALL"}},
+    // Names that contain one another, as rooms are named in real projects: each element is
+    // found by its whole name and keeps its own walls and windows.
+    {"SpacesNamedInsideEarlierOnes",
+     P("Planta 1") + E("Cocina grande") + W("M1") + V("V1") + E("Cocina") + W("M2") + V("V2") +
+         E("Dormitorio 10") + W("M3") + E("Dormitorio 1") + W("M4") + V("V3") + P("Planta") +
+         E("Bano") + W("M5") + V("V4"),
+     "Planta 1{Cocina grande{M1(V1)} Cocina{M2(V2)} Dormitorio 10{M3} Dormitorio 1{M4(V3)}} "
+     "Planta{Bano{M5(V4)}}",
+     {}},
+    {"WallsNamedInsideEarlierOnes",
+     P("P1") + E("E1") + W("Fachada 10") + V("V1") + W("Fachada 1") + V("V2") + V("V3") +
+         W("Fachada") + V("V4"),
+     "P1{E1{Fachada 10(V1) Fachada 1(V2 V3) Fachada(V4)}}",
+     {}},
+    {"NameAsTheValueBeforeAnotherHeader",
+     P("P1") + E("Salon") +
+         Bloque("Tabique", "INTERIOR-WALL", "LOCATION = SPACE-V2\n NEXT-TO = \"Cocina\"") +
+         E("Aseo") + W("M1") + E("Cocina") + W("M2") + V("V1"),
+     "P1{Salon{Tabique} Aseo{M1} Cocina{M2(V1)}}",
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, Anidamiento, ::testing::ValuesIn(kCasosAnidamiento),
