@@ -151,6 +151,26 @@ std::optional<Cabecera> LeerCabecera(std::string_view linea) {
     return c;
 }
 
+// The line as the reader sees it: runs of blanks folded, none at either end.
+std::string Plegada(std::string_view linea) {
+    std::string r;
+    for (const char c : SinBlancosFinales(SinBlancosIniciales(linea))) {
+        if (c != ' ' || r.back() != ' ') {
+            r += c;
+        }
+    }
+    return r;
+}
+
+// Objects whose place in the file gives them their parent (a space its floor, a wall its space,
+// a window its wall): a second block of one of them is a second element, whatever its text.
+bool PalabraSituada(std::string_view palabra) {
+    constexpr std::array<std::string_view, 8> kSituadas = {
+        "FLOOR", "SPACE",  "EXTERIOR-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL",
+        "ROOF",  "WINDOW", "DOOR"};
+    return std::find(kSituadas.begin(), kSituadas.end(), palabra) != kSituadas.end();
+}
+
 bool EsFinDeObjeto(std::string_view linea) {
     return SinBlancosIniciales(linea).substr(0, 2) == "..";
 }
@@ -233,13 +253,23 @@ class Revisor {
     }
 
   private:
+    // The first block of an object: where it starts, and its text once it is closed.
+    struct Visto {
+        int linea;
+        std::string texto;
+    };
+
     struct Abierto {
         std::string descripcion;  // the object as the messages name it
         int linea;
+        Visto* objeto = nullptr;  // the object's record (none for a defaults block)
+        bool repetido = false;    // a later block of an object already seen
+        std::string texto;        // the block's lines so far, folded
     };
 
-    std::string Fichero() const {
-        return "Fichero " + fichero_ + ", l\xEDnea " + std::to_string(numero_);
+    std::string Fichero() const { return Fichero(numero_); }
+    std::string Fichero(int linea) const {
+        return "Fichero " + fichero_ + ", l\xEDnea " + std::to_string(linea);
     }
 
     void Linea(std::string_view linea) {
@@ -253,6 +283,9 @@ class Revisor {
             // A comment inside an object is searched like any text: ".." would end the block.
             if (abierto_ && linea.find("..") != std::string_view::npos) {
                 ComentarioConFin(linea);
+            }
+            if (abierto_ && !EsVacia(linea)) {
+                Anotar(linea);
             }
             return;
         }
@@ -269,7 +302,7 @@ class Revisor {
             ComprobarFatal(PalabraDelFormato(palabra), Fichero() + ": " + Citar(linea) + ": " +
                                                            std::string(palabra) +
                                                            " no es una palabra clave de BDL");
-            abierto_ = Abierto{std::string(SinBlancosFinales(s)), numero_};
+            abierto_ = Abierto{std::string(SinBlancosFinales(s)), numero_, nullptr, false, {}};
             return;
         }
         Objeto(linea);
@@ -285,7 +318,8 @@ class Revisor {
 
     void DentroDeObjeto(std::string_view linea) {
         if (EsFinDeObjeto(linea)) {
-            abierto_.reset();
+            Anotar(linea);
+            Cerrar();
             return;
         }
         // A header by the reader's shape: the object before it lacks its "..".
@@ -293,6 +327,7 @@ class Revisor {
             Fatal(Fichero() + ": " + Citar(linea) + ": falta la l\xEDnea \"..\" que cierra " +
                   abierto_->descripcion + " de la l\xEDnea " + std::to_string(abierto_->linea));
         }
+        Anotar(linea);
         // A key line may end its object with ".."; anywhere else the reader would end the
         // object there and lose the rest.
         const std::string_view s = SinBlancosFinales(linea);
@@ -301,10 +336,35 @@ class Revisor {
             return;
         }
         if (fin + 2 == s.size()) {
-            abierto_.reset();
+            Cerrar();
             return;
         }
         ComentarioConFin(linea);
+    }
+
+    void Anotar(std::string_view linea) {
+        if (abierto_->objeto != nullptr) {
+            abierto_->texto += Plegada(linea);
+            abierto_->texto += '\n';
+        }
+    }
+
+    // The first block of an object is kept; a later one must hold the same text, the host's way
+    // of writing one construction again after each wall that uses it.
+    void Cerrar() {
+        Abierto abierto = std::move(*abierto_);
+        abierto_.reset();
+        if (abierto.objeto == nullptr) {
+            return;
+        }
+        if (!abierto.repetido) {
+            abierto.objeto->texto = std::move(abierto.texto);
+            return;
+        }
+        ComprobarFatal(abierto.texto == abierto.objeto->texto,
+                       Fichero(abierto.linea) + ": " + abierto.descripcion +
+                           " ya est\xE1 definido en la l\xEDnea " +
+                           std::to_string(abierto.objeto->linea));
     }
 
     void Objeto(std::string_view linea) {
@@ -321,18 +381,24 @@ class Revisor {
                                                           std::string(c->palabra) +
                                                           " no es una palabra clave de BDL");
         auto& nombres = vistos_[std::string(c->palabra)];
-        const auto [previo, nuevo] = nombres.emplace(std::string(c->nombre), numero_);
-        ComprobarFatal(nuevo, Fichero() + ": " + objeto + " ya est\xE1 definido en la l\xEDnea " +
-                                  std::to_string(previo->second));
-        if (!PalabraDelMotor(c->palabra)) {
-            resultado_.avisos.push_back("Aviso: fichero " + fichero_ + ", l\xEDnea " +
-                                        std::to_string(numero_) + ": " + objeto +
-                                        " no se usa en la comprobaci\xF3n; se ignora");
+        const auto [previo, nuevo] =
+            nombres.try_emplace(std::string(c->nombre), Visto{numero_, {}});
+        ComprobarFatal(nuevo || !PalabraSituada(c->palabra),
+                       Fichero() + ": " + objeto + " ya est\xE1 definido en la l\xEDnea " +
+                           std::to_string(previo->second.linea));
+        if (nuevo) {
+            if (!PalabraDelMotor(c->palabra)) {
+                resultado_.avisos.push_back("Aviso: fichero " + fichero_ + ", l\xEDnea " +
+                                            std::to_string(numero_) + ": " + objeto +
+                                            " no se usa en la comprobaci\xF3n; se ignora");
+            }
+            resultado_.plantas += c->palabra == "FLOOR" ? 1 : 0;
+            resultado_.espacios += c->palabra == "SPACE" ? 1 : 0;
         }
-        resultado_.plantas += c->palabra == "FLOOR" ? 1 : 0;
-        resultado_.espacios += c->palabra == "SPACE" ? 1 : 0;
-        if (!c->cerrada) {
-            abierto_ = Abierto{objeto, numero_};
+        abierto_ = Abierto{objeto, numero_, &previo->second, !nuevo, {}};
+        Anotar(linea);
+        if (c->cerrada) {
+            Cerrar();
         }
     }
 
@@ -340,7 +406,7 @@ class Revisor {
     const std::string& fichero_;
     int numero_ = 0;
     std::optional<Abierto> abierto_;
-    std::map<std::string, std::map<std::string, int>> vistos_;
+    std::map<std::string, std::map<std::string, Visto>> vistos_;
     RevisionBDL resultado_;
 };
 

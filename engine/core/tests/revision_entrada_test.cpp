@@ -42,6 +42,10 @@ TEST(RevisionEntrada, ShippedFilesPass) {
     for (const char* f : {"BDCatalogo.bdc", "tablas.lim"}) {
         EXPECT_EQ(Error(Bytes(datos / f)), "(sin error)") << f;
     }
+    // The host's project file, which repeats a construction after each wall that uses it.
+    EXPECT_EQ(
+        Error(Bytes(datos / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP"), true),
+        "(sin error)");
 }
 
 // Indented headers, blanks folded by the reader, lists over several lines whose entries are
@@ -121,6 +125,56 @@ TEST(RevisionEntrada, StructuresTheReaderWouldMisread) {
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(Error(c.texto), c.mensaje) << c.texto;
+    }
+}
+
+// The host writes a wall's construction again after each wall that uses it: the same text,
+// blanks aside, is the same object. Any other difference is a second object under one name, and
+// a floor, space, wall or window written twice is a second element even with the same text.
+TEST(RevisionEntrada, ABlockRepeatedWithTheSameTextIsTheSameObject) {
+    const std::string primero = "\"C\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"C\"\n  ..\n";
+    const std::string error =
+        "Fichero f.inp, l\xEDnea 5: el objeto \"C\" = CONSTRUCTION ya est\xE1 definido en la "
+        "l\xEDnea 1";
+    struct Caso {
+        const char* nombre;
+        std::string repeticion;  // written after the first block, from line 5
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"Identical", primero, "(sin error)"},
+        {"OtherBlanksAndLineEnds",
+         "      \"C\"  =   CONSTRUCTION  \r\n\r\n TYPE   = LAYERS\r\n\tLAYERS = \"C\" \r\n ..\r\n",
+         "(sin error)"},
+        {"OtherValue", "\"C\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"D\"\n  ..\n", error},
+        {"KeyMissing", "\"C\" = CONSTRUCTION\n  TYPE = LAYERS\n  ..\n", error},
+        {"KeyAdded",
+         "\"C\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"C\"\n  U-VALUE = 1\n  ..\n", error},
+        {"CommentAdded", "\"C\" = CONSTRUCTION\n  TYPE = LAYERS\n$ otra\n  LAYERS = \"C\"\n  ..\n",
+         error},
+        {"ClosedOnTheLastKey", "\"C\" = CONSTRUCTION\n  TYPE = LAYERS\n  LAYERS = \"C\" ..\n",
+         error},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        EXPECT_EQ(Error(primero + caso.repeticion), caso.mensaje);
+    }
+    // Accepted repeats count once.
+    const RevisionBDL r = RevisarBDL("\"P\" = FLOOR\n..\n\"E\" = SPACE\n..\n" + primero + primero +
+                                         "\"G\" = GAP\n..\n" + "\"G\" = GAP\n..\n",
+                                     "f.inp", true);
+    EXPECT_EQ(r.plantas, 1);
+    EXPECT_EQ(r.espacios, 1);
+    EXPECT_EQ(r.avisos.size(), 1U);
+}
+
+TEST(RevisionEntrada, AnElementWrittenTwiceIsAlwaysAnError) {
+    for (const char* palabra : {"FLOOR", "SPACE", "EXTERIOR-WALL", "INTERIOR-WALL",
+                                "UNDERGROUND-WALL", "ROOF", "WINDOW"}) {
+        const std::string bloque = "\"A\" = " + std::string(palabra) + "\n  X = 1\n..\n";
+        EXPECT_EQ(Error(bloque + bloque),
+                  "Fichero f.inp, l\xEDnea 4: el objeto \"A\" = " + std::string(palabra) +
+                      " ya est\xE1 definido en la l\xEDnea 1");
     }
 }
 
