@@ -1,11 +1,13 @@
 // The BDL reader on generated projects of about 1, 4 and 16 MB: load the text, then cut every
 // floor, space, wall and window by name and read a few keys from each, as the project import
-// does. The time per MB should stay flat as the project grows.
+// does; and every wall's range found by name, as the engine does. The time per MB and per wall
+// should stay flat as the project grows.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "common/leer_bdl.h"
 
@@ -107,8 +109,39 @@ void BM_LeerProyecto(benchmark::State& state) {
     state.counters["objetos"] = objetos;
 }
 
+// The engine's use: the names of every wall, then each wall's range by name (ended by the next
+// wall or roof header) and its windows counted in it. The time per wall should stay flat.
+void BM_RangosDeMuros(benchmark::State& state) {
+    const std::string texto = Proyecto(static_cast<std::size_t>(state.range(0)) << 20);
+    OpcionesLector opciones;
+    opciones.variante = VarianteLector::Termadex;
+    const auto lector = LeerBDL::CrearDeTexto(texto, opciones);
+    const int n = lector->ContarClave("EXTERIOR-WALL ");
+    std::vector<std::string> nombres;
+    lector->Rebobinar();
+    for (int i = 0; i < n; ++i) {
+        nombres.push_back(lector->SiguienteObjeto("EXTERIOR-WALL "));
+    }
+    for (auto _ : state) {
+        int ventanas = 0;
+        for (const std::string& nombre : nombres) {
+            std::size_t inicio = 0;
+            std::size_t fin = LeerBDL::npos;
+            if (lector->BuscarObjetoEntre("EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", nombre, inicio,
+                                          fin)) {
+                ventanas += lector->ContarObjetosHasta(inicio, fin, "WINDOW");
+            }
+        }
+        benchmark::DoNotOptimize(ventanas);
+    }
+    state.counters["muros"] = n;
+    state.counters["t_por_muro"] = benchmark::Counter(
+        n, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 BENCHMARK(BM_CargarProyecto)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeerProyecto)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RangosDeMuros)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -107,6 +107,19 @@ void Objetos(LeerBDL& lector, const std::string& palabra, const std::vector<std:
     std::string nombre;
     for (int i = 0; i < kMaxObjetos && lector.SiguienteNombreObjeto(palabra, nombre); ++i) {
         nombres.push_back(nombre);
+        // Where the walk stands only speeds a cut up: the block is the one a cut from the start
+        // of the text answers.
+        bool encontrado = false;
+        const auto enCamino = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
+        const std::size_t cursor = lector.ObtenerCursor();
+        lector.Rebobinar();
+        const auto desdeElInicio = LeerBDL::CrearDeObjeto(lector, palabra, nombre, encontrado);
+        lector.PonerCursor(cursor);
+        if ((enCamino->Contenido() == nullptr) != (desdeElInicio->Contenido() == nullptr) ||
+            (enCamino->Contenido() != nullptr &&
+             *enCamino->Contenido() != *desdeElInicio->Contenido())) {
+            __builtin_trap();
+        }
     }
     std::string sinBlanco = palabra;
     while (!sinBlanco.empty() && sinBlanco.back() == ' ') {

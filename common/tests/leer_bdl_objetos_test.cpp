@@ -371,10 +371,14 @@ TEST(BuscarObjeto, TheNameAsAValueOrAnotherKeywordsObjectIsPassedOver) {
         EXPECT_EQ(fin, Posicion(*lector, "\"E=3\" = SPACE") + 8);
         ASSERT_TRUE(lector->BuscarObjetoHastaMuro("WINDOW", "E2", inicio, fin));
         EXPECT_EQ(inicio, 1U);
-        // A name holding "=" is still found.
+        // A name holding "=" is still found, and cut.
         ASSERT_TRUE(lector->BuscarObjeto("SPACE", "E=3", inicio, fin));
         EXPECT_EQ(inicio, Posicion(*lector, "E=3\""));
         EXPECT_EQ(fin, LeerBDL::npos);
+        bool encontrado = false;
+        const auto bloque = LeerBDL::CrearDeObjeto(*lector, "SPACE ", "E=3", encontrado);
+        EXPECT_TRUE(encontrado);
+        EXPECT_EQ(Texto(*bloque).rfind("E=3\" = SPACE", 0), 0U);
         EXPECT_FALSE(lector->BuscarObjeto("SPACE", "E4", inicio, fin));
     }
 }
