@@ -480,7 +480,9 @@ int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
         double real = 0.0;
         numero = plataforma::LeerDobleC(texto, real, &fin) && TerminaValor(fin) &&
                  real == std::trunc(real) && real >= INT_MIN && real <= INT_MAX;
-        leido = static_cast<int>(real);
+        if (numero) {
+            leido = static_cast<int>(real);
+        }
     }
     if (!ValorNumerico(clave, texto, numero)) {
         return kNoEsNumero;

@@ -217,14 +217,15 @@ TEST(LeerEntero, ReadsLikePercentD) {
         {"N = 2147483648", kNoEsNumero, -99},
         {"N = -99999999999", kNoEsNumero, -99},
         {"N = 1e9", 0, 1000000000},
+        {"N = 1e300", kNoEsNumero, -99},
+        {"N = 1e300x", kNoEsNumero, -99},
     };
     for (const auto variante : {VarianteLector::Aerovia, VarianteLector::Termadex}) {
         for (const CasoEntero& caso : casos) {
             int valor = -99;
             const auto lector = prueba_bdl::LectorValores(caso.texto, variante);
             if (caso.resultado == kNoEsNumero && variante == VarianteLector::Termadex) {
-                EXPECT_THROW(lector->LeerEntero("N", valor), prueba_bdl::FatalMotor)
-                    << caso.texto;
+                EXPECT_THROW(lector->LeerEntero("N", valor), prueba_bdl::FatalMotor) << caso.texto;
             } else {
                 EXPECT_EQ(lector->LeerEntero("N", valor), caso.resultado) << caso.texto;
             }
