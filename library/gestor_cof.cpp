@@ -88,40 +88,51 @@ void GestorCOF::LiberarLibrerias() {
     Liberar(condiciones_, tipoGestor_);
 }
 
-void GestorCOF::CargarCOF() {
-    const std::filesystem::path ruta = Directorios::Instancia().RutaLibreria("COF.LIB");
+LibreriasCOF LeerFicheroCOF(const std::filesystem::path& ruta) {
     if (!plataforma::ExisteFichero(ruta)) {
         Informar("El fichero" + ruta.string() + " no existe");
-        return;
+        return {};
     }
     if (!std::ifstream(plataforma::ResolverRuta(ruta))) {
         Informar("No se puede abrir el fichero: " + ruta.string());
-        return;
+        return {};
     }
     LeerBDL lector(ruta, OpcionesLectorAerovia());
     if (lector.Contenido() == nullptr) {
+        // The file, not a number, is what the user can look for.
         Error::Instancia().Mostrar(0, ruta.string());
-        return;
+        return {};
     }
 
     // Annual schedules copy their week and day schedules while they are read.
     lector.Rebobinar();
-    semanales_ = bdHorariosSemanales::Instancia(0);
-    semanales_->LeerDeBDL(lector);
+    bdHorariosSemanales* semanales = bdHorariosSemanales::Instancia(0);
+    semanales->LeerDeBDL(lector);
     lector.Rebobinar();
-    diarios_ = bdHorariosDiarios::Instancia(0);
-    diarios_->LeerDeBDL(lector);
-    anuales_ = bdHorariosAnuales::Instancia(0);
-    anuales_->LeerDeBDL(lector);
-    semanales_->Vaciar();
-    semanales_->LiberarInstancia();
-    semanales_ = nullptr;
-    diarios_->Vaciar();
-    diarios_->LiberarInstancia();
-    diarios_ = nullptr;
+    bdHorariosDiarios* diarios = bdHorariosDiarios::Instancia(0);
+    diarios->LeerDeBDL(lector);
+    LibreriasCOF cargadas;
+    cargadas.anuales = bdHorariosAnuales::Instancia(0);
+    cargadas.anuales->LeerDeBDL(lector);
+    semanales->Vaciar();
+    semanales->LiberarInstancia();
+    diarios->Vaciar();
+    diarios->LiberarInstancia();
 
-    condiciones_ = bdCondicionOperacion::Instancia(0);
-    condiciones_->LeerDeBDL(lector);
+    cargadas.condiciones = bdCondicionOperacion::Instancia(0);
+    cargadas.condiciones->LeerDeBDL(lector);
+    return cargadas;
+}
+
+void GestorCOF::CargarCOF() {
+    const LibreriasCOF cargadas = LeerFicheroCOF(Directorios::Instancia().RutaLibreria("COF.LIB"));
+    if (cargadas.condiciones == nullptr) {
+        return;
+    }
+    semanales_ = nullptr;
+    diarios_ = nullptr;
+    anuales_ = cargadas.anuales;
+    condiciones_ = cargadas.condiciones;
 }
 
 void GestorCOF::LeerDeBDL(LeerBDL& lector) {

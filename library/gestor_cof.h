@@ -5,6 +5,7 @@
 // are dropped again. The controller releases the libraries and loads the file again each time the
 // project is cleared.
 
+#include <filesystem>
 #include <string>
 
 #include "common/objeto_base.h"
@@ -14,6 +15,17 @@ class bdDescripcionCondicion;
 class bdHorariosAnuales;
 class bdHorariosDiarios;
 class bdHorariosSemanales;
+
+// What a load of an operating-conditions file leaves in the standard libraries.
+struct LibreriasCOF {
+    bdHorariosAnuales* anuales = nullptr;
+    bdCondicionOperacion* condiciones = nullptr;
+};
+
+// Week, day and annual schedules of the file (then the week and day libraries are released, the
+// annual schedules having copied what they name), then its conditions. A missing or unreadable
+// file is reported and loads nothing.
+LibreriasCOF LeerFicheroCOF(const std::filesystem::path& ruta);
 
 class GestorCOF : public ObjetoBase {
   public:
