@@ -8,9 +8,10 @@
 // pipelines, and again. Without a display the view is a renderer alone (the scene's own cost);
 // with a display (DISPLAY set, e.g. under xvfb-run -a) also into an off-screen window, rendering
 // as the real view does, which adds the two renders of every window's addition and the render of
-// a shown floor; and into the geometry window's own view (a Qt widget on screen), whose renders
-// are coalesced into one frame per turn of the event loop, which the import lets turn between
-// blocks, with the last frame drawn at the end. Each case is repeated; compare the medians: the
+// a shown floor; and into the geometry window's own view (a Qt widget on screen, painted before
+// the import starts), whose renders are coalesced into one frame per turn of the event loop,
+// which the import lets turn between blocks through the program's services (25 times a second at
+// most), with the last frame drawn at the end. Each case is repeated; compare the medians: the
 // window's import should cost at most 1.5 times the renderer's alone.
 
 #include <QVTKOpenGLNativeWidget.h>
@@ -19,12 +20,14 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSurfaceFormat>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "app/ui/servicios_qt.h"
 #include "bench/generar_edificio.h"
 #include "bench/programa_importacion.h"
 #include "common/leer_bdl.h"
@@ -40,6 +43,7 @@
 namespace {
 
 constexpr int kCopias = 64;
+constexpr int kAsentarMs = 200;
 
 const banco::EdificioGenerado& Bloque() {
     static const banco::EdificioGenerado bloque =
@@ -82,6 +86,12 @@ class VistaDeVentana : public VistaEscena {
         EspacioTrabajo::Instancia().PonerControl(this);
         EspacioTrabajo::Instancia().Construir();
         widget_.RenderizarPendiente();
+        // The window on screen as the user sees it: its first paint and composition done.
+        QElapsedTimer reloj;
+        reloj.start();
+        while (reloj.elapsed() < kAsentarMs) {
+            QApplication::processEvents();
+        }
     }
     ~VistaDeVentana() override { EspacioTrabajo::Instancia().PonerControl(nullptr); }
     vtkRenderer* Renderer() override { return widget_.Renderer(); }
@@ -104,14 +114,6 @@ class VistaDeVentana : public VistaEscena {
 
     bool conAplicacion_ = (Aplicacion(), true);  // before any widget
     VistaVTK widget_;
-};
-
-// The window's repaint between the import's blocks: the event loop turns, user input held back.
-class ServiciosDeVentana : public ServiciosUI {
-  public:
-    void ProcesarMensajesPendientes() override {
-        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
 };
 
 // A program with the block imported: into the recording scene when `vista` is null, else into a
@@ -145,8 +147,8 @@ struct Importado {
     }
 
     VistaDeVentana* ventana;
-    ServiciosDeVentana servicios;
-    int framesAntes = 0;  // the workspace's, before the import
+    ServiciosUIQt servicios;  // the program's: repaints between the import's blocks
+    int framesAntes = 0;      // the workspace's, before the import
 
     std::unique_ptr<Vedificio> escena;
     std::unique_ptr<banco::Programa> programa;

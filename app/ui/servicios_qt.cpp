@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 using plataforma::Botones;
@@ -68,8 +70,12 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
     return lista.back().respuesta;
 }
 
+ServiciosUIQt::ServiciosUIQt(Cadencia::Reloj reloj) : giros_(kEntreGiros, std::move(reloj)) {}
+
 void ServiciosUIQt::ProcesarMensajesPendientes() {
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (giros_.Toca()) {
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 std::optional<std::string> ServiciosUIQt::PedirFicheroGuardar(const DialogoGuardar& dialogo) {

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "common/cadencia.h"
 #include "common/servicios_ui.h"
 #include "platform/mensajes.h"
 
@@ -16,6 +17,15 @@ class MensajesQt : public plataforma::ServicioMensajes {
 
 class ServiciosUIQt : public ServiciosUI {
   public:
+    // Seconds between two turns of the event loop during long work (25 a second).
+    static constexpr double kEntreGiros = 0.04;
+
+    explicit ServiciosUIQt(Cadencia::Reloj reloj = SegundosMonotonos);
+
+    // Turns the loop without user input, unless it turned less than kEntreGiros ago.
     void ProcesarMensajesPendientes() override;
     std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) override;
+
+  private:
+    Cadencia giros_;
 };

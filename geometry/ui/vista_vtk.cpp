@@ -5,21 +5,27 @@
 #include <vtkRenderWindowInteractor.h>
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
-#include <chrono>
+
+#include "common/cadencia.h"
 
 VistaVTK::VistaVTK(QWidget* padre)
     : QVTKOpenGLNativeWidget(padre),
       ventana_(vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New()),
       renderer_(vtkSmartPointer<vtkRenderer>::New()),
+      pasos_(vtkSmartPointer<vtkRenderStepsPass>::New()),
       observador_(vtkSmartPointer<vtkCallbackCommand>::New()),
       render_([this] { ventana_->Render(); },
               [this](RenderAplazado::Accion atender) {
                   QMetaObject::invokeMethod(this, std::move(atender), Qt::QueuedConnection);
               },
-              [] {
-                  using namespace std::chrono;
-                  return duration<double>(steady_clock::now().time_since_epoch()).count();
-              }) {
+              SegundosMonotonos) {
+    // Without a graphics card every fragment is drawn by the processor. Four samples a pixel,
+    // and the order-independent translucency VTK uses by default (float buffers and a
+    // full-screen composite every frame), made each frame cost twice as much, and the first one
+    // after an import more. A half-transparent space is drawn by plain blending instead, VTK's
+    // classic translucent pass.
+    ventana_->SetMultiSamples(0);
+    renderer_->SetPass(pasos_);
     setRenderWindow(ventana_);
     ventana_->AddRenderer(renderer_);
     observador_->SetCallback(&VistaVTK::AlEmpezarRender);

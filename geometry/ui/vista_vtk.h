@@ -12,6 +12,7 @@
 
 #include <QVTKOpenGLNativeWidget.h>
 #include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkRenderStepsPass.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
@@ -45,6 +46,7 @@ class VistaVTK : public QVTKOpenGLNativeWidget, public VistaEscena {
 
     vtkSmartPointer<vtkGenericOpenGLRenderWindow> ventana_;
     vtkSmartPointer<vtkRenderer> renderer_;
+    vtkSmartPointer<vtkRenderStepsPass> pasos_;
     vtkSmartPointer<vtkCallbackCommand> observador_;
     std::function<void()> antesDeRenderizar_;
     RenderAplazado render_;

@@ -1,0 +1,22 @@
+#include "common/cadencia.h"
+
+#include <chrono>
+#include <utility>
+
+double SegundosMonotonos() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+Cadencia::Cadencia(double intervalo, Reloj reloj)
+    : intervalo_(intervalo), reloj_(std::move(reloj)) {}
+
+bool Cadencia::Toca() {
+    const double ahora = reloj_();
+    if (!primera_ && ahora - ultima_ < intervalo_) {
+        return false;
+    }
+    primera_ = false;
+    ultima_ = ahora;
+    return true;
+}
