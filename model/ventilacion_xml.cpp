@@ -14,17 +14,8 @@
 namespace {
 
 using plataforma::Cp1252DesdeUtf8;
+using plataforma::NormalizarDecimal;
 using plataforma::Utf8DesdeCp1252;
-
-// The first "." or "," becomes the user's decimal separator.
-std::string NormalizarDecimal(std::string texto) {
-    const char separador = plataforma::SeparadorDecimal();
-    const std::size_t i = texto.find(separador == '.' ? ',' : '.');
-    if (i != std::string::npos) {
-        texto[i] = separador == '.' ? '.' : ',';
-    }
-    return texto;
-}
 
 std::string Aviso(const char* elemento, const std::string& texto) {
     return std::string(elemento) + " = \"" + Cp1252DesdeUtf8(texto) + "\"";

@@ -3,8 +3,6 @@
 // edited and accepted; the model, and the project's XML block after "Guardar", hold the values,
 // and the window is left consistent.
 
-#include <vtkCoordinate.h>
-#include <vtkRenderer.h>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -67,27 +65,6 @@ class DialogosEnGeometria : public PruebaVentana {
         QApplication::sendEvent(arbol->viewport(), &doble);
         QTest::mouseRelease(arbol->viewport(), Qt::LeftButton, {}, punto);
         Esperar();
-    }
-
-    // Where the middle of the drawing of that id lies in the view widget.
-    QPoint PuntoDe(int idDibujo) {
-        const poligono* r = ventana_->Escena().BuscarRegistro(idDibujo);
-        EXPECT_NE(r, nullptr);
-        double centro[3] = {0, 0, 0};
-        for (const auto& p : r->coordenadas) {
-            for (int i = 0; i < 3; ++i) {
-                centro[i] += p[static_cast<size_t>(i)] / static_cast<double>(r->coordenadas.size());
-            }
-        }
-        auto coordenada = vtkSmartPointer<vtkCoordinate>::New();
-        coordenada->SetCoordinateSystemToWorld();
-        coordenada->SetValue(centro);
-        vtkRenderer* renderer = ventana_->VentanaVisualizacion()->Renderer();
-        const double* pantalla = coordenada->GetComputedDoubleDisplayValue(renderer);
-        const double escala = ventana_->VentanaVisualizacion()->devicePixelRatioF();
-        return {static_cast<int>(pantalla[0] / escala),
-                static_cast<int>(ventana_->VentanaVisualizacion()->height() - 1 -
-                                 pantalla[1] / escala)};
     }
 
     // "Guardar", the values cleared, and the block read back into the model.

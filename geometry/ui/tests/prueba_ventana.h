@@ -4,6 +4,9 @@
 // state, and the sample project opened through the presenter into a real window, shown.
 
 #include <QVTKOpenGLNativeWidget.h>
+#include <vtkCoordinate.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
 #include <QApplication>
 #include <QSurfaceFormat>
 #include <QTest>
@@ -60,6 +63,27 @@ class PruebaVentana : public PruebaComandos {
         QApplication::processEvents();
         ventana_->VentanaVisualizacion()->RenderizarPendiente();
         QApplication::processEvents();
+    }
+
+    // Where the middle of the drawing of that id lies in the view widget.
+    QPoint PuntoDe(int idDibujo) {
+        const poligono* r = ventana_->Escena().BuscarRegistro(idDibujo);
+        EXPECT_NE(r, nullptr);
+        double centro[3] = {0, 0, 0};
+        for (const auto& p : r->coordenadas) {
+            for (int i = 0; i < 3; ++i) {
+                centro[i] += p[static_cast<size_t>(i)] / static_cast<double>(r->coordenadas.size());
+            }
+        }
+        auto coordenada = vtkSmartPointer<vtkCoordinate>::New();
+        coordenada->SetCoordinateSystemToWorld();
+        coordenada->SetValue(centro);
+        vtkRenderer* renderer = ventana_->VentanaVisualizacion()->Renderer();
+        const double* pantalla = coordenada->GetComputedDoubleDisplayValue(renderer);
+        const double escala = ventana_->VentanaVisualizacion()->devicePixelRatioF();
+        return {static_cast<int>(pantalla[0] / escala),
+                static_cast<int>(ventana_->VentanaVisualizacion()->height() - 1 -
+                                 pantalla[1] / escala)};
     }
 
     VistasGrabadoras vistas_;

@@ -2,8 +2,6 @@
 // 3-D view), a tree click shows the node's floor and marks it, a double click on a wall offers
 // the wall's menu and its "Eliminar" removes it, and "Aceptar" takes the window out of sight.
 
-#include <vtkCoordinate.h>
-#include <vtkRenderer.h>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
@@ -56,27 +54,6 @@ class Ventana : public PruebaVentana {
             }
         }
         return nullptr;
-    }
-
-    // Where the middle of the drawing of that id lies in the view widget.
-    QPoint PuntoDe(int idDibujo) {
-        const poligono* r = ventana_->Escena().BuscarRegistro(idDibujo);
-        EXPECT_NE(r, nullptr);
-        double centro[3] = {0, 0, 0};
-        for (const auto& p : r->coordenadas) {
-            for (int i = 0; i < 3; ++i) {
-                centro[i] += p[static_cast<size_t>(i)] / static_cast<double>(r->coordenadas.size());
-            }
-        }
-        auto coordenada = vtkSmartPointer<vtkCoordinate>::New();
-        coordenada->SetCoordinateSystemToWorld();
-        coordenada->SetValue(centro);
-        vtkRenderer* renderer = ventana_->VentanaVisualizacion()->Renderer();
-        const double* pantalla = coordenada->GetComputedDoubleDisplayValue(renderer);
-        const double escala = ventana_->VentanaVisualizacion()->devicePixelRatioF();
-        return {static_cast<int>(pantalla[0] / escala),
-                static_cast<int>(ventana_->VentanaVisualizacion()->height() - 1 -
-                                 pantalla[1] / escala)};
     }
 
     QTreeWidgetItem* ItemDe(const std::string& texto) {
