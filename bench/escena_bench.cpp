@@ -12,7 +12,9 @@
 // the import starts), whose renders are coalesced into one frame per turn of the event loop,
 // which the import lets turn between blocks through the program's services (25 times a second at
 // most), with the last frame drawn at the end. Each case is repeated; compare the medians: the
-// window's import should cost at most 1.5 times the renderer's alone.
+// window's import should cost at most 1.5 times the renderer's alone. BM_VentanaFrenteARenderer
+// makes that comparison in pairs, a slow spell of the machine weighing on both sides; its
+// counter "veces" is the ratio.
 
 #include <QVTKOpenGLNativeWidget.h>
 #include <benchmark/benchmark.h>
@@ -23,9 +25,12 @@
 #include <QElapsedTimer>
 #include <QSurfaceFormat>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/ui/servicios_qt.h"
 #include "bench/generar_edificio.h"
@@ -135,6 +140,9 @@ struct Importado {
     ~Importado() {
         estado.reset();
         programa.reset();
+        if (ventana != nullptr) {
+            PonerServiciosUI(nullptr);  // the next case may have no window
+        }
     }
     void Importar() {
         ImportarBDL(*estado, *lector);
@@ -197,6 +205,40 @@ void BM_Importar(benchmark::State& state) {
         state.counters["frames"] = frames;
         state.counters["pedidos"] = pedidos;
     }
+}
+
+// Seconds one import takes into that case's view, set up and torn down untimed.
+double SegundosDeImportar(int caso) {
+    auto vista = Vista(caso);
+    auto importado = std::make_unique<Importado>(vista.get());
+    const auto inicio = std::chrono::steady_clock::now();
+    importado->Importar();
+    const std::chrono::duration<double> segundos = std::chrono::steady_clock::now() - inicio;
+    importado.reset();
+    vista.reset();
+    return segundos.count();
+}
+
+// The window's goal measured in pairs: each iteration imports into a renderer alone and then into
+// the geometry window's view, so that a slow spell of the machine weighs on both. Timed: the
+// window's import; the counter "veces" is the median of the pairs' ratios, window over renderer.
+void BM_VentanaFrenteARenderer(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("needs a display (xvfb-run -a)");
+        return;
+    }
+    SegundosDeImportar(1);  // the first import of the process warms up what the others find
+    SegundosDeImportar(3);
+    std::vector<double> veces;
+    for (auto _ : state) {
+        const double renderer = SegundosDeImportar(1);
+        const double ventana = SegundosDeImportar(3);
+        veces.push_back(ventana / renderer);
+        state.SetIterationTime(ventana);
+    }
+    const auto medio = veces.begin() + static_cast<std::ptrdiff_t>(veces.size() / 2);
+    std::nth_element(veces.begin(), medio, veces.end());
+    state.counters["veces"] = *medio;
 }
 
 void BM_OcultarTodos(benchmark::State& state) {
@@ -291,6 +333,12 @@ void Casos(benchmark::internal::Benchmark* b, bool conGrabadora) {
 }
 
 BENCHMARK(BM_Importar)->Apply([](auto* b) { Casos(b, true); }) -> Iterations(3);
+BENCHMARK(BM_VentanaFrenteARenderer)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 BENCHMARK(BM_OcultarTodos)->Apply([](auto* b) { Casos(b, false); });
 BENCHMARK(BM_MostrarUnaPlantaPrimeraVez)->Apply([](auto* b) { Casos(b, false); }) -> Iterations(5);
 BENCHMARK(BM_MostrarTodosPrimeraVez)->Apply([](auto* b) { Casos(b, false); }) -> Iterations(2);
