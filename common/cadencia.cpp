@@ -13,10 +13,9 @@ Cadencia::Cadencia(double intervalo, Reloj reloj)
 
 bool Cadencia::Toca() {
     const double ahora = reloj_();
-    if (!primera_ && ahora - ultima_ < intervalo_) {
+    if (ultima_ && ahora - *ultima_ < intervalo_) {
         return false;
     }
-    primera_ = false;
     ultima_ = ahora;
     return true;
 }

@@ -7,6 +7,7 @@
 //   if (giros.Toca()) { ...turn the loop... }
 
 #include <functional>
+#include <optional>
 
 // Seconds on a clock that never goes back.
 double SegundosMonotonos();
@@ -23,6 +24,5 @@ class Cadencia {
   private:
     double intervalo_;
     Reloj reloj_;
-    bool primera_ = true;
-    double ultima_ = 0.0;
+    std::optional<double> ultima_;  // the last "now"
 };

@@ -7,6 +7,8 @@
 
 namespace {
 
+using plataforma::AnadirUtf8;
+
 constexpr char32_t kNinguno = 0xFFFFFFFF;
 
 std::string EnMinusculas(std::string texto) {
@@ -73,24 +75,6 @@ const char* NombreCodificacion(CodificacionXML codificacion) {
             return "ISO-8859-1";
     }
     return "";
-}
-
-void AnadirUtf8(std::string& salida, char32_t c) {
-    if (c < 0x80) {
-        salida += static_cast<char>(c);
-    } else if (c < 0x800) {
-        salida += static_cast<char>(0xC0 | (c >> 6));
-        salida += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        salida += static_cast<char>(0xE0 | (c >> 12));
-        salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        salida += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        salida += static_cast<char>(0xF0 | (c >> 18));
-        salida += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        salida += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 // The code point at i, strictly (no overlong form, no surrogate, nothing past U+10FFFF), and i

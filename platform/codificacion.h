@@ -16,4 +16,7 @@ std::string Cp1252DesdeUtf8(std::string_view utf8);
 char32_t PuntoDeByte(unsigned char b);
 char ByteDePunto(char32_t c);
 
+// Appends the UTF-8 bytes of a code point (up to U+10FFFF).
+void AnadirUtf8(std::string& salida, char32_t c);
+
 }  // namespace plataforma

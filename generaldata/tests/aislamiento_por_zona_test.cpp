@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "generaldata/ciudad.h"
+#include "generaldata/tests/entorno_berja.h"
 #include "library/layers.h"
 #include "library/libreria_cerramientos.h"
 #include "library/libreria_materiales.h"
@@ -17,20 +17,7 @@ class AislamientoPorZona : public PruebaConstrucciones {
   protected:
     void SetUp() override {
         PruebaConstrucciones::SetUp();
-        // One locality: zone C2 of the code, older zone X.
-        Ciudad::PonerEntorno(
-            {[] {
-                 return plataforma::Ajustes::DeTexto(
-                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Solveira\\Datos Climaticos\\Uno]\n"
-                     "directorio=/clima\n");
-             },
-             [](const std::string&, RegistrosCiudad& registros) {
-                 auto berja = std::make_unique<ObjetoCiudad>();
-                 berja->Ciudad = "Berja";
-                 berja->Zona = "C2";
-                 berja->ZonaNBE = "X";
-                 registros.push_back(std::move(berja));
-             }});
+        PonerEntornoBerja();
         Ciudad::Instancia().PonerTexto("Ciudad", "Berja");
         bdMateriales& materiales = *bdMateriales::Instancia(0);
         NuevoMaterial(materiales, "Ladrillo", 0.76F);

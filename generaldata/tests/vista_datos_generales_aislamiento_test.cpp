@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "common/tests/dialogo_guion.h"
 #include "generaldata/ciudad.h"
 #include "generaldata/datos_generales.h"
+#include "generaldata/tests/entorno_berja.h"
 #include "generaldata/vista_datos_generales.h"
 #include "library/tests/prueba_construcciones.h"
 
@@ -18,19 +18,7 @@ class AislamientoAlAceptar : public PruebaConstrucciones {
   protected:
     void SetUp() override {
         PruebaConstrucciones::SetUp();
-        Ciudad::PonerEntorno(
-            {[] {
-                 return plataforma::Ajustes::DeTexto(
-                     "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Solveira\\Datos Climaticos\\Uno]\n"
-                     "directorio=/clima\n");
-             },
-             [](const std::string&, RegistrosCiudad& registros) {
-                 auto berja = std::make_unique<ObjetoCiudad>();
-                 berja->Ciudad = "Berja";
-                 berja->Zona = "C2";
-                 berja->ZonaNBE = "X";
-                 registros.push_back(std::move(berja));
-             }});
+        PonerEntornoBerja();
         DatosGenerales::Instancia().PonerTexto("Población", "Berja");
         for (const int tipo : {0, 3}) {
             bdMateriales& materiales = *bdCerramientos::Instancia(tipo)->Materiales();

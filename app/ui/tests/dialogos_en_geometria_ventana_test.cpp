@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMouseEvent>
 
 #include <filesystem>
 #include <random>
@@ -56,15 +55,7 @@ class DialogosEnGeometria : public PruebaVentana {
         const auto items = ventana_->tvGeometria()->findItems(
             TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
         ASSERT_FALSE(items.isEmpty()) << texto;
-        QTreeWidget* arbol = ventana_->tvGeometria();
-        arbol->scrollToItem(items.front());
-        const QPoint punto = arbol->visualItemRect(items.front()).center();
-        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, punto);
-        QMouseEvent doble(QEvent::MouseButtonDblClick, punto, arbol->viewport()->mapToGlobal(punto),
-                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(arbol->viewport(), &doble);
-        QTest::mouseRelease(arbol->viewport(), Qt::LeftButton, {}, punto);
-        Esperar();
+        DobleClicEnItem(*items.front());
     }
 
     // "Guardar", the values cleared, and the block read back into the model.

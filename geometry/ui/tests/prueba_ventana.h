@@ -8,8 +8,10 @@
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <QApplication>
+#include <QMouseEvent>
 #include <QSurfaceFormat>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <memory>
 
@@ -65,10 +67,27 @@ class PruebaVentana : public PruebaComandos {
         QApplication::processEvents();
     }
 
+    // As a user's double click on a tree node arrives: a click, then the second press as a
+    // double click.
+    void DobleClicEnItem(QTreeWidgetItem& item) {
+        QTreeWidget* arbol = ventana_->tvGeometria();
+        arbol->scrollToItem(&item);
+        const QPoint punto = arbol->visualItemRect(&item).center();
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, punto);
+        QMouseEvent doble(QEvent::MouseButtonDblClick, punto, arbol->viewport()->mapToGlobal(punto),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(arbol->viewport(), &doble);
+        QTest::mouseRelease(arbol->viewport(), Qt::LeftButton, {}, punto);
+        Esperar();
+    }
+
     // Where the middle of the drawing of that id lies in the view widget.
     QPoint PuntoDe(int idDibujo) {
         const poligono* r = ventana_->Escena().BuscarRegistro(idDibujo);
-        EXPECT_NE(r, nullptr);
+        if (r == nullptr) {
+            ADD_FAILURE() << "no drawing " << idDibujo;
+            return {};
+        }
         double centro[3] = {0, 0, 0};
         for (const auto& p : r->coordenadas) {
             for (int i = 0; i < 3; ++i) {

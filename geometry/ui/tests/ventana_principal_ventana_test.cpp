@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -226,15 +225,7 @@ TEST_F(Ventana, ATreeDoubleClickOpensTheEditView) {
     ObjetoBase& planta = *ElEdificio().ObtenerHijo(0);
     QTreeWidgetItem* item = ItemDe(planta.ObtenerNombre());
     ASSERT_NE(item, nullptr);
-    QTreeWidget* arbol = ventana_->tvGeometria();
-    // As a user's double click arrives: a click, then the second press as a double click.
-    const QPoint punto = arbol->visualItemRect(item).center();
-    QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {}, punto);
-    QMouseEvent doble(QEvent::MouseButtonDblClick, punto, arbol->viewport()->mapToGlobal(punto),
-                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(arbol->viewport(), &doble);
-    QTest::mouseRelease(arbol->viewport(), Qt::LeftButton, {}, punto);
-    Esperar();
+    DobleClicEnItem(*item);
     EXPECT_EQ(vistas_.pedidas, std::vector<std::string>{"Planta " + planta.ObtenerNombre()});
     EXPECT_TRUE(ItemDe(planta.ObtenerNombre())->isExpanded());
 }
