@@ -16,14 +16,12 @@
 // makes that comparison in pairs, a slow spell of the machine weighing on both sides; its
 // counter "veces" is the ratio.
 
-#include <QVTKOpenGLNativeWidget.h>
 #include <benchmark/benchmark.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSurfaceFormat>
 
 #include <algorithm>
 #include <chrono>
@@ -111,7 +109,7 @@ class VistaDeVentana : public VistaEscena {
         static char nombre[] = "escena_bench";
         static char* argv[] = {nombre, nullptr};
         static QApplication* aplicacion = [] {
-            QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+            VistaVTK::FijarFormatoPorDefecto();
             return new QApplication(argc, argv);
         }();
         (void)aplicacion;

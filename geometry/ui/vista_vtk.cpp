@@ -5,8 +5,13 @@
 #include <vtkRenderWindowInteractor.h>
 #include <QAbstractEventDispatcher>
 #include <QMetaObject>
+#include <QSurfaceFormat>
 
 #include "common/cadencia.h"
+
+void VistaVTK::FijarFormatoPorDefecto() {
+    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+}
 
 VistaVTK::VistaVTK(QWidget* padre)
     : QVTKOpenGLNativeWidget(padre),

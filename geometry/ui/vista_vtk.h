@@ -8,7 +8,7 @@
 // where the scene builds what it has pending.
 //
 // The default surface format must be set before the application object exists:
-//   QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+//   VistaVTK::FijarFormatoPorDefecto();
 
 #include <QVTKOpenGLNativeWidget.h>
 #include <vtkGenericOpenGLRenderWindow.h>
@@ -28,6 +28,9 @@ class VistaVTK : public QVTKOpenGLNativeWidget, public VistaEscena {
     Q_OBJECT
 
   public:
+    // Makes the surface format the view needs the default; before the application object exists.
+    static void FijarFormatoPorDefecto();
+
     explicit VistaVTK(QWidget* padre = nullptr);
     ~VistaVTK() override;
 

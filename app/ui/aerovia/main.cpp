@@ -1,8 +1,6 @@
 // aerovia: started by the host program with the path of the project's XML file.
 
-#include <QVTKOpenGLNativeWidget.h>
 #include <QLocale>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <clocale>
@@ -14,12 +12,13 @@
 #include "app/ui/vp.h"
 #include "common/mensajes_aerovia.h"
 #include "common/singletons.h"
+#include "geometry/ui/vista_vtk.h"
 #include "library/registro.h"
 #include "platform/linea_comandos.h"
 #include "platform/numeros_usuario.h"
 
 int main(int argc, char** argv) {
-    QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+    VistaVTK::FijarFormatoPorDefecto();
     AplicacionAerovia aplicacion(argc, argv);
     // Qt took the user's locale: numbers in files keep the point.
     std::setlocale(LC_NUMERIC, "C");

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QVTKOpenGLNativeWidget.h>
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
@@ -14,7 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QSurfaceFormat>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -59,7 +57,7 @@ class Aerovia : public PruebaAplicacion {
   protected:
     static void SetUpTestSuite() {
         if (QApplication::instance() == nullptr) {
-            QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+            VistaVTK::FijarFormatoPorDefecto();
             new AplicacionAerovia(argc, argv);  // lives as long as the process
         }
     }

@@ -3,13 +3,11 @@
 // (with the surface format the VTK view needs, set before it), the headless fixture's program
 // state, and the sample project opened through the presenter into a real window, shown.
 
-#include <QVTKOpenGLNativeWidget.h>
 #include <vtkCoordinate.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 #include <QApplication>
 #include <QMouseEvent>
-#include <QSurfaceFormat>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -26,7 +24,7 @@ inline QApplication& AplicacionDePruebas() {
     static char nombre[] = "geometria_ui_ventana_tests";
     static char* argv[] = {nombre, nullptr};
     static QApplication* aplicacion = [] {
-        QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+        VistaVTK::FijarFormatoPorDefecto();
         return new QApplication(argc, argv);  // lives as long as the process
     }();
     return *aplicacion;
