@@ -12,6 +12,7 @@
 #include "enclosures/lado_de_origen.h"
 #include "enclosures/mover_ventanas.h"
 #include "enclosures/quitar_cerramiento.h"
+#include "envelope/marco_espacio.h"
 #include "envelope/muro.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -80,6 +81,13 @@ void EntregarPorPuntos(Espacio& espacio, const Muro& muro, Espacio& vecino, std:
     }
     Coordenadas puntos;
     CopiarPuntos(muro, puntos, horizontal);
+    // Described in the neighbour's frame, where its placement carries them back.
+    if (const std::optional<MarcoEspacio> marco = MarcoEspacio::De(vecino)) {
+        for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
+            const Vec3d p = marco->AlEspacio(puntos.Punto(i));
+            puntos.PonerPunto(i, p.x, p.y, p.z);
+        }
+    }
     particion->PonerVertices(puntos);
     particion->PonerTexto("Construcción", TextoPropiedad(muro, "Construcción"));
     particion->PonerTexto("Vecino", espacio.ObtenerNombre());

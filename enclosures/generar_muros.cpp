@@ -2,9 +2,11 @@
 
 #include <vector>
 
+#include "enclosures/cerramiento_tendido.h"
 #include "enclosures/contorno_plano.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/fachada.h"
+#include "enclosures/lado_de_origen.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
 #include "model/espacio.h"
@@ -37,6 +39,17 @@ VerticeSobrePlanta Situar(const Poligono& planta, float x, float y) {
     return v;
 }
 
+// Whether any enclosure of the space stands on the side, whatever its kind.
+bool LadoOcupado(const Espacio& espacio, int lado, int lados) {
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        if (LadoDeOrigenCerramiento(TextoPropiedad(*espacio.ObtenerHijo(i), "Origen"), lados) ==
+            lado) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void GenerarMuros(Espacio& espacio, bool particiones) {
@@ -55,6 +68,9 @@ void GenerarMuros(Espacio& espacio, bool particiones) {
     for (int lado = 0; lado < n; ++lado) {
         const VerticeSobrePlanta& inicio = vertices[static_cast<std::size_t>(lado)];
         const VerticeSobrePlanta& fin = vertices[static_cast<std::size_t>((lado + 1) % n)];
+        if (LadoOcupado(espacio, lado, n)) {
+            continue;
+        }
         if (inicio.sobreContorno && fin.sobreContorno && inicio.Comparte(fin)) {
             CerrarFachada(espacio, lado);
         } else if (particiones) {
@@ -70,7 +86,17 @@ void GenerarMuros(Espacio& espacio, bool particiones) {
 Muro* BuscarSuelo(Espacio& espacio) {
     for (int i = 0; i < espacio.NumeroHijos(); ++i) {
         auto* muro = dynamic_cast<Muro*>(espacio.ObtenerHijo(i));
-        if (muro != nullptr && muro->EstaAlNivelDelSuelo()) {
+        if (muro != nullptr && muro->EstaAlNivelDelSuelo() && EstaTendido(*muro)) {
+            return muro;
+        }
+    }
+    return nullptr;
+}
+
+Muro* BuscarTecho(Espacio& espacio) {
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        auto* muro = dynamic_cast<Muro*>(espacio.ObtenerHijo(i));
+        if (muro != nullptr && muro->EstaAlNivelDelTecho() && EstaTendido(*muro)) {
             return muro;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The vertical enclosures of a space, one set per side of its outline, and the search for its
-// floor-level enclosure.
+// floor-level and ceiling-level enclosures.
 
 class Espacio;
 class Muro;
@@ -9,9 +9,12 @@ class Muro;
 // direction, is a facade (see CerrarFachada); any other side gets an interior partition, group
 // "Partición interior vertical", when `particiones` asks for them. The outlines are compared in
 // building coordinates once the floor's and the space's outlines are computed, else as the
-// polygon list stores them; without either outline nothing is made. Enclosures already on a
-// side are reused, so a second run makes no duplicates.
+// polygon list stores them; without either outline nothing is made. A side that already holds an
+// enclosure of any kind (a host's party or underground wall, or one of an earlier run) keeps it
+// as it is and gets nothing more, so no side is closed twice.
 void GenerarMuros(Espacio& espacio, bool particiones);
 
-// The first enclosure, in child order, whose points lie at its floor's level; null when none.
+// The first enclosure, in child order, that lies flat at its floor's level; null when none.
 Muro* BuscarSuelo(Espacio& espacio);
+// The same at its ceiling's level.
+Muro* BuscarTecho(Espacio& espacio);

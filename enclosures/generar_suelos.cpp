@@ -32,7 +32,7 @@ void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z)
     forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
     forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "PEConstruccionH"));
     forjado->PonerTexto("TipoParamento", "ADIABATICO");
-    forjado->AsignarVertices(VerticesDeContorno(contorno, z, false));
+    forjado->AsignarVertices(VerticesDeContorno(espacio, contorno, z, false));
     forjado->ConstruirPoligonoConSentido(true);
     forjado->CalcularOrientacionSinGiro();
     switch (AjustarPieza(espacio, *forjado, {kToleranciaForjado, "SUELO", false})) {
@@ -57,7 +57,7 @@ void SueloExterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     }
     suelo->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "ForjadosExteriores"));
     // Clockwise seen from above: the floor faces down.
-    suelo->AsignarVertices(VerticesDeContorno(contorno, z, true));
+    suelo->AsignarVertices(VerticesDeContorno(espacio, contorno, z, true));
     suelo->ConstruirPoligono();
     suelo->CalcularOrientacion();
     if (AjustarPieza(espacio, *suelo, {kToleranciaSueloExterior, "SUELO", false}) ==

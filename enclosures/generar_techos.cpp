@@ -1,9 +1,12 @@
 #include "enclosures/generar_techos.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/coordenadas.h"
+#include "enclosures/cerramiento_tendido.h"
 #include "enclosures/pieza_horizontal.h"
 #include "enclosures/quitar_cerramiento.h"
 #include "enclosures/resto_contorno.h"
@@ -37,10 +40,54 @@ void QuitarTechosExteriores(Espacio& espacio) {
     espacio.ListarNombres(nombres);
     for (const std::string& nombre : nombres) {
         auto* muro = dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
-        if (muro != nullptr && muro->ObtenerTipo() == 3 && muro->EstaAlNivelDelTecho()) {
+        if (muro != nullptr && muro->ObtenerTipo() == 3 && muro->EstaAlNivelDelTecho() &&
+            EstaTendido(*muro)) {
             QuitarCerramiento(espacio, *muro);
         }
     }
+}
+
+// The nearest grid point: an enclosure's computed points carry the float noise of its own
+// outline, which truncation would turn into a sliver left beside it.
+plataforma::PuntoRejilla PuntoCercano(double x, double y) {
+    constexpr double kMilesima = 0.001;
+    constexpr double kDentro = 0.0004;  // within the thousandth, so that truncation keeps it
+    const auto Cercana = [](double v) {
+        const double redondeada = std::round(v / kMilesima) * kMilesima;
+        return redondeada + std::copysign(kDentro, redondeada);
+    };
+    return plataforma::PuntoEnRejilla(Cercana(x), Cercana(y));
+}
+
+// The plan that the enclosures lying flat at the space's ceiling already cover.
+RegionPlano TechoOcupado(const Espacio& espacio) {
+    RegionPlano ocupado;
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        const auto* muro = dynamic_cast<const Muro*>(espacio.ObtenerHijo(i));
+        if (muro == nullptr || !muro->EstaAlNivelDelTecho() || !EstaTendido(*muro)) {
+            continue;
+        }
+        const Coordenadas& puntos = *muro->ObtenerCoordenadas();
+        std::vector<plataforma::PuntoRejilla> rejilla;
+        for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
+            const Vec3d p = puntos.Punto(k);
+            rejilla.push_back(PuntoCercano(p.x, p.y));
+        }
+        RegionPlano suyo;
+        suyo.AnadirContorno(std::move(rejilla));
+        plataforma::ResultadoRegion union_ =
+            OperarRegiones(ocupado, suyo, plataforma::kUnionRegiones);
+        if (union_.region) {
+            ocupado = std::move(*union_.region);
+        }
+    }
+    return ocupado;
+}
+
+RegionPlano Menos(const RegionPlano& region, const RegionPlano& otra) {
+    plataforma::ResultadoRegion resto =
+        OperarRegiones(region, otra, plataforma::kDiferenciaRegiones);
+    return resto.region ? std::move(*resto.region) : RegionPlano();
 }
 
 void Pieza(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno, float z) {
@@ -49,7 +96,7 @@ void Pieza(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& con
         return;
     }
     pieza->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), clase.claveConstruccion));
-    pieza->AsignarVertices(VerticesDeContorno(contorno, z, false));
+    pieza->AsignarVertices(VerticesDeContorno(espacio, contorno, z, false));
     pieza->ConstruirPoligono();
     pieza->CalcularOrientacion();
     pieza->PonerTexto("Grupo", clase.grupo);
@@ -102,21 +149,23 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
     const RegionPlano& descubierto = resto.Region();
 
     QuitarTechosExteriores(espacio);
-    if (descubierto.Vacia()) {
+    // What already stands at the ceiling keeps its place: no second enclosure is put over it.
+    const RegionPlano ocupado = TechoOcupado(espacio);
+    if (descubierto.Vacia() && ocupado.Vacia()) {
         ForjadoEntero(espacio);
         return;
     }
     float altura = 0.0F;
     espacio.ObtenerReal("Altura", altura);
     const float z = (puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F) + altura;
-    for (const ContornoRejilla& pieza : PiezasSinHuecos(descubierto)) {
+    const auto Libre = [&ocupado](const RegionPlano& region) {
+        return ocupado.Vacia() ? region : Menos(region, ocupado);
+    };
+    const RegionPlano cubierto = Libre(Menos(contorno, descubierto));
+    for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(descubierto))) {
         Pieza(espacio, kCubierta, pieza, z);
     }
-    const plataforma::ResultadoRegion cubierto =
-        OperarRegiones(contorno, descubierto, plataforma::kDiferenciaRegiones);
-    if (cubierto.region) {
-        for (const ContornoRejilla& pieza : PiezasSinHuecos(*cubierto.region)) {
-            Pieza(espacio, kForjado, pieza, z);
-        }
+    for (const ContornoRejilla& pieza : PiezasSinHuecos(cubierto)) {
+        Pieza(espacio, kForjado, pieza, z);
     }
 }

@@ -1,9 +1,11 @@
 #include "enclosures/pieza_horizontal.h"
 
 #include <cmath>
+#include <optional>
 
 #include "common/bd_poligonos.h"
 #include "enclosures/quitar_cerramiento.h"
+#include "envelope/marco_espacio.h"
 #include "envelope/muro.h"
 #include "model/espacio.h"
 
@@ -22,13 +24,16 @@ Muro* NuevaPieza(Espacio& espacio, std::string_view base, int tipo) {
     return pieza;
 }
 
-std::vector<Vec3d> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido) {
+std::vector<Vec3d> VerticesDeContorno(const Espacio& espacio, const ContornoRejilla& contorno,
+                                      float z, bool invertido) {
+    const std::optional<MarcoEspacio> marco = MarcoEspacio::De(espacio);
     const std::size_t n = contorno.size();
     std::vector<Vec3d> vertices(n);
     for (std::size_t k = 0; k < n; ++k) {
         const plataforma::PuntoRejilla& p = contorno[k];
-        vertices[invertido ? n - 1 - k : k] = {plataforma::CoordenadaDeRejilla(p.x),
-                                               plataforma::CoordenadaDeRejilla(p.y), z};
+        const Vec3d enEdificio{plataforma::CoordenadaDeRejilla(p.x),
+                               plataforma::CoordenadaDeRejilla(p.y), z};
+        vertices[invertido ? n - 1 - k : k] = marco ? marco->AlEspacio(enEdificio) : enEdificio;
     }
     return vertices;
 }

@@ -18,8 +18,11 @@ class Muro;
 Muro* NuevaPieza(Espacio& espacio, std::string_view base, int tipo);
 
 // The boundary's grid points read back in model units at level z, in the boundary's order or,
-// reversed, with the first point last.
-std::vector<Vec3d> VerticesDeContorno(const ContornoRejilla& contorno, float z, bool invertido);
+// reversed, with the first point last; taken into the space's own frame, where the piece's
+// position is measured (see MarcoEspacio), so that the space's and its floor's placements are
+// not applied to them a second time.
+std::vector<Vec3d> VerticesDeContorno(const Espacio& espacio, const ContornoRejilla& contorno,
+                                      float z, bool invertido);
 
 struct ReglaAjuste {
     // |space area / piece area - 1| below it: the piece covers the whole space.

@@ -212,6 +212,12 @@ class Muro : public Contenedor {
     void CalcularOrientacionConGiro(bool conGiro);
     // The space that the generation named, among its floor's children; null when none.
     const ObjetoBase* EspacioDeOrigen() const;
+    // The position derived from the vertices, in double precision, while "X" and "Y" still hold
+    // it: single precision cannot keep centimetres in site coordinates.
+    std::optional<PuntoPlano> PosicionDerivada() const;
+
+    PuntoPlano posicionDerivada_;
+    bool hayPosicionDerivada_ = false;
 };
 
 // Reads a property of another object as text; empty when it does not answer.

@@ -13,6 +13,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
 #include "common/poligono.h"
+#include "envelope/marco_espacio.h"
 #include "envelope/muro.h"
 #include "envelope/origen_cerramiento.h"
 #include "envelope/ventana.h"
@@ -62,14 +63,6 @@ float RealDe(const ObjetoBase* objeto, std::string_view nombre) {
         objeto->ObtenerReal(nombre, valor);
     }
     return valor;
-}
-
-// The space's plan position on its floor; one it was never given starts where its side does, as
-// the space's own outline does, so that its enclosures stand on that outline.
-float PosicionDelEspacio(const ObjetoBase& espacio, std::string_view nombre) {
-    PropiedadColor color = kColorNegro;
-    espacio.ObtenerColor(nombre, color);
-    return color == kColorVerde ? NO_DEFINIDO : RealDe(&espacio, nombre);
 }
 
 void MostrarPoligonoNoDefinido(std::string_view nombre) {
@@ -225,10 +218,19 @@ void Muro::CalcularGeometria3D() {
             plano.push_back({vx, suelo ? vy : vy * Coseno(t)});
             alturas.push_back(CotaBase + vy * Seno(t) + (techo && !fijado(colorZ) ? h : 0.0F));
         }
-        if (modo == ModoUbicacion::PoligonoPropio &&
-            !CambiarSistemaReferenciaLado(PoligonoEspacio, EtiquetaLado, az + 180.0F, px, py, plano,
-                                          plano)) {
-            return;
+        if (modo == ModoUbicacion::PoligonoPropio) {
+            const std::optional<PuntoPlano> derivada = PosicionDerivada();
+            if (!CambiarSistemaReferenciaLado(PoligonoEspacio, EtiquetaLado, az + 180.0F,
+                                              derivada ? 0.0F : px, derivada ? 0.0F : py, plano,
+                                              plano)) {
+                return;
+            }
+            if (derivada) {
+                for (PuntoPlano& punto : plano) {
+                    punto.x += derivada->x;
+                    punto.y += derivada->y;
+                }
+            }
         }
     } else {
         if (modo == ModoUbicacion::Lado) {
@@ -270,24 +272,9 @@ void Muro::CalcularGeometria3D() {
         alturas = {CotaBase, CotaBase, arriba, arriba};
     }
 
-    // The space into its floor, the floor into the building, the building's turn. A space that
-    // stands on no side of the floor outline is placed from the building's origin, untouched by
-    // the floor's offset and turn, and so are its enclosures.
-    const bool sobreLado = OrigenEspacio != "V0" &&
-                           bdPoligonos::Instancia().BuscarPoligono(PoligonoPlanta) != nullptr &&
-                           ObtenerLadoReferencia(PoligonoPlanta, OrigenEspacio).has_value();
-    if (!CambiarSistemaReferenciaLado(PoligonoPlanta, sobreLado ? OrigenEspacio : "V0",
-                                      RealDe(espacio, "Azimuth"), PosicionDelEspacio(*espacio, "X"),
-                                      PosicionDelEspacio(*espacio, "Y"), plano, plano)) {
+    if (!DelEspacioAlEdificio(*espacio, plano)) {
         return;
     }
-    if (sobreLado) {
-        CambiarSistemaReferenciaSegmento({0.0F, 0.0F}, {1.0F, 0.0F}, RealDe(planta, "Azimuth"),
-                                         RealDe(planta, "X"), RealDe(planta, "Y"), plano, plano);
-    }
-    CambiarSistemaReferencia({0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 0.0F}, {1.0F, 0.0F},
-                             edificio.ObtenerAzimut(), 0.0F, 0.0F, plano, plano);
-
     float xRef = 0.0F;
     float yRef = 0.0F;
     edificio.ObtenerReal("XRef", xRef);

@@ -10,6 +10,21 @@ namespace {
 // A height above zero; a multiplier as the "Repetidor" property takes it.
 constexpr RangoBDL kAltura{0.0, 100.0, true};
 constexpr RangoBDL kMultiplicador{1.0, 1000.0};
+// The height a space or a floor takes when none is given.
+constexpr float kAlturaPorDefecto = 3.0F;
+
+float AlturaPorDefecto(const ObjetoBase* planta) {
+    for (const char* nombre : {"AlturaEspacios", "AlturaPlanta"}) {
+        float altura = 0.0F;
+        if (planta != nullptr) {
+            planta->ObtenerReal(nombre, altura);
+        }
+        if (kAltura.Contiene(altura)) {
+            return altura;
+        }
+    }
+    return kAlturaPorDefecto;
+}
 
 }  // namespace
 
@@ -88,13 +103,13 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     leerOCero("Z ", z, colorZ);
     LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
 
-    // A height that is no number or not above zero is reported and the floor's is taken.
+    // A height that is no number or not above zero is reported and the floor's is taken: its
+    // spaces' height, else its own, else the default; a space of no height would stand its walls
+    // flat on its floor.
     if (LeerRealEnRango(lector, "HEIGHT ", altura, kAltura) == 0) {
         colorAltura = kColorAzul;
     } else {
-        if (Planta() != nullptr) {
-            Planta()->ObtenerReal("AlturaEspacios", altura);
-        }
+        altura = AlturaPorDefecto(Planta());
         colorAltura = kColorVerde;
     }
 

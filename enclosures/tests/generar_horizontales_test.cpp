@@ -218,22 +218,59 @@ TEST_F(Horizontales, UnaPiezaDeTechoPequenaSeBorraPeroSuContornoSeQueda) {
         << "the small roof piece's outline and the slab's";
 }
 
-TEST_F(Horizontales, ElTechoExteriorAnteriorSeSustituyeYElForjadoAnteriorSeQueda) {
+// An earlier exterior top gives way to the new one; a slab already at the ceiling stays, and
+// nothing is put under it.
+TEST_F(Horizontales, ElTechoExteriorAnteriorSeSustituyeYElForjadoAnteriorSeQuedaSolo) {
     Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
     GenerarTechos(espacio, "P1");
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
     // The first roof is destroyed: its drawing id, never reused, tells the new one from it.
     const int primera = Cerramientos(espacio)[0]->ObtenerIdDibujo();
+    GenerarTechos(espacio, "P1");
+    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
+    EXPECT_NE(Cerramientos(espacio)[0]->ObtenerIdDibujo(), primera);
+    EXPECT_EQ(Cerramientos(espacio)[0]->ObtenerTipo(), 3);
+
     espacio.CrearHijoConNombre("ForjadoViejo", 5, false);
     auto& viejo = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("ForjadoViejo"));
     viejo.PonerTexto("Origen", "TECHO");
     viejo.CalcularGeometria3D();
     GenerarTechos(espacio, "P1");
+    EXPECT_EQ(Cerramientos(espacio), std::vector<Muro*>{&viejo});
+}
+
+// A host slab over part of the top keeps that part: the rest gets its pieces, the slab's place
+// none.
+TEST_F(Horizontales, UnForjadoAnteriorSobreParteDelTechoConservaSuParte) {
+    Espacio& espacio = NuevoEspacio(*baja_, "B", Rectangulo(0, 0, 4, 4));
+    NuevoEspacio(*alta_, "A", Rectangulo(0, 0, 4, 4));
+    espacio.CrearHijoConNombre("Forjado", 5, false);
+    auto& forjado = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("Forjado"));
+    Coordenadas puntos;
+    puntos.CopiarDe(4);
+    const std::vector<std::pair<double, double>> mitad{{0, 0}, {2, 0}, {2, 4}, {0, 4}};
+    for (int i = 0; i < 4; ++i) {
+        const auto& [x, y] = mitad[static_cast<std::size_t>(i)];
+        puntos.PonerPunto(i, x, y, 3.0);
+    }
+    forjado.PonerEspacioDeOrigen(baja_, "B");
+    forjado.PonerVertices(puntos);
+    forjado.CalcularGeometria3D();
+    ASSERT_TRUE(forjado.EstaAlNivelDelTecho());
+    GenerarTechos(espacio, "P1");
     const std::vector<Muro*> despues = Cerramientos(espacio);
     ASSERT_EQ(despues.size(), 2U);
-    EXPECT_EQ(despues[0], &viejo);
-    EXPECT_NE(despues[1]->ObtenerIdDibujo(), primera);
-    EXPECT_EQ(despues[1]->ObtenerTipo(), 3);
+    EXPECT_EQ(despues[0], &forjado);
+    EXPECT_EQ(despues[1]->ObtenerTipo(), 5);
+    const Coordenadas& pieza = *despues[1]->ObtenerCoordenadas();
+    double doble = 0.0;  // twice the plan area
+    for (int i = 0; i < pieza.NumeroPuntos(); ++i) {
+        const Vec3d a = pieza.Punto(i);
+        const Vec3d b = pieza.Punto((i + 1) % pieza.NumeroPuntos());
+        doble += a.x * b.y - b.x * a.y;
+        EXPECT_GE(a.x, 2.0 - 0.001) << i;
+    }
+    EXPECT_NEAR(std::fabs(doble) / 2.0, 8.0, 0.01);
 }
 
 }  // namespace

@@ -121,13 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoNivel{"EnterradoHastaCasiCero", -3.0F, 0.0F, 3.005F, false, "", "", true, "0"}),
     [](const ::testing::TestParamInfo<CasoNivel>& info) { return std::string(info.param.nombre); });
 
-TEST_F(GenerarMurosEspacio, UnaParticionAnteriorSeQuedaJuntoALaFachadaNueva) {
+// A side that already holds an enclosure of any kind keeps it alone: no facade is put beside it.
+TEST_F(GenerarMurosEspacio, UnaParticionAnteriorSeQuedaSolaEnSuLado) {
     Planta& planta = NuevaPlanta("P1", Rectangulo(0, 0, 10, 10));
     Espacio& espacio = NuevoEspacio(planta, "S1", Rectangulo(0, 0, 4, 3));
     espacio.CrearHijoConNombre("Vieja", 5, false);
     espacio.BuscarPorNombre("Vieja")->PonerTexto("Origen", "ESPCO-V1");
     GenerarMuros(espacio, true);
-    EXPECT_EQ(PorLado(espacio, 1)[0], "5:Ninguno+3:Fachadas");
+    EXPECT_EQ(PorLado(espacio, 4),
+              (std::vector<std::string>{"5:Ninguno", kParticion5, kParticion5, "3:Fachadas"}));
 }
 
 TEST_F(GenerarMurosEspacio, BuscarSueloEncuentraSoloLoQueEstaAlNivelDeLaPlanta) {
@@ -147,6 +149,33 @@ TEST_F(GenerarMurosEspacio, BuscarSueloEncuentraSoloLoQueEstaAlNivelDeLaPlanta) 
     ASSERT_NE(BuscarSuelo(bajo), nullptr);
     EXPECT_EQ(BuscarSuelo(bajo)->ObtenerNombre(), "S1_S");
     EXPECT_EQ(BuscarSuelo(alto), nullptr);
+}
+
+// A wall of no height stands at its floor's level and at its ceiling's, and is neither its
+// floor nor its ceiling; the flat enclosures there are.
+TEST_F(GenerarMurosEspacio, UnaParedSinAlturaNoEsSueloNiTecho) {
+    Planta& planta = NuevaPlanta("P1", Rectangulo(0, 0, 10, 10));
+    Espacio& espacio = NuevoEspacio(planta, "S1", Rectangulo(0, 0, 4, 3));
+    espacio.PonerTexto("Altura", "0");
+    GenerarMuros(espacio, true);
+    ASSERT_GT(espacio.NumeroHijos(), 0);
+    auto& pared = dynamic_cast<Muro&>(*espacio.ObtenerHijo(0));
+    ASSERT_TRUE(pared.EstaAlNivelDelSuelo());
+    ASSERT_TRUE(pared.EstaAlNivelDelTecho());
+    EXPECT_EQ(BuscarSuelo(espacio), nullptr);
+    EXPECT_EQ(BuscarTecho(espacio), nullptr);
+    for (const char* origen : {"SUELO", "TECHO"}) {
+        const std::string nombre = std::string("S1_") + origen;
+        espacio.CrearHijoConNombre(nombre, 5, false);
+        auto& losa = dynamic_cast<Muro&>(*espacio.BuscarPorNombre(nombre));
+        losa.PonerTexto("Origen", origen);
+        losa.CalcularGeometria3D();
+    }
+    ASSERT_NE(BuscarSuelo(espacio), nullptr);
+    ASSERT_NE(BuscarTecho(espacio), nullptr);
+    // A space of no height: both flat ones lie at both levels, the first found first.
+    EXPECT_EQ(BuscarSuelo(espacio)->ObtenerNombre(), "S1_SUELO");
+    EXPECT_EQ(BuscarTecho(espacio)->ObtenerNombre(), "S1_SUELO");
 }
 
 }  // namespace

@@ -85,10 +85,13 @@ void LosaAdiabatica(const EstadoVentanaPrincipal& estado, Espacio& espacio,
 void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
     const std::string inferior = plantas.actual->ObtenerPlantaAnterior();
     ParaCadaEspacio(*plantas.actual, [&](Espacio& espacio) {
-        if (Repetida(plantas)) {
-            LosaAdiabatica(estado, espacio, "SueloInterior");
-        } else if (BuscarSuelo(espacio) == nullptr) {
-            GenerarSuelos(espacio, inferior);
+        // A floor already in place is kept, whatever its kind.
+        if (BuscarSuelo(espacio) == nullptr) {
+            if (Repetida(plantas)) {
+                LosaAdiabatica(estado, espacio, "SueloInterior");
+            } else {
+                GenerarSuelos(espacio, inferior);
+            }
         }
         if (EsNoHabitable(espacio)) {
             EliminarParticionesTechoVecinos(espacio);
@@ -101,7 +104,9 @@ void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& pla
     const std::string superior = plantas.actual->ObtenerNombre();
     ParaCadaEspacio(*plantas.anterior, [&](Espacio& espacio) {
         if (Repetida(plantas)) {
-            LosaAdiabatica(estado, espacio, "TechoInterior");
+            if (BuscarTecho(espacio) == nullptr) {
+                LosaAdiabatica(estado, espacio, "TechoInterior");
+            }
         } else {
             GenerarTechos(espacio, superior);
         }

@@ -8,9 +8,10 @@ struct EstadoVentanaPrincipal;
 // For each floor P and the floor B that P names as its previous one (none when no floor bears
 // that name), over the spaces that are not multiplied:
 // - where P or B stands for several floors ("Multiplicador" above 1), P's spaces get an
-//   adiabatic interior slab at their floor and B's at their top;
+//   adiabatic interior slab at their floor and B's at their top, where nothing lies flat there
+//   yet;
 // - otherwise P's spaces without a floor-level enclosure get their floors over B, and B's spaces
-//   their tops under P;
+//   their tops under P where nothing covers them yet;
 // - "No habitable" spaces hand their partitions over (P's first drop those a neighbour holds at
 //   its ceiling);
 // - without B, every space of P ends with a ground floor ("Suelo", group "Suelos") when P stands

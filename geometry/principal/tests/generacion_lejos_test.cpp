@@ -85,10 +85,11 @@ class GeneracionLejosDelOrigen : public PruebaGeneracionSobre<::testing::Test> {
             EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena));
         }
         // A roof piece under 0.1 in area leaves its outline in the polygon list, as the roof
-        // generation does: only the scene and the tree are checked after the slabs.
+        // generation does: the polygons are not checked after the slabs.
         btnForjadosClick(*estado_);
         EXPECT_TRUE(invariantes::ComprobarEscena(*estado_, escena));
         EXPECT_TRUE(invariantes::ComprobarArbol(*estado_));
+        EXPECT_TRUE(invariantes::ComprobarLugares(*estado_));
         EXPECT_TRUE(MensajesDeLaLista().empty()) << ::testing::PrintToString(MensajesDeLaLista());
 
         Resumen resumen;

@@ -179,9 +179,9 @@ TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) 
     EXPECT_EQ(De("P1", "S2").size(), 3U);
     const std::vector<std::string> lista = MensajesDeLaLista();
     // The import reports them too, in its own words.
-    for (const char* nombre : {"L: su contorno tiene menos de tres",
-                               "R: su contorno no encierra superficie (",
-                               "X: los lados de su contorno se cruzan"}) {
+    for (const char* nombre :
+         {"L: su contorno tiene menos de tres", "R: su contorno no encierra superficie (",
+          "X: los lados de su contorno se cruzan"}) {
         EXPECT_EQ(std::count_if(
                       lista.begin(), lista.end(),
                       [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),
@@ -255,9 +255,8 @@ TEST_F(Medianeras, TheFirstRuleOfTheGroupWhateverTheLetterCase) {
     EXPECT_TRUE(Cambios::Instancia().ObtenerEstado("Cambios"));
 }
 
-// A side that holds two walls after the generation (an imported party wall and the generated
-// exterior wall) has both changed, each with the rule's construction: no exterior wall stays
-// behind to take the construction meant for the party wall.
+// A side that holds an imported party wall keeps it alone through the generation, and the rule
+// gives it its construction: no exterior wall is put beside it.
 TEST_F(Medianeras, EveryWallOfTheSideBecomesAPartyWall) {
     Importar(kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
              Bloque("MED", "INTERIOR-WALL", "LOCATION = SPACE-V4\n INT-WALL-TYPE = ADIABATIC") +
@@ -266,7 +265,7 @@ TEST_F(Medianeras, EveryWallOfTheSideBecomesAPartyWall) {
     Lineas("PA", {"", "", "", "medianera"});
     Muros();
     const std::vector<std::string> s1 = De("P1", "S1");
-    EXPECT_EQ(std::count(s1.begin(), s1.end(), kMedianera), 2) << ::testing::PrintToString(s1);
+    EXPECT_EQ(std::count(s1.begin(), s1.end(), kMedianera), 1) << ::testing::PrintToString(s1);
     EXPECT_EQ(std::count(s1.begin(), s1.end(), "3 ESPCO-V4 Fachadas"), 0);
     const ::Espacio& espacio = *EspacioDe("P1", "S1");
     for (int i = 0; i < espacio.NumeroHijos(); ++i) {

@@ -10,6 +10,7 @@
 #include "envelope/ventana.h"
 #include "generaldata/datos_generales.h"
 #include "geometry/principal/estado_ventana_principal.h"
+#include "geometry/principal/tests/lugares_cerramientos.h"
 #include "model/edificio.h"
 
 namespace invariantes {
@@ -244,12 +245,19 @@ Captura::Captura(const EstadoVentanaPrincipal& estado, const EscenaRegistrada&) 
     return Resultado(fallos);
 }
 
+::testing::AssertionResult ComprobarLugares(const EstadoVentanaPrincipal& estado) {
+    return Resultado(FallosLugares(ElEdificio(estado)));
+}
+
 ::testing::AssertionResult Comprobar(const Captura& antes, const EstadoVentanaPrincipal& estado,
                                      const EscenaRegistrada& escena) {
     std::vector<std::string> fallos;
     FallosEscena(estado, escena, fallos);
     FallosPoligonos(antes, estado, fallos);
     FallosArbol(estado, fallos);
+    for (std::string& fallo : FallosLugares(ElEdificio(estado))) {
+        fallos.push_back(std::move(fallo));
+    }
     return Resultado(fallos);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What every command of the geometry window must leave behind, checked against the recording
 // scene: no drawing of an element that is gone, no polygon that lost its last user and stayed,
-// and an element tree rebuilt from the model as it now is.
+// an element tree rebuilt from the model as it now is, and every enclosure on its own space with
+// no place covered twice.
 //
 //   const auto antes = invariantes::Captura(*estado_, escena_);
 //   EliminarElemento(*estado_, registro);
@@ -39,7 +40,14 @@ struct Captura {
 // Without general data the tree is empty.
 ::testing::AssertionResult ComprobarArbol(const EstadoVentanaPrincipal& estado);
 
-// The three checks, every failure listed.
+// Where the enclosures lie, measured from their point lists in building coordinates:
+// - every plan point of an enclosure lies on or inside its own space's outline, within 1 cm;
+// - no two enclosures of one space cover one place: two upright ones on one line whose lengths
+//   and heights overlap, or two flat ones at one level whose plans overlap.
+// Spaces and enclosures without a computed outline are passed over.
+::testing::AssertionResult ComprobarLugares(const EstadoVentanaPrincipal& estado);
+
+// The four checks, every failure listed.
 ::testing::AssertionResult Comprobar(const Captura& antes, const EstadoVentanaPrincipal& estado,
                                      const EscenaRegistrada& escena);
 

@@ -1,5 +1,6 @@
 // The checker of what every command must leave behind: it passes on the sample project as the
-// import and the tree leave it, and each planted fault makes its own check fail.
+// import and the tree leave it, and each planted fault (a drawing, a polygon, a tree node, an
+// enclosure off its space or a place covered twice) makes its own check fail.
 
 #include "geometry/principal/tests/invariantes_modelo.h"
 
@@ -11,8 +12,11 @@
 
 #include "common/bd_poligonos.h"
 #include "common/poligono.h"
+#include "enclosures/crear_cerramiento.h"
+#include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/tests/prueba_importacion.h"
+#include "model/espacio.h"
 #include "model/hijos.h"
 
 namespace {
@@ -42,7 +46,7 @@ TEST_F(Invariantes, APolygonThatNoElementUsedBeforeMayStay) {
 struct Falta {
     std::string nombre;
     std::function<void(ObjetoBase& estar, EstadoVentanaPrincipal& estado)> plantar;
-    std::string comprobacion;  // "escena", "poligonos" or "arbol"
+    std::string comprobacion;  // "escena", "poligonos", "arbol" or "lugares"
     std::string mensaje;       // part of the failure's text
 };
 
@@ -65,6 +69,7 @@ TEST_P(FaltaPlantada, IsCaughtByItsCheck) {
     const ::testing::AssertionResult resultado =
         cual == "escena"      ? invariantes::ComprobarEscena(*estado_, escena_)
         : cual == "poligonos" ? invariantes::ComprobarPoligonos(antes, *estado_)
+        : cual == "lugares"   ? invariantes::ComprobarLugares(*estado_)
                               : invariantes::ComprobarArbol(*estado_);
     ASSERT_FALSE(resultado);
     EXPECT_THAT(resultado.message(), HasSubstr(GetParam().mensaje));
@@ -119,7 +124,52 @@ INSTANTIATE_TEST_SUITE_P(
         Falta{
             "NodeTextNotRefreshedAfterARename",
             [](ObjetoBase& estar, EstadoVentanaPrincipal&) { estar.PonerTexto("Nombre", "Salon"); },
-            "arbol", "child 0 is \"Estar-Cocina\", the model's is \"Salon\""}),
+            "arbol", "child 0 is \"Estar-Cocina\", the model's is \"Salon\""},
+        Falta{"WallMovedOffItsSpace",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  auto& fachada = dynamic_cast<Muro&>(*estar.BuscarPorNombre("Fachada-Sur-PB"));
+                  fachada.PonerTexto("X", "3");
+                  fachada.CalcularGeometria3DConVentanas();
+              },
+              "lugares",
+              "space \"Estar-Cocina\": enclosure \"Fachada-Sur-PB\" has a point at (9.000000"},
+        Falta{"SlabDescribedByBuildingPointsInAnOffsetSpace",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  // The garage stands 6 m up the floor: its slab given its own points as they
+                  // are in the building, so that the garage's offset counts twice.
+                  ObjetoBase& garaje = *estar.ObtenerPadre()->BuscarPorNombre("Garaje");
+                  auto& forjado = dynamic_cast<Muro&>(*garaje.BuscarPorNombre("Forjado-Garaje"));
+                  forjado.PonerEspacioDeOrigen(garaje.ObtenerPadre(), garaje.ObtenerNombre());
+                  Coordenadas puntos;
+                  const Coordenadas& suyos = *forjado.ObtenerCoordenadas();
+                  puntos.CopiarDe(suyos.NumeroPuntos());
+                  for (int i = 0; i < suyos.NumeroPuntos(); ++i) {
+                      const Vec3d p = suyos.Punto(i);
+                      puntos.PonerPunto(i, p.x, p.y, p.z);
+                  }
+                  forjado.PonerVertices(puntos);
+                  forjado.CalcularGeometria3D();
+              },
+              "lugares", "space \"Garaje\": enclosure \"Forjado-Garaje\" has a point at"},
+        Falta{"SecondWallOnAPartyWallSide",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  auto& espacio = dynamic_cast<Espacio&>(estar);
+                  espacio.PonerEntero("Contorno", 1);
+                  CrearCerramiento(espacio, "ParedExterior", 3)->CalcularGeometria3D();
+              },
+              "lugares", "enclosures \"Medianera-Este-Estar\" and \"P01_E01_PE"},
+        Falta{"SecondSlabUnderTheHostSlab",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  auto& espacio = dynamic_cast<Espacio&>(estar);
+                  CrearCerramiento(espacio, "TechoExterior", 3)->CalcularGeometria3D();
+              },
+              "lugares", "enclosures \"Forjado-Estar\" and \"P01_E01_FE"},
+        Falta{"SecondFloorOverTheHostGroundFloor",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  auto& espacio = dynamic_cast<Espacio&>(estar);
+                  CrearCerramiento(espacio, "SueloInterior", 5)->CalcularGeometria3D();
+              },
+              "lugares", "enclosures \"Solera-Estar\" and \"P01_E01_FI"}),
     [](const ::testing::TestParamInfo<Falta>& info) { return info.param.nombre; });
 
 }  // namespace
