@@ -70,11 +70,12 @@ std::vector<const poligono*> Vedificio::RegistrosTocados(vtkPropCollection* acto
 void Vedificio::LeerPuntos(const Coordenadas& origen, poligono& registro) {
     const int n = origen.NumeroPuntos();
     registro.coordenadas.resize(static_cast<size_t>(std::max(n, 0)));
+    if (!origenEscena && n > 0) {
+        const Vec3d primero = origen.Punto(0);
+        origenEscena = OrigenParaPunto(primero.x, primero.y);
+    }
     for (int i = 0; i < n; ++i) {
-        float x = 0.0F;
-        float y = 0.0F;
-        float z = 0.0F;
-        origen.ObtenerPunto(i, x, y, z);
+        const auto [x, y, z] = EnEscena(origen.Punto(i), *origenEscena);
         rectangulo.xMin = std::min(rectangulo.xMin, x);
         rectangulo.xMax = std::max(rectangulo.xMax, x);
         rectangulo.yMin = std::min(rectangulo.yMin, y);
@@ -232,6 +233,9 @@ int Vedificio::EliminarElemento(int id) {
         porId.erase(entrada);
     }
     registros.erase(registro);
+    if (registros.empty()) {
+        origenEscena.reset();  // the next building drawn chooses its own
+    }
     return id;
 }
 

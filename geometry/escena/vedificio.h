@@ -20,6 +20,7 @@
 #include <vtkSmartPointer.h>
 
 #include <list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,6 +28,7 @@
 
 #include "common/escena_edificio.h"
 #include "geometry/escena/colores_escena.h"
+#include "geometry/escena/origen_escena.h"
 #include "geometry/escena/registro_poligono.h"
 
 class vtkActor;
@@ -35,7 +37,7 @@ class vtkRenderer;
 class vtkRenderWindowInteractor;
 class VistaEscena;
 
-// The plan rectangle that covers every point drawn so far; it only grows.
+// The plan rectangle that covers every point drawn so far, in the scene's frame; it only grows.
 struct RectanguloPlanta {
     float xMin = -30.0F;
     float xMax = 30.0F;
@@ -108,6 +110,9 @@ class Vedificio : public EscenaEdificio {
     int RegistrosConstruidos() const { return construidos; }
     int IdResaltado() const { return idResaltado; }
     const RectanguloPlanta& Rectangulo() const { return rectangulo; }
+    // The building point drawn at the view's origin: records, actors, camera and ground plane
+    // are in the frame it starts. Fixed by the first point drawn into an empty scene.
+    OrigenEscena Origen() const { return origenEscena.value_or(OrigenEscena{}); }
 
   private:
     void LeerPuntos(const Coordenadas& origen, poligono& registro);
@@ -148,4 +153,5 @@ class Vedificio : public EscenaEdificio {
     // Some actor not built yet is due in the renderer.
     mutable bool hayPendientes = false;
     RectanguloPlanta rectangulo;
+    std::optional<OrigenEscena> origenEscena;
 };

@@ -197,7 +197,8 @@ bool TforVentanaPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
             default:
                 break;
         }
-    } else if (objeto == Panel1_ && evento->type() == QEvent::MouseButtonPress) {
+    } else if (objeto == Panel1_ && evento->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         btnForjadosClick();  // the rim around the tree
     } else if (objeto == cbListaPlantas_ &&
                (evento->type() == QEvent::KeyPress || evento->type() == QEvent::KeyRelease)) {
@@ -224,8 +225,10 @@ void TforVentanaPrincipal::VentanaVisualizacionMouseMove(const QPoint& punto) {
     conversorCoordenadas_->SetViewport(rendererVista_);
     conversorCoordenadas_->SetValue(x, y, profundidad);
     const double* mundo = conversorCoordenadas_->GetComputedWorldValue(rendererVista_);
-    stX_->setText(QString::fromStdString(LecturaCoordenada(mundo[0])));
-    stY_->setText(QString::fromStdString(LecturaCoordenada(mundo[1])));
+    // The view draws in the scene's frame; the readout gives building coordinates.
+    const OrigenEscena origen = escena_.Origen();
+    stX_->setText(QString::fromStdString(LecturaCoordenada(mundo[0] + origen.x)));
+    stY_->setText(QString::fromStdString(LecturaCoordenada(mundo[1] + origen.y)));
     stZ_->setText(QString::fromStdString(LecturaAltura(mundo[2])));
 }
 

@@ -12,10 +12,12 @@
 #include <QTreeWidget>
 
 #include <memory>
+#include <utility>
 
 #include "geometry/principal/tests/prueba_comandos.h"
 #include "geometry/principal/tests/vistas_grabadoras.h"
 #include "geometry/principal/vista_definicion_dxf.h"
+#include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/tfor_ventana_principal.h"
 #include "geometry/ui/vista_vtk.h"
 
@@ -44,7 +46,12 @@ class PruebaVentana : public PruebaComandos {
 
     // The sample project through the presenter, as the controller opens it; the window shown.
     void AbrirMuestra() {
-        lectorMuestra_ = std::make_unique<LeerBDL>(muestra::kBdl, OpcionesLectorAerovia());
+        AbrirProyecto(std::make_unique<LeerBDL>(muestra::kBdl, OpcionesLectorAerovia()));
+    }
+
+    // A project through the presenter, its general data read first; the window shown.
+    void AbrirProyecto(std::unique_ptr<LeerBDL> lector) {
+        lectorMuestra_ = std::move(lector);
         ASSERT_NE(lectorMuestra_->Contenido(), nullptr);
         DatosGenerales::Instancia().LeerDeBDL(
             *muestra::Bloque(*lectorMuestra_, {"DATOS GENERALES", "GENERAL-DATA"}));

@@ -1,6 +1,7 @@
 // The geometry window on screen: the sample project opens in it through the presenter (tree and
 // 3-D view), a tree click shows the node's floor and marks it, a double click on a wall offers
-// the wall's menu and its "Eliminar" removes it, and "Aceptar" takes the window out of sight.
+// the wall's menu and its "Eliminar" removes it, "Aceptar" takes the window out of sight, and a
+// left click on the tree panel's rim creates the slabs.
 
 #include <QComboBox>
 #include <QImage>
@@ -218,6 +219,29 @@ TEST_F(Ventana, TheToolButtonsFollowTheToolsAndTheCursorShowsThem) {
     EXPECT_FALSE(ventana_->Panel1()->isVisible());
     QTest::mouseClick(arbol, Qt::LeftButton);
     EXPECT_TRUE(ventana_->Panel1()->isVisible());
+}
+
+// Every element below the building: floors, spaces, enclosures and windows.
+int Elementos(const ObjetoBase& padre) {
+    int n = padre.NumeroHijos();
+    for (int i = 0; i < padre.NumeroHijos(); ++i) {
+        n += Elementos(*padre.ObtenerHijo(i));
+    }
+    return n;
+}
+
+TEST_F(Ventana, OnlyTheLeftButtonOnTheTreePanelsRimCreatesTheSlabs) {
+    AbrirMuestra();
+    const int antes = Elementos(ElEdificio());
+    const QPoint borde(1, 1);
+    for (const Qt::MouseButton boton : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(ventana_->Panel1(), boton, {}, borde);
+        Esperar();
+        EXPECT_EQ(Elementos(ElEdificio()), antes) << boton;
+    }
+    QTest::mouseClick(ventana_->Panel1(), Qt::LeftButton, {}, borde);
+    Esperar();
+    EXPECT_GT(Elementos(ElEdificio()), antes);
 }
 
 TEST_F(Ventana, ATreeDoubleClickOpensTheEditView) {

@@ -1,0 +1,15 @@
+#include "geometry/escena/origen_escena.h"
+
+#include "common/coordenadas.h"
+
+OrigenEscena OrigenParaPunto(double x, double y) {
+    if (OrigenKilometrico(x) == 0.0 && OrigenKilometrico(y) == 0.0) {
+        return {};
+    }
+    return {x, y};
+}
+
+std::array<float, 3> EnEscena(const Vec3d& punto, const OrigenEscena& origen) {
+    return {static_cast<float>(punto.x - origen.x), static_cast<float>(punto.y - origen.y),
+            static_cast<float>(punto.z)};
+}
