@@ -28,6 +28,7 @@
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/importar_bdl.h"
 #include "geometry/principal/proyecto_ventana.h"
+#include "geometry/ui/aguja_pintada.h"
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/iconos.h"
 #include "geometry/ui/vista_vtk.h"
@@ -108,7 +109,7 @@ void TforVentanaPrincipal::ConstruirControles() {
     edOrientacionEdi_->setObjectName("edOrientacionEdi");
     orientacion->addWidget(edOrientacionEdi_);
     orientacion->addWidget(new QLabel(QString::fromUtf8("º"), Panel3_));
-    adshAguja_ = new QLabel(Panel3_);
+    adshAguja_ = new AgujaPintada(Panel3_);
     orientacion->addWidget(adshAguja_);
     Panel3_->hide();
     izquierda->addWidget(Panel3_);

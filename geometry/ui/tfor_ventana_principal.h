@@ -31,6 +31,7 @@
 #include "geometry/principal/menu_contextual.h"
 #include "geometry/principal/ventana_geometria.h"
 
+class AgujaPintada;
 class ArbolGeometria;
 class QAction;
 class QComboBox;
@@ -100,6 +101,7 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
     QPushButton* Button1() const { return Button1_; }
     QComboBox* cbListaPlantas() const { return cbListaPlantas_; }
     QLineEdit* edOrientacionEdi() const { return edOrientacionEdi_; }
+    AgujaPintada* adshAguja() const { return adshAguja_; }
     QFrame* Panel1() const { return Panel1_; }
     bool BotonPulsado() const { return botonPulsado_; }
     // The hidden readout: " X:", " Y:" and " Z:" edits.
@@ -137,7 +139,7 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
     QFrame* Panel3_ = nullptr;
     ArbolGeometria* tvGeometria_ = nullptr;
     QLineEdit* edOrientacionEdi_ = nullptr;
-    QLabel* adshAguja_ = nullptr;
+    AgujaPintada* adshAguja_ = nullptr;
     QSplitter* Splitter1_ = nullptr;
     VistaVTK* VentanaVisualizacion_ = nullptr;
     QComboBox* cbListaPlantas_ = nullptr;

@@ -10,7 +10,6 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -26,6 +25,7 @@
 #include "geometry/principal/generar_forjados.h"
 #include "geometry/principal/orientacion_edificio.h"
 #include "geometry/principal/planta_actual.h"
+#include "geometry/ui/aguja_pintada.h"
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/iconos.h"
 #include "geometry/ui/tfor_ventana_principal.h"
@@ -145,7 +145,7 @@ void TforVentanaPrincipal::edOrientacionEdiExit() {
     const std::optional<double> angulo = ::edOrientacionEdiExit(estado_, texto);
     edOrientacionEdi_->setText(QString::fromStdString(texto));
     if (angulo) {
-        adshAguja_->setText(QString::number(*angulo));
+        adshAguja_->PonerAngulo(*angulo);
     }
 }
 
