@@ -15,6 +15,13 @@ struct DialogoGuardar {
     std::string nombreFichero;  // offered in the dialog
 };
 
+// An open dialog as a command sets it up.
+struct DialogoAbrir {
+    std::string titulo;
+    std::string filtro;  // "Descripción (*.ext)|*.EXT"
+    std::filesystem::path carpetaInicial;
+};
+
 class ServiciosUI {
   public:
     virtual ~ServiciosUI() = default;
@@ -24,6 +31,11 @@ class ServiciosUI {
     // Shows the save dialog modally: the chosen file, or nothing when the user cancels. An
     // existing file is not asked about. Without a user interface every dialog is cancelled.
     virtual std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) {
+        (void)dialogo;
+        return std::nullopt;
+    }
+    // Shows the open dialog modally: the chosen existing file, or nothing when the user cancels.
+    virtual std::optional<std::string> PedirFicheroAbrir(const DialogoAbrir& dialogo) {
         (void)dialogo;
         return std::nullopt;
     }

@@ -2,7 +2,7 @@
 // UI services that count what was asked of them, for the tests of long work and commands.
 //
 //   ServiciosUIRegistrados servicios;
-//   servicios.ficheroElegido = "/tmp/x.cte";   // what the save dialog answers; nothing: cancel
+//   servicios.ficheroElegido = "/tmp/x.cte";   // the dialogs' answer; nothing: cancel
 //   PonerServiciosUI(&servicios);   // forgotten again by singletons::LiberarTodos()
 
 #include <optional>
@@ -18,8 +18,13 @@ class ServiciosUIRegistrados : public ServiciosUI {
         dialogosGuardar.push_back(dialogo);
         return ficheroElegido;
     }
+    std::optional<std::string> PedirFicheroAbrir(const DialogoAbrir& dialogo) override {
+        dialogosAbrir.push_back(dialogo);
+        return ficheroElegido;
+    }
 
     int mensajesProcesados = 0;
     std::vector<DialogoGuardar> dialogosGuardar;
+    std::vector<DialogoAbrir> dialogosAbrir;
     std::optional<std::string> ficheroElegido;
 };

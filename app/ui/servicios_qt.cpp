@@ -93,3 +93,15 @@ std::optional<std::string> ServiciosUIQt::PedirFicheroGuardar(const DialogoGuard
     }
     return caja.selectedFiles().front().toStdString();
 }
+
+std::optional<std::string> ServiciosUIQt::PedirFicheroAbrir(const DialogoAbrir& dialogo) {
+    QFileDialog caja(QApplication::activeWindow(), QString::fromStdString(dialogo.titulo),
+                     QString::fromStdString(dialogo.carpetaInicial.string()),
+                     QString::fromStdString(dialogo.filtro).section('|', 0, 0));
+    caja.setAcceptMode(QFileDialog::AcceptOpen);
+    caja.setFileMode(QFileDialog::ExistingFile);
+    if (caja.exec() != QDialog::Accepted || caja.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return caja.selectedFiles().front().toStdString();
+}

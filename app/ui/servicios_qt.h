@@ -1,6 +1,6 @@
 #pragma once
 // The program's message boxes and user-interface services over Qt: boxes with the Parts' captions
-// and Spanish buttons, repaints without user input during long work, the save dialog.
+// and Spanish buttons, repaints without user input during long work, the save and open dialogs.
 
 #include <QWidget>
 
@@ -25,6 +25,7 @@ class ServiciosUIQt : public ServiciosUI {
     // Turns the loop without user input, unless it turned less than kEntreGiros ago.
     void ProcesarMensajesPendientes() override;
     std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) override;
+    std::optional<std::string> PedirFicheroAbrir(const DialogoAbrir& dialogo) override;
 
   private:
     Cadencia giros_;

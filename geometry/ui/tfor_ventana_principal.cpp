@@ -138,6 +138,7 @@ void TforVentanaPrincipal::ConstruirControles() {
 
     PopupMenu2_ = new QMenu(this);
     PopupMenu2_->setObjectName("PopupMenu2");
+    ConstruirMenusSinControl();
 
     connect(tvGeometria_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { AlPulsarNodo(item); });

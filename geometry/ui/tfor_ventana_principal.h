@@ -85,6 +85,18 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
     // The hourglass over the whole program, or the normal cursor again.
     static void CursorEspera(bool activo);
 
+    // The handlers no control is bound to, and the pop-up menus no control carries.
+    void btnSalirClick();
+    void btnDefectosClick() {}
+    void Abrir1Click();
+    void MenuItem8Click();
+    void ToolButton6Click();
+    void tvGeometriaEdited(QTreeWidgetItem* item, const QString& texto);
+    void PopupMenu1Popup() {}
+    QMenu* PopUpZoom() const { return PopUpZoom_; }
+    QMenu* PopupPlantaSeleccionada() const { return PopupPlantaSeleccionada_; }
+    QMenu* PopupMenu1() const { return PopupMenu1_; }
+
     // The 3-D view's double click at a point of the widget: the menu of every element under it.
     void VentanaVisualizacionDblClick(const QPoint& punto);
     // The view's mouse move at a point, as the hidden readout takes it.
@@ -119,6 +131,7 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
     void ConstruirControles();
     void ConstruirBarra(QToolBar& barra);
     void ConstruirVista();
+    void ConstruirMenusSinControl();
     void AplicarHerramienta(const CambioHerramienta& cambio);
     // Mirrors the state's tree, selection, floor selector and tool buttons into the controls.
     void Sincronizar();
@@ -159,6 +172,9 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
     QPushButton* Button1_ = nullptr;
     QAction* accionButton1_ = nullptr;  // shows and hides it in the bar
     QMenu* PopupMenu2_ = nullptr;
+    QMenu* PopupMenu1_ = nullptr;
+    QMenu* PopUpZoom_ = nullptr;
+    QMenu* PopupPlantaSeleccionada_ = nullptr;
 
     vtkRenderer* rendererVista_ = nullptr;
     vtkSmartPointer<vtkInteractorStyleKTZ> estiloInteraccion_;

@@ -1,11 +1,18 @@
-// Long work's repaints: a turn of the event loop at most every kEntreGiros seconds.
+// Long work's repaints: a turn of the event loop at most every kEntreGiros seconds. The open
+// dialog: its filter, and the existing file chosen or none.
 
 #include "app/ui/servicios_qt.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMetaObject>
 #include <QObject>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <fstream>
 
 #include "common/ui/tests/prueba_dialogos.h"
 
@@ -39,6 +46,37 @@ TEST(ServiciosUIQtTest, LaObraLargaGiraElBucleComoMuchoUnaVezPorIntervalo) {
     ahora += ServiciosUIQt::kEntreGiros;
     servicios.ProcesarMensajesPendientes();
     EXPECT_EQ(atendidos, 101);
+}
+
+TEST(ServiciosUIQtTest, ElDialogoDeAbrirOfreceSuFiltroYDevuelveElFicheroElegido) {
+    AplicacionQt();
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const std::string ruta = carpeta.filePath("planta.DXF").toStdString();
+    std::ofstream(ruta) << "0\nEOF\n";
+    DialogoAbrir dialogo;
+    dialogo.filtro = "Archivos DXF (*.DXF)|*.DXF";
+    dialogo.carpetaInicial = carpeta.path().toStdString();
+    ServiciosUIQt servicios;
+    for (const bool aceptar : {true, false}) {
+        QStringList filtros;
+        QTimer::singleShot(0, [&] {
+            auto* caja = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (caja == nullptr) {
+                ADD_FAILURE() << "no open dialog";
+                return;
+            }
+            filtros = caja->nameFilters();
+            EXPECT_EQ(caja->acceptMode(), QFileDialog::AcceptOpen);
+            EXPECT_EQ(caja->fileMode(), QFileDialog::ExistingFile);
+            caja->selectFile(QString::fromStdString(ruta));
+            // Through the base: the file dialog keeps its accept to itself.
+            aceptar ? static_cast<QDialog*>(caja)->accept() : caja->reject();
+        });
+        const std::optional<std::string> elegido = servicios.PedirFicheroAbrir(dialogo);
+        EXPECT_EQ(filtros, QStringList{"Archivos DXF (*.DXF)"});
+        EXPECT_EQ(elegido, aceptar ? std::optional<std::string>(ruta) : std::nullopt);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The element tree: its nodes and images built from the model, and the click on a node over the
-// window state and the scene.
+// The element tree: its nodes and images built from the model, the click on a node over the
+// window state and the scene, and the end of a node's in-place edit.
 
 #include "geometry/principal/arbol_ventana.h"
 
@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "geometry/principal/nodo_editado.h"
+#include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "model/espacio.h"
+#include "model/hijos.h"
 #include "model/planta.h"
 
 namespace {
@@ -155,6 +158,57 @@ TEST_F(Arbol, ABuildingWithoutFloorsHasTheProjectAndBuildingNodes) {
     EXPECT_EQ(nodos[1]->imagen, kImagenEdificio);
     EXPECT_TRUE(nodos[0]->expandido);
     EXPECT_TRUE(nodos[1]->expandido);
+}
+
+TEST_F(Arbol, TheEndOfANodesEditRenamesItsElement) {
+    ImportarProyecto();
+    struct Caso {
+        const char* nodo;
+        const char* nuevo;
+        std::vector<std::string> rutaNueva;  // from the building down
+        std::vector<std::string> rutaVieja;
+    };
+    const Caso casos[] = {
+        {"E2", "Cocina", {"P1", "Cocina"}, {"P1", "E2"}},
+        {"P2", "Planta alta", {"Planta alta", "E3"}, {"P2"}},
+    };
+    const auto Buscar = [this](const std::vector<std::string>& ruta) {
+        ObjetoBase* elemento = &ElEdificio();
+        for (const std::string& nombre : ruta) {
+            elemento = elemento != nullptr ? HijoPorNombre(*elemento, nombre) : nullptr;
+        }
+        return elemento;
+    };
+    for (const Caso& caso : casos) {
+        NodoArbol* nodo = Nodo(caso.nodo);
+        ASSERT_NE(nodo, nullptr);
+        ObjetoBase* elemento = nodo->elemento;
+        tvGeometriaEdited(*nodo, caso.nuevo);
+        EXPECT_EQ(nodo->texto, caso.nuevo);
+        EXPECT_EQ(elemento->ObtenerNombre(), caso.nuevo);
+        EXPECT_NE(Buscar(caso.rutaNueva), nullptr) << caso.nuevo;
+        EXPECT_EQ(Buscar(caso.rutaVieja), nullptr) << caso.nodo;
+    }
+    // The edited tree is the one the model gives.
+    EXPECT_TRUE(invariantes::ComprobarArbol(*estado_));
+}
+
+TEST_F(Arbol, TheEndOfAnEditOfANodeWithoutElementOnlyChangesItsCaption) {
+    ImportarProyecto();
+    for (const char* texto : {"Casa", "Edificio"}) {
+        NodoArbol* nodo = Nodo(texto);
+        ASSERT_NE(nodo, nullptr);
+        ASSERT_EQ(nodo->elemento, nullptr) << texto;
+        tvGeometriaEdited(*nodo, "Otro nombre");
+        EXPECT_EQ(nodo->texto, "Otro nombre");
+    }
+    EXPECT_EQ(ElEdificio().ObtenerNombre(), "Edificio");
+    std::string proyecto;
+    DatosGenerales::Instancia().ObtenerTexto("NomPro", proyecto);
+    EXPECT_EQ(proyecto, "Casa");
+    RellenarArbol(*estado_);
+    EXPECT_EQ(estado_->arbol.Nodos()[0]->texto, "Casa");
+    EXPECT_EQ(estado_->arbol.Nodos()[1]->texto, "Edificio");
 }
 
 struct CasoPulsacion {
