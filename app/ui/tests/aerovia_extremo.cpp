@@ -40,6 +40,7 @@
 #include "geometry/ui/tfor_ventana_principal.h"
 #include "geometry/ui/vista_vtk.h"
 #include "model/edificio.h"
+#include "model/hijos.h"
 #include "platform/tests/variable_entorno.h"
 #include "ventilation/tests/resultados_simulados.h"
 #include "ventilation/ui/frm_resultados_ozmira.h"
@@ -213,6 +214,39 @@ TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
     ObtenerEdificio("Edificio").permOpacos = 1.0F;
     ASSERT_TRUE(ventana_->Controlador()->LeerXML(Xml()));
     EXPECT_EQ(ObtenerEdificio("Edificio").permOpacos, 2.25F);
+}
+
+// The geometry window's changes stay in the model it shows: "Calcular" copies the building file
+// as it lies on disk, and neither the commands nor "Guardar" write that file.
+TEST_F(Aerovia, LosCambiosDeLaGeometriaNoLleganAlFicheroQueCopiaElCalculo) {
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    const std::string edificio = Leer(bdl);
+    const std::string cabecera = "\"Fachada-Sur-PB\" = EXTERIOR-WALL";
+    ASSERT_NE(edificio.find(cabecera), std::string::npos);
+    Arrancar();
+    ObjetoBase* pared = nullptr;
+    for (ObjetoBase* espacio : Hijos(*ObtenerEdificio("Edificio").ObtenerHijo(0))) {
+        for (ObjetoBase* hijo : Hijos(*espacio)) {
+            pared = hijo->ObtenerNombre() == "Fachada-Sur-PB" ? hijo : pared;
+        }
+    }
+    ASSERT_NE(pared, nullptr);
+    mensajes_ = plataforma::MensajesRegistrados(plataforma::Respuesta::Si);  // "Eliminar" asks
+    geometria_->EjecutarEntrada(AccionMenu::Eliminar, pared->ObtenerIdDibujo());
+    for (ObjetoBase* espacio : Hijos(*ObtenerEdificio("Edificio").ObtenerHijo(0))) {
+        ASSERT_EQ(HijoPorNombre(*espacio, "Fachada-Sur-PB"), nullptr);
+    }
+    geometria_->btnCrearMurosClick();
+    geometria_->btnForjadosClick();
+    const std::size_t avisos = Textos().size();
+
+    Aceptar();
+    Pulsar("btnCalcular");
+    EXPECT_EQ(Textos().size(), avisos) << Textos().back();
+    ASSERT_TRUE(Boton("btnResultados")->isEnabled());
+    EXPECT_NE(Leer(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA").find(cabecera), std::string::npos);
+    Pulsar("btnGuardar");
+    EXPECT_EQ(Leer(bdl), edificio);
 }
 
 struct CasoFallo {
