@@ -24,6 +24,34 @@ void Informar(const std::string& texto, const char* titulo, plataforma::Icono ic
     MensajesAerovia().Mostrar(texto, titulo, plataforma::Botones::Aceptar, icono);
 }
 
+// Why a building file counts as not read.
+constexpr char kSinAbrir[] = "no se puede abrir";
+constexpr char kSinPlantas[] =
+    "no se ha le\xC3\xAD"
+    "do ninguna planta de \xC3\xA9l";
+
+std::string SinLeer(const std::filesystem::path& ruta, const char* motivo) {
+    return "No se ha le\xC3\xAD"
+           "do el edificio del fichero " +
+           ruta.string() + ": " + motivo + ".";
+}
+
+// One message for what the load added to the error list, with the list's path as it is written.
+void AnunciarHallazgos(std::size_t antes) {
+    const FicheroLog& log = FicheroLog::Instancia();
+    if (log.NumeroMensajes() <= antes) {
+        return;
+    }
+    const std::size_t nuevos = log.NumeroMensajes() - antes;
+    const std::filesystem::path ruta = log.RutaFichero();
+    Informar("Al leer el proyecto se " + std::string(nuevos == 1 ? "ha" : "han") + " anotado " +
+                 std::to_string(nuevos) + (nuevos == 1 ? " aviso" : " avisos") +
+                 " en la lista de errores. Cada uno nombra el elemento y el motivo; la lista "
+                 "est\xC3\xA1 en:\n" +
+                 (ruta.empty() ? std::string("Tessvo.log") : ruta.string()),
+             "Advertencia", plataforma::Icono::Aviso);
+}
+
 }  // namespace
 
 VistaControlador::VistaControlador(VentanaAplicacion& principal,
@@ -63,15 +91,18 @@ VistaControlador::~VistaControlador() {
 void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
     rutas_ = RutasDelProyecto(xml);
     LimpiarProyecto();
+    const std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
     if (!LeerProyectoBDL(rutas_.proyectoBDL)) {
         return;
     }
     LeerXML(xml);
     principal_.MostrarAceptarGeometria();
+    AnunciarHallazgos(hallazgos);
 }
 
 void VistaControlador::LimpiarProyecto() {
     rutaProyecto_.clear();
+    sinLeer_ = SinLeer(rutas_.proyectoBDL, kSinAbrir);
     principal_.PonerTitulo(kTitulo + rutaProyecto_.string());
     Cambios::Instancia().Reiniciar();
     DatosGenerales::Instancia().PonerValoresPorDefecto();
@@ -86,6 +117,7 @@ void VistaControlador::LimpiarProyecto() {
 bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     Cambios::Instancia().Reiniciar();
     ServiciosActuales().ProcesarMensajesPendientes();
+    sinLeer_ = SinLeer(ruta, kSinAbrir);
     LeerBDL lector(ruta, OpcionesLectorAerovia());
     if (lector.Contenido() == nullptr) {
         Informar("No se puede abrir el fichero: " + ruta.string() + ".\n", "Informaci\xC3\xB3n",
@@ -114,6 +146,7 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     programa_->LeerDeBDL(lector);
     geometria_->CerrarVentana();
     geometria_->AbrirVentana(lector);
+    sinLeer_ = ObtenerEdificio("Edificio").NumeroHijos() > 0 ? "" : SinLeer(ruta, kSinPlantas);
     return true;
 }
 
@@ -131,6 +164,18 @@ bool VistaControlador::LeerXML(const std::filesystem::path& ruta) {
     return true;
 }
 
+bool VistaControlador::ComprobarEdificioLeido(std::string_view noHecho) const {
+    if (sinLeer_.empty()) {
+        return true;
+    }
+    Informar(sinLeer_ + "\n" + std::string(noHecho), "Error", plataforma::Icono::Error);
+    return false;
+}
+
 bool VistaControlador::GuardarXML(const std::filesystem::path& ruta) {
+    if (!ComprobarEdificioLeido("No se ha guardado nada: el fichero " + ruta.string() +
+                                " queda como estaba.")) {
+        return false;
+    }
     return GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio")) == EstadoXML::Correcto;
 }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/ventana_aplicacion.h"
 #include "common/vista.h"
@@ -43,8 +44,13 @@ class VistaControlador : public Vista {
     // The ventilation values of building, floors and spaces; a file without the program's block
     // changes nothing. False (reported) when the file cannot be read.
     bool LeerXML(const std::filesystem::path& ruta);
-    // Rebuilds the program's block from the model; false (reported) when nothing was saved.
+    // Rebuilds the program's block from the model; false (reported) when nothing was saved,
+    // which is always the case while the building file was not read.
     bool GuardarXML(const std::filesystem::path& ruta);
+    // True once the building file was read with at least one floor. Otherwise the model holds
+    // nothing of the project, so nothing may be written from it: shows why, followed by
+    // `noHecho` (what the refused command did not do), and answers false.
+    bool ComprobarEdificioLeido(std::string_view noHecho) const;
 
     int Mostrar() override { return 0; }
     void Rellenar() override {}
@@ -62,4 +68,6 @@ class VistaControlador : public Vista {
     std::unique_ptr<VistaDefinicionDXF> geometria_;
     RutasVentilacion rutas_;
     std::filesystem::path rutaProyecto_;
+    // What says that the building file was not read, and why; empty once it was.
+    std::string sinLeer_;
 };

@@ -173,7 +173,8 @@ void VistaEdificio::SincronizarGrupos() {
 }
 
 bool VistaEdificio::GrupoEnUso(std::string_view nombre) const {
-    return EnUso(edificio_.listaGrupos, edificio_.listaGruposUsados, 1, nombre);
+    // Every group counts, the first included: the building default, floors and spaces may name it.
+    return EnUso(edificio_.listaGrupos, edificio_.listaGruposUsados, 0, nombre);
 }
 
 bool VistaEdificio::RejillaEnUso(std::string_view nombre) const {

@@ -129,6 +129,10 @@ FicheroLog::UnaEscritura::~UnaEscritura() {
     }
 }
 
+std::filesystem::path FicheroLog::RutaFichero() const {
+    return Ruta() ? Ruta()(nombreFichero_) : std::filesystem::path();
+}
+
 void FicheroLog::Escribir() const {
     if (nombreFichero_.empty() || !Ruta()) {
         return;

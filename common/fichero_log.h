@@ -35,6 +35,10 @@ class FicheroLog {
     // A finding about an element of the kind, in Windows-1252; the list puts the kind's prefix
     // ("ESPACIO: " ...) in front of it.
     void AnadirError(int tipo, std::string_view texto);
+    // The findings listed so far, each counted once as the list keeps it.
+    std::size_t NumeroMensajes() const { return mensajes_.size(); }
+    // Where the file is written; empty without a temporary folder.
+    std::filesystem::path RutaFichero() const;
     // Writes the file; one that cannot be opened shows message 0 with its name, and the next
     // report tries again.
     void Escribir() const;

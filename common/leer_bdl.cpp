@@ -147,7 +147,7 @@ std::string_view TipoEntrada(const std::string& texto, std::size_t inicioLinea) 
 
 LeerBDL::LeerBDL(const std::filesystem::path& ruta, OpcionesLector opciones)
     : opciones_(std::make_shared<const OpcionesLector>(std::move(opciones))) {
-    if (auto bytes = plataforma::LeerFichero(ruta)) {
+    if (auto bytes = plataforma::LeerTextoCp1252(ruta)) {
         texto_ = Normalizar(*bytes);
         tieneTexto_ = true;
     }
@@ -177,8 +177,8 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeDosFicheros(const std::filesystem::path
                                                      const std::filesystem::path& catalogo,
                                                      OpcionesLector opciones) {
     auto compartidas = std::make_shared<const OpcionesLector>(std::move(opciones));
-    auto a = plataforma::LeerFichero(entrada);
-    auto b = plataforma::LeerFichero(catalogo);
+    auto a = plataforma::LeerTextoCp1252(entrada);
+    auto b = plataforma::LeerTextoCp1252(catalogo);
     if (!a && !b) {
         return SinTexto(std::move(compartidas));
     }
@@ -188,7 +188,7 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeDosFicheros(const std::filesystem::path
 std::unique_ptr<LeerBDL> LeerBDL::CrearDeFicheroLiteral(const std::filesystem::path& ruta,
                                                         OpcionesLector opciones) {
     auto compartidas = std::make_shared<const OpcionesLector>(std::move(opciones));
-    auto bytes = plataforma::LeerFichero(ruta);
+    auto bytes = plataforma::LeerTextoCp1252(ruta);
     if (!bytes) {
         return SinTexto(std::move(compartidas));
     }

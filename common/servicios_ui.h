@@ -28,6 +28,10 @@ class ServiciosUI {
 
     // Lets the windows repaint during a long piece of work; user input waits until it ends.
     virtual void ProcesarMensajesPendientes() = 0;
+    // For work during which nothing clicked may be carried out, not even afterwards: while on,
+    // the turns drop the user's input instead of keeping it waiting; turning it off drops what
+    // came since the last turn.
+    virtual void DescartarEntrada(bool descartar) { (void)descartar; }
     // Shows the save dialog modally: the chosen file, or nothing when the user cancels. An
     // existing file is not asked about. Without a user interface every dialog is cancelled.
     virtual std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) {

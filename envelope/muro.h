@@ -90,13 +90,15 @@ class Muro : public Contenedor {
     static void CambiarSistemaReferenciaSegmento(PuntoPlano a, PuntoPlano b, float angulo, float x0,
                                                  float y0, std::vector<PuntoPlano>& salida,
                                                  const std::vector<PuntoPlano>& entrada);
-    // False, points untouched, when the side cannot be found (message 8 shown).
+    // False, points untouched, when the side cannot be found (message 8 shown when the outline
+    // is missing).
     static bool CambiarSistemaReferenciaLado(std::string_view poligono, std::string_view lado,
                                              float angulo, float x0, float y0,
                                              std::vector<PuntoPlano>& salida,
                                              const std::vector<PuntoPlano>& entrada);
     // The ends of the side that the label ("V0", "V<n>", "ESPCO-V<n>") names on the outline;
-    // nothing, after message 8 with the outline's name, when the outline or the side is missing.
+    // nothing when the outline or the side is missing; a missing outline shows message 8 with its
+    // name.
     static std::optional<LadoPlano> ObtenerExtremosLado(std::string_view poligono,
                                                         std::string_view lado);
 

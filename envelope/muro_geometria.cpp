@@ -9,6 +9,7 @@
 
 #include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
+#include "common/fichero_log.h"
 #include "common/lado_poligono.h"
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
@@ -69,6 +70,24 @@ void MostrarPoligonoNoDefinido(std::string_view nombre) {
     Error::Instancia().Mostrar(8, plataforma::Utf8DesdeCp1252(nombre));
 }
 
+// A side that a defined outline lacks is the wall's own fault: the finding names the wall, the
+// side and the outline. A missing outline was already shown by name.
+void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
+                           std::string_view lado) {
+    const auto* poligono =
+        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
+    if (poligono == nullptr) {
+        return;
+    }
+    int lados = 0;
+    poligono->ObtenerEntero("Numero puntos", lados);
+    FicheroLog::Instancia().AnadirError(
+        muro.ObtenerTipo(), muro.ObtenerNombre() + ": est\xE1 en el lado " + std::string(lado) +
+                                ", que el pol\xEDgono " + std::string(nombrePoligono) + ", de " +
+                                std::to_string(lados) +
+                                " lados, no tiene; el muro no se sit\xFAa ni se dibuja.");
+}
+
 // The azimuth of a wall standing on the side a -> b: its outer face on the right of the side.
 float AzimutDeLado(const LadoPlano& lado) {
     const float dx = lado.fin.x - lado.inicio.x;
@@ -123,12 +142,7 @@ std::optional<LadoPlano> Muro::ObtenerExtremosLado(std::string_view nombrePoligo
         MostrarPoligonoNoDefinido(nombrePoligono);
         return std::nullopt;
     }
-    std::optional<LadoPlano> extremos = ObtenerLadoReferencia(nombrePoligono, lado);
-    if (!extremos) {
-        // A side that the outline does not have: the outline is as good as undefined here.
-        MostrarPoligonoNoDefinido(nombrePoligono);
-    }
-    return extremos;
+    return ObtenerLadoReferencia(nombrePoligono, lado);
 }
 
 void Muro::QuitarDibujo() {
@@ -223,6 +237,7 @@ void Muro::CalcularGeometria3D() {
             if (!CambiarSistemaReferenciaLado(PoligonoEspacio, EtiquetaLado, az + 180.0F,
                                               derivada ? 0.0F : px, derivada ? 0.0F : py, plano,
                                               plano)) {
+                AnotarLadoInexistente(*this, PoligonoEspacio, EtiquetaLado);
                 return;
             }
             if (derivada) {
@@ -236,6 +251,7 @@ void Muro::CalcularGeometria3D() {
         if (modo == ModoUbicacion::Lado) {
             const std::optional<LadoPlano> lado = ObtenerExtremosLado(PoligonoEspacio, origen);
             if (!lado) {
+                AnotarLadoInexistente(*this, PoligonoEspacio, EtiquetaLado);
                 return;
             }
             OrigenLocal = lado->inicio;

@@ -117,12 +117,6 @@ char32_t SiguienteUtf8(std::string_view texto, std::size_t& i) {
     return c;
 }
 
-unsigned Unidad16(std::string_view bytes, std::size_t i, bool bigEndian) {
-    const auto a = static_cast<unsigned char>(bytes[i]);
-    const auto b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? (a << 8U) | b : (b << 8U) | a;
-}
-
 // The UTF-8 text of the bytes, or the offset of the first byte that the encoding does not allow.
 std::optional<std::string> Decodificar(std::string_view bytes, CodificacionXML codificacion,
                                        std::size_t& malo) {
@@ -146,28 +140,14 @@ std::optional<std::string> Decodificar(std::string_view bytes, CodificacionXML c
         case CodificacionXML::Utf16LE:
         case CodificacionXML::Utf16BE: {
             const bool be = codificacion == CodificacionXML::Utf16BE;
-            std::size_t i = 0;
-            for (; i + 1 < bytes.size(); i += 2) {
-                char32_t c = Unidad16(bytes, i, be);
-                if (c >= 0xDC00 && c <= 0xDFFF) {
-                    break;
-                }
-                if (c >= 0xD800 && c <= 0xDBFF) {
-                    if (i + 3 >= bytes.size()) {
-                        break;
-                    }
-                    const unsigned baja = Unidad16(bytes, i + 2, be);
-                    if (baja < 0xDC00 || baja > 0xDFFF) {
-                        break;
-                    }
-                    c = 0x10000 + ((c - 0xD800) << 10) + (baja - 0xDC00);
-                    i += 2;
+            for (std::size_t i = 0; i < bytes.size();) {
+                const std::size_t unidad = i;
+                const char32_t c = plataforma::SiguienteUtf16(bytes, be, i);
+                if (c == plataforma::kNoUtf16) {
+                    malo = unidad;
+                    return std::nullopt;
                 }
                 AnadirUtf8(texto, c);
-            }
-            if (i != bytes.size()) {
-                malo = i;
-                return std::nullopt;
             }
             return texto;
         }

@@ -1,5 +1,6 @@
 #include "platform/codificacion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -102,6 +103,81 @@ void AnadirUtf8(std::string& salida, char32_t c) {
         salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         salida += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+char32_t SiguienteUtf16(std::string_view bytes, bool bigEndian, std::size_t& i) {
+    const auto unidad = [&](std::size_t k) -> char32_t {
+        const auto a = static_cast<unsigned char>(bytes[k]);
+        const auto b = static_cast<unsigned char>(bytes[k + 1]);
+        return bigEndian ? (char32_t{a} << 8U) | b : (char32_t{b} << 8U) | a;
+    };
+    if (i + 1 >= bytes.size()) {
+        i = bytes.size();
+        return kNoUtf16;
+    }
+    const char32_t c = unidad(i);
+    i += 2;
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+        return kNoUtf16;
+    }
+    if (c < 0xD800 || c > 0xDBFF) {
+        return c;
+    }
+    if (i + 1 >= bytes.size()) {
+        return kNoUtf16;
+    }
+    const char32_t baja = unidad(i);
+    if (baja < 0xDC00 || baja > 0xDFFF) {
+        return kNoUtf16;
+    }
+    i += 2;
+    return 0x10000 + ((c - 0xD800) << 10U) + (baja - 0xDC00);
+}
+
+std::optional<TextoUtf16> DetectarUtf16(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\xFF\xFE"sv)) {
+        return TextoUtf16{false, 2};
+    }
+    if (bytes.starts_with("\xFE\xFF"sv)) {
+        return TextoUtf16{true, 2};
+    }
+    // Enough units to tell, few enough to cost nothing on a large file.
+    constexpr std::size_t kMuestra = 4096;
+    const std::size_t unidades = std::min(bytes.size(), kMuestra) / 2;
+    std::size_t altasNulas = 0;
+    std::size_t bajasNulas = 0;
+    for (std::size_t u = 0; u < unidades; ++u) {
+        const char a = bytes[2 * u];
+        const char b = bytes[2 * u + 1];
+        altasNulas += a != '\0' && b == '\0' ? 1 : 0;
+        bajasNulas += a == '\0' && b != '\0' ? 1 : 0;
+    }
+    // Most units, not all: characters above U+00FF ("\u20AC") have no NUL byte.
+    const auto mayoria = [unidades](std::size_t n) {
+        return unidades > 0 && n * 10 >= unidades * 9;
+    };
+    if (mayoria(altasNulas)) {
+        return TextoUtf16{false, 0};
+    }
+    if (mayoria(bajasNulas)) {
+        return TextoUtf16{true, 0};
+    }
+    return std::nullopt;
+}
+
+std::string Cp1252DeTextoFichero(std::string bytes) {
+    const std::optional<TextoUtf16> utf16 = DetectarUtf16(bytes);
+    if (!utf16) {
+        return bytes;
+    }
+    std::string salida;
+    salida.reserve(bytes.size() / 2);
+    for (std::size_t i = utf16->marca; i < bytes.size();) {
+        const char32_t c = SiguienteUtf16(bytes, utf16->bigEndian, i);
+        salida += c == kNoUtf16 || c == 0 ? '?' : ByteDePunto(c);
+    }
+    return salida;
 }
 
 }  // namespace plataforma

@@ -2,6 +2,8 @@
 // Windows-1252 is the code page of every BDL, library and engine output file; in memory, texts
 // meant for people are UTF-8.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,24 @@ char ByteDePunto(char32_t c);
 
 // Appends the UTF-8 bytes of a code point (up to U+10FFFF).
 void AnadirUtf8(std::string& salida, char32_t c);
+
+// UTF-16 text: the code point of the unit at i (a surrogate pair joined) and i past it. A unit
+// that is no UTF-16 (a lone surrogate, a last odd byte) gives kNoUtf16 and i past that unit.
+inline constexpr char32_t kNoUtf16 = 0xFFFFFFFF;
+char32_t SiguienteUtf16(std::string_view bytes, bool bigEndian, std::size_t& i);
+
+// A text file in UTF-16: by its byte-order mark (skipped), or without one when its first units
+// are NUL-interleaved text, as Windows text below U+0100 is. Nothing for 8-bit text, which never
+// holds a NUL.
+struct TextoUtf16 {
+    bool bigEndian;
+    std::size_t marca;  // bytes of the byte-order mark
+};
+std::optional<TextoUtf16> DetectarUtf16(std::string_view bytes);
+
+// The Windows-1252 bytes of a text file: UTF-16 text converted, each character that the code
+// page lacks, and each unit that is no UTF-16, becoming '?' (one byte, never a NUL or a line
+// end, so no line and no column of the other text moves); any other text as it is.
+std::string Cp1252DeTextoFichero(std::string bytes);
 
 }  // namespace plataforma

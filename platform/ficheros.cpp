@@ -4,6 +4,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "platform/codificacion.h"
 #include "platform/textos.h"
 
 namespace plataforma {
@@ -52,6 +53,14 @@ std::optional<std::string> LeerFichero(const std::filesystem::path& ruta) {
     }
     if (f.bad()) {
         return std::nullopt;
+    }
+    return bytes;
+}
+
+std::optional<std::string> LeerTextoCp1252(const std::filesystem::path& ruta) {
+    std::optional<std::string> bytes = LeerFichero(ruta);
+    if (bytes) {
+        *bytes = Cp1252DeTextoFichero(std::move(*bytes));
     }
     return bytes;
 }

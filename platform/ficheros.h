@@ -18,6 +18,9 @@ bool ExisteFichero(const std::filesystem::path& ruta);
 
 // The whole file as bytes, after the case fallback; nothing when it cannot be read.
 std::optional<std::string> LeerFichero(const std::filesystem::path& ruta);
+// A text file of the Windows-1252 family (BDL, library, project copy) as those bytes: one saved in
+// UTF-16 is converted (Cp1252DeTextoFichero); nothing when it cannot be read.
+std::optional<std::string> LeerTextoCp1252(const std::filesystem::path& ruta);
 
 // Writes the bytes as they are; false when the file cannot be written.
 bool EscribirFichero(const std::filesystem::path& ruta, const std::string& bytes);

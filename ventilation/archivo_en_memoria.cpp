@@ -20,7 +20,7 @@ void Informar(const std::string& plantilla, const std::filesystem::path& ruta) {
 int TarchivoEnMemoria::Leer(const std::filesystem::path& ruta) {
     lineas_.clear();
     inicioBusqueda_ = 0;
-    const std::optional<std::string> bytes = plataforma::LeerFichero(ruta);
+    const std::optional<std::string> bytes = plataforma::LeerTextoCp1252(ruta);
     if (!bytes) {
         Informar("El archivo %s no existe", ruta);
     } else {

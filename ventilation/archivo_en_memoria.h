@@ -1,7 +1,8 @@
 #pragma once
 // A text file held as a list of lines, to be searched, extended by insertion and written back.
 // Each line keeps the line feed that ended it; a carriage return before it is dropped on reading
-// and written back, so the host's CR LF files come out as they went in.
+// and written back, so the host's CR LF files come out as they went in. A file saved in UTF-16
+// is read as its Windows-1252 bytes, the form the copy for the engine is written in.
 
 #include <filesystem>
 #include <string>

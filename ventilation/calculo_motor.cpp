@@ -1,5 +1,6 @@
 #include "ventilation/calculo_motor.h"
 
+#include <array>
 #include <chrono>
 #include <future>
 #include <system_error>
@@ -57,9 +58,13 @@ std::optional<std::vector<std::string>> CamposMotor(const RutasVentilacion& ruta
         (rutas.carpetaTemporal / kMarcaExito).string(),
         "Orvalia",
         "Tramontel para ventilaci\xF3n"};
-    for (const std::string& campo : campos) {
+    // The paths are the user's own names; the other fields come from the BDL file or are the
+    // engine's Windows-1252 texts.
+    constexpr std::array<bool, 8> kEsRuta = {true, false, false, true, true, true, false, false};
+    for (std::size_t i = 0; i < campos.size(); ++i) {
+        const std::string& campo = campos[i];
         if (campo.find_first_of(",\r\n") != std::string::npos) {
-            error = "El valor \"" + plataforma::Utf8DesdeCp1252(campo) +
+            error = "El valor \"" + (kEsRuta[i] ? campo : plataforma::Utf8DesdeCp1252(campo)) +
                     "\" tiene una coma o un salto de línea y no se puede pasar al programa de "
                     "cálculo. No se ha calculado nada.";
             return std::nullopt;

@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/geometria_sin_ventana.h"
@@ -15,9 +18,12 @@
 #include "app/tests/prueba_aplicacion.h"
 #include "common/cambios.h"
 #include "common/tests/dialogo_guion.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "generaldata/datos_generales.h"
+#include "geometry/principal/exportar_bdl.h"
 #include "library/directorios.h"
 #include "model/edificio.h"
+#include "platform/codificacion.h"
 
 namespace {
 
@@ -54,6 +60,20 @@ class Controlador : public PruebaAplicacion, public VentanaAplicacion {
         return nombres;
     }
 
+    // The findings of the error list as written.
+    std::vector<std::string> Hallazgos() const {
+        return MensajesDeLista(Leer(Temporales() / "Tessvo.log"));
+    }
+    // The one message at the end of a load that added that many findings.
+    std::string AnuncioDeCarga(std::size_t hallazgos) const {
+        return std::string(hallazgos == 1 ? "Al leer el proyecto se ha anotado 1 aviso"
+                                          : "Al leer el proyecto se han anotado " +
+                                                std::to_string(hallazgos) + " avisos") +
+               " en la lista de errores. Cada uno nombra el elemento y el motivo; la "
+               "lista est\xC3\xA1 en:\n" +
+               (Temporales() / "Tessvo.log").string();
+    }
+
     std::unique_ptr<VistaControlador> controlador_;
     GeometriaSinVentana* geometria_ = nullptr;
     std::vector<std::string> titulos_;
@@ -78,10 +98,64 @@ TEST_F(Controlador, CargaLaMuestraConSusDatosGeneralesYSuBloqueDeVentilacion) {
     EXPECT_EQ(geometria_->ArbolesRellenados(), 2);
     EXPECT_TRUE(aceptarVisible_);
     EXPECT_FALSE(Cambios2::Instancia().ObtenerEstado("Cambios"));
-    // The error list writes into the project's temporary folder.
-    EXPECT_TRUE(fs::exists(Temporales() / "Tessvo.log"));
-    EXPECT_TRUE(Textos().empty()) << Textos()[0];
+    // The error list writes into the project's temporary folder; what the load added to it (the
+    // sample's Trombe wall, which is not read) is announced once.
+    const std::vector<std::string> hallazgos = Hallazgos();
+    EXPECT_TRUE(std::any_of(hallazgos.begin(), hallazgos.end(), [](const std::string& h) {
+        return h.find("Muro-Trombe-Dormitorios") != std::string::npos;
+    }));
+    EXPECT_EQ(Textos(), std::vector<std::string>{AnuncioDeCarga(hallazgos.size())});
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Advertencia");
 }
+
+struct CasoHallazgo {
+    const char* nombre;
+    std::function<void(std::string&)> danar;  // the sample's building file, damaged
+    const char* hallazgo;                     // a finding of the list, whole
+};
+
+class HallazgosDeLaCarga : public Controlador,
+                           public ::testing::WithParamInterface<CasoHallazgo> {};
+
+// Each finding names its element and cause, and the load ends with one message that says how
+// many there are and where the list is. No box names a cause that is not the one.
+TEST_P(HallazgosDeLaCarga, SeAnunciaUnaVezYCadaUnoNombraSuElemento) {
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    std::string texto = Leer(bdl);
+    GetParam().danar(texto);
+    ASSERT_TRUE(plataforma::EscribirFichero(bdl, texto));
+    Crear().CargarProyecto(Xml());
+    const std::vector<std::string> hallazgos = Hallazgos();
+    EXPECT_NE(std::find(hallazgos.begin(), hallazgos.end(), GetParam().hallazgo), hallazgos.end())
+        << GetParam().hallazgo;
+    EXPECT_EQ(Textos(), std::vector<std::string>{AnuncioDeCarga(hallazgos.size())});
+}
+
+void Reemplazar(std::string& texto, std::string_view tras, std::string_view de,
+                std::string_view a) {
+    const std::size_t i = texto.find(de, texto.find(tras));
+    ASSERT_NE(i, std::string::npos) << de;
+    texto.replace(i, de.size(), a);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, HallazgosDeLaCarga,
+    ::testing::Values(
+        // The wall is named with the side it asks for; its space's outline is defined.
+        CasoHallazgo{"MuroEnUnLadoQueSuEspacioNoTiene",
+                     [](std::string& t) {
+                         Reemplazar(t, "\"Fachada-Sur-PB\" = EXTERIOR-WALL", "SPACE-V1",
+                                    "SPACE-V9");
+                     },
+                     "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9, que el pol\xEDgono "
+                     "Poligono-6x6, de 4 lados, no tiene; el muro no se sit\xFAa ni se dibuja."},
+        CasoHallazgo{"CortadoDentroDeUnaPlanta",
+                     [](std::string& t) {
+                         t.resize(t.find("\n", t.find("\"Planta-Primera\" = FLOOR")) + 1);
+                     },
+                     "El fichero termina dentro del bloque \"Planta-Primera\" = FLOOR, que no "
+                     "tiene \"..\": est\xE1 cortado y el edificio puede estar incompleto."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Controlador, GuardarReescribeSoloSuBloqueYLoVuelveALeer) {
     std::string xml = Leer(Xml());
@@ -125,13 +199,118 @@ TEST_F(Controlador, SinFicheroDelProyectoUnMensajeYNingunaVentana) {
 TEST_F(Controlador, UnXmlIlegibleSeAvisaYElProyectoQuedaCargado) {
     ASSERT_TRUE(plataforma::EscribirFichero(Xml(), "<CTE-HE-XML><Tramontel>"));
     Crear().CargarProyecto(Xml());
-    ASSERT_EQ(Textos().size(), 1U);
+    ASSERT_EQ(Textos().size(), 2U);
     EXPECT_NE(Textos()[0].find(Xml().string()), std::string::npos);
+    EXPECT_EQ(Textos()[1], AnuncioDeCarga(Hallazgos().size()));
     EXPECT_NE(forVentanaPrincipal(), nullptr);
     EXPECT_TRUE(aceptarVisible_);
     EXPECT_FALSE(controlador_->GuardarXML(Xml()));
     EXPECT_EQ(Leer(Xml()), "<CTE-HE-XML><Tramontel>");
 }
+
+struct CasoSinLeer {
+    const char* nombre;
+    const char* contenido;  // of the building file; nullptr: none, "/": a folder in its place
+    const char* motivo;
+};
+
+class EdificioSinLeer : public Controlador, public ::testing::WithParamInterface<CasoSinLeer> {};
+
+// A building file that could not be read, or gave no floor, leaves nothing to save: "Guardar"
+// says so and the XML file keeps every byte, the ventilation block included.
+TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    fs::remove(bdl);
+    if (GetParam().contenido != nullptr && GetParam().contenido == std::string_view("/")) {
+        fs::create_directory(bdl);
+    } else if (GetParam().contenido != nullptr) {
+        std::string texto = Leer(fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" /
+                                 "NewBDL_UMZ.INP");
+        for (std::size_t i = texto.find("= FLOOR"); i != std::string::npos;
+             i = texto.find("= FLOOR", i)) {
+            texto.replace(i, 7, GetParam().contenido);
+        }
+        ASSERT_TRUE(plataforma::EscribirFichero(bdl, GetParam().contenido[0] == '\0' ? "" : texto));
+    }
+    const std::string xml = Leer(Xml());
+    Crear().CargarProyecto(Xml());
+    const std::size_t antes = Textos().size();
+    EXPECT_FALSE(controlador_->GuardarXML(Xml()));
+    EXPECT_EQ(Leer(Xml()), xml);
+    ASSERT_EQ(Textos().size(), antes + 1);
+    EXPECT_EQ(Textos().back(),
+              "No se ha le\xC3\xAD"
+              "do el edificio del fichero " +
+                  bdl.string() + ": " + GetParam().motivo +
+                  ".\nNo se ha guardado nada: el fichero " + Xml().string() +
+                  " queda como estaba.");
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EdificioSinLeer,
+                         ::testing::Values(CasoSinLeer{"NoExiste", nullptr, "no se puede abrir"},
+                                           CasoSinLeer{"UnaCarpeta", "/", "no se puede abrir"},
+                                           CasoSinLeer{"Vacio", "",
+                                                       "no se ha le\xC3\xAD"
+                                                       "do ninguna planta de \xC3\xA9l"},
+                                           CasoSinLeer{"SinNingunaPlanta", "= FLOR-X",
+                                                       "no se ha le\xC3\xAD"
+                                                       "do ninguna planta de \xC3\xA9l"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoUtf16 {
+    const char* nombre;
+    bool bigEndian;
+    bool marca;
+};
+
+class EdificioEnUtf16 : public Controlador, public ::testing::WithParamInterface<CasoUtf16> {
+  protected:
+    // The Windows-1252 text as UTF-16 (every character of the code page is one unit).
+    static std::string EnUtf16(const std::string& cp1252, bool bigEndian, bool marca) {
+        std::string salida = marca ? (bigEndian ? "\xFE\xFF" : "\xFF\xFE") : "";
+        for (const char b : cp1252) {
+            const char32_t c = plataforma::PuntoDeByte(static_cast<unsigned char>(b));
+            const char alta = static_cast<char>(c >> 8U);
+            const char baja = static_cast<char>(c & 0xFFU);
+            salida += bigEndian ? alta : baja;
+            salida += bigEndian ? baja : alta;
+        }
+        return salida;
+    }
+    // The model as the export writes it, and the floors.
+    std::string Exportado(const std::string& nombre) {
+        const fs::path ruta = raiz_ / nombre;
+        EXPECT_TRUE(ExportarBDL(geometria_->Estado(), ruta.string()));
+        return Leer(ruta);
+    }
+};
+
+// The building file saved in UTF-16 loads as its Windows-1252 twin: the same model, exported
+// byte for byte alike, and "Guardar" is not refused.
+TEST_P(EdificioEnUtf16, SeCargaComoSuGemeloWindows1252) {
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    const std::string cp1252 = Leer(bdl);
+    ASSERT_NE(cp1252.find('\xF3'), std::string::npos);  // accents to carry over
+    Crear().CargarProyecto(Xml());
+    const std::vector<std::string> plantas = Plantas();
+    const std::string gemelo = Exportado("gemelo.inp");
+    controlador_.reset();
+
+    ASSERT_TRUE(
+        plataforma::EscribirFichero(bdl, EnUtf16(cp1252, GetParam().bigEndian, GetParam().marca)));
+    Crear().CargarProyecto(Xml());
+    EXPECT_EQ(Plantas(), plantas);
+    EXPECT_EQ(Exportado("utf16.inp"), gemelo);
+    EXPECT_TRUE(controlador_->GuardarXML(Xml()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codificaciones, EdificioEnUtf16,
+                         ::testing::Values(CasoUtf16{"LittleEndianConMarca", false, true},
+                                           CasoUtf16{"BigEndianConMarca", true, true},
+                                           CasoUtf16{"LittleEndianSinMarca", false, false},
+                                           CasoUtf16{"BigEndianSinMarca", true, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoLinea {
     const char* nombre;

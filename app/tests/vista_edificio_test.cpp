@@ -111,21 +111,39 @@ TEST_F(VistaEdificioTest, EliminarUnGrupoQuitaSuAsignacionAunqueHayaOtrasHuerfan
     EXPECT_TRUE(edificio.listaAsignacionesGrupos.empty());
 }
 
-TEST_F(VistaEdificioTest, UnGrupoEnUsoNoSeElimina) {
+struct CasoGrupoEnUso {
+    const char* nombre;
+    ListaTextos usados;
+    int elegido;
+    ListaTextos quedan;
+};
+
+class GrupoEnUsoTest : public PruebaVistas, public ::testing::WithParamInterface<CasoGrupoEnUso> {};
+
+// Whatever its place in the list, a group in use stays and one not in use goes.
+TEST_P(GrupoEnUsoTest, SoloSeEliminaUnGrupoSinUso) {
     Edificio& edificio = ElEdificio();
-    edificio.listaGrupos = {"1", "2"};
-    edificio.listaGruposUsados = {"SI", "SI"};
+    edificio.listaGrupos = {"Dormitorios", "Salones", "Cocinas"};
+    edificio.listaGruposUsados = GetParam().usados;
     auto vista = Vista<VistaEdificio>(edificio);
     vista->Rellenar();
-    vista->ElegirGrupo(1);
+    vista->ElegirGrupo(GetParam().elegido);
     vista->EliminarGrupo();
-    EXPECT_EQ(edificio.listaGrupos.size(), 2U);
-    // The first group is never looked up as in use.
-    vista->ElegirGrupo(0);
-    vista->EliminarGrupo();
-    EXPECT_EQ(edificio.listaGrupos, ListaTextos{"2"});
+    EXPECT_EQ(edificio.listaGrupos, GetParam().quedan);
+    EXPECT_EQ(vista->Formulario().grupos.elementos, GetParam().quedan);
     EXPECT_TRUE(Textos().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GrupoEnUsoTest,
+    ::testing::Values(
+        CasoGrupoEnUso{
+            "PrimeroEnUso", {"SI", "SI", "NO"}, 0, {"Dormitorios", "Salones", "Cocinas"}},
+        CasoGrupoEnUso{
+            "SegundoEnUso", {"SI", "SI", "NO"}, 1, {"Dormitorios", "Salones", "Cocinas"}},
+        CasoGrupoEnUso{"PrimeroSinUso", {"NO", "SI", "NO"}, 0, {"Salones", "Cocinas"}},
+        CasoGrupoEnUso{"UltimoSinUso", {"SI", "SI", "NO"}, 2, {"Dormitorios", "Salones"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // Groups and grille types written by the buttons before the building was ever accepted are shown,
 // so that editing the lists keeps them.

@@ -26,6 +26,42 @@ QMessageBox::Icon IconoQt(plataforma::Icono icono) {
     return QMessageBox::NoIcon;
 }
 
+bool EsEntradaDelUsuario(QEvent::Type tipo) {
+    switch (tipo) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::ContextMenu:
+            return true;
+        default:
+            return false;
+    }
+}
+
+class Descarte : public QObject {
+  public:
+    bool eventFilter(QObject* destino, QEvent* evento) override {
+        return EsEntradaDelUsuario(evento->type()) || QObject::eventFilter(destino, evento);
+    }
+};
+
+// A turn that delivers everything waiting except the user's input, which is dropped. Input is
+// never held back here: input held by a turn without it might only be delivered much later.
+void GiroSinEntrada() {
+    Descarte descarte;
+    QApplication::instance()->installEventFilter(&descarte);
+    QApplication::processEvents(QEventLoop::AllEvents);
+    QApplication::instance()->removeEventFilter(&descarte);
+}
+
 }  // namespace
 
 Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titulo, Botones botones,
@@ -73,9 +109,21 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
 ServiciosUIQt::ServiciosUIQt(Cadencia::Reloj reloj) : giros_(kEntreGiros, std::move(reloj)) {}
 
 void ServiciosUIQt::ProcesarMensajesPendientes() {
-    if (giros_.Toca()) {
+    if (!giros_.Toca()) {
+        return;
+    }
+    if (descartar_) {
+        GiroSinEntrada();
+    } else {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+}
+
+void ServiciosUIQt::DescartarEntrada(bool descartar) {
+    if (descartar_ && !descartar) {
+        GiroSinEntrada();
+    }
+    descartar_ = descartar;
 }
 
 std::optional<std::string> ServiciosUIQt::PedirFicheroGuardar(const DialogoGuardar& dialogo) {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's message boxes and user-interface services over Qt: boxes with the Parts' captions
-// and Spanish buttons, repaints without user input during long work, the save and open dialogs.
+// and Spanish buttons, repaints without user input during long work (input kept waiting, or
+// dropped), the save and open dialogs.
 
 #include <QWidget>
 
@@ -24,9 +25,11 @@ class ServiciosUIQt : public ServiciosUI {
 
     // Turns the loop without user input, unless it turned less than kEntreGiros ago.
     void ProcesarMensajesPendientes() override;
+    void DescartarEntrada(bool descartar) override;
     std::optional<std::string> PedirFicheroGuardar(const DialogoGuardar& dialogo) override;
     std::optional<std::string> PedirFicheroAbrir(const DialogoAbrir& dialogo) override;
 
   private:
     Cadencia giros_;
+    bool descartar_ = false;
 };

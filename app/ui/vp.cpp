@@ -13,6 +13,7 @@
 #include "app/ui/dialogos_aplicacion.h"
 #include "app/ui/frm_acerca_de.h"
 #include "app/ui/glifos.h"
+#include "app/ui/ordenes_suspendidas.h"
 #include "app/vistas_aplicacion.h"
 #include "common/cambios.h"
 #include "common/mensajes_aerovia.h"
@@ -42,6 +43,7 @@ TVP::TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica)
     setPalette(QPalette(Qt::white));
 
     auto* barra = new QToolBar;
+    barra_ = barra;
     barra->setObjectName("ToolBar1");
     barra->setMovable(false);
     barra->setFixedHeight(87);
@@ -170,7 +172,8 @@ void TVP::GeometriaAceptada() {
 }
 
 void TVP::btnCalcularClick() {
-    if (!controlador_) {
+    if (!controlador_ || calculando_ ||
+        !controlador_->ComprobarEdificioLeido("No se ha calculado nada.")) {
         return;
     }
     TOZMIRA& ozmira = TOZMIRA::Instancia();
@@ -184,9 +187,20 @@ void TVP::btnCalcularClick() {
         case Preparacion::Preparada:
             break;
     }
-    if (!ozmira.Calcular()) {
-        Boton("btnResultados")->setEnabled(true);
+    bool fallido = true;
+    {
+        const OrdenesSuspendidas suspendidas{barra_, area_};
+        calculando_ = true;
+        try {
+            fallido = ozmira.Calcular();
+        } catch (...) {
+            calculando_ = false;
+            throw;
+        }
+        // A close asked for meanwhile may be carried out now: the run is over.
+        calculando_ = false;
     }
+    Boton("btnResultados")->setEnabled(!fallido);
 }
 
 void TVP::btnResultadosClick() {
@@ -220,6 +234,10 @@ void TVP::btnSalirClick() {
 }
 
 void TVP::closeEvent(QCloseEvent* evento) {
+    if (calculando_) {
+        evento->ignore();
+        return;
+    }
     GranBaseDeDatos::LiberarInstancia();
     TOZMIRA::LiberarInstancia();
     controlador_.reset();

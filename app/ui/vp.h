@@ -3,7 +3,8 @@
 // window. Its first show loads the project the host opened; "Guardar" saves the ventilation
 // block, "Calcular" runs the ventilation calculation, "Ver resultados en demanda" shows its
 // results; "Calcular" is enabled by the geometry window's "Aceptar", the results by a calculation
-// that succeeded.
+// that succeeded (a failed one disables them). While the engine runs the commands take no input,
+// and what was clicked meanwhile is not carried out.
 
 #include <QMainWindow>
 
@@ -15,6 +16,7 @@
 #include "app/vista_controlador.h"
 
 class QMdiArea;
+class QToolBar;
 class QToolButton;
 class VistasAplicacion;
 
@@ -57,9 +59,12 @@ class TVP : public QMainWindow, public VentanaAplicacion {
   private:
     std::filesystem::path rutaXML_;
     FabricaGeometria fabrica_;
+    QToolBar* barra_;
     QMdiArea* area_;
     // Outlives the controller, whose geometry window opens the views.
     std::unique_ptr<VistasAplicacion> vistas_;
     std::unique_ptr<VistaControlador> controlador_;
     bool mostrada_ = false;
+    // While the engine runs: the window is not closed under it.
+    bool calculando_ = false;
 };

@@ -9,11 +9,29 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/fichero_log.h"
 #include "common/tests/prueba_modelo.h"
 #include "platform/ficheros.h"
+
+// The messages of the bytes of a "Tessvo.log", in file order, each without its line end.
+inline std::vector<std::string> MensajesDeLista(const std::string& fichero) {
+    static constexpr std::string_view kCabecera = "**** LISTA DE ERRORES **** \r\n";
+    std::vector<std::string> mensajes;
+    const std::size_t cabecera = fichero.find(kCabecera);
+    if (cabecera == std::string::npos) {
+        return mensajes;
+    }
+    std::size_t inicio = cabecera + kCabecera.size();
+    for (std::size_t fin = fichero.find("\r\n", inicio); fin != std::string::npos;
+         fin = fichero.find("\r\n", inicio)) {
+        mensajes.push_back(fichero.substr(inicio, fin - inicio));
+        inicio = fin + 2;
+    }
+    return mensajes;
+}
 
 template <typename Prueba>
 class PruebaListaErroresSobre : public Prueba {
@@ -41,22 +59,7 @@ class PruebaListaErroresSobre : public Prueba {
     }
 
     // The file's messages, in file order, each without its line end; none while there is no file.
-    std::vector<std::string> MensajesDeLaLista() const {
-        static constexpr std::string_view kCabecera = "**** LISTA DE ERRORES **** \r\n";
-        const std::string fichero = Fichero();
-        std::vector<std::string> mensajes;
-        const std::size_t cabecera = fichero.find(kCabecera);
-        if (cabecera == std::string::npos) {
-            return mensajes;
-        }
-        std::size_t inicio = cabecera + kCabecera.size();
-        for (std::size_t fin = fichero.find("\r\n", inicio); fin != std::string::npos;
-             fin = fichero.find("\r\n", inicio)) {
-            mensajes.push_back(fichero.substr(inicio, fin - inicio));
-            inicio = fin + 2;
-        }
-        return mensajes;
-    }
+    std::vector<std::string> MensajesDeLaLista() const { return MensajesDeLista(Fichero()); }
 
     std::filesystem::path carpeta_;
 };

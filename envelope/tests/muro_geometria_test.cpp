@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/tests/prueba_lista_errores.h"
 #include "envelope/muro_cubierta.h"
 #include "envelope/pared_exterior.h"
 #include "envelope/tests/muros_prueba.h"
@@ -196,12 +197,14 @@ struct CasoFallo {
     Propiedades cambio;
     Propiedades planta;
     const char* poligonoAvisado;  // nullptr: no message
+    const char* ladoAnotado;      // the side the wall's finding names; nullptr: no finding
 };
 
-class FalloGeometria : public PruebaMurosCon<CasoFallo> {};
+class FalloGeometria : public PruebaListaErroresSobre<PruebaMurosCon<CasoFallo>> {};
 
 TEST_P(FalloGeometria, ParaSinTocarLosPuntosConUnAvisoComoMucho) {
     const CasoFallo& c = GetParam();
+    AnadirPoligono("Hoja", {{0, 0}, {2, 0}, {2, 1}, {0, 1}});
     Muro& m = Nuevo<ParedExterior>(3);
     m.PonerTexto("Origen", "ESPCO-V1");
     m.CalcularGeometria3D();
@@ -210,6 +213,16 @@ TEST_P(FalloGeometria, ParaSinTocarLosPuntosConUnAvisoComoMucho) {
     Poner(*planta_, c.planta);
     m.CalcularGeometria3D();
     EsperarPuntos(PuntosDe(*m.ObtenerCoordenadas()), antes);
+    // A side that the defined outline lacks is the wall's fault, named in the error list, not
+    // the outline's.
+    std::vector<std::string> hallazgos;
+    if (c.ladoAnotado != nullptr) {
+        hallazgos.push_back("MURO EXTERIOR: " + m.ObtenerNombre() + ": est\xE1 en el lado " +
+                            c.ladoAnotado +
+                            ", que el pol\xEDgono Sala, de 4 lados, no tiene; el muro no se "
+                            "sit\xFAa ni se dibuja.");
+    }
+    EXPECT_EQ(MensajesDeLaLista(), hallazgos);
     if (c.poligonoAvisado == nullptr) {
         EXPECT_TRUE(Textos().empty());
         return;
@@ -220,13 +233,18 @@ TEST_P(FalloGeometria, ParaSinTocarLosPuntosConUnAvisoComoMucho) {
 }
 
 const CasoFallo kFallos[] = {
-    {"PoligonoPropioAusente", {{"Poligono", "NoExiste"}}, {}, "NoExiste"},
-    {"LadoQueElContornoNoTiene", {{"Origen", "ESPCO-V9"}}, {}, "Sala"},
-    {"LadoCero", {{"Origen", "ESPCO-V0"}}, {}, "Sala"},
-    {"LadoNoNumerico", {{"Origen", "ESPCO-VX"}}, {}, "Sala"},
-    {"UbicacionCorta", {{"Origen", "ESPCO"}}, {}, "Sala"},
-    {"ContornoDePlantaAusente", {}, {{"Poligono", "Falta"}}, "Falta"},
-    {"AzimutSinAnchura", {{"Azimuth", "30"}}, {}, nullptr},
+    {"PoligonoPropioAusente", {{"Poligono", "NoExiste"}}, {}, "NoExiste", nullptr},
+    {"LadoQueElContornoNoTiene", {{"Origen", "ESPCO-V9"}}, {}, nullptr, "V9"},
+    {"LadoCero", {{"Origen", "ESPCO-V0"}}, {}, nullptr, "V0"},
+    {"LadoNoNumerico", {{"Origen", "ESPCO-VX"}}, {}, nullptr, "VX"},
+    {"UbicacionCorta", {{"Origen", "ESPCO"}}, {}, nullptr, "ESPCO"},
+    {"PoligonoPropioEnLadoQueNoTiene",
+     {{"Poligono", "Hoja"}, {"Origen", "ESPCO-V7"}},
+     {},
+     nullptr,
+     "V7"},
+    {"ContornoDePlantaAusente", {}, {{"Poligono", "Falta"}}, "Falta", nullptr},
+    {"AzimutSinAnchura", {{"Azimuth", "30"}}, {}, nullptr, nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, FalloGeometria, ::testing::ValuesIn(kFallos),

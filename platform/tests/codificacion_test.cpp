@@ -111,5 +111,76 @@ TEST(Codificacion, OverlongFormsAreMalformed) {
     }
 }
 
+using namespace std::string_literals;
+
+struct CasoTextoFichero {
+    const char* nombre;
+    std::string bytes;   // as the file holds them
+    std::string cp1252;  // as the BDL reader gets them
+};
+
+class TextoFichero : public ::testing::TestWithParam<CasoTextoFichero> {};
+
+// UTF-16 in either byte order, with or without its mark, becomes the Windows-1252 bytes; a
+// character the code page lacks and a broken unit become one '?', so no line or column moves;
+// 8-bit text is left as it is.
+TEST_P(TextoFichero, LlegaEnWindows1252) {
+    EXPECT_EQ(Cp1252DeTextoFichero(GetParam().bytes), GetParam().cp1252);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoFichero,
+    ::testing::Values(CasoTextoFichero{"Windows1252", "\"Cami\xF3n\" = FLOOR\r\n",
+                                       "\"Cami\xF3n\" = FLOOR\r\n"},
+                      CasoTextoFichero{"Vacio", "", ""},
+                      CasoTextoFichero{"LittleEndianConMarca",
+                                       "\xFF\xFE"
+                                       "A\0\xF3\0\r\0\n\0"s,
+                                       "A\xF3\r\n"},
+                      CasoTextoFichero{"BigEndianConMarca",
+                                       "\xFE\xFF"
+                                       "\0A\0\xF3\0\r\0\n"s,
+                                       "A\xF3\r\n"},
+                      CasoTextoFichero{"LittleEndianSinMarca", "$\0 \0a\0\xD1\0"s, "$ a\xD1"},
+                      CasoTextoFichero{"BigEndianSinMarca", "\0$\0 \0a\0\xD1"s, "$ a\xD1"},
+                      CasoTextoFichero{"EuroDelCodigo",
+                                       "\xFF\xFE"
+                                       "\xAC\x20=\0"s,
+                                       "\x80="},
+                      CasoTextoFichero{"FueraDelCodigo",
+                                       "\xFF\xFE"
+                                       "a\0\x3B\x04"
+                                       "b\0"s,
+                                       "a?b"},
+                      CasoTextoFichero{"ParSustituto",
+                                       "\xFF\xFE"
+                                       "\x3D\xD8\x00\xDE"
+                                       "a\0"s,
+                                       "?a"},
+                      CasoTextoFichero{"SustitutoSuelto",
+                                       "\xFF\xFE"
+                                       "\x00\xDE"
+                                       "a\0"s,
+                                       "?a"},
+                      CasoTextoFichero{"ByteFinalSuelto",
+                                       "\xFF\xFE"
+                                       "a\0b"s,
+                                       "a?"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(DetectarUtf16, SoloTextoEntrelazadoConNulos) {
+    EXPECT_FALSE(DetectarUtf16("FLOOR = 3\r\n").has_value());
+    // One stray NUL in 8-bit text is not UTF-16.
+    EXPECT_FALSE(DetectarUtf16("FLOOR\0= 3\r\n"s).has_value());
+    const auto le = DetectarUtf16("F\0L\0"s);
+    ASSERT_TRUE(le.has_value());
+    EXPECT_FALSE(le->bigEndian);
+    EXPECT_EQ(le->marca, 0U);
+    const auto be = DetectarUtf16("\xFE\xFF\0F"s);
+    ASSERT_TRUE(be.has_value());
+    EXPECT_TRUE(be->bigEndian);
+    EXPECT_EQ(be->marca, 2U);
+}
+
 }  // namespace
 }  // namespace plataforma

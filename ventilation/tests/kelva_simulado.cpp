@@ -1,13 +1,14 @@
 // Stand-in for the outside demand engine in the tests; never shipped. It takes one argument of
 // comma-separated fields, records what it received in "kelva_registro.txt" in its working folder,
-// and does what "kelva_modo.txt" there asks (default "exito"):
+// adds a line to "kelva_veces.txt" there for every run, and does what "kelva_modo.txt" there asks
+// (default "exito"):
 //   exito          results, scratch file and marker
 //   sin_marca      results and scratch file, no marker
 //   fallo          ends on a signal before writing anything
 //   sin_edificio   results without the building block, and the marker
 //   truncado       results that end inside the building block, and the marker
 //   lineas_largas  results whose ignored lines are very long, and the marker
-//   lento          as exito, after half a second
+//   lento [ms]     as exito, after the milliseconds given (half a second without)
 
 #include <chrono>
 #include <cstdlib>
@@ -40,6 +41,7 @@ void Escribir(const fs::path& ruta, const std::string& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::ofstream("kelva_veces.txt", std::ios::binary | std::ios::app) << "1\n";
     std::ofstream registro("kelva_registro.txt", std::ios::binary);
     registro << "argc=" << argc << "\n";
     for (int i = 0; i < argc; ++i) {
@@ -58,12 +60,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string modo = "exito";
-    std::ifstream("kelva_modo.txt") >> modo;
+    int espera = 0;
+    std::ifstream pedido("kelva_modo.txt");
+    pedido >> modo;
+    if (!(pedido >> espera)) {
+        espera = 500;
+    }
     if (modo == "fallo") {
         std::abort();
     }
     if (modo == "lento") {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::this_thread::sleep_for(std::chrono::milliseconds(espera));
         modo = "exito";
     }
     const fs::path copia = campos[0];

@@ -328,3 +328,42 @@ TEST_F(CalculoVentilacion, LasCondicionesDeLaLibreriaDelPrograma) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasoTextoDelRechazo {
+    const char* nombre;
+    const char* carpeta;   // of the project, as the user named it (UTF-8)
+    const char* zona;      // as the BDL file holds it (Windows-1252)
+    const char* mostrado;  // how the refused value ends in the message (UTF-8)
+};
+
+class TextoDelRechazo : public CalculoVentilacion,
+                        public ::testing::WithParamInterface<CasoTextoDelRechazo> {};
+
+// A path is shown as the user wrote it and a value of the BDL file in its own characters: an
+// accent is never shown as two Latin-1 characters.
+TEST_P(TextoDelRechazo, ElValorSeMuestraComoSeEscribio) {
+    const CasoTextoDelRechazo& c = GetParam();
+    RutasVentilacion rutas = rutas_;
+    rutas.proyectoBDL = raiz_ / "Proyectos" / c.carpeta / "NewBDL_UMZ.INP";
+    fs::create_directories(rutas.proyectoBDL.parent_path());
+    std::string proyecto = kProyecto;
+    proyecto.replace(proyecto.find("\"E1\""), 4, std::string("\"") + c.zona + "\"");
+    Escribir(rutas.proyectoBDL, proyecto);
+    std::string error;
+    EXPECT_FALSE(CamposMotor(rutas, error).has_value());
+    EXPECT_TRUE(error.starts_with("El valor \"")) << error;
+    EXPECT_NE(error.find(std::string(c.mostrado) + "\" tiene una coma o un salto de l\xC3\xADnea"),
+              std::string::npos)
+        << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TextoDelRechazo,
+    ::testing::Values(CasoTextoDelRechazo{"RutaConTilde", "Casa, P\xC3\xA9rez", "E1",
+                                          "/Proyectos/Casa, P\xC3\xA9rez/NewBDL_UMZ.OZMIRA"},
+                      CasoTextoDelRechazo{"ZonaConEnie", "P", "E1,\xD1", "E1,\xC3\x91"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+}  // namespace

@@ -8,6 +8,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
@@ -34,8 +36,11 @@
 #include "app/rutas_proyecto.h"
 #include "app/tests/prueba_aplicacion.h"
 #include "app/ui/aplicacion_aerovia.h"
+#include "app/ui/servicios_qt.h"
+#include "app/ui/tests/clic_x11.h"
 #include "app/ui/vp.h"
 #include "common/cambios.h"
+#include "common/servicios_ui.h"
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/tfor_ventana_principal.h"
 #include "geometry/ui/vista_vtk.h"
@@ -66,10 +71,13 @@ class Aerovia : public PruebaAplicacion {
     void SetUp() override {
         PruebaAplicacion::SetUp();
         fs::create_directories(raiz_ / "ajustes" / "aerovia");
+        // The wait for the engine lets the windows repaint, as in the program.
+        PonerServiciosUI(&servicios_);
         Motor(KELVA_SIMULADO);
         ajustes_ = std::make_unique<plataforma::pruebas::VariableTemporal>(
             "XDG_CONFIG_HOME", (raiz_ / "ajustes").string());
         Modo("exito");
+        fs::remove(plataforma::CarpetaEjecutable() / "kelva_veces.txt");
     }
 
     void TearDown() override {
@@ -78,7 +86,9 @@ class Aerovia : public PruebaAplicacion {
             ventana_.reset();
         }
         ajustes_.reset();
+        PonerServiciosUI(nullptr);
         fs::remove(plataforma::CarpetaEjecutable() / "kelva_modo.txt");
+        fs::remove(plataforma::CarpetaEjecutable() / "kelva_veces.txt");
         PruebaAplicacion::TearDown();
     }
 
@@ -94,13 +104,35 @@ class Aerovia : public PruebaAplicacion {
     }
 
     // The program's start on the copy of the sample: the main window with the Qt geometry window.
-    void Arrancar() {
+    // The load's one message announces what it added to the error list (the sample's Trombe
+    // wall is not read); the messages after it are the test's.
+    void Arrancar(bool conGeometria = true) {
         ventana_ = std::make_unique<TVP>(Xml());
         ventana_->show();
         ventana_->FormShow();
         geometria_ = dynamic_cast<TforVentanaPrincipal*>(forVentanaPrincipal());
-        ASSERT_NE(geometria_, nullptr);
         QApplication::processEvents();
+        carga_ = Textos().size();
+        if (conGeometria) {
+            ASSERT_NE(geometria_, nullptr);
+            ASSERT_EQ(carga_, 1U);
+            EXPECT_TRUE(Textos()[0].starts_with("Al leer el proyecto se han anotado "))
+                << Textos()[0];
+        }
+    }
+    // The messages shown since the load.
+    std::vector<std::string> Nuevos() const {
+        const std::vector<std::string> todos = Textos();
+        return {todos.begin() + static_cast<std::ptrdiff_t>(carga_), todos.end()};
+    }
+    // The runs of the stand-in engine so far.
+    static int Ejecuciones() {
+        std::ifstream veces(plataforma::CarpetaEjecutable() / "kelva_veces.txt");
+        int n = 0;
+        for (std::string linea; std::getline(veces, linea);) {
+            ++n;
+        }
+        return n;
     }
 
     void Aceptar() {
@@ -143,10 +175,12 @@ class Aerovia : public PruebaAplicacion {
         dialogoVisto_ = visto;
     }
 
+    ServiciosUIQt servicios_;
     std::unique_ptr<plataforma::pruebas::VariableTemporal> ajustes_;
     std::unique_ptr<TVP> ventana_;
     TforVentanaPrincipal* geometria_ = nullptr;
     bool dialogoVisto_ = false;
+    std::size_t carga_ = 0;
 };
 
 TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
@@ -175,7 +209,8 @@ TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
     Pulsar("btnDefinir");
     EXPECT_TRUE(geometria_->isVisible());
     Pulsar("btnCalcular");
-    EXPECT_TRUE(Textos().empty()) << Textos()[0];
+    EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
+    EXPECT_EQ(Ejecuciones(), 1);
     ASSERT_TRUE(Boton("btnResultados")->isEnabled());
     // The ventilation conditions follow the sample's own banner, in the host's form.
     const std::string copia = Leer(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA");
@@ -272,11 +307,11 @@ TEST_P(FalloDeUnCalculo, UnMensajeYElProgramaSigue) {
         Pulsar("btnResultados");
         EXPECT_FALSE(dialogoVisto_);
     }
-    ASSERT_EQ(Textos().size(), 1U);
-    EXPECT_TRUE(Textos()[0].starts_with(GetParam().mensaje)) << Textos()[0];
+    ASSERT_EQ(Nuevos().size(), 1U);
+    EXPECT_TRUE(Nuevos()[0].starts_with(GetParam().mensaje)) << Nuevos()[0];
     // Still usable: the block is saved.
     Pulsar("btnGuardar");
-    EXPECT_EQ(Textos().size(), 1U);
+    EXPECT_EQ(Nuevos().size(), 1U);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,9 +338,8 @@ TEST_F(Aerovia, UnaExcepcionEnUnaOrdenSeMuestraYElProgramaSigue) {
     Fallida fallida;
     QEvent evento(QEvent::User);
     EXPECT_FALSE(QApplication::sendEvent(&fallida, &evento));
-    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
-    EXPECT_EQ(mensajes_.Llamadas()[0].texto, "No se pudo terminar la orden");
-    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    ASSERT_EQ(Nuevos(), std::vector<std::string>{"No se pudo terminar la orden"});
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
     Aceptar();
     EXPECT_TRUE(Boton("btnCalcular")->isEnabled());
 }
@@ -334,5 +368,155 @@ TEST_F(Aerovia, BotonesConSusPistasYSuEstadoInicial) {
         Leer(plataforma::CarpetaEjecutable() / "Libreria" / "OZMIRA" / "OZMIRA.pdf");
     EXPECT_TRUE(ayuda.starts_with("%PDF")) << ayuda.substr(0, 20);
 }
+
+// --- Nothing read, nothing written ----------------------------------------------------------
+
+struct CasoSinEdificio {
+    const char* nombre;
+    const char* plantas;  // what the floor headers become; nullptr: no building file at all
+};
+
+class SinEdificio : public Aerovia, public ::testing::WithParamInterface<CasoSinEdificio> {};
+
+// Without a building read, "Guardar" and "Calcular" refuse with a message and the host's XML
+// file keeps every byte, its ventilation block included.
+TEST_P(SinEdificio, GuardarYCalcularSeNieganYElXmlQuedaIgual) {
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    if (GetParam().plantas == nullptr) {
+        fs::remove(bdl);
+    } else {
+        std::string texto = Leer(bdl);
+        for (std::size_t i = texto.find("= FLOOR"); i != std::string::npos;
+             i = texto.find("= FLOOR", i)) {
+            texto.replace(i, 7, GetParam().plantas);
+        }
+        std::ofstream(bdl, std::ios::binary) << texto;
+    }
+    const std::string xml = Leer(Xml());
+    ASSERT_NE(xml.find("<Aerovia>"), std::string::npos);
+    Arrancar(false);
+    ASSERT_FALSE(Textos().empty());  // the load said what it could not read
+    const std::string sinLeer =
+        "No se ha le\xC3\xAD"
+        "do el edificio del fichero " +
+        bdl.string() + ": ";
+
+    Pulsar("btnGuardar");
+    EXPECT_EQ(Leer(Xml()), xml);
+    ASSERT_EQ(Nuevos().size(), 1U);
+    EXPECT_TRUE(Nuevos()[0].starts_with(sinLeer)) << Nuevos()[0];
+    EXPECT_TRUE(Nuevos()[0].ends_with("No se ha guardado nada: el fichero " + Xml().string() +
+                                      " queda como estaba."))
+        << Nuevos()[0];
+
+    if (geometria_ != nullptr) {
+        // The file was there: its window is accepted, and "Calcular" refuses too.
+        Aceptar();
+        ASSERT_TRUE(Boton("btnCalcular")->isEnabled());
+        const std::size_t antes = Nuevos().size();
+        Pulsar("btnCalcular");
+        ASSERT_EQ(Nuevos().size(), antes + 1);
+        EXPECT_TRUE(Nuevos().back().starts_with(sinLeer)) << Nuevos().back();
+        EXPECT_TRUE(Nuevos().back().ends_with("\nNo se ha calculado nada.")) << Nuevos().back();
+        EXPECT_EQ(Ejecuciones(), 0);
+        EXPECT_FALSE(Boton("btnResultados")->isEnabled());
+        EXPECT_EQ(Leer(Xml()), xml);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, SinEdificio,
+                         ::testing::Values(CasoSinEdificio{"SinFichero", nullptr},
+                                           CasoSinEdificio{"SinNingunaPlanta", "= FLOR-X"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// --- One calculation at a time ---------------------------------------------------------------
+
+// Lets every event waiting run, the user's input included, for a while.
+void Esperar(int milisegundos) {
+    QEventLoop bucle;
+    QTimer::singleShot(milisegundos, &bucle, &QEventLoop::quit);
+    bucle.exec();
+}
+
+// While the engine runs the commands take no input, and the clicks that the X server delivered
+// meanwhile ("Calcular" twice, "Ver resultados en demanda") are not carried out afterwards.
+TEST_F(Aerovia, UnCalculoALaVezYLoPulsadoEntretantoNoSeHace) {
+    if (QGuiApplication::platformName() != "xcb") {
+        GTEST_SKIP() << "the clicks come from an X server";
+    }
+    Modo("lento 1500");
+    Arrancar();
+    Aceptar();
+    std::vector<std::string> habilitados;
+    int pulsados = 0;
+    bool motorEnMarcha = false;
+    // Once the engine started: the buttons looked at and clicked, once.
+    QTimer durante;
+    QObject::connect(&durante, &QTimer::timeout, [&] {
+        if (Ejecuciones() == 0 || !durante.isActive()) {
+            return;
+        }
+        durante.stop();
+        // Its results not yet written.
+        motorEnMarcha = !fs::exists(CarpetaProyecto() / "NewBDL_UMZ.RES");
+        for (const char* nombre : {"btnGuardar", "btnDefinir", "btnCalcular", "btnResultados",
+                                   "btnAyuda", "btnAcercaDe", "btnSalir"}) {
+            if (Boton(nombre)->isEnabled()) {
+                habilitados.emplace_back(nombre);
+            }
+        }
+        for (const char* nombre : {"btnCalcular", "btnResultados", "btnCalcular"}) {
+            QToolButton* boton = Boton(nombre);
+            const QPoint punto = boton->mapTo(ventana_.get(), boton->rect().center());
+            pulsados += ClicDelServidorX(ventana_->winId(), punto.x(), punto.y()) ? 1 : 0;
+        }
+    });
+    durante.start(100);
+    // A dialog that a late click opens is closed and counted.
+    int dialogos = 0;
+    QTimer vigia;
+    QObject::connect(&vigia, &QTimer::timeout, [&] {
+        if (auto* dialogo = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++dialogos;
+            dialogo->reject();
+        }
+    });
+    vigia.start(20);
+
+    Boton("btnCalcular")->click();
+    EXPECT_TRUE(motorEnMarcha);
+    EXPECT_EQ(pulsados, 3);
+    EXPECT_TRUE(habilitados.empty()) << habilitados[0];
+    Esperar(700);
+    EXPECT_EQ(Ejecuciones(), 1);
+    EXPECT_EQ(dialogos, 0);
+    EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
+    EXPECT_TRUE(Boton("btnCalcular")->isEnabled());
+    EXPECT_TRUE(Boton("btnResultados")->isEnabled());
+    EXPECT_TRUE(Boton("btnGuardar")->isEnabled());
+}
+
+class FalloTrasUnExito : public Aerovia, public ::testing::WithParamInterface<const char*> {};
+
+// The results of an earlier run are not offered after a run that failed.
+TEST_P(FalloTrasUnExito, LosResultadosSeDeshabilitan) {
+    Arrancar();
+    Aceptar();
+    Pulsar("btnCalcular");
+    ASSERT_TRUE(Boton("btnResultados")->isEnabled());
+    Modo(GetParam());
+    Pulsar("btnCalcular");
+    EXPECT_FALSE(Boton("btnResultados")->isEnabled());
+    ASSERT_EQ(Nuevos().size(), 1U);
+    EXPECT_TRUE(Nuevos()[0].starts_with("Error en los c\xC3\xA1lculos")) << Nuevos()[0];
+    EXPECT_EQ(Ejecuciones(), 2);
+    // A success enables them again.
+    Modo("exito");
+    Pulsar("btnCalcular");
+    EXPECT_TRUE(Boton("btnResultados")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modos, FalloTrasUnExito, ::testing::Values("sin_marca", "fallo"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace
