@@ -7,7 +7,6 @@
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/pieza_horizontal.h"
-#include "enclosures/quitar_cerramiento.h"
 #include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
@@ -111,11 +110,10 @@ void SueloSinPlantaInferior(Espacio& espacio) {
     }
     const bool terreno = zPlanta <= 0.0F;
     const int tipo = terreno ? 6 : 3;
-    if (Muro* suelo = BuscarSuelo(espacio)) {
-        if (suelo->ObtenerTipo() == tipo) {
-            return;
-        }
-        QuitarCerramiento(espacio, *suelo);
+    // A floor already there stays, whatever its kind: it may be the host's, with its own
+    // construction and windows.
+    if (BuscarSuelo(espacio) != nullptr) {
+        return;
     }
     Muro* nuevo = CrearCerramiento(espacio, terreno ? "Suelo" : "SueloExterior", tipo);
     if (nuevo == nullptr) {

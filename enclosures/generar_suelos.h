@@ -3,8 +3,7 @@
 //
 // Without a floor of that name below: one whole floor enclosure, on the ground ("Suelo", group
 // "Suelos") when the space's floor stands at or below level 0, over open air ("SueloExterior")
-// above it; a first floor-level enclosure of the other kind gives way to it, one of the same kind
-// is left alone.
+// above it; a space that already has a floor-level enclosure, of any kind, keeps it alone.
 //
 // With the floor below: the space's plan is overlaid on each space below, in the floor's child
 // order. Each overlap becomes interior slabs ("_FI", group "Partición interior horizontal", the
@@ -20,6 +19,5 @@ class Espacio;
 
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior);
 
-// The whole floor of a space with no floor below it, as above; the floor-level enclosure that
-// gives way leaves with its windows and every drawing.
+// The whole floor of a space with no floor below it, as above.
 void SueloSinPlantaInferior(Espacio& espacio);

@@ -56,20 +56,29 @@ TEST_F(Horizontales, SinPlantaDebajoUnSueloEnteroSegunElNivel) {
     EXPECT_EQ(TextoPropiedad(*Cerramientos(encima)[0], "Construcción"), "Voladizo");
 }
 
-TEST_F(Horizontales, SinPlantaDebajoElSueloDeOtroTipoSeSustituyeYElDelMismoSeQueda) {
+TEST_F(Horizontales, SinPlantaDebajoElSueloQueYaHaySeQuedaSeaDeLaClaseQueSea) {
+    // The host's floor over a ventilated crawl space is exterior though it stands on the ground.
     Espacio& espacio = NuevoEspacio(*baja_, "S0", Rectangulo(0, 0, 4, 4));
-    espacio.CrearHijoConNombre("Viejo", 3, false);
-    auto& viejo = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("Viejo"));
-    viejo.PonerTexto("Origen", "SUELO");
-    viejo.CalcularGeometria3D();
+    espacio.CrearHijoConNombre("Sanitario", 3, false);
+    auto& anfitrion = dynamic_cast<Muro&>(*espacio.BuscarPorNombre("Sanitario"));
+    anfitrion.PonerTexto("Origen", "SUELO");
+    anfitrion.PonerTexto("Construcción", "Forjado sanitario");
+    anfitrion.CalcularGeometria3D();
     GenerarSuelos(espacio, "");
     ASSERT_EQ(Cerramientos(espacio).size(), 1U);
-    Muro* solera = Cerramientos(espacio)[0];
+    EXPECT_EQ(Cerramientos(espacio)[0]->ObtenerNombre(), "Sanitario");
+    EXPECT_EQ(Cerramientos(espacio)[0]->ObtenerTipo(), 3);
+    EXPECT_EQ(TextoPropiedad(*Cerramientos(espacio)[0], "Construcción"), "Forjado sanitario");
+
+    Espacio& nuevo = NuevoEspacio(*baja_, "S1", Rectangulo(4, 0, 8, 4));
+    GenerarSuelos(nuevo, "");
+    ASSERT_EQ(Cerramientos(nuevo).size(), 1U);
+    Muro* solera = Cerramientos(nuevo)[0];
     EXPECT_EQ(solera->ObtenerTipo(), 6);
     solera->PonerTexto("Grupo", "Mio");
-    GenerarSuelos(espacio, "");
-    ASSERT_EQ(Cerramientos(espacio).size(), 1U);
-    EXPECT_EQ(Cerramientos(espacio)[0], solera);
+    GenerarSuelos(nuevo, "");
+    ASSERT_EQ(Cerramientos(nuevo).size(), 1U);
+    EXPECT_EQ(Cerramientos(nuevo)[0]->ObtenerNombre(), solera->ObtenerNombre());
     EXPECT_EQ(TextoPropiedad(*solera, "Grupo"), "Mio");
 }
 

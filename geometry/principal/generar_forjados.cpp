@@ -85,9 +85,12 @@ void LosaAdiabatica(const EstadoVentanaPrincipal& estado, Espacio& espacio,
 void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
     const std::string inferior = plantas.actual->ObtenerPlantaAnterior();
     ParaCadaEspacio(*plantas.actual, [&](Espacio& espacio) {
-        // A floor already in place is kept, whatever its kind.
+        // A floor already in place is kept, whatever its kind. The lowest floor stands on the
+        // ground or over open air, repeated or not.
         if (BuscarSuelo(espacio) == nullptr) {
-            if (Repetida(plantas)) {
+            if (plantas.anterior == nullptr) {
+                SueloSinPlantaInferior(espacio);
+            } else if (Repetida(plantas)) {
                 LosaAdiabatica(estado, espacio, "SueloInterior");
             } else {
                 GenerarSuelos(espacio, inferior);
@@ -158,8 +161,6 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
         Suelos(estado, plantas);
         if (plantas.anterior != nullptr) {
             TechosDeLaAnterior(estado, plantas);
-        } else {
-            ParaCadaEspacio(*plantas.actual, SueloSinPlantaInferior);
         }
     }
     InformarEspaciosSinSuelo(edificio);

@@ -121,21 +121,18 @@ TEST_F(GeneracionDeForjados, AFloorOfTheRightKindStaysWithItsConstructionAndGrou
     EXPECT_EQ(TextoPropiedad(solera, "Grupo"), "Mio");
 }
 
-// The floor of the wrong kind leaves with its windows: none of their drawings stays pickable.
-TEST_F(GeneracionDeForjados, AFloorOfAnotherKindLeavesWithItsWindowsAndTheirDrawings) {
+// The host's floor over a ventilated crawl space is exterior though it stands on the ground.
+TEST_F(GeneracionDeForjados, AFloorOfAnotherKindStaysWithItsWindowsAndTheirDrawings) {
     Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
              Bloque("Forjado", "EXTERIOR-WALL", "LOCATION = BOTTOM") +
              Bloque("Trampilla", "WINDOW", "X = 0.5\n Y = 0.5\n WIDTH = 1\n HEIGHT = 1"));
     const ObjetoBase* forjado = EspacioDe("P0", "S1")->ObtenerHijo(0);
     const std::vector<int> ids = {forjado->ObtenerIdDibujo(),
                                   forjado->ObtenerHijo(0)->ObtenerIdDibujo()};
-    for (const int id : ids) {
-        ASSERT_TRUE(Dibujado(id)) << id;
-    }
     Forjados();
-    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
+    EXPECT_EQ(Estructura(ElEdificio()), "P0{S1{Forjado(Trampilla)}}");
     for (const int id : ids) {
-        EXPECT_FALSE(Dibujado(id)) << id;
+        EXPECT_TRUE(Dibujado(id)) << id;
     }
 }
 
