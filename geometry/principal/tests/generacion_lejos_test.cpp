@@ -139,4 +139,31 @@ TEST_F(GeneracionLejosDelOrigen, DaLosMismosCerramientosQueEnElOrigen) {
     EXPECT_GE(particiones, 6) << ::testing::PrintToString(claves);
 }
 
+// Each room's corners are corners of its floor's outline; the floor and the rooms must be turned
+// by the building alike, or in site coordinates the rooms stand apart from their floor.
+TEST_F(GeneracionLejosDelOrigen, LasEsquinasDeCadaEspacioSonEsquinasDeSuPlanta) {
+    Importar(Proyecto({440000, 4474000}));
+    for (const ObjetoBase* hijo : Hijos(ElEdificio())) {
+        const auto& planta = dynamic_cast<const Planta&>(*hijo);
+        const Coordenadas& contorno = planta.ObtenerContorno();
+        ASSERT_GT(contorno.NumeroPuntos(), 0) << planta.ObtenerNombre();
+        for (const ObjetoBase* espacio : Hijos(planta)) {
+            const Coordenadas& suyos = *espacio->ObtenerCoordenadas();
+            for (int i = 0; i < suyos.NumeroPuntos(); ++i) {
+                const Vec3d p = suyos.Punto(i);
+                double cercana = 1e300;
+                for (int j = 0; j < contorno.NumeroPuntos(); ++j) {
+                    const Vec3d q = contorno.Punto(j);
+                    cercana = std::min(cercana, std::hypot(p.x - q.x, p.y - q.y));
+                }
+                // The rooms' inner corners lie on the floor's long sides, 4 m or more from a
+                // floor corner; an outer corner must meet one within a millimetre.
+                if (cercana < 1.0) {
+                    EXPECT_LT(cercana, 0.001) << espacio->ObtenerNombre() << " vertex " << i;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
