@@ -12,10 +12,12 @@
 #include <vector>
 
 #include "common/coordenadas.h"
+#include "common/fichero_log.h"
 #include "enclosures/contorno_plano.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/fachada.h"
 #include "enclosures/lado_de_origen.h"
+#include "enclosures/mover_ventanas.h"
 #include "enclosures/quitar_cerramiento.h"
 #include "envelope/muro.h"
 #include "model/espacio.h"
@@ -200,16 +202,36 @@ void QuitarParedDeLado(Espacio& vecino, int lado) {
     }
 }
 
-// The outside wall in place of the interior one; a location that names no side leaves it.
+// The outside wall in place of the interior one, with its windows; a location that names no side
+// leaves it. The interior wall goes before the facade is made, as the facade's default name counts
+// on.
 void PasarAFachada(Espacio& espacio, Muro& muro) {
     const std::optional<int> lado = LadoDeOrigenCerramiento(
         TextoPropiedad(muro, "Origen"), espacio.ObtenerCoordenadas()->NumeroPuntos());
     if (!lado) {
         return;
     }
+    auto ventanas = SacarVentanas(muro);
+    if (BajoElTerreno(espacio)) {
+        for (const auto& ventana : ventanas) {
+            FicheroLog::Instancia().AnadirError(
+                ventana->ObtenerTipo(),
+                ventana->ObtenerNombre() + ": el muro " + muro.ObtenerNombre() +
+                    " no tiene vecino y queda bajo el terreno, donde no hay ventanas; la ventana "
+                    "se elimina.");
+            ventana->QuitarDibujo();
+        }
+        ventanas.clear();
+    }
     QuitarCerramiento(espacio, muro);
     const int anterior = espacio.LadoActual();
-    CerrarFachada(espacio, *lado);
+    if (Muro* fachada = CerrarFachada(espacio, *lado)) {
+        PonerVentanas(std::move(ventanas), *fachada);
+    } else {
+        for (const auto& ventana : ventanas) {
+            ventana->QuitarDibujo();
+        }
+    }
     espacio.PonerEntero("Contorno", anterior);
 }
 

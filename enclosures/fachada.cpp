@@ -22,9 +22,13 @@ void Completar(Muro* muro, const char* grupo) {
     }
 }
 
-}  // namespace
+// The space's base (floor level + space level) and height.
+struct Nivel {
+    float base = 0.0F;
+    float altura = 0.0F;
+};
 
-void CerrarFachada(Espacio& espacio, int lado) {
+Nivel NivelDe(const Espacio& espacio) {
     float zPlanta = 0.0F;
     float zEspacio = 0.0F;
     float altura = 0.0F;
@@ -33,12 +37,26 @@ void CerrarFachada(Espacio& espacio, int lado) {
     }
     espacio.ObtenerReal("Z", zEspacio);
     espacio.ObtenerReal("Altura", altura);
-    const float base = zPlanta + zEspacio;
+    return {zPlanta + zEspacio, altura};
+}
+
+}  // namespace
+
+bool BajoElTerreno(const Espacio& espacio) {
+    const Nivel nivel = NivelDe(espacio);
+    return nivel.base < 0.0F && nivel.base + nivel.altura <= kSueloEnterrado;
+}
+
+Muro* CerrarFachada(Espacio& espacio, int lado) {
+    const auto [base, altura] = NivelDe(espacio);
 
     espacio.PonerEntero("Contorno", lado);
     if (base >= 0.0F) {
-        Completar(CrearCerramiento(espacio, "ParedExterior", 3), kGrupoFachada);
-    } else if (base + altura > kSueloEnterrado) {
+        Muro* exterior = CrearCerramiento(espacio, "ParedExterior", 3);
+        Completar(exterior, kGrupoFachada);
+        return exterior;
+    }
+    if (base + altura > kSueloEnterrado) {
         Muro* exterior = CrearCerramiento(espacio, "ParedExterior", 3);
         if (exterior != nullptr) {
             exterior->PonerTexto("Altura", DosDecimales(altura + base));
@@ -50,7 +68,8 @@ void CerrarFachada(Espacio& espacio, int lado) {
         }
         Completar(terreno, kGrupoTerreno);
         Completar(exterior, kGrupoFachada);
-    } else {
-        Completar(CrearCerramiento(espacio, "ContactoTerreno", 6), kGrupoTerreno);
+        return exterior;
     }
+    Completar(CrearCerramiento(espacio, "ContactoTerreno", 6), kGrupoTerreno);
+    return nullptr;
 }

@@ -7,8 +7,13 @@
 // - across it: both, the exterior wall raised to ground level and the ground-contact wall up to
 //   it, their "Altura" and "Z" written with two decimals.
 // Existing enclosures of those kinds on the side are reused. The space's current side is left at
-// `lado`.
+// `lado`. Answers the exterior wall, null for a side wholly below ground.
 
 class Espacio;
+class Muro;
 
-void CerrarFachada(Espacio& espacio, int lado);
+Muro* CerrarFachada(Espacio& espacio, int lado);
+
+// True when the space's sides lie wholly below ground, where a facade is a ground-contact wall
+// only.
+bool BajoElTerreno(const Espacio& espacio);

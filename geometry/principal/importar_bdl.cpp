@@ -76,6 +76,8 @@ constexpr Nivel kCerramientos[] = {
     {"ROOF", "ROOF ", "ROOF", 8, true, kFueraDeEspacio},
 };
 
+constexpr int kParedInterior = 5;
+
 // The kind code of a header keyword, for the prefix of the error list's lines.
 int TipoDePalabra(std::string_view palabra) {
     for (const Nivel* nivel : {&kPlanta, &kEspacio, &kVentana}) {
@@ -172,6 +174,12 @@ class Importacion {
     // Headers that no read element took in: their parent was not read, or (windows) no wall's
     // range holds them.
     void AvisarNoLeidos();
+    // An interior wall whose NEXT-TO names no space read: the pairing finds it no neighbour by
+    // that name.
+    void AvisarVecinosDesconocidos() const;
+    // A key written twice in the block whose header keyword is at that position.
+    void AvisarClaveRepetida(const Nivel& nivel, const std::string& nombre,
+                             std::size_t cabecera) const;
     // A LONG-NAME that repeats the name of another space of its floor is made unique.
     void NombreUnico(Planta& planta, ObjetoBase& espacio);
     void ComprobarContorno(ObjetoBase& espacio);
@@ -213,6 +221,7 @@ void Importacion::Ejecutar() {
     BuscarDanos();
     LeerPlantas();
     AvisarNoLeidos();
+    AvisarVecinosDesconocidos();
     ProcesarMensajes();
     LlenarSelectorPlantas();
     ProcesarMensajes();
@@ -316,6 +325,7 @@ void Importacion::LeerCabeceras(ObjetoBase& padre, const Nivel& nivel, std::stri
             return;
         }
         if (lectura == Lectura::Leido) {
+            AvisarClaveRepetida(nivel, nombre, cursor - 1);
             despues(*elemento, nombre);
             lector_.PonerCursor(cursor);
         }
@@ -342,14 +352,16 @@ void Importacion::LeerEspacios(Planta& planta, const std::string& nombrePlanta) 
     const int n = lector_.ContarObjetosHasta(inicio, fin, "SPACE ");
     lector_.PonerCursor(inicio);
     LeerCabeceras(planta, kEspacio, "SPACE ", n,
-                  [this, &planta](ObjetoBase& espacio, const std::string& nombre) {
+                  [this, &planta, fin](ObjetoBase& espacio, const std::string& nombre) {
                       NombreUnico(planta, espacio);
                       ComprobarContorno(espacio);
                       ProcesarMensajes();
                       std::size_t inicioEspacio = 0;
                       std::size_t finEspacio = LeerBDL::npos;
                       if (lector_.BuscarObjeto("SPACE ", nombre, inicioEspacio, finEspacio)) {
-                          finEspacio = HastaDano(finEspacio, inicioEspacio, NivelCabecera::Espacio);
+                          // What follows the floor's end belongs to the next floor's spaces.
+                          finEspacio = HastaDano(std::min(finEspacio, fin), inicioEspacio,
+                                                 NivelCabecera::Espacio);
                           LeerCerramientos(static_cast<Espacio&>(espacio), planta, nombre,
                                            inicioEspacio, finEspacio);
                       }
@@ -407,6 +419,15 @@ void Importacion::BuscarDanos() {
                                                 d.linea + " no es una cabecera de " + d.palabra +
                                                 "; ni el elemento ni lo que contiene se leen.");
     }
+    for (CabeceraDanada& suelto : BuscarBloquesSinCabecera(*texto)) {
+        FicheroLog::Instancia().AnadirError(
+            TipoDePalabra(suelto.palabra),
+            "L\xEDnea " + std::to_string(Linea(suelto.posicion)) + ": " + suelto.linea +
+                " est\xE1 fuera de todo bloque: falta la cabecera de su elemento, y lo que le "
+                "sigue no se da al elemento anterior.");
+        danadas_.push_back(std::move(suelto));
+    }
+    std::ranges::sort(danadas_, {}, &CabeceraDanada::posicion);
     if (const auto cabecera = BloqueSinCerrar(*texto)) {
         FicheroLog::Instancia().AnadirError(
             -1, "El fichero termina dentro del bloque " + *cabecera +
@@ -452,6 +473,60 @@ void Importacion::AvisarNoLeidos() {
                                  Cabecera(nombre, nivel->palabra) +
                                  " no se lee: " + std::string(nivel->noLeido) + ".");
         }
+    }
+}
+
+void Importacion::AvisarVecinosDesconocidos() const {
+    std::set<std::string, std::less<>> espacios;
+    std::vector<const ObjetoBase*> paredes;
+    const Edificio& edificio = *estado_.edificio;
+    for (int p = 0; p < edificio.NumeroHijos(); ++p) {
+        const ObjetoBase& planta = *edificio.ObtenerHijo(p);
+        for (int e = 0; e < planta.NumeroHijos(); ++e) {
+            const auto* espacio = dynamic_cast<const Espacio*>(planta.ObtenerHijo(e));
+            if (espacio == nullptr) {
+                continue;
+            }
+            espacios.insert(espacio->ObtenerNombre());
+            espacios.insert(espacio->ObtenerNombreBDL());
+            for (int c = 0; c < espacio->NumeroHijos(); ++c) {
+                const ObjetoBase* cerramiento = espacio->ObtenerHijo(c);
+                PropiedadColor leido = kColorVerde;
+                cerramiento->ObtenerColor("Vecino", leido);
+                if (cerramiento->ObtenerTipo() == kParedInterior && leido != kColorVerde) {
+                    paredes.push_back(cerramiento);
+                }
+            }
+        }
+    }
+    for (const ObjetoBase* pared : paredes) {
+        std::string vecino;
+        pared->ObtenerTexto("Vecino", vecino);
+        if (espacios.count(vecino) == 0) {
+            FicheroLog::Instancia().AnadirError(
+                kParedInterior, pared->ObtenerNombre() + ": su NEXT-TO (\"" + vecino +
+                                    "\") no es ning\xFAn espacio le\xED"
+                                    "do; si la generaci\xF3n no le halla vecino, pasa a ser "
+                                    "fachada.");
+        }
+    }
+}
+
+void Importacion::AvisarClaveRepetida(const Nivel& nivel, const std::string& nombre,
+                                      std::size_t cabecera) const {
+    const std::string* texto = lector_.Contenido();
+    if (texto == nullptr || cabecera >= texto->size()) {
+        return;
+    }
+    const std::size_t cierre = texto->find("..", cabecera);
+    const std::string_view bloque = std::string_view(*texto).substr(
+        cabecera, cierre == std::string::npos ? std::string::npos : cierre + 2 - cabecera);
+    if (const auto repetida = BuscarClaveRepetida(bloque)) {
+        FicheroLog::Instancia().AnadirError(
+            nivel.tipo, Cabecera(nombre, nivel.palabra) + ": la clave " + repetida->clave +
+                            " se repite en la l\xEDnea " +
+                            std::to_string(Linea(cabecera + repetida->posicion)) +
+                            "; puede faltar ah\xED la cabecera de otro elemento.");
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -87,6 +88,24 @@ void PorLineas(std::string_view texto, Accion accion) {
     }
 }
 
+// The key a line writes ("LOCATION" in "LOCATION = SPACE-V1"); empty when the line writes none.
+std::string_view ClaveDeLinea(std::string_view linea) {
+    if (linea.empty() || linea.front() == '"' || linea.front() == '$') {
+        return {};
+    }
+    const std::size_t fin = linea.find_first_of(" \t=");
+    if (fin == 0 || fin == std::string_view::npos) {
+        return {};
+    }
+    const std::size_t igual = linea.find_first_not_of(" \t", fin);
+    return igual != std::string_view::npos && linea[igual] == '=' ? linea.substr(0, fin)
+                                                                  : std::string_view{};
+}
+
+bool CierraBloque(std::string_view linea) {
+    return linea.find("..") != std::string_view::npos;
+}
+
 double Cruz(const VerticePlano& o, const VerticePlano& a, const VerticePlano& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
@@ -120,6 +139,81 @@ std::vector<CabeceraDanada> BuscarCabecerasDanadas(std::string_view texto) {
                            std::string(p->texto), std::string(linea)});
     });
     return danadas;
+}
+
+std::vector<CabeceraDanada> BuscarBloquesSinCabecera(std::string_view texto) {
+    const std::vector<CabeceraDanada> danadas = BuscarCabecerasDanadas(texto);
+    auto danada = danadas.begin();
+    std::vector<CabeceraDanada> sueltos;
+    bool dentro = false;
+    bool suelto = false;
+    // Before the first floor a file holds statements of its own ("TEMPLARY = USER").
+    bool enPlantas = false;
+    PorLineas(texto, [&](std::size_t inicio, std::string_view bruta) {
+        const std::string_view linea = Recortar(bruta);
+        if (linea.empty() || linea.front() == '$') {
+            return;
+        }
+        if (linea.front() == '"') {
+            // A header ends a body that lost its own.
+            const std::size_t igual = linea.rfind(" = ");
+            enPlantas = enPlantas || (igual != std::string_view::npos &&
+                                      EsCabecera(linea, linea.substr(0, igual), "FLOOR") &&
+                                      linea.substr(igual + 3) == "FLOOR");
+            suelto = false;
+        }
+        const std::size_t posicion = inicio + static_cast<std::size_t>(linea.data() - bruta.data());
+        while (danada != danadas.end() && danada->posicion < posicion) {
+            ++danada;
+        }
+        const bool esDanada = danada != danadas.end() && danada->posicion == posicion;
+        const std::string_view clave = ClaveDeLinea(linea);
+        if (enPlantas && !dentro && !esDanada && !clave.empty()) {
+            sueltos.push_back(
+                {posicion, NivelCabecera::Ventana, std::string(), std::string(linea)});
+            suelto = true;
+        }
+        if (suelto) {
+            CabeceraDanada& s = sueltos.back();
+            if (clave == "FLOOR-HEIGHT") {
+                s.nivel = NivelCabecera::Planta;
+            } else if (clave == "POLYGON" && s.nivel > NivelCabecera::Espacio) {
+                s.nivel = NivelCabecera::Espacio;
+            } else if (clave == "LOCATION" && s.nivel > NivelCabecera::Cerramiento) {
+                s.nivel = NivelCabecera::Cerramiento;
+            }
+            s.palabra = s.nivel == NivelCabecera::Planta    ? "FLOOR"
+                        : s.nivel == NivelCabecera::Espacio ? "SPACE"
+                                                            : "";
+        }
+        dentro = !CierraBloque(linea);
+        suelto = suelto && dentro;
+    });
+    return sueltos;
+}
+
+std::optional<ClaveRepetida> BuscarClaveRepetida(std::string_view bloque) {
+    std::vector<std::string_view> claves;
+    std::optional<ClaveRepetida> repetida;
+    bool primera = true;
+    bool cerrado = false;
+    PorLineas(bloque, [&](std::size_t inicio, std::string_view bruta) {
+        if (std::exchange(primera, false) || repetida || cerrado) {
+            return;
+        }
+        const std::string_view linea = Recortar(bruta);
+        cerrado = CierraBloque(linea);
+        const std::string_view clave = ClaveDeLinea(linea);
+        if (clave.empty()) {
+            return;
+        }
+        if (std::find(claves.begin(), claves.end(), clave) != claves.end()) {
+            repetida = ClaveRepetida{
+                std::string(clave), inicio + static_cast<std::size_t>(linea.data() - bruta.data())};
+        }
+        claves.push_back(clave);
+    });
+    return repetida;
 }
 
 std::size_t SiguienteCabeceraDanada(const std::vector<CabeceraDanada>& danadas, std::size_t desde,

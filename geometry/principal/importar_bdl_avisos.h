@@ -27,6 +27,20 @@ struct CabeceraDanada {
 // blank, "=", one blank, the keyword, nothing else, no control character); in text order.
 std::vector<CabeceraDanada> BuscarCabecerasDanadas(std::string_view texto);
 
+// Key lines that stand outside every block (after a block's ".." and before the next header): the
+// body of an element whose header line was lost. One entry per such body, at its first line, with
+// the level its keys show (FLOOR-HEIGHT a floor, POLYGON a space, LOCATION an enclosure, none of
+// them a window) and, for a floor or a space, that keyword; in text order.
+std::vector<CabeceraDanada> BuscarBloquesSinCabecera(std::string_view texto);
+
+// The first key that a block's text writes on a second line, and where that line begins in the
+// text given; nothing when every key is written once. A block's own header line holds no key.
+struct ClaveRepetida {
+    std::string clave;
+    std::size_t posicion;
+};
+std::optional<ClaveRepetida> BuscarClaveRepetida(std::string_view bloque);
+
 // The first damaged header after `desde` whose level is `nivel` or outer; npos when none.
 std::size_t SiguienteCabeceraDanada(const std::vector<CabeceraDanada>& danadas, std::size_t desde,
                                     NivelCabecera nivel);

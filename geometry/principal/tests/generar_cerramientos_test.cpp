@@ -135,6 +135,58 @@ const CasoEntrega kCasosEntrega[] = {
 INSTANTIATE_TEST_SUITE_P(Tabla, EntregaDeParticiones, ::testing::ValuesIn(kCasosEntrega),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// An interior wall read with a NEXT-TO that names no space: the import names the wall, and the
+// facade that takes its place carries its windows as they were read, drawn.
+TEST_F(GeneracionDeMuros, APartitionTurnedIntoAFacadeKeepsItsWindows) {
+    Importar(kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
+             Bloque("Tabique", "INTERIOR-WALL",
+                    "LOCATION = SPACE-V2\n INT-WALL-TYPE = STANDARD\n NEXT-TO = \"Patio\"") +
+             Bloque("Puerta", "WINDOW", "X = 0.5\n Y = 0\n WIDTH = 0.9\n HEIGHT = 2.1") +
+             Bloque("Ventana", "WINDOW", "X = 2\n Y = 1\n WIDTH = 1.2\n HEIGHT = 1"));
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "MURO INTERIOR: Tabique: su NEXT-TO (\"Patio\") no es ning\xFAn espacio le\xED"
+                  "do; si la generaci\xF3n no le halla vecino, pasa a ser fachada."}));
+    Muros();
+    EXPECT_EQ(De("P1", "S1"),
+              (std::vector<std::string>{"3 ESPCO-V1 Fachadas", "3 ESPCO-V3 Fachadas",
+                                        "3 ESPCO-V4 Fachadas", "3 ESPCO-V2 Fachadas"}));
+    const ObjetoBase& fachada = *EspacioDe("P1", "S1")->ObtenerHijo(3);
+    ASSERT_EQ(fachada.NumeroHijos(), 2);
+    const struct {
+        const char* nombre;
+        float anchura;
+        float altura;
+    } kVentanas[] = {{"Puerta", 0.9F, 2.1F}, {"Ventana", 1.2F, 1.0F}};
+    for (int i = 0; i < 2; ++i) {
+        const ObjetoBase& ventana = *fachada.ObtenerHijo(i);
+        const auto& esperada = kVentanas[i];
+        EXPECT_EQ(ventana.ObtenerNombre(), esperada.nombre);
+        float anchura = 0.0F;
+        float altura = 0.0F;
+        ventana.ObtenerReal("Anchura", anchura);
+        ventana.ObtenerReal("Altura", altura);
+        EXPECT_FLOAT_EQ(anchura, esperada.anchura) << esperada.nombre;
+        EXPECT_FLOAT_EQ(altura, esperada.altura) << esperada.nombre;
+        EXPECT_TRUE(Dibujado(ventana.ObtenerIdDibujo())) << esperada.nombre;
+    }
+}
+
+// Below ground the side takes a ground-contact wall, which bears no windows: each is named.
+TEST_F(GeneracionDeMuros, APartitionTurnedIntoAGroundWallNamesTheWindowsItLoses) {
+    Importar(kPoligonos + Planta("P1", "PP", "\n Z = -3") + Espacio("S1", "PA") +
+             Bloque("Tabique", "INTERIOR-WALL", "LOCATION = SPACE-V2") +
+             Bloque("Puerta", "WINDOW", "X = 0.5\n Y = 0\n WIDTH = 0.9\n HEIGHT = 2.1"));
+    Muros();
+    const std::vector<std::string> cerramientos = De("P1", "S1");
+    ASSERT_EQ(cerramientos.size(), 4U);
+    EXPECT_EQ(cerramientos.back(), "6 ESPCO-V2 Cerramientos en contacto con el terreno");
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{"VENTANA: Puerta: el muro Tabique no tiene vecino y queda "
+                                        "bajo el terreno, donde no hay ventanas; la ventana se "
+                                        "elimina."}));
+}
+
 // A space whose outline has two vertices leaves the model with its enclosures and windows, and
 // none of their drawings stays pickable.
 TEST_F(GeneracionDeMuros, ASpaceOfTwoVerticesLeavesWithItsEnclosuresAndTheirDrawings) {

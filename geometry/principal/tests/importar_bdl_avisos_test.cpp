@@ -70,6 +70,75 @@ TEST(CabecerasDanadas, LaSiguienteDeUnNivelOMasExterior) {
               std::string::npos);
 }
 
+struct CasoSinCabecera {
+    const char* nombre;
+    std::string texto;
+    std::vector<std::string> lineas;  // the first line of each body found
+    std::vector<NivelCabecera> niveles;
+};
+
+class SinCabecera : public ::testing::TestWithParam<CasoSinCabecera> {};
+
+TEST_P(SinCabecera, ClavesFueraDeTodoBloque) {
+    const CasoSinCabecera& c = GetParam();
+    const auto sueltos = BuscarBloquesSinCabecera(c.texto);
+    ASSERT_EQ(sueltos.size(), c.lineas.size());
+    for (std::size_t i = 0; i < sueltos.size(); ++i) {
+        EXPECT_EQ(sueltos[i].linea, c.lineas[i]);
+        EXPECT_EQ(sueltos[i].posicion, c.texto.find(c.lineas[i]));
+        EXPECT_EQ(sueltos[i].nivel, c.niveles[i]);
+    }
+}
+
+const std::string kPlanta = "\"P1\" = FLOOR\n POLYGON = \"PP\"\n ..\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, SinCabecera,
+    ::testing::Values(
+        CasoSinCabecera{"Ninguno",
+                        kPlanta + "$ A = 1\n\"E1\" = SPACE\n POLYGON = \"P\"\n ..\nEND ..\n"
+                                  "SET-DEFAULT FOR WINDOW\n HEIGHT = 1 ..\n\"M1\" = "
+                                  "EXTERIOR-WALL ..\n",
+                        {},
+                        {}},
+        CasoSinCabecera{"AntesDeLaPrimeraPlantaNoCuenta",
+                        "TEMPLARY = USER\n\"M\" = MATERIAL\n ..\n" + kPlanta,
+                        {},
+                        {}},
+        CasoSinCabecera{"Espacio",
+                        kPlanta + "\"E1\" = SPACE\n ..\n TYPE = CONDITIONED\n POLYGON = \"P\"\n"
+                                  " ..\n\"M1\" = EXTERIOR-WALL\n ..\n",
+                        {"TYPE = CONDITIONED"},
+                        {NivelCabecera::Espacio}},
+        CasoSinCabecera{
+            "PlantaMuroYVentana",
+            kPlanta + "\"A\" = B\n ..\n POLYGON = \"P\"\n FLOOR-HEIGHT = 3\n ..\n"
+                      " LOCATION = SPACE-V1 ..\n X = 1\n ..\n",
+            {"POLYGON = \"P\"", "LOCATION = SPACE-V1 ..", "X = 1"},
+            {NivelCabecera::Planta, NivelCabecera::Cerramiento, NivelCabecera::Ventana}},
+        // The next header ends a body that lost its header and its "..".
+        CasoSinCabecera{"HastaLaSiguienteCabecera",
+                        kPlanta + "\"E1\" = SPACE\n ..\n X = 1\n\"M1\" = EXTERIOR-WALL\n"
+                                  " LOCATION = SPACE-V1\n ..\n",
+                        {"X = 1"},
+                        {NivelCabecera::Ventana}},
+        // A damaged header is reported as such, and its keys are inside its block.
+        CasoSinCabecera{
+            "CabeceraDanada", kPlanta + "Cocina = SPACE\n POLYGON = \"P\"\n ..\n", {}, {}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST(ClaveRepetida, LaPrimeraQueSeEscribeDosVeces) {
+    EXPECT_EQ(BuscarClaveRepetida("SPACE\n POLYGON = \"A\"\n TYPE = X\n ..\n POLYGON = \"B\"\n"),
+              std::nullopt);
+    EXPECT_EQ(BuscarClaveRepetida("\"E1\" = SPACE\n $ POLYGON = 1\n POLYGON = 2\n .."),
+              std::nullopt);
+    const std::string bloque = "SPACE\n X = 1\n POLYGON = \"A\"\n X= 2\n POLYGON = \"B\"\n ..";
+    const auto repetida = BuscarClaveRepetida(bloque);
+    ASSERT_TRUE(repetida.has_value());
+    EXPECT_EQ(repetida->clave, "X");
+    EXPECT_EQ(repetida->posicion, bloque.find("X= 2"));
+}
+
 TEST(LineasDelTexto, CrLfCuentaUnaVezComoLoDejaElLector) {
     // The reader writes CR LF as blank, CR, blank, blank, LF, blank.
     const std::string texto = "a \r  \n b \r  \n c \n d \r e";

@@ -89,10 +89,54 @@ const CasoAnidamiento kCasosAnidamiento[] = {
      {"VENTANA: L\xEDnea 20: \"V1\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
       "le\xED"
       "do."}},
-    {"SpaceRangeEndsAtTheNextSpaceNotAtTheNextFloor",
+    // A space's range ends where its floor ends: a wall written between the next floor's header
+    // and its first space belongs to no space read.
+    {"SpaceRangeEndsAtItsFloorsEnd",
      P("P1") + E("E1") + W("W1") + P("P2") + W("W9") + E("E2"),
-     "P1{E1{W1 W9}} P2{E2}",
-     {}},
+     "P1{E1{W1}} P2{E2}",
+     {"MURO EXTERIOR: L\xEDnea 21: \"W9\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do."}},
+    {"SecondFloorSpaceHeaderBroken",
+     P("P1") + E("E1") + W("W1") + V("V1") + P("P2") +
+         Bloque("E2", "ESPACIO", "POLYGON = \"Pol\"") + W("W2") + V("V2"),
+     "P1{E1{W1(V1)}} P2",
+     {"MURO EXTERIOR: L\xEDnea 30: \"W2\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do.",
+      "VENTANA: L\xEDnea 33: \"V2\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    // A header line lost: its block's keys stand outside every block.
+    {"SecondFloorSpaceHeaderLost",
+     P("P1") + E("E1") + W("W1") + P("P2") + "   POLYGON = \"Pol\"\n   ..\n" + W("W2") + V("V2"),
+     "P1{E1{W1}} P2",
+     {"ESPACIO: L\xEDnea 21: POLYGON = \"Pol\" est\xE1 fuera de todo bloque: falta la cabecera de "
+      "su elemento, y lo que le sigue no se da al elemento anterior.",
+      "MURO EXTERIOR: L\xEDnea 23: \"W2\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do.",
+      "VENTANA: L\xEDnea 26: \"V2\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    {"SpaceHeaderLostInsideAFloor",
+     P("P1") + E("E1") + W("W1") + V("V1") + "   POLYGON = \"Pol\"\n   ..\n" + W("W2") + V("V2") +
+         E("E3") + W("W3"),
+     "P1{E1{W1(V1)} E3{W3}}",
+     {"ESPACIO: L\xEDnea 23: POLYGON = \"Pol\" est\xE1 fuera de todo bloque: falta la cabecera de "
+      "su elemento, y lo que le sigue no se da al elemento anterior.",
+      "MURO EXTERIOR: L\xEDnea 25: \"W2\" = EXTERIOR-WALL no se lee: no est\xE1 dentro de un "
+      "espacio le\xED"
+      "do.",
+      "VENTANA: L\xEDnea 28: \"V2\" = WINDOW no se lee: no est\xE1 en el alcance de un muro "
+      "le\xED"
+      "do."}},
+    // The header and the ".." before it both lost: two spaces' keys in one block.
+    {"KeyWrittenTwiceInABlock",
+     P("P1") + Bloque("E1", "SPACE", "POLYGON = \"Pol\"\n POLYGON = \"Pol\"") + W("W1"),
+     "P1{E1{W1}}",
+     {"ESPACIO: \"E1\" = SPACE: la clave POLYGON se repite en la l\xEDnea 13; puede faltar ah\xED "
+      "la cabecera de otro elemento."}},
     {"FloorWithoutClosingDots",
      P("P1") + E("E1") + W("W1") + SinCierre("P2", "FLOOR"),
      "P1{E1{W1}} P2",
