@@ -11,6 +11,11 @@
 // BM_PlantaDentada: one floor whose outline has about 1,000 vertices, a row of rooms 1 m wide
 // and alternately 4 and 5 m deep; its wall generation with the floor's pairing, then its floors,
 // should take under a second.
+//
+// BM_EspacioLargo: one room whose outline has 250, 1,000 and 3,000 vertices, nearly all of them on
+// two straight sides (one on the floor's outline, one half shared with a room behind); its wall
+// generation with the floor's pairing should take under a second at 3,000, and the time per
+// vertex (the "por_vertice" counter) should grow by no more than twice from 250 to 3,000.
 
 #include <benchmark/benchmark.h>
 
@@ -164,6 +169,25 @@ void BM_GenerarBloque(benchmark::State& state) {
         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+void PoligonoDePuntos(const std::string& nombre, const std::vector<std::array<float, 2>>& puntos) {
+    auto contorno = std::make_unique<::Poligono>(nombre);
+    contorno->PonerEntero("nVertices", static_cast<int>(puntos.size()));
+    for (std::size_t k = 0; k < puntos.size(); ++k) {
+        contorno->PonerRealIndexado("X", static_cast<int>(k), puntos[k][0]);
+        contorno->PonerRealIndexado("Y", static_cast<int>(k), puntos[k][1]);
+    }
+    bdPoligonos::Instancia().AnadirHijo(std::move(contorno));
+}
+
+// A space of the floor on the outline named after it with "_C".
+void EspacioSobreSuContorno(Planta& planta, const std::string& nombre) {
+    planta.CrearHijoConNombre(nombre, 2, false);
+    auto& espacio = dynamic_cast<Espacio&>(*planta.BuscarPorNombre(nombre));
+    espacio.PonerTexto("Poligono", nombre + "_C");
+    espacio.PonerTexto("Altura", std::to_string(kPlanta));
+    espacio.CalcularGeometria3D();
+}
+
 // A row of `habitaciones` rooms 1 m wide along x, alternately 4 and 5 m deep: the floor outline
 // runs along the bottom and back over every step of the rooms' backs.
 Planta& PlantaDentada(int habitaciones) {
@@ -171,30 +195,20 @@ Planta& PlantaDentada(int habitaciones) {
     edificio.CrearHijoConNombre("P0", 1, false);
     auto& planta = dynamic_cast<Planta&>(*edificio.BuscarPorNombre("P0"));
     const auto Fondo = [](int i) { return i % 2 == 0 ? 4.0F : 5.0F; };
-    auto contorno = std::make_unique<::Poligono>("P0_C");
     std::vector<std::array<float, 2>> puntos{{0.0F, 0.0F},
                                              {static_cast<float>(habitaciones), 0.0F}};
     for (int i = habitaciones - 1; i >= 0; --i) {
         puntos.push_back({static_cast<float>(i + 1), Fondo(i)});
         puntos.push_back({static_cast<float>(i), Fondo(i)});
     }
-    contorno->PonerEntero("nVertices", static_cast<int>(puntos.size()));
-    for (std::size_t k = 0; k < puntos.size(); ++k) {
-        contorno->PonerRealIndexado("X", static_cast<int>(k), puntos[k][0]);
-        contorno->PonerRealIndexado("Y", static_cast<int>(k), puntos[k][1]);
-    }
-    bdPoligonos::Instancia().AnadirHijo(std::move(contorno));
+    PoligonoDePuntos("P0_C", puntos);
     planta.PonerTexto("Poligono", "P0_C");
     planta.PonerTexto("AlturaEspacios", std::to_string(kPlanta));
     planta.CalcularGeometria3D();
     for (int i = 0; i < habitaciones; ++i) {
         const std::string nombre = "H" + std::to_string(i);
         Poligono(nombre + "_C", static_cast<float>(i), 0.0F, static_cast<float>(i + 1), Fondo(i));
-        planta.CrearHijoConNombre(nombre, 2, false);
-        auto& espacio = dynamic_cast<Espacio&>(*planta.BuscarPorNombre(nombre));
-        espacio.PonerTexto("Poligono", nombre + "_C");
-        espacio.PonerTexto("Altura", std::to_string(kPlanta));
-        espacio.CalcularGeometria3D();
+        EspacioSobreSuContorno(planta, nombre);
     }
     return planta;
 }
@@ -218,6 +232,64 @@ void BM_PlantaDentada(benchmark::State& state) {
     state.counters["vertices_planta"] = vertices;
 }
 
+// A room 5 m deep whose front, on the floor's outline, and whose back are each drawn as `tramos`
+// collinear pieces, as a curved wall surveyed point by point is: its outline has 2 * tramos + 2
+// vertices. The room behind shares the first half of its back; the other half faces no room, so
+// its partitions become facades.
+Planta& PlantaDeEspacioLargo(int tramos) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    edificio.CrearHijoConNombre("P0", 1, false);
+    auto& planta = dynamic_cast<Planta&>(*edificio.BuscarPorNombre("P0"));
+    const float largo = static_cast<float>(tramos) * 0.05F;
+    Poligono("P0_C", 0.0F, 0.0F, largo, 10.0F);
+    planta.PonerTexto("Poligono", "P0_C");
+    planta.PonerTexto("AlturaEspacios", std::to_string(kPlanta));
+    planta.CalcularGeometria3D();
+    const auto X = [&](int i) {
+        return largo * static_cast<float>(i) / static_cast<float>(tramos);
+    };
+    const int mitad = tramos / 2;
+    std::vector<std::array<float, 2>> largoDelante;
+    std::vector<std::array<float, 2>> detras;
+    for (int i = 0; i <= tramos; ++i) {
+        largoDelante.push_back({X(i), 0.0F});
+    }
+    for (int i = tramos; i >= 0; --i) {
+        largoDelante.push_back({X(i), 5.0F});
+    }
+    for (int i = 0; i <= mitad; ++i) {
+        detras.push_back({X(i), 5.0F});
+    }
+    detras.push_back({X(mitad), 10.0F});
+    detras.push_back({0.0F, 10.0F});
+    PoligonoDePuntos("Largo_C", largoDelante);
+    EspacioSobreSuContorno(planta, "Largo");
+    PoligonoDePuntos("Detras_C", detras);
+    EspacioSobreSuContorno(planta, "Detras");
+    return planta;
+}
+
+void BM_EspacioLargo(benchmark::State& state) {
+    const int tramos = static_cast<int>(state.range(0));
+    plataforma::MensajesRegistrados mensajes;
+    int vertices = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmpezarDeCero(mensajes);
+        Planta& planta = PlantaDeEspacioLargo(tramos);
+        vertices = dynamic_cast<Espacio&>(*planta.BuscarPorNombre("Largo"))
+                       .ObtenerCoordenadas()
+                       ->NumeroPuntos();
+        state.ResumeTiming();
+        MurosDePlanta(planta);
+    }
+    singletons::LiberarTodos();
+    state.counters["vertices_espacio"] = vertices;
+    state.counters["por_vertice"] = benchmark::Counter(
+        static_cast<double>(vertices),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 // 1x, 4x and 16x blocks.
@@ -225,5 +297,8 @@ BENCHMARK(BM_GenerarBloque)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecon
 
 // Floors of about 250, 1,000 and 3,000 outline vertices.
 BENCHMARK(BM_PlantaDentada)->Arg(124)->Arg(499)->Arg(1499)->Unit(benchmark::kMillisecond);
+
+// A room of 250, 1,000 and 3,000 outline vertices.
+BENCHMARK(BM_EspacioLargo)->Arg(124)->Arg(499)->Arg(1499)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

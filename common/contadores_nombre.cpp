@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
+#include <string_view>
 
 #include "common/singletons.h"
 #include "platform/numeros.h"
@@ -65,15 +67,24 @@ Contadores& Estado() {
     return contadores;
 }
 
+// Shading (7) and kind 64 number from one counter.
+int& Contador(int tipo) {
+    return Estado().porTipo[tipo == 64 ? 7 : tipo];
+}
+
 }  // namespace
 
 std::string SiguienteNumeroDeTipo(int tipo) {
+    const std::optional<int> n = ContadorDeTipo(tipo);
+    return n ? NumeroDeTipoHasta(tipo, *n + 1) : std::string();
+}
+
+std::string NumeroDeTipoHasta(int tipo, int n) {
     const Patron patron = PatronDeTipo(tipo);
     if (patron == Patron::Ninguno) {
         return {};
     }
-    // Shading (7) and kind 64 number from one counter.
-    const int n = ++Estado().porTipo[tipo == 64 ? 7 : tipo];
+    Contador(tipo) = n;
     switch (patron) {
         case Patron::DosCifras:
             return plataforma::FormatoC("%02d", n);
@@ -82,6 +93,33 @@ std::string SiguienteNumeroDeTipo(int tipo) {
         default:
             return std::to_string(n);
     }
+}
+
+std::optional<int> ContadorDeTipo(int tipo) {
+    if (PatronDeTipo(tipo) == Patron::Ninguno) {
+        return std::nullopt;
+    }
+    return Contador(tipo);
+}
+
+std::optional<int> NumeroEnPatron(int tipo, std::string_view texto) {
+    const Patron patron = PatronDeTipo(tipo);
+    const std::size_t cifras = patron == Patron::DosCifras    ? 2
+                               : patron == Patron::TresCifras ? 3
+                                                              : 1;
+    if (patron == Patron::Ninguno || texto.size() < cifras || texto.size() > 9 ||
+        (texto.size() > cifras && texto.front() == '0')) {
+        return std::nullopt;
+    }
+    int n = 0;
+    for (const char c : texto) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        n = n * 10 + (c - '0');
+    }
+    // The counter never gives 0, nor a negative number once it has gone past the largest int.
+    return n > 0 ? std::optional<int>(n) : std::nullopt;
 }
 
 int SiguienteContadorGeneral() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "common/contadores_nombre.h"
 #include "common/fabrica.h"
@@ -268,7 +270,42 @@ std::string Contenedor::NombreLibreNumerado(std::string_view base) {
 std::string Contenedor::CrearHijoConNombre(std::string_view nombre, int tipo, bool numerar) {
     const std::string base = nombre.empty() ? Nombre : std::string(nombre);
     std::string candidato = numerar ? NombrePorDefecto(base, tipo) : base;
-    while (BuscarPorNombre(candidato) != nullptr) {
+    bool tomado = BuscarPorNombre(candidato) != nullptr;
+    // The kind's next numbers are looked up among the children at once, not one search each: once
+    // the counters restart, every number already given in this container comes up again. The
+    // first number from `desde` that no child's name holds and the container's own search finds
+    // free; the kind's counter is left at it, as the offers one by one would leave it.
+    const auto primeroLibre = [&](int desde) {
+        std::vector<bool> tomados;
+        for (const auto& hijo : hijos) {
+            const std::string_view suyo = hijo->Nombre;
+            if (!suyo.starts_with(base)) {
+                continue;
+            }
+            const std::optional<int> n = NumeroEnPatron(tipo, suyo.substr(base.size()));
+            // n children hold at most n numbers: one of the first n + 1 is free.
+            if (n && *n >= desde && static_cast<std::size_t>(*n - desde) < hijos.size()) {
+                const auto i = static_cast<std::size_t>(*n - desde);
+                tomados.resize(std::max(tomados.size(), i + 1));
+                tomados[i] = true;
+            }
+        }
+        for (int n = desde;; ++n) {
+            const auto i = static_cast<std::size_t>(n - desde);
+            if (i < tomados.size() && tomados[i]) {
+                continue;
+            }
+            std::string libre = base + NumeroDeTipoHasta(tipo, n);
+            if (BuscarPorNombre(libre) == nullptr) {
+                return libre;
+            }
+        }
+    };
+    if (const std::optional<int> contador = ContadorDeTipo(tipo); tomado && contador) {
+        candidato = primeroLibre(*contador + 1);
+        tomado = false;
+    }
+    while (tomado) {
         std::string siguiente = NombrePorDefecto(base, tipo);
         // Only a kind without a number pattern can offer the same (empty) name again: taken
         // twice, there is no free name for it.
@@ -276,6 +313,7 @@ std::string Contenedor::CrearHijoConNombre(std::string_view nombre, int tipo, bo
             return candidato;
         }
         candidato = std::move(siguiente);
+        tomado = BuscarPorNombre(candidato) != nullptr;
     }
     AnadirHijo(CrearObjetoDeTipo(tipo, candidato));
     return candidato;

@@ -88,6 +88,22 @@ INSTANTIATE_TEST_SUITE_P(
         CasoFabrica{
             "SiempreBaseYNumero", 3, "Muro1", false, {"Muro1", "Muro1001"}, "Muro1002", true},
         CasoFabrica{"NumeradoOcupadoSigue", 2, "E", true, {"E01", "E02"}, "E03", true},
+        CasoFabrica{"NumeradoOcupadoTomaElPrimerHueco",
+                    3,
+                    "M",
+                    true,
+                    {"M002", "M001", "M004"},
+                    "M003",
+                    true},
+        CasoFabrica{"SoloCuentanLosNumerosDelPatron",
+                    3,
+                    "M",
+                    true,
+                    {"M001", "M002", "M03", "M0003", "Mx003", "M003 ", "m003"},
+                    "M003",
+                    true},
+        CasoFabrica{"PatronSinCerosOcupado", 65, "A", true, {"A1", "A2", "A03", "A10"}, "A3", true},
+        CasoFabrica{"OcupadoPorHijoYPorElContenedor", 1, "P", true, {"P02"}, "P03", true},
         CasoFabrica{"SinNombreTomaElDelContenedor", 3, "", false, {}, "P01001", true},
         CasoFabrica{"ElNombreDelContenedorCuentaComoOcupado", 1, "P01", false, {}, "P0101", true},
         CasoFabrica{"MayusculasCuentan", 3, "muro1", false, {"Muro1"}, "muro1", true},
@@ -151,6 +167,18 @@ TEST_F(Fabrica, DestruirCualquierContenedorReiniciaLaNumeracion) {
     EXPECT_EQ("P01", nuevo.CrearHijo("P", 1));
     // Where the restarted number is taken, the next free one.
     EXPECT_EQ("P02", edificio.CrearHijo("P", 1));
+}
+
+// A taken number is passed over as if each had been offered: the kind's counter stands at the
+// number given.
+TEST_F(Fabrica, ElContadorQuedaEnElNumeroDado) {
+    Contenedor espacio("S1");
+    for (const char* nombre : {"M001", "M002", "M003", "M005"}) {
+        espacio.AnadirHijo(std::make_unique<Cosa>(nombre, 3));
+    }
+    EXPECT_EQ("M004", espacio.CrearHijo("M", 3));
+    EXPECT_EQ("Y005", Contenedor::NombrePorDefecto("Y", 3));
+    EXPECT_EQ("M006", espacio.CrearHijo("M", 3));
 }
 
 TEST_F(Fabrica, UnRegistroSeReemplazaYSeLiberaConLosDemas) {
