@@ -14,7 +14,7 @@ constexpr int kRolImagen = Qt::UserRole + 1;
 
 void Pintar(QTreeWidgetItem& item, const NodoArbol& nodo) {
     item.setText(0, TextoModelo(nodo.texto));
-    item.setIcon(0, IconoElemento(nodo.imagen));
+    item.setIcon(0, IconoElemento(ListaImagenes::Arbol, nodo.imagen));
     item.setData(0, kRolImagen, nodo.imagen);
 }
 
@@ -43,6 +43,11 @@ ArbolGeometria::ArbolGeometria(QWidget* padre) : QTreeWidget(padre) {
     setItemsExpandable(false);  // a node, once expanded, stays so
     setRootIsDecorated(false);
     setContextMenuPolicy(Qt::PreventContextMenu);
+    // Whole names, scrolled sideways, rather than names cut at the panel's width.
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void ArbolGeometria::Mostrar(const ArbolElementos& arbol) {
@@ -104,7 +109,6 @@ void ArbolGeometria::mousePressEvent(QMouseEvent* evento) {
     if (evento->button() == Qt::RightButton) {
         if (QTreeWidgetItem* item = itemAt(evento->pos())) {
             setCurrentItem(item);
-            emit nodoSeleccionadoConDerecho(item);
         }
     }
 }

@@ -24,10 +24,6 @@ class ArbolGeometria : public QTreeWidget {
     // Each item's text and icon again from its node.
     void RefrescarItems();
 
-  signals:
-    // A right click selected this node.
-    void nodoSeleccionadoConDerecho(QTreeWidgetItem* item);
-
   protected:
     void mousePressEvent(QMouseEvent* evento) override;
 };

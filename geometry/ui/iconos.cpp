@@ -10,28 +10,32 @@ namespace {
 
 constexpr int kLado = 16;
 
-struct Dibujo {
-    QColor fondo;
-    QColor marca;  // a dot for the ventilated variants; invalid: none
-    char letra;
-};
+const QColor kPlanta(150, 150, 150);
+const QColor kEspacio(120, 170, 230);
+const QColor kEdificio(200, 120, 60);
+const QColor kVentilado(Qt::green);
 
-const std::map<int, Dibujo>& Dibujos() {
-    static const std::map<int, Dibujo> dibujos = {
-        {0, {QColor(150, 150, 150), {}, 'P'}},
-        {1, {QColor(120, 170, 230), {}, 'E'}},
-        {2, {QColor(90, 200, 230), {}, 'V'}},
-        {3, {QColor(230, 200, 120), {}, 'F'}},
-        {4, {QColor(210, 180, 140), {}, 'I'}},
-        {6, {QColor(200, 120, 60), {}, 'B'}},
-        {15, {QColor(80, 80, 160), {}, 'R'}},
-        {21, {QColor(140, 100, 60), Qt::green, 'T'}},
-        {22, {QColor(150, 150, 150), Qt::green, 'P'}},
-        {23, {QColor(120, 170, 230), Qt::green, 'E'}},
-        {24, {QColor(120, 170, 230), Qt::magenta, 'E'}},
-        {35, {QColor(190, 60, 60), {}, 'C'}},
+const std::map<int, FiguraIcono>& Figuras(ListaImagenes lista) {
+    static const std::map<int, FiguraIcono> arbol = {
+        {0, {'P', kPlanta, {}}},
+        {1, {'E', kEspacio, {}}},
+        {6, {'B', kEdificio, {}}},
+        {15, {'R', QColor(80, 80, 160), {}}},
+        {21, {'B', kEdificio, kVentilado}},
+        {22, {'P', kPlanta, kVentilado}},
+        {23, {'E', kEspacio, kVentilado}},
+        {24, {'E', kEspacio, Qt::magenta}},
     };
-    return dibujos;
+    static const std::map<int, FiguraIcono> menu = {
+        {0, {'P', kPlanta, {}}},
+        {1, {'E', kEspacio, {}}},
+        {2, {'V', QColor(90, 200, 230), {}}},
+        {3, {'F', QColor(230, 200, 120), {}}},
+        {4, {'I', QColor(210, 180, 140), {}}},
+        {21, {'T', QColor(140, 100, 60), {}}},
+        {35, {'C', QColor(190, 60, 60), {}}},
+    };
+    return lista == ListaImagenes::Arbol ? arbol : menu;
 }
 
 QPixmap Lienzo() {
@@ -40,7 +44,7 @@ QPixmap Lienzo() {
     return pixmap;
 }
 
-QIcon Dibujar(const Dibujo& d) {
+QIcon Dibujar(const FiguraIcono& d) {
     QPixmap pixmap = Lienzo();
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
@@ -63,15 +67,24 @@ QIcon Dibujar(const Dibujo& d) {
 
 }  // namespace
 
-QIcon IconoElemento(int indice) {
-    static std::map<int, QIcon> hechos;
-    const auto dibujo = Dibujos().find(indice);
-    if (dibujo == Dibujos().end()) {
+std::optional<FiguraIcono> Figura(ListaImagenes lista, int indice) {
+    const auto& figuras = Figuras(lista);
+    const auto it = figuras.find(indice);
+    if (it == figuras.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+QIcon IconoElemento(ListaImagenes lista, int indice) {
+    static std::map<std::pair<ListaImagenes, int>, QIcon> hechos;
+    const std::optional<FiguraIcono> figura = Figura(lista, indice);
+    if (!figura) {
         return {};
     }
-    auto [it, nuevo] = hechos.try_emplace(indice);
+    auto [it, nuevo] = hechos.try_emplace({lista, indice});
     if (nuevo) {
-        it->second = Dibujar(dibujo->second);
+        it->second = Dibujar(*figura);
     }
     return it->second;
 }

@@ -68,6 +68,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(VistasEdicion& vistas, QWidget* padre
     setWindowTitle(QString::fromUtf8("Definición Geométrica"));
     // No system menu, no minimise, maximise or close box.
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setSystemMenu(nullptr);  // else Qt's own, in English, on the title bar's icon and right click
     ConstruirControles();
     HabilitarBotonesConstruccion(false);
     ConstruirVista();
@@ -144,9 +145,10 @@ void TforVentanaPrincipal::ConstruirControles() {
             [this](QTreeWidgetItem* item) { AlPulsarNodo(item); });
     connect(tvGeometria_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { AlDobleClicNodo(item); });
-    connect(
-        tvGeometria_, &ArbolGeometria::nodoSeleccionadoConDerecho, this,
-        [this](QTreeWidgetItem* item) { estado_.arbol.seleccionado = ArbolGeometria::Nodo(item); });
+    // Every move of the selection, the keyboard's too, so that the next mirror keeps it.
+    connect(tvGeometria_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        estado_.arbol.seleccionado = ArbolGeometria::Nodo(item);
+    });
     connect(edOrientacionEdi_, &QLineEdit::editingFinished, this,
             [this] { edOrientacionEdiExit(); });
 }

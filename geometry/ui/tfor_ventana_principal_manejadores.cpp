@@ -264,7 +264,7 @@ void TforVentanaPrincipal::VentanaVisualizacionDblClick(const QPoint& punto) {
 void TforVentanaPrincipal::AnadirEntradas(QMenu& menu, const std::vector<EntradaMenu>& entradas) {
     for (const EntradaMenu& entrada : entradas) {
         const QString titulo = TextoModelo(entrada.titulo);
-        const QIcon icono = IconoElemento(entrada.imagen);
+        const QIcon icono = IconoElemento(ListaImagenes::Menu, entrada.imagen);
         const AccionMenu accion = entrada.accion;
         const int id = entrada.idDibujo;
         if (entrada.submenu.empty()) {
