@@ -1,6 +1,7 @@
 #include "ventilation/series_resultados.h"
 
 #include <algorithm>
+#include <cmath>
 
 SeriesResultados CalcularSeries(const ResultadosDemanda& r) {
     SeriesResultados s;
@@ -30,4 +31,21 @@ RangoEje EjeMensual(const SeriesResultados& s) {
         eje.maximo = eje.minimo + 1.0F;
     }
     return eje;
+}
+
+MarcasEje MarcasMensuales(const RangoEje& eje) {
+    constexpr int kPasosMaximos = 8;
+    const double ancho = static_cast<double>(eje.maximo) - static_cast<double>(eje.minimo);
+    if (!(ancho > 0.0) || !std::isfinite(ancho)) {
+        return {};
+    }
+    int potencia = static_cast<int>(std::floor(std::log10(ancho / kPasosMaximos)));
+    for (;; ++potencia) {
+        for (int cifra : {1, 2, 5}) {
+            const double paso = cifra * std::pow(10.0, potencia);
+            if (ancho / paso <= kPasosMaximos + 1e-9) {
+                return {paso, std::max(0, -potencia)};
+            }
+        }
+    }
 }

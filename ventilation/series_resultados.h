@@ -31,5 +31,14 @@ struct RangoEje {
 };
 RangoEje EjeMensual(const SeriesResultados& series);
 
+// The monthly axis's ticks: at whole multiples of a round step (1, 2 or 5 times a power of ten),
+// at most 8 steps across the range, so none falls between round values and none above the
+// maximum; labelled with as many decimals as the step needs.
+struct MarcasEje {
+    double paso = 1.0;
+    int decimales = 0;
+};
+MarcasEje MarcasMensuales(const RangoEje& eje);
+
 inline constexpr std::array<const char*, 12> kMeses = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
                                                        "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};

@@ -57,4 +57,27 @@ TEST(SeriesResultados, EjeDesdeCeroHastaElMaximo) {
     EXPECT_EQ(eje.maximo, 10.5F);
 }
 
+// Ticks at round steps from the minimum's side up to no more than the fixed maximum: the
+// simulated demands' 10.5 ticks every 2, not at 2.6, 5.3 and 7.9.
+TEST(SeriesResultados, LasMarcasDelEjeMensualVanAPasosRedondos) {
+    struct Caso {
+        RangoEje eje;
+        double paso;
+        int decimales;
+    };
+    const Caso casos[] = {
+        {{0.0F, 10.5F}, 2.0, 0},   {{0.0F, 1.0F}, 0.2, 1},   {{-2.0F, 0.0F}, 0.5, 1},
+        {{0.0F, 0.37F}, 0.05, 2},  {{0.0F, 80.0F}, 10.0, 0}, {{0.0F, 1000.3F}, 200.0, 0},
+        {{-3.5F, 41.2F}, 10.0, 0}, {{0.0F, 16.0F}, 2.0, 0},  {{0.0F, 16.1F}, 5.0, 0},
+        {{0.0F, 0.0F}, 1.0, 0},
+    };
+    for (const Caso& c : casos) {
+        const MarcasEje marcas = MarcasMensuales(c.eje);
+        EXPECT_NEAR(marcas.paso, c.paso, c.paso * 1e-9) << c.eje.minimo << " " << c.eje.maximo;
+        EXPECT_EQ(marcas.decimales, c.decimales) << c.eje.maximo;
+    }
+    const RangoEje eje = EjeMensual(CalcularSeries(Simulados()));
+    EXPECT_DOUBLE_EQ(MarcasMensuales(eje).paso, 2.0);
+}
+
 }  // namespace

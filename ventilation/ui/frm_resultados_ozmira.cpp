@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include "platform/numeros_usuario.h"
 #include "ventilation/series_resultados.h"
 
 using namespace QtCharts;
@@ -33,6 +35,15 @@ QBarSet* Serie(const char* titulo, const QColor& color, const std::array<float, 
     return serie;
 }
 
+// The charts' numbers with the user's decimal separator, without thousands marks.
+QLocale LocaleDeNumeros() {
+    QLocale numeros = plataforma::SeparadorDecimal() == ','
+                          ? QLocale(QLocale::Spanish, QLocale::Spain)
+                          : QLocale::c();
+    numeros.setNumberOptions(QLocale::OmitGroupSeparator);
+    return numeros;
+}
+
 QChartView* NuevoGrafico(QBarSet* primera, QBarSet* segunda, const QStringList& categorias,
                          const RangoEje* eje) {
     auto* series = new QBarSeries;
@@ -41,6 +52,8 @@ QChartView* NuevoGrafico(QBarSet* primera, QBarSet* segunda, const QStringList& 
     auto* grafico = new QChart;
     grafico->addSeries(series);
     grafico->setBackgroundBrush(Qt::white);
+    grafico->setLocalizeNumbers(true);
+    grafico->setLocale(LocaleDeNumeros());
     grafico->legend()->setAlignment(Qt::AlignBottom);
     auto* ejeX = new QBarCategoryAxis;
     ejeX->append(categorias);
@@ -52,6 +65,11 @@ QChartView* NuevoGrafico(QBarSet* primera, QBarSet* segunda, const QStringList& 
     series->attachAxis(ejeY);
     if (eje != nullptr) {
         ejeY->setRange(eje->minimo, eje->maximo);
+        const MarcasEje marcas = MarcasMensuales(*eje);
+        ejeY->setTickType(QValueAxis::TicksDynamic);
+        ejeY->setTickAnchor(0.0);
+        ejeY->setTickInterval(marcas.paso);
+        ejeY->setLabelFormat(QStringLiteral("%.%1f").arg(marcas.decimales));
     } else {
         ejeY->applyNiceNumbers();
     }

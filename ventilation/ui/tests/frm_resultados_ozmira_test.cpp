@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QTabWidget>
 #include <QtCharts/QBarSeries>
@@ -15,6 +17,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include "platform/numeros_usuario.h"
 #include "ventilation/tests/resultados_simulados.h"
 
 using namespace QtCharts;
@@ -76,6 +79,68 @@ TEST_F(FormResultados, LosValoresDelMotorConLaCalefaccionHaciaArriba) {
     // Both monthly charts share one scale.
     EXPECT_DOUBLE_EQ(EjeY(1)->max(), 10.5);
     EXPECT_DOUBLE_EQ(EjeY(2)->max(), 10.5);
+}
+
+// Every text the chart draws, its axes' labels among them.
+QStringList TextosDibujados(QChartView& vista) {
+    vista.grab();  // lays the chart out
+    QStringList textos;
+    for (QGraphicsItem* item : vista.scene()->items()) {
+        if (auto* texto = dynamic_cast<QGraphicsTextItem*>(item)) {
+            textos << texto->toPlainText();
+        }
+    }
+    return textos;
+}
+
+// The monthly axes tick at round steps up to the fixed maximum and print the user's separator.
+TEST_F(FormResultados, LasMarcasMensualesSonRedondasConElSeparadorDelUsuario) {
+    struct Caso {
+        char separador;
+        float escala;  // of the simulated demands, whose largest monthly bar is 10.5
+        double paso;
+        QStringList presentes;
+        QStringList ausentes;
+    };
+    const Caso casos[] = {
+        {',', 1.0F, 2.0, {"0", "2", "4", "10"}, {"2,6", "2.6", "10,5", "10.5"}},
+        {'.', 1.0F, 2.0, {"0", "2", "8", "10"}, {"2.6", "5.3", "7.9"}},
+        {',', 0.02F, 0.05, {"0,00", "0,05", "0,20"}, {"0.05", "0.20"}},
+        {'.', 0.02F, 0.05, {"0.00", "0.05", "0.20"}, {"0,05", "0,20"}},
+    };
+    for (const Caso& c : casos) {
+        plataforma::PonerSeparadorDecimal(c.separador);
+        ResultadosDemanda r{kCalefaccionObjeto, kRefrigeracionObjeto, kCalefaccionVentilacion,
+                            kRefrigeracionVentilacion};
+        for (auto* serie : {&r.calefaccionObjeto, &r.refrigeracionObjeto, &r.calefaccionVentilacion,
+                            &r.refrigeracionVentilacion}) {
+            for (float& valor : *serie) {
+                valor *= c.escala;
+            }
+        }
+        TfrmResultadosOZMIRA form(r);
+        form.resize(714, 495);
+        for (int pagina : {1, 2}) {
+            auto* eje =
+                dynamic_cast<QValueAxis*>(form.Grafico(pagina)->chart()->axes(Qt::Vertical).at(0));
+            ASSERT_NE(eje, nullptr);
+            EXPECT_EQ(eje->tickType(), QValueAxis::TicksDynamic);
+            EXPECT_DOUBLE_EQ(eje->tickAnchor(), 0.0);
+            EXPECT_NEAR(eje->tickInterval(), c.paso, 1e-9);
+            EXPECT_NEAR(eje->max(), 10.5 * c.escala, 1e-6);  // the maximum stays fixed
+            const QStringList textos = TextosDibujados(*form.Grafico(pagina));
+            for (const QString& t : c.presentes) {
+                EXPECT_TRUE(textos.contains(t)) << c.separador << " " << t.toStdString();
+            }
+            for (const QString& t : c.ausentes) {
+                EXPECT_FALSE(textos.contains(t)) << c.separador << " " << t.toStdString();
+            }
+        }
+        if (c.separador == ',' && c.escala < 1.0F) {
+            form.Grafico(1)->grab().save("resultados_mensuales_coma.png");
+        }
+    }
+    plataforma::RestablecerSeparadorDecimal();
 }
 
 TEST_F(FormResultados, CopiaElGraficoDeLaPaginaEnVista) {
