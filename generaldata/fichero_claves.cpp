@@ -115,7 +115,7 @@ std::string DatosGenerales::LeerNombreImagen(const fs::path& ruta) {
 }
 
 std::string DatosGenerales::CopiarImagenPlano(std::string_view origen, std::string_view prefijo) {
-    const fs::path fuente = plataforma::ResolverRuta(fs::path(std::string(origen)));
+    const fs::path fuente = plataforma::ResolverRuta(plataforma::RutaEscrita(origen));
     if (!plataforma::ExisteFichero(fuente)) {
         return std::string(pg::kSinPlano);
     }

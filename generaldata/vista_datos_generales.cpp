@@ -88,7 +88,7 @@ void Avisar(const char* texto, const char* titulo, Icono icono) {
 }
 
 std::filesystem::path Ruta(std::string_view texto) {
-    return std::filesystem::path(std::string(texto));
+    return plataforma::ResolverRuta(plataforma::RutaEscrita(texto));
 }
 
 int IndiceOCero(const ListaTextos& elementos, std::string_view texto) {

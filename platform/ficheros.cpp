@@ -1,5 +1,6 @@
 #include "platform/ficheros.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
@@ -23,6 +24,12 @@ std::filesystem::path ResolverRuta(const std::filesystem::path& ruta) {
             return ruta.has_parent_path() ? carpeta / it->path().filename() : it->path().filename();
         }
     }
+    return ruta;
+}
+
+std::filesystem::path RutaEscrita(std::string_view texto) {
+    std::string ruta(texto);
+    std::replace(ruta.begin(), ruta.end(), '\\', '/');
     return ruta;
 }
 

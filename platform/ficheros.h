@@ -6,12 +6,16 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace plataforma {
 
 // The path as written when it exists, else the case-insensitive match in its folder, else the
 // path unchanged.
 std::filesystem::path ResolverRuta(const std::filesystem::path& ruta);
+
+// A path as a user or a host program wrote it: its "\\" separators are "/" here.
+std::filesystem::path RutaEscrita(std::string_view texto);
 
 // True for an existing regular file (not a folder), after the case fallback.
 bool ExisteFichero(const std::filesystem::path& ruta);

@@ -22,14 +22,16 @@ TforVentanaEspacio::TforVentanaEspacio(VistaEspacio& vista, QWidget* propietario
     comboBox1_ = new QComboBox(tipo);
     comboBox1_->setObjectName("ComboBox1");
     comboBox1_->setGeometry(9, 25, 199, 22);
-    // The check box's caption wraps beside it, as the form's word-wrapped box shows it.
+    // The check box's caption wraps beside it, as the form's word-wrapped box shows it, with
+    // the room above and below the box that its lines take.
     ckbNoHeredar_ = new QCheckBox(this);
     ckbNoHeredar_->setObjectName("ckbNoHeredar");
     ckbNoHeredar_->setGeometry(336, 45, 18, 30);
     auto* noHeredar =
         new QLabel("No heredar las condiciones de su planta o las del edificio", this);
     noHeredar->setWordWrap(true);
-    noHeredar->setGeometry(356, 45, 133, 30);
+    noHeredar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    noHeredar->setGeometry(356, 16, 160, 74);
     noHeredar->setBuddy(ckbNoHeredar_);
     grupos_ = new GruposVentilacionQt(this, "clbGruposEspacio", true);
     auto* asignar = Boton(*this, "Button5",

@@ -15,6 +15,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "common/ui/controles_qt.h"
 #include "library/directorios.h"
 
@@ -238,15 +240,23 @@ void TfrmDatosGenerales::ConstruirGenerales(QWidget* pagina) {
 void TfrmDatosGenerales::ConstruirAdministrativos(QWidget* pagina) {
     FormularioDatosGenerales& f = vista_.Formulario();
     auto* proyecto = Grupo(pagina, "Datos del proyecto  ", {8, 8, 400, 412});
-    auto* autor = Grupo(pagina, "Datos del autor  ", {416, 8, 392, 196});
+    auto* autor = Grupo(pagina, "Datos del autor  ", {416, 8, 392, 204});
+    // Each group's edits start where its longest label ends in the font the dialog has.
+    int columnas[2] = {170, 170};
+    for (const Edicion& e : kEdiciones) {
+        columnas[e.autor] =
+            std::max(columnas[e.autor], fontMetrics().horizontalAdvance(U(e.etiqueta)) + 6);
+    }
     for (const Edicion& e : kEdiciones) {
         QWidget* grupo = e.autor ? autor : proyecto;
         const int y = 20 + kFila * e.fila;
-        Crear<QLabel>(grupo, "", U(e.etiqueta), {10, y + 2, 170, 18});
+        const int columna = columnas[e.autor];
+        Crear<QLabel>(grupo, "", U(e.etiqueta), {10, y + 2, columna, 18});
         auto* edicion = new QLineEdit(grupo);
         edicion->setObjectName(e.nombre);
         const bool ruta = e.campo == kEdPathfileEdif || e.campo == kEdPathfilePlano;
-        edicion->setGeometry(180, y, ruta ? 130 : 208, 20);
+        const int fin = ruta ? 310 : grupo->width() - 12;
+        edicion->setGeometry(10 + columna, y, fin - 10 - columna, 20);
         Limitar(*edicion, Regla(e.campo));
         edicion->setEnabled(!ruta);
         campos_[e.campo] = edicion;
@@ -283,22 +293,27 @@ void TfrmDatosGenerales::ConstruirAdministrativos(QWidget* pagina) {
         edicion->hide();
     }
 
-    const int yCertificado = 20 + kFila * 6 + 6;
-    Crear<QLabel>(autor, "", U("Certificación Energética de:"), {10, yCertificado, 170, 18});
-    chkEstadoActual_ =
-        Crear<QCheckBox>(autor, "ChkEstadoActual", "Estado Actual", {180, yCertificado, 100, 18});
+    const int yCertificado = 20 + kFila * 6 + 4;
+    const int xCertificado = 10 + columnas[1];
+    Crear<QLabel>(autor, "", U("Certificación Energética de:"),
+                  {10, yCertificado, columnas[1], 18});
+    chkEstadoActual_ = Crear<QCheckBox>(autor, "ChkEstadoActual", "Estado Actual",
+                                        {xCertificado, yCertificado - 1, 170, 20});
     chkModificacion_ = Crear<QCheckBox>(autor, "ChkModificacion", U("Propuesta Modificación"),
-                                        {180, yCertificado + 20, 200, 18});
+                                        {xCertificado, yCertificado + 19, 170, 20});
     chkEstadoActual_->setEnabled(false);
     chkModificacion_->setEnabled(false);
     encabezado_ = Crear<QLabel>(autor, "Encabezado", "", {0, 0, 10, 10});
     encabezado_->hide();
 
-    auto* edificio = Grupo(pagina, "Datos Edificio ", {416, 212, 392, 208});
-    Crear<QLabel>(edificio, "", "Vista preliminar del Edificio:", {10, 18, 180, 18});
-    Crear<QLabel>(edificio, "", U("Vista preliminar Plano de Situación:"), {200, 18, 190, 18});
-    imagen1_ = Crear<QLabel>(edificio, "Imagen1", "", {10, 38, 180, 160});
-    imagen2_ = Crear<QLabel>(edificio, "Imagen2", "", {200, 38, 180, 160});
+    auto* edificio = Grupo(pagina, "Datos Edificio ", {416, 216, 392, 204});
+    // Both captions over their pictures take two lines where one does not hold them.
+    for (auto [texto, x] : {std::pair{"Vista preliminar del Edificio:", 10},
+                            std::pair{"Vista preliminar Plano de Situación:", 200}}) {
+        Crear<QLabel>(edificio, "", U(texto), {x, 14, 182, 30})->setWordWrap(true);
+    }
+    imagen1_ = Crear<QLabel>(edificio, "Imagen1", "", {10, 44, 180, 152});
+    imagen2_ = Crear<QLabel>(edificio, "Imagen2", "", {200, 44, 180, 152});
     imagen1_->setScaledContents(true);
     imagen2_->setScaledContents(true);
 }

@@ -27,6 +27,28 @@ TEST(Ficheros, FijarLaCarpetaActual) {
     fs::current_path(antes);
 }
 
+TEST(Ficheros, UnaRutaEscritaConBarrasInvertidasSeEncuentra) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"imagenes_proyectos\\blanco.bmp", "imagenes_proyectos/blanco.bmp"},
+        {"C:\\Proyectos\\Casa\\plano.bmp", "C:/Proyectos/Casa/plano.bmp"},
+        {"/home/u/plano.bmp", "/home/u/plano.bmp"},
+        {"", ""},
+    };
+    for (const auto& [escrita, ruta] : casos) {
+        EXPECT_EQ(RutaEscrita(escrita), fs::path(ruta)) << escrita;
+    }
+    // The written relative path finds the file under the current folder.
+    const fs::path antes = fs::current_path();
+    const fs::path carpeta = fs::temp_directory_path() / "at-ruta-escrita";
+    fs::create_directories(carpeta / "imagenes_proyectos");
+    ASSERT_TRUE(EscribirFichero(carpeta / "imagenes_proyectos" / "blanco.bmp", "BM"));
+    ASSERT_TRUE(FijarCarpetaActual(carpeta));
+    EXPECT_TRUE(ExisteFichero(RutaEscrita("imagenes_proyectos\\blanco.bmp")));
+    EXPECT_FALSE(ExisteFichero(fs::path("imagenes_proyectos\\blanco.bmp")));
+    fs::current_path(antes);
+    fs::remove_all(carpeta);
+}
+
 TEST(Textos, IgualesSinMayusculasSoloEnLetrasAscii) {
     EXPECT_TRUE(IgualesSinMayusculas("BDCatalogo.BDC", "bdcatalogo.bdc"));
     EXPECT_TRUE(IgualesSinMayusculas("", ""));

@@ -110,6 +110,8 @@ TEST_F(DialogosVistas, EspacioAsignaUsoYGrupoYNoHeredar) {
         PulsarFila(d, "CheckListBox2", 3);
         Pulsar(d, "Button5");
         QTest::mouseClick(&Control<QCheckBox>(d, "ckbNoHeredar"), Qt::LeftButton);
+        const QStringList cortados = TextosCortados(d);
+        EXPECT_TRUE(cortados.isEmpty()) << cortados.join(" | ").toStdString();
         Capturar(d);
         Pulsar(d, "btnAceptar");
     });

@@ -1,12 +1,16 @@
 #pragma once
 // What the dialog tests share: the application object, the user's part while a dialog runs its
-// modal loop, and a screenshot of the dialog kept as a test artefact.
+// modal loop, the captions a dialog shows cut, and a screenshot of the dialog kept as a test
+// artefact.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -60,4 +64,36 @@ inline void PulsarFila(QWidget& dialogo, const char* lista, int fila) {
 inline void Capturar(QWidget& dialogo) {
     QDir().mkpath("capturas");
     dialogo.grab().save("capturas/" + dialogo.objectName() + ".png");
+}
+
+// The captions of the widget's visible labels, check boxes and radio buttons that need more room
+// than their place gives them, in the widget's own font: each is shown cut.
+inline QStringList TextosCortados(QWidget& raiz) {
+    QStringList cortados;
+    for (QWidget* control : raiz.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&raiz)) {
+            continue;
+        }
+        QString texto;
+        QSize necesario;
+        if (auto* etiqueta = qobject_cast<QLabel*>(control)) {
+            texto = etiqueta->text();
+            necesario = etiqueta->wordWrap() ? QSize(0, etiqueta->heightForWidth(etiqueta->width()))
+                                             : etiqueta->sizeHint();
+        } else if (qobject_cast<QCheckBox*>(control) != nullptr ||
+                   qobject_cast<QRadioButton*>(control) != nullptr) {
+            texto = static_cast<QAbstractButton*>(control)->text();
+            necesario = control->sizeHint();
+        }
+        if (!texto.isEmpty() &&
+            (necesario.width() > control->width() || necesario.height() > control->height())) {
+            cortados << QString("%1 (%2x%3 en %4x%5)")
+                            .arg(texto)
+                            .arg(necesario.width())
+                            .arg(necesario.height())
+                            .arg(control->width())
+                            .arg(control->height());
+        }
+    }
+    return cortados;
 }

@@ -7,8 +7,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include "common/cambios.h"
 #include "common/ui/tests/prueba_dialogos.h"
@@ -90,6 +92,36 @@ TEST_F(DialogoDatosGenerales, EditaYAceptaLosDatosGenerales) {
     EXPECT_EQ(Texto("Población"), "Valencia");
     EXPECT_EQ(Texto("Zona"), "B3");
     EXPECT_TRUE(Cambios::Instancia().ObtenerEstado("Cambios"));
+}
+
+// The sample's picture path, written with "\\" and relative to the program folder, is shown; the
+// blank plan and the header come from the library folder; no caption of either page is cut.
+TEST_F(DialogoDatosGenerales, MuestraLasImagenesYLosTextosEnteros) {
+    for (const char* propiedad : {"PathfilePro", "ImgEdif"}) {
+        DatosGenerales::Instancia().PonerTexto(propiedad, "imagenes_proyectos\\blanco.bmp");
+    }
+    DatosGenerales::Instancia().PonerTexto("PathfileAut",
+                                           Cp("Especifique ruta del Plano de Situación"));
+    VistaDatosGenerales vista(DatosGenerales::Instancia(), FabricaDatosGeneralesQt(nullptr));
+    AlMostrarse([](QDialog& d) {
+        for (const char* imagen : {"Imagen1", "Imagen2", "Encabezado"}) {
+            EXPECT_FALSE(Control<QLabel>(d, imagen).pixmap(Qt::ReturnByValue).isNull()) << imagen;
+        }
+        QTabWidget& paginas = Control<QTabWidget>(d, "PageControl1");
+        for (int pagina : {1, 0}) {
+            paginas.setCurrentIndex(pagina);
+            QApplication::processEvents();
+            const QStringList cortados = TextosCortados(d);
+            EXPECT_TRUE(cortados.isEmpty()) << pagina << ": " << cortados.join(" | ").toStdString();
+            if (pagina == 1) {
+                QDir().mkpath("capturas");
+                d.grab().save("capturas/TfrmDatosGenerales_administrativos.png");
+            }
+        }
+        d.close();
+    });
+    vista.MostrarModal();
+    EXPECT_TRUE(mensajes_.Llamadas().empty());  // the picture was found
 }
 
 TEST_F(DialogoDatosGenerales, CerrarLaVentanaNoAceptaNiGuarda) {
