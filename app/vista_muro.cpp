@@ -4,7 +4,10 @@
 
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
+#include "common/orden_local.h"
+#include "envelope/construcciones_proyecto.h"
 #include "envelope/muro.h"
+#include "envelope/origen_cerramiento.h"
 #include "generaldata/datos_generales.h"
 #include "geometry/principal/tipos_elemento.h"
 #include "library/libreria_cerramientos.h"
@@ -40,8 +43,11 @@ std::string TipoVivienda() {
     return TextoDe(DatosGenerales::Instancia(), "TipoVivienda");
 }
 
+// As the toolkit's sorted lists kept them: case ignored, accented letters beside their base.
 ListaTextos Ordenada(ListaTextos lista) {
-    std::sort(lista.begin(), lista.end());
+    std::stable_sort(lista.begin(), lista.end(), [](const std::string& a, const std::string& b) {
+        return CompararTextoLocal(a, b) < 0;
+    });
     return lista;
 }
 
@@ -93,7 +99,13 @@ VistaMuro::~VistaMuro() = default;
 int VistaMuro::Mostrar() {
     FormularioMuro& f = formulario_;
     const std::string anio = Anio();
-    const std::string grupo = TextoDe(muro_, "Grupo");
+    // An imported wall names its construction by its short name and has no group of its own:
+    // the dialog shows the construction by the full name its list holds, and its group.
+    const ObjetoBase* propia = BuscarConstruccionDeMuro(TextoDe(muro_, "Construcción"));
+    std::string grupo = TextoDe(muro_, "Grupo");
+    if (EsNinguno(grupo) && propia != nullptr) {
+        grupo = TextoDe(*propia, "Grupo");
+    }
     Actualizar();
     f.nombre = {muro_.ObtenerNombre(), ColorDe(muro_, "Nombre")};
 
@@ -101,8 +113,15 @@ int VistaMuro::Mostrar() {
     f.tipo.Seleccionar(grupo);
     f.colorTipo = ColorDe(muro_, "Grupo");
 
-    f.construccion.Llenar(Ordenada(ConstruccionesDeGrupo(grupo, anio, TipoVivienda())));
-    f.construccion.Seleccionar(TextoDe(muro_, "Construcción"));
+    ListaTextos construcciones = ConstruccionesDeGrupo(grupo, anio, TipoVivienda());
+    construccionPropia_ = propia != nullptr ? NombreCompletoDe(*propia) : std::string();
+    if (!construccionPropia_.empty() && std::find(construcciones.begin(), construcciones.end(),
+                                                  construccionPropia_) == construcciones.end()) {
+        construcciones.push_back(construccionPropia_);  // the wall's own, whatever the filter
+    }
+    f.construccion.Llenar(Ordenada(construcciones));
+    f.construccion.Seleccionar(construccionPropia_.empty() ? TextoDe(muro_, "Construcción")
+                                                           : construccionPropia_);
     f.colorConstruccion = ColorDe(muro_, "Construcción");
 
     ListaTextos huecos;
@@ -137,7 +156,8 @@ bool VistaMuro::Aceptar() {
     } else if (f.nombre.texto != muro_.ObtenerNombre()) {
         Error::Instancia().Mostrar(60, "");
     }
-    if (!f.construccion.texto.empty()) {
+    // The wall's own construction, left as it was, keeps the name the wall gives it.
+    if (!f.construccion.texto.empty() && f.construccion.texto != construccionPropia_) {
         muro_.PonerTexto("Construcción", f.construccion.texto);
     }
     if (f.tipo.texto != "MEDIANERA" || TextoDe(muro_, "Grupo") == "MEDIANERA") {

@@ -48,6 +48,7 @@ class VistaMuro : public Vista {
   private:
     Muro& muro_;
     FormularioMuro formulario_;
+    std::string construccionPropia_;  // full name of the wall's construction when shown
     std::unique_ptr<DialogoVista> dialogo_;
 };
 

@@ -4,11 +4,15 @@
 
 #include "app/tests/prueba_vistas.h"
 #include "envelope/muro_cubierta.h"
+#include "envelope/origen_cerramiento.h"
 #include "envelope/pared_contacto_terreno.h"
 #include "envelope/pared_exterior.h"
 #include "envelope/pared_interior.h"
+#include "library/construcciones_muros.h"
+#include "library/libreria_cerramientos.h"
 #include "library/libreria_huecos.h"
 #include "library/tipos_objeto.h"
+#include "platform/codificacion.h"
 
 namespace {
 
@@ -16,6 +20,7 @@ class VistaMuroTest : public PruebaVistas {
   protected:
     void SetUp() override {
         PruebaVistas::SetUp();
+        InstalarConstruccionesMuros();  // walls find their constructions, as at start-up
         DatosGenerales::Instancia().PonerTexto("Anio", "F");
         DatosGenerales::Instancia().PonerTexto("TipoVivienda", "Bloque");
         // Constructions of the project: by group, year band and dwelling type.
@@ -189,6 +194,87 @@ TEST_F(VistaMuroTest, MedianeraEnMayusculasNoCambiaElGrupo) {
         EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
     })->Mostrar();
     EXPECT_EQ(Texto(muro, "Grupo"), "Medianeras");
+}
+
+// An imported wall names its construction by its short name and has no group: the dialog opens
+// on the construction's full name and group, also when the year band or the dwelling type would
+// leave it out, and accepting it unchanged keeps the name the wall gives it.
+TEST_F(VistaMuroTest, UnMuroImportadoAbreConSuConstruccionYSuGrupo) {
+    struct Caso {
+        const char* corto;
+        const char* completo;
+        ListaTextos bandas;
+        ListaTextos edificios;
+        ListaTextos lista;
+    };
+    const Caso casos[] = {
+        {"Capas-F1",
+         "Fachada de ladrillo",
+         {"F"},
+         {"Bloque"},
+         {"Fachada A", "Fachada de ladrillo", "Fachada Z"}},
+        {"Capas-F2",
+         "Fachada vieja",
+         {"A"},
+         {"Bloque"},
+         {"Fachada A", "Fachada vieja", "Fachada Z"}},
+        {"Capas-F3",
+         "Fachada de otra vivienda",
+         {"F"},
+         {"Unifamiliar"},
+         {"Fachada A", "Fachada de otra vivienda", "Fachada Z"}},
+    };
+    for (const Caso& c : casos) {
+        Layers& propia = Construccion(3, c.corto, "Fachadas", {});
+        propia.PonerTexto("Nombre completo", c.completo);
+        propia.PonerLista("Vigencia", c.bandas);
+        propia.PonerLista("Tipo edificio", c.edificios);
+        ParedExterior muro("Fachada importada");
+        muro.PonerTexto("Construcción", c.corto);
+        ASSERT_TRUE(EsNinguno(Texto(muro, "Grupo")));
+        Vista<VistaMuro>(muro, [&c](VistaMuro& v) {
+            const FormularioMuro& f = v.Formulario();
+            EXPECT_EQ(f.tipo.texto, "Fachadas") << c.corto;
+            EXPECT_EQ(f.construccion.elementos, c.lista) << c.corto;
+            EXPECT_EQ(f.construccion.texto, c.completo) << c.corto;
+            EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+        })->Mostrar();
+        EXPECT_EQ(Texto(muro, "Construcción"), c.corto);
+        EXPECT_EQ(Texto(muro, "Grupo"), "Fachadas");
+        bdCerramientos::Instancia(3)->QuitarHijo(&propia);
+    }
+}
+
+// Another construction chosen is stored by the full name the list shows.
+TEST_F(VistaMuroTest, OtraConstruccionElegidaSeGuardaPorSuNombreCompleto) {
+    Layers& propia = Construccion(3, "Capas-F1", "Fachadas", {});
+    propia.PonerTexto("Nombre completo", "Fachada de ladrillo");
+    propia.PonerLista("Vigencia", {"F"});
+    propia.PonerLista("Tipo edificio", {"Bloque"});
+    ParedExterior muro("Fachada importada");
+    muro.PonerTexto("Construcción", "Capas-F1");
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        v.Formulario().construccion.Seleccionar("Fachada Z");
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+    })->Mostrar();
+    EXPECT_EQ(Texto(muro, "Construcción"), "Fachada Z");
+}
+
+// The lists sort as the toolkit's sorted lists did: case ignored, accents beside their letter.
+TEST_F(VistaMuroTest, LasListasSeOrdenanSinMayusculasYConLosAcentosEnSuSitio) {
+    for (const char* nombre : {"zócalo", "Árido", "arena", "Arido", "Zapata", "bloque", "Ñandú"}) {
+        Nueva(plataforma::Cp1252DesdeUtf8(nombre), "Fachadas", {"F"}, {"Bloque"});
+    }
+    ParedExterior muro("Fachada 1");
+    muro.PonerTexto("Grupo", "Fachadas");
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        ListaTextos esperada;
+        for (const char* nombre : {"arena", "Arido", "Árido", "bloque", "Fachada A", "Fachada Z",
+                                   "Ñandú", "Zapata", "zócalo"}) {
+            esperada.push_back(plataforma::Cp1252DesdeUtf8(nombre));
+        }
+        EXPECT_EQ(v.Formulario().construccion.elementos, esperada);
+    })->Mostrar();
 }
 
 }  // namespace

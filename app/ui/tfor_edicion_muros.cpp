@@ -13,7 +13,7 @@ namespace {
 QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int y) {
     auto* etiqueta = new QLabel(texto, padre);
     etiqueta->setObjectName(nombre);
-    etiqueta->setGeometry(24, y, 200, 18);
+    etiqueta->setGeometry(24, y, 480, 18);  // as wide as the boxes below: never cut
     return etiqueta;
 }
 

@@ -176,6 +176,34 @@ TEST_F(ProyectoMuestra, LasBibliotecasDelProyectoSeCargan) {
     }
 }
 
+// Every construction of the catalogue and of the project is one a dwelling may take: the wall
+// dialog of a single-family house or a block of flats lists it.
+TEST_F(ProyectoMuestra, CadaComposicionSeOfreceALasViviendas) {
+    GestorBD estandar("Estandar", 0);
+    estandar.CargarLibreria(muestra::kDatos / "BDCatalogo.bdc");
+    GestorBD programa("Programa", 3);
+    programa.LeerDeBDL(*lector_);
+    for (int tipo : {0, 3}) {
+        const bdCerramientos& libreria = *bdCerramientos::Instancia(tipo);
+        ASSERT_GE(libreria.NumeroHijos(), 10) << tipo;
+        for (int i = 0; i < libreria.NumeroHijos(); ++i) {
+            const ObjetoBase& construccion = *libreria.ObtenerHijo(i);
+            ListaTextos edificios;
+            construccion.ObtenerLista("Tipo edificio", edificios);
+            EXPECT_EQ(edificios, (ListaTextos{"Unifamiliar", "Bloque"}))
+                << tipo << " " << construccion.ObtenerNombre();
+        }
+        ListaTextos todas;
+        ListaTextos viviendas;
+        ListaTextos imagenes;
+        libreria.ListarNombresCompletosDeGrupoVigentes("Vigencia", "B", "Fachadas", todas);
+        libreria.ListarNombresCompletosPorZonaVigenciaYEdificio("Vigencia", "B", "Fachadas",
+                                                                "Unifamiliar", imagenes, viviendas);
+        EXPECT_FALSE(viviendas.empty()) << tipo;
+        EXPECT_EQ(viviendas, todas) << tipo;
+    }
+}
+
 // The project's own conditions, descriptions and schedules join those of "COF.LIB", in the
 // order the import reads them; every schedule a condition names is then there (an unconditioned
 // space names no set-point or operating schedule).

@@ -7,16 +7,21 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
 #include "app/ui/dialogos_aplicacion.h"
+#include "app/vista_muro.h"
 #include "common/ui/tests/prueba_dialogos.h"
 #include "data/tests/muestra.h"
+#include "envelope/construcciones_proyecto.h"
+#include "envelope/muro.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tipos_elemento.h"
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/tests/prueba_ventana.h"
+#include "library/gestor_bd.h"
 #include "model/proyecto_xml.h"
 
 namespace {
@@ -180,6 +185,62 @@ TEST_F(DialogosEnGeometria, UnMuroDesdeElMenuDeLaVista) {
     EXPECT_EQ(pared->ObtenerNombre(), "Fachada editada");
     EXPECT_TRUE(Cambiado());
     EXPECT_TRUE(invariantes::ComprobarPoligonos(antes, ventana_->Estado()));
+}
+
+// Every imported wall of the sample opens on its own kind and construction, in a list for the
+// sample's single-family house, with its captions whole; "Cancelar" leaves it as it was.
+TEST_F(DialogosEnGeometria, CadaMuroImportadoAbreConSuConstruccion) {
+    GestorBD programa("Programa", 3);
+    programa.LeerDeBDL(*lectorMuestra_);
+    std::vector<Muro*> muros;
+    for (int p = 0; p < ElEdificio().NumeroHijos(); ++p) {
+        ObjetoBase& planta = *ElEdificio().ObtenerHijo(p);
+        for (int e = 0; e < planta.NumeroHijos(); ++e) {
+            ObjetoBase& espacio = *planta.ObtenerHijo(e);
+            for (int m = 0; m < espacio.NumeroHijos(); ++m) {
+                if (auto* muro = dynamic_cast<Muro*>(espacio.ObtenerHijo(m))) {
+                    muros.push_back(muro);
+                }
+            }
+        }
+    }
+    ASSERT_GE(muros.size(), 15U);
+    std::size_t ofrecidos = 0;
+    for (Muro* muro : muros) {
+        std::string construccion;
+        muro->ObtenerTexto("Construcción", construccion);
+        const ObjetoBase* propia = BuscarConstruccionDeMuro(construccion);
+        ASSERT_NE(propia, nullptr) << muro->ObtenerNombre();
+        const QString completo = TextoModelo(NombreCompletoDe(*propia));
+        // The kind is the construction's group where the wall's kind offers it (a partition
+        // over the garage built as a floor does not).
+        std::string grupo;
+        propia->ObtenerTexto("Grupo", grupo);
+        const ListaTextos tipos = TiposCerramiento(muro->ObtenerTipo(), grupo);
+        const QString tipoEsperado = std::find(tipos.begin(), tipos.end(), grupo) != tipos.end()
+                                         ? TextoModelo(grupo)
+                                         : QString();
+        ofrecidos += tipoEsperado.isEmpty() ? 0 : 1;
+        const bool primero = muro == muros.front();
+        AlMostrarse([&completo, &tipoEsperado, muro, primero](QDialog& d) {
+            const QComboBox& tipo = Control<QComboBox>(d, "cbTipoCerramiento");
+            const QComboBox& lista = Control<QComboBox>(d, "cbConstruccion");
+            EXPECT_EQ(tipo.currentText(), tipoEsperado) << muro->ObtenerNombre();
+            EXPECT_EQ(lista.currentText(), completo) << muro->ObtenerNombre();
+            EXPECT_GE(lista.findText(completo), 0) << muro->ObtenerNombre();
+            const QStringList cortados = TextosCortados(d);
+            EXPECT_TRUE(cortados.isEmpty()) << cortados.join(" | ").toStdString();
+            if (primero) {
+                Capturar(d);
+            }
+            Pulsar(d, "Button2");
+        });
+        aplicacion_.EditarMuro(*muro);
+        std::string despues;
+        muro->ObtenerTexto("Construcción", despues);
+        EXPECT_EQ(despues, construccion);
+    }
+    EXPECT_GE(ofrecidos, muros.size() - 2);
 }
 
 }  // namespace

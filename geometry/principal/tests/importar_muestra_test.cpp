@@ -46,7 +46,7 @@ TEST_F(Muestra, ImportsTheExpectedCountsPerLevelAndKind) {
               (std::vector<std::string>{
                   "Bloque no admitido, no se lee: \"Muro-Trombe-Dormitorios\" = TROMBE-WALL",
                   // The Trombe wall's window: no wall's range holds it, and it is said.
-                  "VENTANA: L\xEDnea 771: \"Ventana-Trombe\" = WINDOW no se lee: no est\xE1 en el "
+                  "VENTANA: L\xEDnea 781: \"Ventana-Trombe\" = WINDOW no se lee: no est\xE1 en el "
                   "alcance de un muro le\xED"
                   "do."}));
 }
