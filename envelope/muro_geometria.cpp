@@ -85,7 +85,7 @@ void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
         muro.ObtenerTipo(), muro.ObtenerNombre() + ": est\xE1 en el lado " + std::string(lado) +
                                 ", que el pol\xEDgono " + std::string(nombrePoligono) + ", de " +
                                 std::to_string(lados) +
-                                " lados, no tiene; el muro no se sit\xFAa ni se dibuja.");
+                                " lados, no tiene; el muro no se sit\xFA" "a ni se dibuja.");
 }
 
 // The azimuth of a wall standing on the side a -> b: its outer face on the right of the side.

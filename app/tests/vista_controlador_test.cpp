@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "SPACE-V9");
                      },
                      "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9, que el pol\xEDgono "
-                     "Poligono-6x6, de 4 lados, no tiene; el muro no se sit\xFAa ni se dibuja."},
+                     "Poligono-6x6, de 4 lados, no tiene; el muro no se sit\xFA" "a ni se dibuja."},
         CasoHallazgo{"CortadoDentroDeUnaPlanta",
                      [](std::string& t) {
                          t.resize(t.find("\n", t.find("\"Planta-Primera\" = FLOOR")) + 1);

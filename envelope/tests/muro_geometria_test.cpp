@@ -220,7 +220,7 @@ TEST_P(FalloGeometria, ParaSinTocarLosPuntosConUnAvisoComoMucho) {
         hallazgos.push_back("MURO EXTERIOR: " + m.ObtenerNombre() + ": est\xE1 en el lado " +
                             c.ladoAnotado +
                             ", que el pol\xEDgono Sala, de 4 lados, no tiene; el muro no se "
-                            "sit\xFAa ni se dibuja.");
+                            "sit\xFA" "a ni se dibuja.");
     }
     EXPECT_EQ(MensajesDeLaLista(), hallazgos);
     if (c.poligonoAvisado == nullptr) {
