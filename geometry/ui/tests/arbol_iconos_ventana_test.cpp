@@ -97,22 +97,6 @@ TEST(ImagenesGeometria, EveryMenuImageIsOneOfTheMenusList) {
 
 class ArbolEnVentana : public PruebaVentana {
   protected:
-    QTreeWidgetItem* ItemDe(const std::string& texto) {
-        const auto items = ventana_->tvGeometria()->findItems(
-            TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
-        return items.isEmpty() ? nullptr : items.front();
-    }
-
-    void PulsarNodo(const std::string& texto) {
-        QTreeWidgetItem* item = ItemDe(texto);
-        ASSERT_NE(item, nullptr) << texto;
-        QTreeWidget* arbol = ventana_->tvGeometria();
-        arbol->scrollToItem(item);
-        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {},
-                          arbol->visualItemRect(item).center());
-        Esperar();
-    }
-
     int AnchoPanel() const { return ventana_->Panel1()->width(); }
 };
 

@@ -65,6 +65,24 @@ class PruebaVentana : public PruebaComandos {
         Esperar();
     }
 
+    // The tree node shown with this text, anywhere in the tree; null when none.
+    QTreeWidgetItem* ItemDe(const std::string& texto) {
+        const auto items = ventana_->tvGeometria()->findItems(
+            TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
+        return items.isEmpty() ? nullptr : items.front();
+    }
+
+    // A left click on the node, scrolled into sight first.
+    void PulsarNodo(const std::string& texto) {
+        QTreeWidgetItem* item = ItemDe(texto);
+        ASSERT_NE(item, nullptr) << texto;
+        QTreeWidget* arbol = ventana_->tvGeometria();
+        arbol->scrollToItem(item);
+        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {},
+                          arbol->visualItemRect(item).center());
+        Esperar();
+    }
+
     // Lets the event loop run what was posted, then draws the due frame as the idle loop does.
     void Esperar() {
         QApplication::processEvents();

@@ -76,12 +76,6 @@ class SinControl : public PruebaVentana {
         }
         return accion;
     }
-
-    QTreeWidgetItem* ItemDe(const std::string& texto) {
-        const auto items = ventana_->tvGeometria()->findItems(
-            TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
-        return items.isEmpty() ? nullptr : items.front();
-    }
 };
 
 TEST_F(SinControl, TheZoomMenuDrivesTheToolsAndThePlanView) {

@@ -55,22 +55,6 @@ class Ventana : public PruebaVentana {
         }
         return nullptr;
     }
-
-    QTreeWidgetItem* ItemDe(const std::string& texto) {
-        const auto items = ventana_->tvGeometria()->findItems(
-            TextoModelo(texto), Qt::MatchExactly | Qt::MatchRecursive);
-        return items.isEmpty() ? nullptr : items.front();
-    }
-
-    void PulsarNodo(const std::string& texto) {
-        QTreeWidgetItem* item = ItemDe(texto);
-        ASSERT_NE(item, nullptr) << texto;
-        QTreeWidget* arbol = ventana_->tvGeometria();
-        arbol->scrollToItem(item);
-        QTest::mouseClick(arbol->viewport(), Qt::LeftButton, {},
-                          arbol->visualItemRect(item).center());
-        Esperar();
-    }
 };
 
 TEST_F(Ventana, TheSampleOpensWithItsTreeAndItsBuildingInTheView) {
