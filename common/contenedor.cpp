@@ -113,7 +113,12 @@ void Contenedor::AnadirHijo(std::unique_ptr<ObjetoBase> hijo) {
         return;
     }
     hijo->padre = this;
+    ObjetoBase& nuevo = *hijo;
     hijos.push_back(std::move(hijo));
+    if (porNombre_.Activo()) {
+        porNombre_.Anadir(&nuevo, nuevo.Nombre);
+    }
+    HijoAnadido(nuevo);
 }
 
 std::unique_ptr<ObjetoBase> Contenedor::QuitarHijo(ObjetoBase* hijo) {
@@ -124,9 +129,24 @@ std::unique_ptr<ObjetoBase> Contenedor::QuitarHijo(ObjetoBase* hijo) {
     }
     std::unique_ptr<ObjetoBase> quitado = std::move(*it);
     hijos.erase(it);
+    porNombre_.Quitar(quitado.get());
+    OlvidarNumero(quitado->Nombre);
+    HijoQuitado(*quitado);
     quitado->padre = nullptr;
     return quitado;
 }
+
+void Contenedor::HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) {
+    if (hijo.padre != this) {
+        return;
+    }
+    OlvidarNumero(anterior);
+    porNombre_.Cambiar(&hijo, hijo.Nombre);
+}
+
+void Contenedor::HijoAnadido(ObjetoBase&) {}
+
+void Contenedor::HijoQuitado(ObjetoBase&) {}
 
 int Contenedor::NumeroHijos() const {
     return static_cast<int>(hijos.size());
@@ -140,15 +160,22 @@ ObjetoBase* Contenedor::ObtenerHijo(int indice) const {
 }
 
 ObjetoBase* Contenedor::BuscarPorNombre(std::string_view nombre) {
-    if (Nombre == nombre) {
-        return this;
-    }
-    for (const auto& hijo : hijos) {
-        if (hijo->Nombre == nombre) {
-            return hijo.get();
+    return Nombre == nombre ? this : BuscarHijo(nombre);
+}
+
+ObjetoBase* Contenedor::BuscarHijo(std::string_view nombre) const {
+    if (!porNombre_.Activo()) {
+        if (hijos.size() < IndiceHijos::kHijosSinIndice) {
+            const auto hijo = std::find_if(hijos.begin(), hijos.end(),
+                                           [&](const auto& h) { return h->Nombre == nombre; });
+            return hijo == hijos.end() ? nullptr : hijo->get();
+        }
+        porNombre_.Activar();
+        for (const auto& hijo : hijos) {
+            porNombre_.Anadir(hijo.get(), hijo->Nombre);
         }
     }
-    return nullptr;
+    return porNombre_.Primero(nombre);
 }
 
 ObjetoBase* Contenedor::BuscarPorNombreCompleto(std::string_view nombre) {
@@ -271,38 +298,9 @@ std::string Contenedor::CrearHijoConNombre(std::string_view nombre, int tipo, bo
     const std::string base = nombre.empty() ? Nombre : std::string(nombre);
     std::string candidato = numerar ? NombrePorDefecto(base, tipo) : base;
     bool tomado = BuscarPorNombre(candidato) != nullptr;
-    // The kind's next numbers are looked up among the children at once, not one search each: once
-    // the counters restart, every number already given in this container comes up again. The
-    // first number from `desde` that no child's name holds and the container's own search finds
-    // free; the kind's counter is left at it, as the offers one by one would leave it.
-    const auto primeroLibre = [&](int desde) {
-        std::vector<bool> tomados;
-        for (const auto& hijo : hijos) {
-            const std::string_view suyo = hijo->Nombre;
-            if (!suyo.starts_with(base)) {
-                continue;
-            }
-            const std::optional<int> n = NumeroEnPatron(tipo, suyo.substr(base.size()));
-            // n children hold at most n numbers: one of the first n + 1 is free.
-            if (n && *n >= desde && static_cast<std::size_t>(*n - desde) < hijos.size()) {
-                const auto i = static_cast<std::size_t>(*n - desde);
-                tomados.resize(std::max(tomados.size(), i + 1));
-                tomados[i] = true;
-            }
-        }
-        for (int n = desde;; ++n) {
-            const auto i = static_cast<std::size_t>(n - desde);
-            if (i < tomados.size() && tomados[i]) {
-                continue;
-            }
-            std::string libre = base + NumeroDeTipoHasta(tipo, n);
-            if (BuscarPorNombre(libre) == nullptr) {
-                return libre;
-            }
-        }
-    };
     if (const std::optional<int> contador = ContadorDeTipo(tipo); tomado && contador) {
-        candidato = primeroLibre(*contador + 1);
+        // From the number just offered, so that a run of taken numbers from 1 is seen whole.
+        candidato = PrimerNumeroLibre(base, tipo, *contador);
         tomado = false;
     }
     while (tomado) {
@@ -317,6 +315,39 @@ std::string Contenedor::CrearHijoConNombre(std::string_view nombre, int tipo, bo
     }
     AnadirHijo(CrearObjetoDeTipo(tipo, candidato));
     return candidato;
+}
+
+std::string Contenedor::PrimerNumeroLibre(const std::string& base, int tipo, int desde) {
+    auto tramo = std::find_if(tomados_.begin(), tomados_.end(), [&](const NumerosTomados& t) {
+        return t.tipo == tipo && t.base == base;
+    });
+    if (tramo == tomados_.end()) {
+        tramo = tomados_.insert(tomados_.end(), NumerosTomados{base, tipo, 0});
+    }
+    // Only a search that starts within the known run can lengthen it.
+    const bool seguido = desde <= tramo->hasta + 1;
+    for (int n = seguido ? std::max(desde, tramo->hasta + 1) : desde;; ++n) {
+        std::string libre = base + NumeroDeTipoHasta(tipo, n);
+        const bool deHijo = BuscarHijo(libre) != nullptr;
+        if (deHijo && seguido && n == tramo->hasta + 1) {
+            tramo->hasta = n;
+        }
+        if (!deHijo && BuscarPorNombre(libre) == nullptr) {
+            return libre;
+        }
+    }
+}
+
+void Contenedor::OlvidarNumero(std::string_view nombre) {
+    for (NumerosTomados& tramo : tomados_) {
+        if (!nombre.starts_with(tramo.base)) {
+            continue;
+        }
+        const std::optional<int> n = NumeroEnPatron(tramo.tipo, nombre.substr(tramo.base.size()));
+        if (n && *n <= tramo.hasta) {
+            tramo.hasta = *n - 1;
+        }
+    }
 }
 
 void Contenedor::AnadirDescripcion(ListaTextos&) const {}

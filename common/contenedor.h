@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/indice_hijos.h"
 #include "common/objeto_base.h"
 
 class Contenedor : public ObjetoBase {
@@ -34,6 +35,10 @@ class Contenedor : public ObjetoBase {
     // The container itself when its own name matches, else the first direct child that does.
     ObjetoBase* BuscarPorNombre(std::string_view nombre) override;
     ObjetoBase* BuscarPorNombreCompleto(std::string_view nombre) override;
+    // The first direct child of that name; null when none has it.
+    ObjetoBase* BuscarHijo(std::string_view nombre) const;
+    // A child renamed is found by its new name, and keeps its place among the children.
+    void HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) override;
 
     // --- Lists of child names ----------------------------------------------------------------
     // Each appends to the caller's lists, in child order, at most once per child; none clears a
@@ -96,6 +101,28 @@ class Contenedor : public ObjetoBase {
     // The prefix and the next number of the general counter, "000".
     static std::string NombreNumerado(std::string_view prefijo);
 
+  protected:
+    // What a class that files its children by more than their name keeps current with.
+    virtual void HijoAnadido(ObjetoBase& hijo);
+    virtual void HijoQuitado(ObjetoBase& hijo);
+
   private:
+    // The first number from `desde` whose name under the kind's pattern is free, the kind's
+    // counter left at it.
+    std::string PrimerNumeroLibre(const std::string& base, int tipo, int desde);
+    // A name no child holds any more may be free again.
+    void OlvidarNumero(std::string_view nombre);
+
+    // For a base and a kind numbered here, every number from 1 to `hasta` is a child's name.
+    // Once the counters restart, the search for a free number starts past them instead of
+    // walking every number given in this container again.
+    struct NumerosTomados {
+        std::string base;
+        int tipo = 0;
+        int hasta = 0;
+    };
+
     std::vector<std::unique_ptr<ObjetoBase>> hijos;
+    mutable IndiceHijos porNombre_;
+    std::vector<NumerosTomados> tomados_;
 };

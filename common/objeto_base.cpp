@@ -101,6 +101,26 @@ float ObjetoBase::ObtenerAreaPoligono() const {
     return 0.0F;
 }
 void ObjetoBase::PropagarNombre(std::string_view) {}
+
+void ObjetoBase::HijoRenombrado(ObjetoBase&, std::string_view) {}
+
+void ObjetoBase::HijoMovido(ObjetoBase&) {}
+
+void ObjetoBase::CambiarNombre(std::string nombre) {
+    if (nombre == Nombre) {
+        return;
+    }
+    std::swap(Nombre, nombre);
+    if (padre != nullptr) {
+        padre->HijoRenombrado(*this, nombre);
+    }
+}
+
+void ObjetoBase::AvisarCambioDeLugar() {
+    if (padre != nullptr) {
+        padre->HijoMovido(*this);
+    }
+}
 void ObjetoBase::PonerValorAuxiliar(int valor) {
     valorAuxiliar = valor;
 }

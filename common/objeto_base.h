@@ -137,6 +137,10 @@ class ObjetoBase {
     virtual ObjetoBase* BuscarPorNombre(std::string_view nombre);
     virtual ObjetoBase* BuscarPorNombreCompleto(std::string_view nombre);
     virtual ObjetoBase* BuscarPorSegundoNombre(std::string_view nombre);
+    // Told by a child whose name or place (an enclosure's "Origen") changed, so that the
+    // container files it anew; nothing here.
+    virtual void HijoRenombrado(ObjetoBase& hijo, std::string_view anterior);
+    virtual void HijoMovido(ObjetoBase& hijo);
 
     // --- Model operations --------------------------------------------------------------------
     virtual void CopiarDe(const ObjetoBase& otro);
@@ -224,6 +228,11 @@ class ObjetoBase {
 
     // Shows a rejected text's message and marks the parse as failed.
     void Rechazar(const std::string& mensaje);
+    // Every change of `Nombre` goes through here: the container that holds the object looks its
+    // children up by name.
+    void CambiarNombre(std::string nombre);
+    // Tells the container that holds the object that its place changed.
+    void AvisarCambioDeLugar();
 
     // Names and texts (Windows-1252).
     std::string Nombre;

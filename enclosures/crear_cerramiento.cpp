@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <vector>
 
 #include "envelope/muro.h"
 #include "model/defectos.h"
@@ -64,6 +65,27 @@ Muro* Crear(Espacio& espacio, const std::string& base, int tipo) {
     return dynamic_cast<Muro*>(espacio.BuscarPorNombre(nombre));
 }
 
+// The first enclosure of the row's kind in its place. A side is looked up in the space's index,
+// so that making a wall on each side of a long outline does not walk all the walls made before.
+ObjetoBase* Existente(const Espacio& espacio, const FilaCerramiento& fila,
+                      const std::string& lado) {
+    if (fila.lugar == Lugar::Lado) {
+        for (ObjetoBase* hijo : espacio.CerramientosEn(lado)) {
+            if (hijo->ObtenerTipo() == fila.tipo) {
+                return hijo;
+            }
+        }
+        return nullptr;
+    }
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        ObjetoBase* hijo = espacio.ObtenerHijo(i);
+        if (hijo->ObtenerTipo() == fila.tipo && EnLugar(Origen(*hijo), fila.lugar, lado)) {
+            return hijo;
+        }
+    }
+    return nullptr;
+}
+
 // The top of the caller's kind: one of another kind gives way to a new one that keeps its
 // construction.
 Muro* TechoDeTipo(Espacio& espacio, int tipo) {
@@ -109,13 +131,8 @@ Muro* CrearCerramiento(Espacio& espacio, std::string_view tipoNombre, int tipo) 
         return TechoDeTipo(espacio, tipo);
     }
     if (tipoNombre == "Pared") {
-        for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-            ObjetoBase* hijo = espacio.ObtenerHijo(i);
-            if (Origen(*hijo) == lado) {
-                return dynamic_cast<Muro*>(hijo);
-            }
-        }
-        return nullptr;
+        const std::vector<ObjetoBase*> enLado = espacio.CerramientosEn(lado);
+        return enLado.empty() ? nullptr : dynamic_cast<Muro*>(enLado.front());
     }
     const FilaCerramiento* fila = nullptr;
     for (const FilaCerramiento& candidata : kFilas) {
@@ -126,11 +143,8 @@ Muro* CrearCerramiento(Espacio& espacio, std::string_view tipoNombre, int tipo) 
     if (fila == nullptr) {
         return nullptr;
     }
-    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-        ObjetoBase* hijo = espacio.ObtenerHijo(i);
-        if (hijo->ObtenerTipo() == fila->tipo && EnLugar(Origen(*hijo), fila->lugar, lado)) {
-            return dynamic_cast<Muro*>(hijo);
-        }
+    if (ObjetoBase* existente = Existente(espacio, *fila, lado)) {
+        return dynamic_cast<Muro*>(existente);
     }
     const std::string primero =
         fila->delNombre ? espacio.ObtenerNombre() : espacio.ObtenerNombreBDL();

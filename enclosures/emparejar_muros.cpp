@@ -192,10 +192,8 @@ bool Generado(const Muro& muro) {
 }
 
 void QuitarParedDeLado(Espacio& vecino, int lado) {
-    const std::string origen = OrigenDeLado(lado);
-    for (int i = 0; i < vecino.NumeroHijos(); ++i) {
-        ObjetoBase* hijo = vecino.ObtenerHijo(i);
-        if (hijo->ObtenerTipo() == 5 && TextoPropiedad(*hijo, "Origen") == origen) {
+    for (ObjetoBase* hijo : vecino.CerramientosEn(OrigenDeLado(lado))) {
+        if (hijo->ObtenerTipo() == 5) {
             QuitarCerramiento(vecino, *hijo);
             return;
         }

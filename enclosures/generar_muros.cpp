@@ -1,5 +1,6 @@
 #include "enclosures/generar_muros.h"
 
+#include <optional>
 #include <vector>
 
 #include "enclosures/cerramiento_tendido.h"
@@ -39,15 +40,17 @@ VerticeSobrePlanta Situar(const Poligono& planta, float x, float y) {
     return v;
 }
 
-// Whether any enclosure of the space stands on the side, whatever its kind.
-bool LadoOcupado(const Espacio& espacio, int lado, int lados) {
+// The sides on which some enclosure of the space stands, whatever its kind.
+std::vector<bool> LadosOcupados(const Espacio& espacio, int lados) {
+    std::vector<bool> ocupados(static_cast<std::size_t>(lados), false);
     for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-        if (LadoDeOrigenCerramiento(TextoPropiedad(*espacio.ObtenerHijo(i), "Origen"), lados) ==
-            lado) {
-            return true;
+        const std::optional<int> lado =
+            LadoDeOrigenCerramiento(TextoPropiedad(*espacio.ObtenerHijo(i), "Origen"), lados);
+        if (lado) {
+            ocupados[static_cast<std::size_t>(*lado)] = true;
         }
     }
-    return false;
+    return ocupados;
 }
 
 }  // namespace
@@ -65,10 +68,13 @@ void GenerarMuros(Espacio& espacio, bool particiones) {
     for (int i = 0; i < n; ++i) {
         vertices.push_back(Situar(planta, propio.XVertice(i), propio.YVertice(i)));
     }
+    // Each side gets its enclosures only on its own turn, so the sides taken before the first
+    // are the ones to leave.
+    const std::vector<bool> ocupados = LadosOcupados(espacio, n);
     for (int lado = 0; lado < n; ++lado) {
         const VerticeSobrePlanta& inicio = vertices[static_cast<std::size_t>(lado)];
         const VerticeSobrePlanta& fin = vertices[static_cast<std::size_t>((lado + 1) % n)];
-        if (LadoOcupado(espacio, lado, n)) {
+        if (ocupados[static_cast<std::size_t>(lado)]) {
             continue;
         }
         if (inicio.sobreContorno && fin.sobreContorno && inicio.Comparte(fin)) {

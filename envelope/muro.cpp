@@ -132,13 +132,14 @@ void Muro::ObtenerColor(std::string_view nombre, PropiedadColor& color) const {
 
 void Muro::PonerTexto(std::string_view nombre, std::string_view valor) {
     if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     } else if (nombre == "Poligono") {
         PonerTextoPropiedad(poligono, colorPoligono, valor, "Ninguno");
     } else if (nombre == "Construcción") {
         PonerTextoPropiedad(construccion, colorConstruccion, valor, "DEFECTO CERRAMIENTO");
     } else if (nombre == "Origen") {
         PonerTextoPropiedad(origen, colorOrigen, valor, "Ninguno");
+        AvisarCambioDeLugar();
     } else if (nombre == "Altura") {
         PonerRealValidado(altura, colorAltura, valor, 0.0F, 100.0F, 3.0F);
     } else if (nombre == "Anchura") {
@@ -212,6 +213,7 @@ void Muro::CopiarDe(const ObjetoBase& otro) {
     otro.ObtenerColor("Construcción", colorConstruccion);
     otro.ObtenerTexto("Origen", origen);
     otro.ObtenerColor("Origen", colorOrigen);
+    AvisarCambioDeLugar();
     const struct {
         const char* nombre;
         float& valor;

@@ -40,6 +40,7 @@ void Muro::LeerClavesComunes(LeerBDL& lector, bool conPasivos) {
     if (!ubicacion.empty()) {
         origen = OrigenDeFichero(ubicacion);
         colorOrigen = kColorAzul;
+        AvisarCambioDeLugar();
     }
     LeerRealBDL(&lector, "X ", x, colorX);
     LeerRealBDL(&lector, "Y ", y, colorY);

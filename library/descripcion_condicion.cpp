@@ -69,7 +69,7 @@ void DescripcionCondicion::PonerTexto(std::string_view nombre, std::string_view 
             sensible = convectivo + radiante;
         }
     } else if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     } else if (nombre == "Tipo") {
         tipoCarga = valor;
     }

@@ -35,12 +35,7 @@ bdLibreria::bdLibreria(std::string nombreLista, int tipoDeLibreria)
 }
 
 ObjetoBase* bdLibreria::BuscarPorNombre(std::string_view nombre) {
-    for (int i = 0; i < NumeroHijos(); ++i) {
-        if (ObtenerHijo(i)->TieneNombre(nombre)) {
-            return ObtenerHijo(i);
-        }
-    }
-    return nullptr;
+    return BuscarHijo(nombre);
 }
 
 ObjetoBase* bdLibreria::BuscarPorNombreCompleto(std::string_view nombre) {

@@ -29,12 +29,7 @@ void bdDescripcionCondicion::LiberarInstancia() {
 }
 
 ObjetoBase* bdDescripcionCondicion::BuscarPorNombre(std::string_view nombre) {
-    for (int i = 0; i < NumeroHijos(); ++i) {
-        if (ObtenerHijo(i)->TieneNombre(nombre)) {
-            return ObtenerHijo(i);
-        }
-    }
-    return nullptr;
+    return BuscarHijo(nombre);
 }
 
 void bdDescripcionCondicion::LeerDeBDL(LeerBDL& lector) {

@@ -26,14 +26,7 @@ class bdHorariosPorTipo : public Contenedor {
     // The library of the kind, created on first use; null for a kind other than 0, 1 and 3.
     static Libreria* Instancia(int tipo) { return InstanciasPorTipo<Libreria>::Instancia(tipo); }
 
-    ObjetoBase* BuscarPorNombre(std::string_view nombre) override {
-        for (int i = 0; i < NumeroHijos(); ++i) {
-            if (ObtenerHijo(i)->TieneNombre(nombre)) {
-                return ObtenerHijo(i);
-            }
-        }
-        return nullptr;
-    }
+    ObjetoBase* BuscarPorNombre(std::string_view nombre) override { return BuscarHijo(nombre); }
 
     // Removes and destroys the elements named in the registered library of this one's kind.
     void Vaciar() {

@@ -63,7 +63,7 @@ void PuenteTermico::ObtenerColor(std::string_view nombre, PropiedadColor& color)
 void PuenteTermico::PonerTexto(std::string_view nombre, std::string_view valor) {
     PropiedadColor sinColor = kColorVerde;
     if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     } else if (nombre == "Nombre completo") {
         NombreCompleto = valor;
     } else if (nombre == "Grupo") {

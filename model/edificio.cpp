@@ -161,7 +161,7 @@ void Edificio::PonerTexto(std::string_view nombre, std::string_view valor) {
         PropiedadColor sinColor = kColorVerde;  // the switch keeps no colour
         PonerTextoPropiedad(pararCalculos, sinColor, valor, "YES");
     } else if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     }
 }
 

@@ -6,6 +6,16 @@
 #include "model/edificio.h"
 #include "model/usos_poligono.h"
 
+namespace {
+
+std::string OrigenDe(const ObjetoBase& cerramiento) {
+    std::string origen;
+    cerramiento.ObtenerTexto("Origen", origen);
+    return origen;
+}
+
+}  // namespace
+
 Espacio::Espacio(std::string nombre) : Contenedor(std::move(nombre)), nombreBDL(Nombre) {
     tipo = 2;
     codigo = SiguienteCodigoUnico();
@@ -24,10 +34,7 @@ std::unique_ptr<ObjetoBase> Espacio::QuitarHijo(ObjetoBase* hijo) {
     std::string poligono;
     hijo->ObtenerTexto("Poligono", poligono);
     // Only a child's outline may go: a stranger's removal below changes nothing.
-    bool esHijo = false;
-    for (int i = 0; i < NumeroHijos(); ++i) {
-        esHijo = esHijo || ObtenerHijo(i) == hijo;
-    }
+    const bool esHijo = hijo->ObtenerPadre() == this;
     if (esHijo && !poligono.empty() && poligono != "Ninguno" &&
         ObtenerEdificio("Edificio").ContarUsosPoligono(poligono) <= 1) {
         bdPoligonos& poligonos = bdPoligonos::Instancia();
@@ -35,6 +42,41 @@ std::unique_ptr<ObjetoBase> Espacio::QuitarHijo(ObjetoBase* hijo) {
     }
     Contenedor::QuitarHijo(hijo);
     return nullptr;
+}
+
+std::vector<ObjetoBase*> Espacio::CerramientosEn(std::string_view origen) const {
+    if (!porOrigen_.Activo()) {
+        if (static_cast<std::size_t>(NumeroHijos()) < IndiceHijos::kHijosSinIndice) {
+            std::vector<ObjetoBase*> enLugar;
+            for (int i = 0; i < NumeroHijos(); ++i) {
+                if (OrigenDe(*ObtenerHijo(i)) == origen) {
+                    enLugar.push_back(ObtenerHijo(i));
+                }
+            }
+            return enLugar;
+        }
+        porOrigen_.Activar();
+        for (int i = 0; i < NumeroHijos(); ++i) {
+            porOrigen_.Anadir(ObtenerHijo(i), OrigenDe(*ObtenerHijo(i)));
+        }
+    }
+    return porOrigen_.Todos(origen);
+}
+
+void Espacio::HijoMovido(ObjetoBase& hijo) {
+    if (hijo.ObtenerPadre() == this) {
+        porOrigen_.Cambiar(&hijo, OrigenDe(hijo));
+    }
+}
+
+void Espacio::HijoAnadido(ObjetoBase& hijo) {
+    if (porOrigen_.Activo()) {
+        porOrigen_.Anadir(&hijo, OrigenDe(hijo));
+    }
+}
+
+void Espacio::HijoQuitado(ObjetoBase& hijo) {
+    porOrigen_.Quitar(&hijo);
 }
 
 void Espacio::QuitarDibujo() {

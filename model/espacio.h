@@ -21,9 +21,11 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
+#include "common/indice_hijos.h"
 
 namespace pugi {
 class xml_node;
@@ -95,6 +97,11 @@ class Espacio : public Contenedor {
     std::unique_ptr<ObjetoBase> QuitarHijo(ObjetoBase* hijo) override;
     // The space and its enclosures whose outline has the name.
     int ContarUsosPoligono(std::string_view nombrePoligono) const;
+    // The enclosures whose place ("Origen": an outline side as "ESPCO-V3", "TECHO", "SUELO") is
+    // the text as written, in child order.
+    std::vector<ObjetoBase*> CerramientosEn(std::string_view origen) const;
+    // A child moved to another place is found there.
+    void HijoMovido(ObjetoBase& hijo) override;
     // Deletes every enclosure whose points coincide with an earlier one's, with its windows.
     void EliminarElementosDuplicados();
     // Takes the other object's values through its properties; name, level, areas, colours other
@@ -134,6 +141,10 @@ class Espacio : public Contenedor {
     float volumenVentilacion = 0.0F;
     float ocupantes = 0.0F;
 
+  protected:
+    void HijoAnadido(ObjetoBase& hijo) override;
+    void HijoQuitado(ObjetoBase& hijo) override;
+
   private:
     const ObjetoBase* Planta() const { return ObtenerPadre(); }
     const ObjetoBase* EdificioDelEspacio() const;
@@ -147,6 +158,7 @@ class Espacio : public Contenedor {
     // when lasDelEdificio, become the building's first.
     void EscribirRenovaciones(std::ostream& salida, bool lasDelEdificio);
 
+    mutable IndiceHijos porOrigen_;
     std::string nombreBDL;
     std::string nombrePoligono = "Ninguno";
     const ObjetoBase* objetoPoligono = nullptr;

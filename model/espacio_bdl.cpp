@@ -46,7 +46,9 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     nombreBDL = "Ninguno";
     LeerTextoBDL(l, "LONG-NAME ", nombreBDL, sinColor);
     if (nombreBDL != "Ninguno") {
-        std::swap(Nombre, nombreBDL);
+        std::string corto = Nombre;
+        CambiarNombre(std::move(nombreBDL));
+        nombreBDL = std::move(corto);
     } else {
         nombreBDL = Nombre;
     }

@@ -266,7 +266,7 @@ void Espacio::PonerTexto(std::string_view nombre, std::string_view valor) {
     const std::string n(nombre);
     PropiedadColor sinColor = kColorVerde;  // for the values whose colour follows the hygrometry
     if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     } else if (nombre == "Poligono") {
         PonerTextoPropiedad(nombrePoligono, colorNombrePoligono, valor, "Ninguno");
     } else if (nombre == "Pdec") {

@@ -166,7 +166,7 @@ void Planta::ObtenerLista(std::string_view nombre, ListaTextos& lista) const {
 void Planta::PonerTexto(std::string_view nombre, std::string_view valor) {
     const std::string n(nombre);
     if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     } else if (nombre == "Poligono") {
         nombrePoligono = valor;
     } else if (nombre == "Shape") {

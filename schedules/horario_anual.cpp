@@ -53,7 +53,7 @@ void HorarioAnual::PonerTexto(std::string_view nombre, std::string_view valor) {
     } else if (nombre == "Grupo") {
         grupo_ = valor;
     } else if (nombre == "Nombre") {
-        Nombre = valor;
+        CambiarNombre(std::string(valor));
     } else if (nombre == "Caudal") {
         PonerRealValidado(caudal_, colorCaudal_, valor, 0.0F, 100.0F, 1.0F);
     }

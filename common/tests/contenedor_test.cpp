@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "common/indice_hijos.h"
 #include "common/tests/prueba_modelo.h"
 
 namespace {
@@ -45,6 +46,11 @@ class Elemento : public Contenedor {
             valor = datos_.zona;
         } else if (nombre == "Uso") {
             valor = datos_.uso;
+        }
+    }
+    void PonerTexto(std::string_view nombre, std::string_view valor) override {
+        if (nombre == "Nombre") {
+            CambiarNombre(std::string(valor));
         }
     }
     void ObtenerLista(std::string_view nombre, ListaTextos& lista) const override {
@@ -159,6 +165,40 @@ TEST_F(ContenedorTest, ListarDosVecesRepite) {
     c.ListarNombres(lista);
     EXPECT_EQ((ListaTextos{"a", "a"}), lista);
 }
+
+// The look-up by name follows renames and removals, and a name several children share stands
+// for the first of them in child order; with few children (walked) and with many (filed).
+class BusquedaPorNombre : public PruebaModeloCon<std::size_t> {};
+
+TEST_P(BusquedaPorNombre, SigueAlHijoRenombradoOQuitado) {
+    Contenedor c("Planta");
+    for (std::size_t i = 0; i < GetParam(); ++i) {
+        Anadir(c, "Relleno" + std::to_string(i));
+    }
+    EXPECT_EQ(c.BuscarPorNombre("A"), nullptr);
+    ObjetoBase* a = Anadir(c, "A");
+    ObjetoBase* b = Anadir(c, "B");
+    ObjetoBase* otraB = Anadir(c, "B");
+
+    b->PonerTexto("Nombre", "A");
+    EXPECT_EQ(c.BuscarPorNombre("A"), a);
+    EXPECT_EQ(c.BuscarPorNombre("B"), otraB);
+    a->PonerTexto("Nombre", "C");
+    EXPECT_EQ(c.BuscarPorNombre("A"), b);
+    EXPECT_EQ(c.BuscarPorNombre("C"), a);
+
+    c.QuitarHijo(b);
+    EXPECT_EQ(c.BuscarPorNombre("A"), nullptr);
+    // A child taken out and renamed is no longer the container's.
+    std::unique_ptr<ObjetoBase> fuera = c.QuitarHijo(otraB);
+    fuera->PonerTexto("Nombre", "C");
+    EXPECT_EQ(c.BuscarPorNombre("C"), a);
+    EXPECT_EQ(c.BuscarPorNombre("B"), nullptr);
+    EXPECT_EQ(Nombres(c).back(), "C");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hijos, BusquedaPorNombre,
+                         ::testing::Values(0, IndiceHijos::kHijosSinIndice + 8));
 
 TEST_F(ContenedorTest, SiguienteNombreLibre) {
     Contenedor c("Espacio");

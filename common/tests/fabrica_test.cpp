@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/contenedor.h"
+#include "common/indice_hijos.h"
 #include "common/tests/prueba_modelo.h"
 
 namespace {
@@ -17,6 +18,11 @@ namespace {
 class Cosa : public Contenedor {
   public:
     Cosa(std::string nombre, int tipoCosa) : Contenedor(std::move(nombre)) { tipo = tipoCosa; }
+    void PonerTexto(std::string_view nombre, std::string_view valor) override {
+        if (nombre == "Nombre") {
+            CambiarNombre(std::string(valor));
+        }
+    }
 };
 
 // Kinds 1 to 4 and 33 number "00" or "000", 65 plain; 14 has no pattern.
@@ -51,13 +57,15 @@ std::ostream& operator<<(std::ostream& os, const CasoFabrica& c) {
     return os << c.caso;
 }
 
-class TablaFabrica : public PruebaModeloCon<CasoFabrica> {
+template <typename Caso>
+class TablaFabricaSobre : public PruebaModeloCon<Caso> {
   protected:
     void SetUp() override {
-        PruebaModeloCon<CasoFabrica>::SetUp();
+        PruebaModeloCon<Caso>::SetUp();
         RegistrarCosas();
     }
 };
+using TablaFabrica = TablaFabricaSobre<CasoFabrica>;
 
 TEST_P(TablaFabrica, NombreUnicoYObjetoDelTipo) {
     const CasoFabrica& c = GetParam();
@@ -180,6 +188,43 @@ TEST_F(Fabrica, ElContadorQuedaEnElNumeroDado) {
     EXPECT_EQ("Y005", Contenedor::NombrePorDefecto("Y", 3));
     EXPECT_EQ("M006", espacio.CrearHijo("M", 3));
 }
+
+// Each removal restarts the counters: the next name is still the first free number, whether a
+// removal or a rename freed it or every number below is taken; with few children and with many.
+class PrimerNumeroLibre : public TablaFabricaSobre<std::size_t> {};
+
+TEST_P(PrimerNumeroLibre, TrasReiniciarLosContadores) {
+    Contenedor espacio("S1");
+    for (std::size_t i = 0; i < GetParam(); ++i) {
+        espacio.AnadirHijo(std::make_unique<Cosa>("Relleno" + std::to_string(i), 3));
+    }
+    const auto Reiniciar = [] { Contenedor{"V"}; };
+    for (int i = 0; i < 6; ++i) {
+        espacio.CrearHijo("M", 3);
+    }
+    Reiniciar();
+    EXPECT_EQ("M007", espacio.CrearHijo("M", 3));
+    espacio.QuitarHijo(espacio.BuscarPorNombre("M003"));
+    EXPECT_EQ("M003", espacio.CrearHijo("M", 3));
+    Reiniciar();
+    EXPECT_EQ("M008", espacio.CrearHijo("M", 3));
+
+    espacio.BuscarPorNombre("M002")->PonerTexto("Nombre", "Otro");
+    Reiniciar();
+    EXPECT_EQ("M002", espacio.CrearHijo("M", 3));
+    EXPECT_EQ("Y003", Contenedor::NombrePorDefecto("Y", 3));
+    // A name given by hand fills the run as a number given does.
+    espacio.BuscarPorNombre("Otro")->PonerTexto("Nombre", "M009");
+    Reiniciar();
+    EXPECT_EQ("M010", espacio.CrearHijo("M", 3));
+    // The runs are the base's and the kind's: another base takes the kind's next number, another
+    // kind its own.
+    EXPECT_EQ("N011", espacio.CrearHijo("N", 3));
+    EXPECT_EQ("M01", espacio.CrearHijo("M", 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hijos, PrimerNumeroLibre,
+                         ::testing::Values(0, IndiceHijos::kHijosSinIndice + 8));
 
 TEST_F(Fabrica, UnRegistroSeReemplazaYSeLiberaConLosDemas) {
     RegistrarTipo(1, [](const std::string& nombre) { return std::make_unique<Cosa>(nombre, 11); });
