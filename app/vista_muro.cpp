@@ -43,11 +43,8 @@ std::string TipoVivienda() {
     return TextoDe(DatosGenerales::Instancia(), "TipoVivienda");
 }
 
-// As the toolkit's sorted lists kept them: case ignored, accented letters beside their base.
 ListaTextos Ordenada(ListaTextos lista) {
-    std::stable_sort(lista.begin(), lista.end(), [](const std::string& a, const std::string& b) {
-        return CompararTextoLocal(a, b) < 0;
-    });
+    OrdenarTextoLocal(lista);
     return lista;
 }
 

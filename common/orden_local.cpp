@@ -1,5 +1,6 @@
 #include "common/orden_local.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -89,4 +90,10 @@ int CompararTextoLocal(std::string_view a, std::string_view b) {
     // Letters first, accents only between texts of the same letters.
     const int letras = CompararPor(a, b, [](const Peso& p) { return p.primario; });
     return letras != 0 ? letras : CompararPor(a, b, [](const Peso& p) { return p.acento; });
+}
+
+void OrdenarTextoLocal(ListaTextos& lista) {
+    std::stable_sort(lista.begin(), lista.end(), [](const std::string& a, const std::string& b) {
+        return CompararTextoLocal(a, b) < 0;
+    });
 }

@@ -6,5 +6,10 @@
 
 #include <string_view>
 
+#include "common/lista_textos.h"
+
 // Negative, 0 or positive as a sorts before, with or after b.
 int CompararTextoLocal(std::string_view a, std::string_view b);
+// The list in that order, as the toolkit's sorted lists and boxes keep it; texts that compare
+// equal keep their order.
+void OrdenarTextoLocal(ListaTextos& lista);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/mensajes_aerovia.h"
+#include "common/orden_local.h"
 #include "generaldata/ciudad.h"
 #include "generaldata/datos_generales.h"
 #include "generaldata/propiedades_generales.h"
@@ -160,7 +161,7 @@ void VistaDatosGenerales::Rellenar() {
 
     ListaTextos zonas = {kTodasLasZonas};
     ciudad_.ListarDistintos("Zonas", zonas);
-    std::sort(zonas.begin(), zonas.end());
+    OrdenarTextoLocal(zonas);
     f.zonas.Llenar(zonas);
     f.zonas.SeleccionarIndice(IndiceOCero(zonas, ObtenerTextoDatos("Zona")));
     datos_.ObtenerColor("Zona", f.colorZonas);
@@ -196,7 +197,7 @@ void VistaDatosGenerales::Rellenar() {
 void VistaDatosGenerales::RellenarLocalidades() {
     ListaTextos localidades;
     ciudad_.ListarFiltrado("Zonas", formulario_.zonas.texto, localidades);
-    std::sort(localidades.begin(), localidades.end());
+    OrdenarTextoLocal(localidades);
     formulario_.localidades.Llenar(localidades);
     formulario_.localidades.SeleccionarIndice(
         IndiceOCero(localidades, ObtenerTextoDatos("Población")));

@@ -78,6 +78,28 @@ TEST_F(VistaDatosGeneralesTest, RellenaZonaLocalidadYAltitudDeLaTabla) {
     EXPECT_FALSE(f.altitudHabilitada);
 }
 
+// The boxes keep their items as the Spanish locale sorts them: case ignored, an accented letter
+// beside its base letter, "ñ" after "n" (the texts are Windows-1252).
+TEST_F(VistaDatosGeneralesTest, ZonasYLocalidadesOrdenadasComoElIdioma) {
+    Localidades({{"Oviedo", "D1", 0.0F},
+                 {"\xD1ora", "b3", 0.0F},
+                 {"Burgos", "E1", 0.0F},
+                 {"\xC1vila", "E1", 0.0F},
+                 {"Noja", "C1", 0.0F},
+                 {"almer\xED"
+                  "a",
+                  "A4", 0.0F}});
+    Datos().PonerTexto("Zona", "-- Todas --");
+    auto vista = Vista();
+    vista->Rellenar();
+    const FormularioDatosGenerales& f = vista->Formulario();
+    EXPECT_EQ(f.zonas.elementos, (ListaTextos{"-- Todas --", "A4", "b3", "C1", "D1", "E1"}));
+    EXPECT_EQ(f.localidades.elementos,
+              (ListaTextos{"almer\xED"
+                           "a",
+                           "\xC1vila", "Burgos", "Noja", "\xD1ora", "Oviedo"}));
+}
+
 TEST_F(VistaDatosGeneralesTest, ZonaOLocalidadAusentesEligenElPrimerElemento) {
     Localidades(kTabla);
     Datos().PonerTexto("Población", "Soria");
