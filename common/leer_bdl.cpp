@@ -816,6 +816,29 @@ int LeerBDL::ContarVertices() const {
     return static_cast<int>(std::count(texto_.begin() + static_cast<long>(v1), texto_.end(), '('));
 }
 
+namespace {
+
+// The n vertices from "V1" on, each "( x, y )"; a number that cannot be read leaves its value.
+template <typename Vertice, typename Leer>
+void LeerVerticesCon(const std::string& texto, std::vector<Vertice>& puntos, int n, Leer leer) {
+    std::size_t p = texto.find("V1");
+    for (int i = 0; i < n && p != std::string::npos; ++i) {
+        const std::size_t a = texto.find('(', p);
+        if (a == std::string::npos) {
+            break;
+        }
+        leer(texto.c_str() + a + 1, puntos[static_cast<std::size_t>(i)].x, nullptr);
+        const std::size_t c = texto.find(',', a);
+        if (c == std::string::npos) {
+            break;
+        }
+        leer(texto.c_str() + c + 1, puntos[static_cast<std::size_t>(i)].y, nullptr);
+        p = c + 1;
+    }
+}
+
+}  // namespace
+
 void LeerBDL::LeerVertices(std::vector<VerticeBDL>& puntos, int n) const {
     if (n <= 0) {
         return;
@@ -823,22 +846,20 @@ void LeerBDL::LeerVertices(std::vector<VerticeBDL>& puntos, int n) const {
     if (puntos.size() < static_cast<std::size_t>(n)) {
         puntos.resize(static_cast<std::size_t>(n));
     }
-    if (!tieneTexto_) {
+    if (tieneTexto_) {
+        LeerVerticesCon(texto_, puntos, n, plataforma::LeerRealC);
+    }
+}
+
+void LeerBDL::LeerVertices(std::vector<VerticeBDLExacto>& puntos, int n) const {
+    if (n <= 0) {
         return;
     }
-    std::size_t p = texto_.find("V1");
-    for (int i = 0; i < n && p != npos; ++i) {
-        const std::size_t a = texto_.find('(', p);
-        if (a == npos) {
-            break;
-        }
-        plataforma::LeerRealC(texto_.c_str() + a + 1, puntos[i].x);
-        const std::size_t c = texto_.find(',', a);
-        if (c == npos) {
-            break;
-        }
-        plataforma::LeerRealC(texto_.c_str() + c + 1, puntos[i].y);
-        p = c + 1;
+    if (puntos.size() < static_cast<std::size_t>(n)) {
+        puntos.resize(static_cast<std::size_t>(n));
+    }
+    if (tieneTexto_) {
+        LeerVerticesCon(texto_, puntos, n, plataforma::LeerDobleC);
     }
 }
 

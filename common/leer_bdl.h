@@ -43,6 +43,13 @@ struct VerticeBDL {
     float y = 0.0F;
 };
 
+// A vertex as written, in double precision: an outline drawn in site coordinates keeps its
+// centimetres, which single precision cannot hold there.
+struct VerticeBDLExacto {
+    double x = 0.0;
+    double y = 0.0;
+};
+
 class LeerBDL {
   public:
     static constexpr std::size_t npos = std::string::npos;
@@ -133,6 +140,7 @@ class LeerBDL {
 
     int ContarVertices() const;
     void LeerVertices(std::vector<VerticeBDL>& puntos, int n) const;
+    void LeerVertices(std::vector<VerticeBDLExacto>& puntos, int n) const;
 
     int ContarEntradasLibreria(std::string_view tipo) const;
     bool SiguienteEntradaLibreria(std::string_view tipo, std::string& nombre, std::string& segundo,

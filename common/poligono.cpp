@@ -30,16 +30,36 @@ Poligono::Poligono(std::string nombre) : ObjetoBase(std::move(nombre)) {
 
 Poligono::~Poligono() = default;
 
+namespace {
+
+// Seven significant digits, as the files have them; a coordinate that seven digits cannot hold to
+// the millimetre (site coordinates) gets the digits it needs.
+std::string TextoCoordenada(double valor) {
+    const std::string siete = plataforma::FormatoC("%.7g", valor);
+    double leido = 0.0;
+    plataforma::LeerDobleC(siete.c_str(), leido);
+    return std::abs(leido - valor) <= 5e-4 ? siete : plataforma::FormatoC("%.3f", valor);
+}
+
+}  // namespace
+
 void Poligono::Redimensionar(int n) {
     vertices_.assign(static_cast<std::size_t>(std::max(n, 0)), Vertice());
 }
 
-float Poligono::XVertice(int i) const {
-    return Existe(i) ? vertices_[static_cast<std::size_t>(i)].punto.x : 0.0F;
+void Poligono::PonerVertice(std::size_t i, double x, double y) {
+    Vertice& v = vertices_[i];
+    v.x = x;
+    v.y = y;
+    v.punto = Point3(static_cast<float>(x), static_cast<float>(y), 0.0F);
 }
 
-float Poligono::YVertice(int i) const {
-    return Existe(i) ? vertices_[static_cast<std::size_t>(i)].punto.y : 0.0F;
+double Poligono::XVertice(int i) const {
+    return Existe(i) ? vertices_[static_cast<std::size_t>(i)].x : 0.0;
+}
+
+double Poligono::YVertice(int i) const {
+    return Existe(i) ? vertices_[static_cast<std::size_t>(i)].y : 0.0;
 }
 
 void Poligono::ObtenerVertice(int i, float& x, float& y) const {
@@ -180,21 +200,21 @@ void Poligono::PonerRealIndexado(std::string_view nombre, int indice, float valo
     if (!Existe(indice)) {
         return;
     }
-    Point3& p = vertices_[static_cast<std::size_t>(indice)].punto;
+    const auto i = static_cast<std::size_t>(indice);
     if (nombre == "X") {
-        p.x = valor;
+        PonerVertice(i, valor, vertices_[i].y);
     } else if (nombre == "Y") {
-        p.y = valor;
+        PonerVertice(i, vertices_[i].x, valor);
     }
 }
 
 void Poligono::LeerDeBDL(LeerBDL& lector) {
     const int n = std::max(lector.ContarVertices(), 0);
     Redimensionar(n);
-    std::vector<VerticeBDL> leidos(static_cast<std::size_t>(n));
+    std::vector<VerticeBDLExacto> leidos(static_cast<std::size_t>(n));
     lector.LeerVertices(leidos, n);
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
-        vertices_[i].punto = Point3(leidos[i].x, leidos[i].y, 0.0F);
+        PonerVertice(i, leidos[i].x, leidos[i].y);
         vertices_[i].visible = true;
     }
     // A list shorter than the outline leaves the vertices it does not reach visible.
@@ -211,9 +231,9 @@ void Poligono::EscribirBDL(std::ostream& salida) {
     }
     salida << '"' << Nombre << "\" = POLYGON\n";
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
-        salida << plataforma::FormatoC("    V%-2d  =( %.7g, %.7g )\n", static_cast<int>(i + 1),
-                                       static_cast<double>(vertices_[i].punto.x),
-                                       static_cast<double>(vertices_[i].punto.y));
+        salida << "    V" << plataforma::FormatoC("%-2d", static_cast<int>(i + 1)) << "  =( "
+               << TextoCoordenada(vertices_[i].x) << ", " << TextoCoordenada(vertices_[i].y)
+               << " )\n";
     }
     salida << "    ..\n";
 }
@@ -227,17 +247,17 @@ void Poligono::CopiarDe(const ObjetoBase& otro) {
     poligono->ObtenerEntero("Numero puntos", n);
     Redimensionar(n);
     for (int i = 0; i < n; ++i) {
-        float x = 0.0F;
-        float y = 0.0F;
-        poligono->ObtenerVertice(i, x, y);
-        vertices_[static_cast<std::size_t>(i)].punto = Point3(x, y, 0.0F);
+        PonerVertice(static_cast<std::size_t>(i), poligono->XVertice(i), poligono->YVertice(i));
     }
 }
 
 std::unique_ptr<PoliArea> Poligono::Preparado() const {
+    // From the first vertex, so that an outline in site coordinates is measured to the millimetre.
     std::vector<Point3> puntos;
+    const double x0 = vertices_.empty() ? 0.0 : vertices_.front().x;
+    const double y0 = vertices_.empty() ? 0.0 : vertices_.front().y;
     for (const Vertice& v : vertices_) {
-        puntos.emplace_back(v.punto.x, v.punto.y, 0.0F);
+        puntos.emplace_back(static_cast<float>(v.x - x0), static_cast<float>(v.y - y0), 0.0F);
     }
     auto poligono = PoliAreaDePuntos(puntos);
     // Its answer is not needed: a normal that it could not find leaves the area a plain fan

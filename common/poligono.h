@@ -27,8 +27,11 @@ class Poligono : public ObjetoBase {
     ~Poligono() override;
 
     int NumeroVertices() const { return static_cast<int>(vertices_.size()); }
-    float XVertice(int i) const;
-    float YVertice(int i) const;
+    // As read or set: an outline in site coordinates keeps its centimetres, which single
+    // precision cannot hold there. The look-ups below, the measures and the vertex list work in
+    // single precision.
+    double XVertice(int i) const;
+    double YVertice(int i) const;
     // A vertex outside the outline shows "Se ha solicitado un vértice que no pertenece al
     // poligono " and gives (0, 0).
     void ObtenerVertice(int i, float& x, float& y) const;
@@ -84,13 +87,16 @@ class Poligono : public ObjetoBase {
 
   private:
     struct Vertice {
-        Point3 punto;
+        double x = 0.0;
+        double y = 0.0;
+        Point3 punto;  // (x, y) in single precision
         bool visible = false;
         bool lineaContorno = false;
     };
 
     bool Existe(int i) const { return i >= 0 && i < NumeroVertices(); }
     void Redimensionar(int n);
+    void PonerVertice(std::size_t i, double x, double y);
     std::unique_ptr<PoliArea> Preparado() const;
 
     std::vector<Vertice> vertices_;

@@ -85,7 +85,8 @@ void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
         muro.ObtenerTipo(), muro.ObtenerNombre() + ": est\xE1 en el lado " + std::string(lado) +
                                 ", que el pol\xEDgono " + std::string(nombrePoligono) + ", de " +
                                 std::to_string(lados) +
-                                " lados, no tiene; el muro no se sit\xFA" "a ni se dibuja.");
+                                " lados, no tiene; el muro no se sit\xFA"
+                                "a ni se dibuja.");
 }
 
 // The azimuth of a wall standing on the side a -> b: its outer face on the right of the side.
@@ -227,10 +228,15 @@ void Muro::CalcularGeometria3D() {
         DireccionLocal = {1.0F, 0.0F};
         LongitudDireccion = 1.0F;
         for (int i = 0; i < n; ++i) {
-            const float vx = contorno->XVertice(i);
-            const float vy = contorno->YVertice(i);
-            plano.push_back({vx, suelo ? vy : vy * Coseno(t)});
-            alturas.push_back(CotaBase + vy * Seno(t) + (techo && !fijado(colorZ) ? h : 0.0F));
+            // A flat element's outline is in plan, where site coordinates need double precision;
+            // a tilted one's is in its own plane.
+            const double vx = contorno->XVertice(i);
+            const double vy = contorno->YVertice(i);
+            const auto enSuPlano = static_cast<float>(vy);
+            const bool plana = suelo || std::fabs(Coseno(t)) == 1.0F;
+            plano.push_back({vx, suelo ? vy : plana ? vy * Coseno(t) : enSuPlano * Coseno(t)});
+            alturas.push_back(CotaBase + enSuPlano * Seno(t) +
+                              (techo && !fijado(colorZ) ? h : 0.0F));
         }
         if (modo == ModoUbicacion::PoligonoPropio) {
             const std::optional<PuntoPlano> derivada = PosicionDerivada();

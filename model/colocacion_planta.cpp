@@ -7,7 +7,7 @@
 // The degree factor is the one every other placement turns by: the building turns its spaces,
 // walls and windows about the map's origin too, and in site coordinates a factor a float step
 // apart would set them tens of centimetres off their floor.
-PuntoEdificio ColocarVerticePlanta(float u, float v, const ColocacionPlanta& c) {
+PuntoEdificio ColocarVerticePlanta(double u, double v, const ColocacionPlanta& c) {
     const double a = c.azimut * kGradosARadianes;
     const double x1 = std::cos(a) * u + c.x + std::sin(a) * v;
     const double y1 = c.y - std::sin(a) * u + std::cos(a) * v;

@@ -21,4 +21,4 @@ struct PuntoEdificio {
     double z = 0.0;
 };
 
-PuntoEdificio ColocarVerticePlanta(float u, float v, const ColocacionPlanta& colocacion);
+PuntoEdificio ColocarVerticePlanta(double u, double v, const ColocacionPlanta& colocacion);

@@ -71,7 +71,25 @@ TEST_F(PruebaModelo, BloqueEscrito) {
               "    V2   =( 1, 0 )\n"
               "    V3   =( 0, 1 )\n"
               "    V4   =( 2.5, -3 )\n"
-              "    V5   =( 1234568, 0.0001 )\n"
+              "    V5   =( 1234567.750, 0.0001 )\n"
+              "    ..\n");
+}
+
+// Single precision steps 0.5 m at a northing of 4.5e6 m: an outline in site coordinates keeps the
+// centimetres it was read with, is measured with them, and writes them back.
+TEST_F(PruebaModelo, CoordenadasDeSitioConservanLosCentimetros) {
+    Poligono p("P");
+    Leer(p,
+         "\"P\" = POLYGON\n    V1   =( 440012.37, 4474012.37 )\n"
+         "    V2   =( 440016.5, 4474012.37 )\n    V3   =( 440016.5, 4474017.49 )\n    ..\n");
+    EXPECT_DOUBLE_EQ(p.XVertice(0), 440012.37);
+    EXPECT_DOUBLE_EQ(p.YVertice(2), 4474017.49);
+    EXPECT_NEAR(p.ObtenerAreaPoligono(), 0.5 * 4.13 * 5.12, 1e-3);
+    EXPECT_EQ(Escrito(p),
+              "\"P\" = POLYGON\n"
+              "    V1   =( 440012.370, 4474012.370 )\n"
+              "    V2   =( 440016.5, 4474012.370 )\n"
+              "    V3   =( 440016.5, 4474017.490 )\n"
               "    ..\n");
 }
 

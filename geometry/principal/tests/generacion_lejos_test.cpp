@@ -32,30 +32,36 @@ struct Lugar {
     double y;
 };
 
-// Two floors of two dwellings of two rooms each (4 x 5 m and 6 x 5 m); the upper floor's rooms
-// are cut differently, so that its floors lie over two rooms below. Every coordinate is a
-// multiple of 0.5 m, which single precision holds exactly at these magnitudes.
+constexpr Lugar kLejos{440012.37, 4474012.37};
+
+// Two floors of two dwellings of two rooms each, 5.12 m deep and of widths with centimetres; the
+// upper floor's rooms are cut differently, so that its floors lie over two rooms below. The far
+// place and the sizes have centimetres, which single precision cannot hold at these magnitudes
+// (its step there is 0.5 m north and 3 cm east).
 std::string Proyecto(const Lugar& lugar) {
+    constexpr double kFondo = 5.12;
+    constexpr double kLargo = 20.11;
     const auto Rect = [&](const std::string& nombre, double x0, double y0, double x1, double y1) {
-        return proyecto_generacion::Rectangulo(
-            nombre, static_cast<float>(lugar.x + x0), static_cast<float>(lugar.y + y0),
-            static_cast<float>(lugar.x + x1), static_cast<float>(lugar.y + y1));
+        return proyecto_generacion::Rectangulo(nombre, lugar.x + x0, lugar.y + y0, lugar.x + x1,
+                                               lugar.y + y1);
     };
-    std::string texto =
-        Bloque("Edificio", "BUILD-PARAMETERS", "AZIMUTH = 23") + Rect("Planta", 0, 0, 20, 5);
-    const std::vector<std::tuple<const char*, double, double>> bajas{{"V1-Estar", 0, 4},
-                                                                     {"V1-Dormitorio", 4, 10},
-                                                                     {"V2-Estar", 10, 14},
-                                                                     {"V2-Dormitorio", 14, 20}};
-    const std::vector<std::tuple<const char*, double, double>> altas{{"V3-Estar", 0, 6},
-                                                                     {"V3-Dormitorio", 6, 10},
-                                                                     {"V4-Estar", 10, 16},
-                                                                     {"V4-Dormitorio", 16, 20}};
+    std::string texto = Bloque("Edificio", "BUILD-PARAMETERS", "AZIMUTH = 23") +
+                        Rect("Planta", 0, 0, kLargo, kFondo);
+    const std::vector<std::tuple<const char*, double, double>> bajas{
+        {"V1-Estar", 0, 4.13},
+        {"V1-Dormitorio", 4.13, 10.06},
+        {"V2-Estar", 10.06, 14.21},
+        {"V2-Dormitorio", 14.21, kLargo}};
+    const std::vector<std::tuple<const char*, double, double>> altas{
+        {"V3-Estar", 0, 6.08},
+        {"V3-Dormitorio", 6.08, 10.06},
+        {"V4-Estar", 10.06, 16.33},
+        {"V4-Dormitorio", 16.33, kLargo}};
     for (const auto& [nombre, x0, x1] : bajas) {
-        texto += Rect(std::string("C-") + nombre, x0, 0, x1, 5);
+        texto += Rect(std::string("C-") + nombre, x0, 0, x1, kFondo);
     }
     for (const auto& [nombre, x0, x1] : altas) {
-        texto += Rect(std::string("C-") + nombre, x0, 0, x1, 5);
+        texto += Rect(std::string("C-") + nombre, x0, 0, x1, kFondo);
     }
     texto += proyecto_generacion::Planta("P0", "Planta");
     for (const auto& [nombre, x0, x1] : bajas) {
@@ -119,7 +125,7 @@ TEST_F(GeneracionLejosDelOrigen, DaLosMismosCerramientosQueEnElOrigen) {
     TearDown();
     SetUp();
     EscenaRegistrada otraEscena;
-    const Resumen lejos = Generar({440000, 4474000}, otraEscena);
+    const Resumen lejos = Generar(kLejos, otraEscena);
 
     std::vector<std::string> claves;
     std::vector<std::string> clavesLejos;
@@ -142,7 +148,7 @@ TEST_F(GeneracionLejosDelOrigen, DaLosMismosCerramientosQueEnElOrigen) {
 // Each room's corners are corners of its floor's outline; the floor and the rooms must be turned
 // by the building alike, or in site coordinates the rooms stand apart from their floor.
 TEST_F(GeneracionLejosDelOrigen, LasEsquinasDeCadaEspacioSonEsquinasDeSuPlanta) {
-    Importar(Proyecto({440000, 4474000}));
+    Importar(Proyecto(kLejos));
     for (const ObjetoBase* hijo : Hijos(ElEdificio())) {
         const auto& planta = dynamic_cast<const Planta&>(*hijo);
         const Coordenadas& contorno = planta.ObtenerContorno();

@@ -19,7 +19,7 @@ using prueba_importacion::Bloque;
 
 // A POLYGON block of the points in order.
 inline std::string Poligono(std::string_view nombre,
-                            const std::vector<std::pair<float, float>>& puntos) {
+                            const std::vector<std::pair<double, double>>& puntos) {
     std::string lineas;
     for (std::size_t i = 0; i < puntos.size(); ++i) {
         lineas += (i == 0 ? "" : "\n ") + std::string("V") + std::to_string(i + 1) + " = ( " +
@@ -28,7 +28,7 @@ inline std::string Poligono(std::string_view nombre,
     return Bloque(nombre, "POLYGON", lineas);
 }
 
-inline std::string Rectangulo(std::string_view nombre, float x0, float y0, float x1, float y1) {
+inline std::string Rectangulo(std::string_view nombre, double x0, double y0, double x1, double y1) {
     return Poligono(nombre, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
 }
 

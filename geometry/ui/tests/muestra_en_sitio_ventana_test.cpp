@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr double kEste = 440000.0;
-constexpr double kNorte = 4474000.0;
+constexpr double kEste = 440012.37;
+constexpr double kNorte = 4474012.37;
 constexpr double kGiro = 23.0;
 
 std::string Numero(double valor) {
