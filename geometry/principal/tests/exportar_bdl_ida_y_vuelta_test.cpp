@@ -13,6 +13,8 @@
 #include "bench/generar_edificio.h"
 #include "common/bd_poligonos.h"
 #include "common/escena_registrada.h"
+#include "common/poligono.h"
+#include "data/tests/muestra_movida.h"
 #include "geometry/principal/exportar_bdl.h"
 #include "geometry/principal/tests/prueba_exportacion.h"
 #include "model/defectos.h"
@@ -152,6 +154,23 @@ TEST_F(IdaYVuelta, LaMuestraExportadaEsUnPuntoFijo) {
     const std::string original = Muestra();
     ASSERT_FALSE(original.empty());
     ComprobarPuntoFijo(original);
+}
+
+// Drawn on a survey: coordinates with centimetres at a northing of 4.5e6 m, where single precision
+// steps half a metre. The export writes them whole, and they come back as they were.
+TEST_F(IdaYVuelta, LaMuestraEnCoordenadasDeSitioConservaSusCentimetros) {
+    const std::string original = muestra::Movida(440012.37, 4474012.37, 23.0);
+    ComprobarPuntoFijo(original);
+    NuevaEjecucion();
+    const std::string exportado = ImportarYExportar(original, original);
+    EXPECT_NE(exportado.find("( 440012.370, 4474012.370 )"), std::string::npos);
+    NuevaEjecucion();
+    ImportarYExportar(exportado, original);
+    const auto* poligono =
+        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono("Poligono-6x6"));
+    ASSERT_NE(poligono, nullptr);
+    EXPECT_DOUBLE_EQ(poligono->XVertice(2), 440018.37);
+    EXPECT_DOUBLE_EQ(poligono->YVertice(2), 4474018.37);
 }
 
 // Four copies of the sample side by side and stacked, every name made unique.

@@ -2,26 +2,23 @@
 // and a northing near 4,474,000 m, the building turned 23 degrees) against its twin turned alike
 // at the origin: the window shows the building in the same place of the view after the plan view
 // and after "r", a double click at the same point offers the element drawn there and much the
-// same others, and the readout gives building coordinates. The model places the moved building's
-// spaces and windows up to some decimetres from where its twin has them (floors and spaces are
-// turned by angles a few billionths apart, which tell at millions of metres), so the comparisons
-// are coarse; a view that cannot draw the building shows nothing there, or other things.
+// same others, and the readout gives building coordinates. The building's box matches to the
+// pixel, but a window drawn in its wall's plane wins or loses the depth test and the pick by a
+// hair at these magnitudes, so the pixel count and the menus are compared coarsely; a view that
+// cannot draw the building shows nothing there, or other things.
 
 #include <QImage>
 #include <QMenu>
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "common/coordenadas.h"
+#include "data/tests/muestra_movida.h"
 #include "geometry/ui/tests/prueba_ventana.h"
 #include "model/planta.h"
 
@@ -30,50 +27,6 @@ namespace {
 constexpr double kEste = 440012.37;
 constexpr double kNorte = 4474012.37;
 constexpr double kGiro = 23.0;
-
-std::string Numero(double valor) {
-    char texto[64];
-    std::snprintf(texto, sizeof texto, "%.3f", valor);
-    return texto;
-}
-
-// The sample's text with every polygon vertex moved by (dx, dy) and the building's azimuth set to
-// `giro`; the numbers of changes are checked, so that a change of the sample's layout cannot
-// leave the fixture where it was.
-std::string MuestraMovida(double dx, double dy, double giro) {
-    std::ifstream fichero(muestra::kBdl, std::ios::binary);
-    std::stringstream leido;
-    leido << fichero.rdbuf();
-    const std::string texto = leido.str();
-
-    static const std::regex kVertice(R"((\bV\d+\s*=\s*\()\s*(-?[0-9.]+)\s*,\s*(-?[0-9.]+)\s*\))");
-    std::string movido;
-    int vertices = 0;
-    auto resto = texto.cbegin();
-    for (auto i = std::sregex_iterator(texto.begin(), texto.end(), kVertice);
-         i != std::sregex_iterator(); ++i) {
-        const std::smatch& m = *i;
-        movido.append(resto, m[0].first);
-        movido += m[1].str() + " " + Numero(std::stod(m[2].str()) + dx) + ", " +
-                  Numero(std::stod(m[3].str()) + dy) + " )";
-        resto = m[0].second;
-        ++vertices;
-    }
-    movido.append(resto, texto.cend());
-    EXPECT_GE(vertices, 12);
-
-    static const std::regex kAzimut(R"(AZIMUTH\s*=\s*-?[0-9.]+)");
-    const std::size_t edificio = movido.find("= BUILD-PARAMETERS");
-    std::smatch m;
-    const std::string cola = edificio == std::string::npos ? "" : movido.substr(edificio);
-    if (!std::regex_search(cola, m, kAzimut)) {
-        ADD_FAILURE() << "no AZIMUTH in the building's block";
-        return movido;
-    }
-    const std::size_t desde = edificio + static_cast<std::size_t>(m.position(0));
-    return movido.replace(desde, static_cast<std::size_t>(m.length(0)),
-                          "AZIMUTH = " + Numero(giro));
-}
 
 // Where the building lies in a frame: the box and the number of the pixels that are neither the
 // background nor the ground plane.
@@ -209,11 +162,11 @@ class MuestraEnSitio : public PruebaVentana {
 
 TEST_F(MuestraEnSitio, ElEdificioSeVeYSeEligeComoSuGemeloEnElOrigen) {
     std::vector<PuntoElegido> puntos;
-    const Vistazo gemela = Mirar(MuestraMovida(0.0, 0.0, kGiro), puntos);
+    const Vistazo gemela = Mirar(muestra::Movida(0.0, 0.0, kGiro), puntos);
     ASSERT_FALSE(puntos.empty());
     TearDown();
     SetUp();
-    const Vistazo lejos = Mirar(MuestraMovida(kEste, kNorte, kGiro), puntos);
+    const Vistazo lejos = Mirar(muestra::Movida(kEste, kNorte, kGiro), puntos);
 
     // The moved building stands millions of metres from the origin, turned.
     EXPECT_GT(lejos.primerPunto.x - gemela.primerPunto.x, 1e5);
