@@ -164,18 +164,14 @@ ObjetoBase* Contenedor::BuscarPorNombre(std::string_view nombre) {
 }
 
 ObjetoBase* Contenedor::BuscarHijo(std::string_view nombre) const {
-    if (!porNombre_.Activo()) {
-        if (hijos.size() < IndiceHijos::kHijosSinIndice) {
-            const auto hijo = std::find_if(hijos.begin(), hijos.end(),
-                                           [&](const auto& h) { return h->Nombre == nombre; });
-            return hijo == hijos.end() ? nullptr : hijo->get();
-        }
-        porNombre_.Activar();
-        for (const auto& hijo : hijos) {
-            porNombre_.Anadir(hijo.get(), hijo->Nombre);
-        }
+    if (porNombre_.Responde(
+            hijos.size(), [this](std::size_t i) { return hijos[i].get(); },
+            [](const ObjetoBase& hijo) { return hijo.Nombre; })) {
+        return porNombre_.Primero(nombre);
     }
-    return porNombre_.Primero(nombre);
+    const auto hijo = std::find_if(hijos.begin(), hijos.end(),
+                                   [&](const auto& h) { return h->Nombre == nombre; });
+    return hijo == hijos.end() ? nullptr : hijo->get();
 }
 
 ObjetoBase* Contenedor::BuscarPorNombreCompleto(std::string_view nombre) {

@@ -4,7 +4,7 @@
 // text, so that a look-up costs the same whatever the number of children.
 //
 // A container starts filing only once it holds many children (a walk over a few costs less than
-// keeping them filed): until Activar, filing changes nothing.
+// keeping them filed): until then, filing changes nothing and the container walks its children.
 
 #include <cstddef>
 #include <cstdint>
@@ -22,8 +22,19 @@ class IndiceHijos {
     static constexpr std::size_t kHijosSinIndice = 32;
 
     bool Activo() const { return activo_; }
-    // From here on children are filed; the caller then files those it already holds, in order.
-    void Activar() { activo_ = true; }
+    // Whether look-ups go through the index for a container of n children. The first time it
+    // holds many, they are filed here in order: child i is hijo(i), filed under clave(child).
+    template <typename Hijo, typename Clave>
+    bool Responde(std::size_t n, Hijo hijo, Clave clave) {
+        if (!activo_ && n >= kHijosSinIndice) {
+            activo_ = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                ObjetoBase* h = hijo(i);
+                Anadir(h, clave(*h));
+            }
+        }
+        return activo_;
+    }
 
     // The child comes after every child filed so far.
     void Anadir(ObjetoBase* hijo, std::string clave);

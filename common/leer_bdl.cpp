@@ -818,21 +818,31 @@ int LeerBDL::ContarVertices() const {
 
 namespace {
 
-// The n vertices from "V1" on, each "( x, y )"; a number that cannot be read leaves its value.
+// The n vertices from "V1" on, each "( x, y )", the list grown to n when shorter; a number that
+// cannot be read leaves its value. No text: the list only grows.
 template <typename Vertice, typename Leer>
-void LeerVerticesCon(const std::string& texto, std::vector<Vertice>& puntos, int n, Leer leer) {
-    std::size_t p = texto.find("V1");
+void LeerVerticesCon(const std::string* texto, std::vector<Vertice>& puntos, int n, Leer leer) {
+    if (n <= 0) {
+        return;
+    }
+    if (puntos.size() < static_cast<std::size_t>(n)) {
+        puntos.resize(static_cast<std::size_t>(n));
+    }
+    if (texto == nullptr) {
+        return;
+    }
+    std::size_t p = texto->find("V1");
     for (int i = 0; i < n && p != std::string::npos; ++i) {
-        const std::size_t a = texto.find('(', p);
+        const std::size_t a = texto->find('(', p);
         if (a == std::string::npos) {
             break;
         }
-        leer(texto.c_str() + a + 1, puntos[static_cast<std::size_t>(i)].x, nullptr);
-        const std::size_t c = texto.find(',', a);
+        leer(texto->c_str() + a + 1, puntos[static_cast<std::size_t>(i)].x, nullptr);
+        const std::size_t c = texto->find(',', a);
         if (c == std::string::npos) {
             break;
         }
-        leer(texto.c_str() + c + 1, puntos[static_cast<std::size_t>(i)].y, nullptr);
+        leer(texto->c_str() + c + 1, puntos[static_cast<std::size_t>(i)].y, nullptr);
         p = c + 1;
     }
 }
@@ -840,27 +850,11 @@ void LeerVerticesCon(const std::string& texto, std::vector<Vertice>& puntos, int
 }  // namespace
 
 void LeerBDL::LeerVertices(std::vector<VerticeBDL>& puntos, int n) const {
-    if (n <= 0) {
-        return;
-    }
-    if (puntos.size() < static_cast<std::size_t>(n)) {
-        puntos.resize(static_cast<std::size_t>(n));
-    }
-    if (tieneTexto_) {
-        LeerVerticesCon(texto_, puntos, n, plataforma::LeerRealC);
-    }
+    LeerVerticesCon(tieneTexto_ ? &texto_ : nullptr, puntos, n, plataforma::LeerRealC);
 }
 
 void LeerBDL::LeerVertices(std::vector<VerticeBDLExacto>& puntos, int n) const {
-    if (n <= 0) {
-        return;
-    }
-    if (puntos.size() < static_cast<std::size_t>(n)) {
-        puntos.resize(static_cast<std::size_t>(n));
-    }
-    if (tieneTexto_) {
-        LeerVerticesCon(texto_, puntos, n, plataforma::LeerDobleC);
-    }
+    LeerVerticesCon(tieneTexto_ ? &texto_ : nullptr, puntos, n, plataforma::LeerDobleC);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -190,3 +190,15 @@ bool ObjetoBase::PonerTextoIdentidad(std::string_view nombre, std::string_view v
     }
     return campo != nullptr;
 }
+
+std::string TextoPropiedad(const ObjetoBase& objeto, std::string_view nombre) {
+    std::string texto;
+    objeto.ObtenerTexto(nombre, texto);
+    return texto;
+}
+
+float RealPropiedad(const ObjetoBase& objeto, std::string_view nombre) {
+    float valor = 0.0F;
+    objeto.ObtenerReal(nombre, valor);
+    return valor;
+}

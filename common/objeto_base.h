@@ -263,3 +263,7 @@ class ObjetoBase {
   private:
     friend class Contenedor;  // sets `padre` of the children it takes and gives back
 };
+
+// Another object's property as text / as a real; empty / 0 when it does not answer.
+std::string TextoPropiedad(const ObjetoBase& objeto, std::string_view nombre);
+float RealPropiedad(const ObjetoBase& objeto, std::string_view nombre);

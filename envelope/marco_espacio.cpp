@@ -13,20 +13,12 @@
 
 namespace {
 
-float RealDe(const ObjetoBase* objeto, std::string_view nombre) {
-    float valor = 0.0F;
-    if (objeto != nullptr) {
-        objeto->ObtenerReal(nombre, valor);
-    }
-    return valor;
-}
-
 // The space's plan position on its floor; one it was never given starts where its side does, as
 // the space's own outline does, so that its enclosures stand on that outline.
 float PosicionDelEspacio(const ObjetoBase& espacio, std::string_view nombre) {
     PropiedadColor color = kColorNegro;
     espacio.ObtenerColor(nombre, color);
-    return color == kColorVerde ? NO_DEFINIDO : RealDe(&espacio, nombre);
+    return color == kColorVerde ? NO_DEFINIDO : RealPropiedad(espacio, nombre);
 }
 
 }  // namespace
@@ -45,14 +37,14 @@ bool DelEspacioAlEdificio(const ObjetoBase& espacio, std::vector<PuntoPlano>& pu
                            bdPoligonos::Instancia().BuscarPoligono(poligonoPlanta) != nullptr &&
                            ObtenerLadoReferencia(poligonoPlanta, origen).has_value();
     if (!Muro::CambiarSistemaReferenciaLado(
-            poligonoPlanta, sobreLado ? origen : "V0", RealDe(&espacio, "Azimuth"),
+            poligonoPlanta, sobreLado ? origen : "V0", RealPropiedad(espacio, "Azimuth"),
             PosicionDelEspacio(espacio, "X"), PosicionDelEspacio(espacio, "Y"), puntos, puntos)) {
         return false;
     }
     if (sobreLado) {
-        Muro::CambiarSistemaReferenciaSegmento({0.0F, 0.0F}, {1.0F, 0.0F},
-                                               RealDe(planta, "Azimuth"), RealDe(planta, "X"),
-                                               RealDe(planta, "Y"), puntos, puntos);
+        Muro::CambiarSistemaReferenciaSegmento(
+            {0.0F, 0.0F}, {1.0F, 0.0F}, RealPropiedad(*planta, "Azimuth"),
+            RealPropiedad(*planta, "X"), RealPropiedad(*planta, "Y"), puntos, puntos);
     }
     Muro::CambiarSistemaReferencia({0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 0.0F}, {1.0F, 0.0F},
                                    ObtenerEdificio("Edificio").ObtenerAzimut(), 0.0F, 0.0F, puntos,
@@ -69,11 +61,11 @@ std::optional<MarcoEspacio> MarcoEspacio::De(const ObjetoBase& espacio) {
         return std::nullopt;
     }
     const Edificio& edificio = ObtenerEdificio("Edificio");
-    const PuntoPlano referencia{RealDe(&edificio, "XRef"), RealDe(&edificio, "YRef")};
+    const PuntoPlano referencia{RealPropiedad(edificio, "XRef"), RealPropiedad(edificio, "YRef")};
     const PuntoPlano origen{puntos[0].x + referencia.x, puntos[0].y + referencia.y};
     const PuntoPlano ejeX{puntos[1].x - puntos[0].x, puntos[1].y - puntos[0].y};
     const PuntoPlano ejeY{puntos[2].x - puntos[0].x, puntos[2].y - puntos[0].y};
-    return MarcoEspacio(origen, ejeX, ejeY, RealDe(&espacio, "Z"));
+    return MarcoEspacio(origen, ejeX, ejeY, RealPropiedad(espacio, "Z"));
 }
 
 Vec3d MarcoEspacio::AlEspacio(const Vec3d& punto) const {

@@ -15,12 +15,6 @@ using plataforma::RealGeneral;
 
 }  // namespace
 
-std::string TextoPropiedad(const ObjetoBase& objeto, std::string_view nombre) {
-    std::string texto;
-    objeto.ObtenerTexto(nombre, texto);
-    return texto;
-}
-
 Muro::Muro(std::string nombre) : Contenedor(std::move(nombre)) {
     codigo = SiguienteCodigoUnico();
 }

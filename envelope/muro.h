@@ -221,6 +221,3 @@ class Muro : public Contenedor {
     PuntoPlano posicionDerivada_;
     bool hayPosicionDerivada_ = false;
 };
-
-// Reads a property of another object as text; empty when it does not answer.
-std::string TextoPropiedad(const ObjetoBase& objeto, std::string_view nombre);

@@ -58,14 +58,6 @@ float Coseno(float grados) {
     return std::cos(grados * kGradosARadianes);
 }
 
-float RealDe(const ObjetoBase* objeto, std::string_view nombre) {
-    float valor = 0.0F;
-    if (objeto != nullptr) {
-        objeto->ObtenerReal(nombre, valor);
-    }
-    return valor;
-}
-
 void MostrarPoligonoNoDefinido(std::string_view nombre) {
     Error::Instancia().Mostrar(8, plataforma::Utf8DesdeCp1252(nombre));
 }
@@ -161,10 +153,10 @@ void Muro::CalcularGeometria3D() {
     const Edificio& edificio = ObtenerEdificio("Edificio");
     const auto fijado = [](PropiedadColor color) { return color != kColorVerde; };
 
-    const float zEspacio = RealDe(espacio, "Z");
-    const float zPlanta = RealDe(planta, "Z");
+    const float zEspacio = RealPropiedad(*espacio, "Z");
+    const float zPlanta = RealPropiedad(*planta, "Z");
     CotaBase = zPlanta + zEspacio + (fijado(colorZ) ? z : 0.0F);
-    float h = fijado(colorAltura) ? altura : RealDe(espacio, "Altura");
+    float h = fijado(colorAltura) ? altura : RealPropiedad(*espacio, "Altura");
     const float t0 = fijado(colorInclinacion) ? inclinacion : 90.0F;
     if (t0 != 0.0F) {
         h = h / Seno(t0);  // the slanted length of a tilted element

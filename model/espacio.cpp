@@ -6,16 +6,6 @@
 #include "model/edificio.h"
 #include "model/usos_poligono.h"
 
-namespace {
-
-std::string OrigenDe(const ObjetoBase& cerramiento) {
-    std::string origen;
-    cerramiento.ObtenerTexto("Origen", origen);
-    return origen;
-}
-
-}  // namespace
-
 Espacio::Espacio(std::string nombre) : Contenedor(std::move(nombre)), nombreBDL(Nombre) {
     tipo = 2;
     codigo = SiguienteCodigoUnico();
@@ -45,33 +35,32 @@ std::unique_ptr<ObjetoBase> Espacio::QuitarHijo(ObjetoBase* hijo) {
 }
 
 std::vector<ObjetoBase*> Espacio::CerramientosEn(std::string_view origen) const {
-    if (!porOrigen_.Activo()) {
-        if (static_cast<std::size_t>(NumeroHijos()) < IndiceHijos::kHijosSinIndice) {
-            std::vector<ObjetoBase*> enLugar;
-            for (int i = 0; i < NumeroHijos(); ++i) {
-                if (OrigenDe(*ObtenerHijo(i)) == origen) {
-                    enLugar.push_back(ObtenerHijo(i));
-                }
-            }
-            return enLugar;
-        }
-        porOrigen_.Activar();
-        for (int i = 0; i < NumeroHijos(); ++i) {
-            porOrigen_.Anadir(ObtenerHijo(i), OrigenDe(*ObtenerHijo(i)));
+    const auto hijo = [this](std::size_t i) { return ObtenerHijo(static_cast<int>(i)); };
+    const auto lugar = [](const ObjetoBase& cerramiento) {
+        return TextoPropiedad(cerramiento, "Origen");
+    };
+    const auto n = static_cast<std::size_t>(NumeroHijos());
+    if (porOrigen_.Responde(n, hijo, lugar)) {
+        return porOrigen_.Todos(origen);
+    }
+    std::vector<ObjetoBase*> enLugar;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (lugar(*hijo(i)) == origen) {
+            enLugar.push_back(hijo(i));
         }
     }
-    return porOrigen_.Todos(origen);
+    return enLugar;
 }
 
 void Espacio::HijoMovido(ObjetoBase& hijo) {
     if (hijo.ObtenerPadre() == this) {
-        porOrigen_.Cambiar(&hijo, OrigenDe(hijo));
+        porOrigen_.Cambiar(&hijo, TextoPropiedad(hijo, "Origen"));
     }
 }
 
 void Espacio::HijoAnadido(ObjetoBase& hijo) {
     if (porOrigen_.Activo()) {
-        porOrigen_.Anadir(&hijo, OrigenDe(hijo));
+        porOrigen_.Anadir(&hijo, TextoPropiedad(hijo, "Origen"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "common/objeto_base.h"
@@ -12,10 +13,20 @@ TEST(IndiceHijos, CadaTextoGuardaSusHijosEnElOrdenDeLlegadaAunqueCambienDeTexto)
     ObjetoBase a("a");
     ObjetoBase b("b");
     ObjetoBase c("c");
+    std::vector<std::unique_ptr<ObjetoBase>> otros;
+    for (std::size_t i = 0; i < IndiceHijos::kHijosSinIndice; ++i) {
+        otros.push_back(std::make_unique<ObjetoBase>("r"));
+    }
+    const auto hijo = [&](std::size_t i) { return otros[i].get(); };
+    const auto nombre = [](const ObjetoBase& o) { return o.ObtenerNombre(); };
     IndiceHijos indice;
+    EXPECT_FALSE(indice.Responde(otros.size() - 1, hijo, nombre));
     indice.Anadir(&a, "x");
     EXPECT_EQ(indice.Primero("x"), nullptr) << "nothing is filed before the index is active";
-    indice.Activar();
+    // A container of many children has them filed, in order, on its first look-up.
+    EXPECT_TRUE(indice.Responde(otros.size(), hijo, nombre));
+    EXPECT_EQ(indice.Todos("r").size(), otros.size());
+    EXPECT_EQ(indice.Primero("r"), otros.front().get());
     indice.Anadir(&a, "x");
     indice.Anadir(&b, "y");
     indice.Anadir(&c, "x");
