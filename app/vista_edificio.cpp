@@ -9,6 +9,8 @@
 #include "common/mensajes_aerovia.h"
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
+#include "model/usuarios_grupo.h"
+#include "platform/codificacion.h"
 #include "platform/numeros_usuario.h"
 #include "ventilation/vocabulario_ventilacion.h"
 
@@ -51,6 +53,27 @@ bool EnUso(const ListaTextos& lista, const ListaTextos& usados, std::size_t desd
 
 void Advertir(const char* texto) {
     MensajesAerovia().Mostrar(texto, "Advertencia", Botones::Aceptar, Icono::Aviso);
+}
+
+void Rechazar(const std::string& texto) {
+    MensajesAerovia().Mostrar(texto, "Error", Botones::Aceptar, Icono::Aviso);
+}
+
+std::string Utf8(std::string_view texto) {
+    return plataforma::Utf8DesdeCp1252(texto);
+}
+
+std::string TextoGrupoEnUso(std::string_view grupo, const UsuarioGrupo& usuario) {
+    std::string texto = "El grupo " + Utf8(grupo) + " no se puede eliminar: ";
+    switch (usuario.tipo) {
+        case UsuarioGrupo::Tipo::Edificio:
+            return texto + "es el grupo de ventilación por defecto del edificio";
+        case UsuarioGrupo::Tipo::Planta:
+            return texto + "lo usa la planta " + Utf8(usuario.nombre);
+        case UsuarioGrupo::Tipo::Espacio:
+            return texto + "lo usa el espacio " + Utf8(usuario.nombre);
+    }
+    return texto;
 }
 
 std::optional<long long> Entero(std::string_view texto) {
@@ -100,25 +123,32 @@ void VistaEdificio::Rellenar() {
     f.tecnologias.Llenar(edificio_.listaTecnologias);
     f.rejillas.Llenar(edificio_.listaRejillas);
     f.grupoDefecto.Llenar(edificio_.listaGrupos);
-    if (!edificio_.ventilacionActiva) {
-        f.usoDefecto.SeleccionarIndice(-1);
-        f.permeabilidad = "0.0";
-        return;
-    }
+    // Whatever the switch, the building's own values: "Aceptar" writes what is shown, and blank
+    // defaults would overwrite a project's values.
     f.usoDefecto.Seleccionar(edificio_.tipoEspaciosDefecto);
     f.grupoDefecto.Seleccionar(edificio_.grupoEspaciosDefecto);
     f.permeabilidad = plataforma::FormatoNumero(edificio_.permOpacos, "0.00");
+    permeabilidadMostrada_ = f.permeabilidad;
 }
 
 bool VistaEdificio::Aceptar() {
     edificio_.BorrarErrorAcumulado();
     edificio_.ventilacionActiva = true;
-    edificio_.tipoEspaciosDefecto = formulario_.usoDefecto.texto;
-    edificio_.grupoEspaciosDefecto = formulario_.grupoDefecto.texto;
-    // A text that is no number is reported and keeps the permeability it had.
-    PropiedadColor color = kColorNegro;
-    edificio_.PonerRealValidado(edificio_.permOpacos, color, formulario_.permeabilidad, 0.0F,
-                                std::numeric_limits<float>::max(), edificio_.permOpacos);
+    // A list showing no item shows the building's value that no item holds ("Ninguno" for the
+    // group), which stays.
+    if (formulario_.usoDefecto.actual >= 0) {
+        edificio_.tipoEspaciosDefecto = formulario_.usoDefecto.texto;
+    }
+    if (formulario_.grupoDefecto.actual >= 0) {
+        edificio_.grupoEspaciosDefecto = formulario_.grupoDefecto.texto;
+    }
+    // The text shown is rounded to two decimals: untouched, the value it came from stays.
+    if (formulario_.permeabilidad != permeabilidadMostrada_) {
+        // A text that is no number is reported and keeps the permeability it had.
+        PropiedadColor color = kColorNegro;
+        edificio_.PonerRealValidado(edificio_.permOpacos, color, formulario_.permeabilidad, 0.0F,
+                                    std::numeric_limits<float>::max(), edificio_.permOpacos);
+    }
     return edificio_.ErrorAcumulado();
 }
 
@@ -141,11 +171,11 @@ void VistaEdificio::AnadirGrupo() {
 void VistaEdificio::EliminarGrupo() {
     FormularioEdificio& f = formulario_;
     if (f.grupos.actual < 0) {
-        MensajesAerovia().Mostrar("Seleccione el grupo que desea eliminar", "Error",
-                                  Botones::Aceptar, Icono::Aviso);
+        Rechazar("Seleccione el grupo que desea eliminar");
         return;
     }
-    if (GrupoEnUso(f.grupos.Texto())) {
+    if (const auto usuario = UsuarioDe(f.grupos.Texto())) {
+        Rechazar(TextoGrupoEnUso(f.grupos.Texto(), *usuario));
         return;
     }
     f.grupos.Quitar(f.grupos.actual);
@@ -173,8 +203,16 @@ void VistaEdificio::SincronizarGrupos() {
 }
 
 bool VistaEdificio::GrupoEnUso(std::string_view nombre) const {
-    // Every group counts, the first included: the building default, floors and spaces may name it.
-    return EnUso(edificio_.listaGrupos, edificio_.listaGruposUsados, 0, nombre);
+    return UsuarioDe(nombre).has_value();
+}
+
+std::optional<UsuarioGrupo> VistaEdificio::UsuarioDe(std::string_view grupo) const {
+    // The default group chosen here counts as the building's: "Aceptar" would store it.
+    const Desplegable& defecto = formulario_.grupoDefecto;
+    if (defecto.actual >= 0 && defecto.texto == grupo) {
+        return UsuarioGrupo{UsuarioGrupo::Tipo::Edificio, edificio_.ObtenerNombre()};
+    }
+    return BuscarUsuarioGrupo(edificio_, grupo);
 }
 
 bool VistaEdificio::RejillaEnUso(std::string_view nombre) const {
@@ -215,8 +253,19 @@ bool VistaEdificio::AceptarPanelRejilla() {
     float c = 0.0F;
     float n = 0.0F;
     if (!ObtenerCoeficientesTecnologia(rejilla, c, n)) {
-        MensajesAerovia().Mostrar("Los coeficientes C y n del tipo de rejilla deben ser números",
-                                  "Error", Botones::Aceptar, Icono::Aviso);
+        Rechazar("Los coeficientes C y n del tipo de rejilla deben ser números");
+        return false;
+    }
+    if (!CoeficienteCFisico(c)) {
+        Rechazar("El coeficiente C del tipo de rejilla debe ser un número mayor que 0: " +
+                 Utf8(f.cRejilla));
+        return false;
+    }
+    if (!ExponenteNFisico(n)) {
+        Rechazar(
+            "El exponente n del tipo de rejilla debe ser un número mayor que 0 y no mayor "
+            "que 1: " +
+            Utf8(f.nRejilla));
         return false;
     }
     f.rejillas.Anadir(rejilla);

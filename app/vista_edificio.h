@@ -5,16 +5,18 @@
 // The group and grille buttons write into the building at once; "Aceptar" writes the three
 // defaults and the ventilation flag.
 //
-// The building's lists are always shown, also before the first "Aceptar": a list edited while
-// the dialog hid what the building held would drop it.
+// The dialog always opens on what the building holds, lists and defaults, also before the first
+// "Aceptar": a list edited, or defaults accepted, while the dialog hid them would drop them.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "common/controles.h"
 #include "common/vista.h"
+#include "model/usuarios_grupo.h"
 
 class Edificio;
 
@@ -39,20 +41,22 @@ class VistaEdificio : public Vista {
 
     int Mostrar() override;
     void Rellenar() override;
-    // Writes the defaults and the ventilation flag; refuses a permeability that is no number.
+    // Sets the ventilation flag and writes the defaults shown; refuses a permeability that is no
+    // number. A list showing no item and a permeability left as shown keep the building's values.
     bool Aceptar() override;
     void Actualizar() override {}
     void Cancelar() {}
 
     // The dialog's buttons and lists.
-    void AnadirGrupo();    // "Añadir" under the groups
-    void EliminarGrupo();  // "Eliminar" under the groups
+    void AnadirGrupo();  // "Añadir" under the groups
+    // "Eliminar" under the groups: a group in use stays, and the message names who uses it.
+    void EliminarGrupo();
     void ElegirGrupo(int indice);
     void ElegirTecnologia(int indice);
     void ElegirRejilla(int indice);
     void AbrirPanelRejilla();  // "Añadir" under the grille types
-    // The panel's "Aceptar": the grille type "name [C=..;n=..]", refused unless both numbers
-    // read. True when it was added.
+    // The panel's "Aceptar": the grille type "name [C=..;n=..]", refused, naming the value,
+    // unless C is a number above 0 and n one above 0 and not above 1. True when it was added.
     bool AceptarPanelRejilla();
     void CancelarPanelRejilla() { formulario_.panelRejilla = false; }
     void EliminarRejillas();  // "Eliminar" under the grille types
@@ -61,6 +65,7 @@ class VistaEdificio : public Vista {
 
     void SincronizarGrupos();
     void SincronizarRejillas();
+    // Named by the building's default (or the one chosen here), a floor or a space.
     bool GrupoEnUso(std::string_view nombre) const;
     bool RejillaEnUso(std::string_view nombre) const;
     // The group's technology and grille type; two empty texts without an assignment.
@@ -72,10 +77,11 @@ class VistaEdificio : public Vista {
 
   private:
     void DesmarcarListas();
-    void RellenarGrupoDefecto();
+    std::optional<UsuarioGrupo> UsuarioDe(std::string_view grupo) const;
 
     Edificio& edificio_;
     FormularioEdificio formulario_;
+    std::string permeabilidadMostrada_;
     std::unique_ptr<DialogoVista> dialogo_;
 };
 

@@ -1,6 +1,8 @@
 #include "model/coeficientes_rejilla.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/numeros_usuario.h"
@@ -32,7 +34,14 @@ bool LeerNumeroTecleado(std::string_view texto, float& valor) {
     if (!plataforma::LeerRealUsuario(t, leido)) {
         return false;
     }
-    valor = static_cast<float>(leido);
+    // A number beyond the float's range becomes infinite, which no coefficient may be, rather than
+    // an undefined conversion.
+    constexpr float kInfinito = std::numeric_limits<float>::infinity();
+    if (std::abs(leido) > std::numeric_limits<float>::max()) {
+        valor = leido > 0.0 ? kInfinito : -kInfinito;
+    } else {
+        valor = static_cast<float>(leido);
+    }
     return true;
 }
 
@@ -55,4 +64,19 @@ bool ObtenerCoeficientesTecnologia(std::string_view rejilla, float& c, float& n)
     }
     return LeerNumeroTecleado(rejilla.substr(a + 3, b - a - 3), c) &&
            LeerNumeroTecleado(rejilla.substr(b + 3, e - b - 3), n);
+}
+
+bool CoeficienteCFisico(float c) {
+    return std::isfinite(c) && c > 0.0F;
+}
+
+bool ExponenteNFisico(float n) {
+    return std::isfinite(n) && n > 0.0F && n <= 1.0F;
+}
+
+bool RejillaUtilizable(std::string_view rejilla) {
+    float c = 0.0F;
+    float n = 0.0F;
+    return ObtenerCoeficientesTecnologia(rejilla, c, n) && CoeficienteCFisico(c) &&
+           ExponenteNFisico(n);
 }

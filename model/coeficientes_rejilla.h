@@ -8,3 +8,10 @@
 // False when the name is neither a built-in type nor holds two numbers in that form; then C (and,
 // when C was read, n) keep the values they had.
 bool ObtenerCoeficientesTecnologia(std::string_view rejilla, float& c, float& n);
+
+// Coefficients that describe a grille's flow: C a finite number above 0, n a finite number with
+// 0 < n <= 1 (the range of a flow exponent). Others would reach the ventilation run as nonsense.
+bool CoeficienteCFisico(float c);
+bool ExponenteNFisico(float n);
+// A grille type whose coefficients read and describe a flow.
+bool RejillaUtilizable(std::string_view rejilla);

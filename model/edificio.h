@@ -91,7 +91,9 @@ class Edificio : public Contenedor {
     void FijarAsignacionGrupo(std::string_view entrada);
 
     // The building's element of the project's XML block; values that cannot be read are noted
-    // in avisos and leave their fields as they were.
+    // in avisos and leave their fields as they were, and a grille type whose coefficients
+    // describe no flow is noted and left out. The usage list written for the groups says whether
+    // an element names each group.
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
 

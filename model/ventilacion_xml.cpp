@@ -4,10 +4,12 @@
 
 #include <cmath>
 
+#include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/nombres_xml.h"
 #include "model/planta.h"
+#include "model/usuarios_grupo.h"
 #include "platform/codificacion.h"
 #include "platform/numeros_usuario.h"
 
@@ -24,6 +26,22 @@ std::string Aviso(const char* elemento, const std::string& texto) {
 // An air permeability that the float holds and a building can have.
 bool PermeabilidadValida(double valor) {
     return valor >= 0.0 && std::isfinite(static_cast<float>(valor));
+}
+
+// Grille types whose coefficients describe no flow are named and left out, with their usage
+// entries: the ventilation run could do nothing sound with them.
+void DescartarRejillasInutiles(ListaTextos& rejillas, ListaTextos& usadas, ListaTextos& avisos) {
+    for (std::size_t i = 0; i < rejillas.size();) {
+        if (RejillaUtilizable(rejillas[i])) {
+            ++i;
+            continue;
+        }
+        avisos.push_back("listaRejillas = \"" + rejillas[i] + "\"");
+        rejillas.erase(rejillas.begin() + static_cast<std::ptrdiff_t>(i));
+        if (i < usadas.size()) {
+            usadas.erase(usadas.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
 }
 
 }  // namespace
@@ -108,7 +126,8 @@ void Edificio::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "grupoEspaciosDefectoOZMIRA", grupoEspaciosDefecto);
     AnadirTextoXML(elemento, "permOpacosOZMIRA", plataforma::FormatoNumero(permOpacos, "0.00"));
     GuardarListaXML(elemento, "listaGrupos", listaGrupos);
-    GuardarListaXML(elemento, "listaGruposUsados", listaGruposUsados);
+    // Whether a group is in use is the model's to say, not what an older file said.
+    GuardarListaXML(elemento, "listaGruposUsados", GruposUsados(*this));
     GuardarListaXML(elemento, "listaTecnologias", listaTecnologias);
     GuardarListaXML(elemento, "listaRejillas", listaRejillas);
     GuardarListaXML(elemento, "listaRejillasUsadas", listaRejillasUsadas);
@@ -138,6 +157,7 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     LeerListaXML(elemento, "listaTecnologias", listaTecnologias, avisos);
     LeerListaXML(elemento, "listaRejillas", listaRejillas, avisos);
     LeerListaXML(elemento, "listaRejillasUsadas", listaRejillasUsadas, avisos);
+    DescartarRejillasInutiles(listaRejillas, listaRejillasUsadas, avisos);
     LeerListaXML(elemento, "listaAsignacionesGrupos", listaAsignacionesGrupos, avisos);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "app/tests/prueba_vistas.h"
+#include "model/espacio.h"
+#include "model/planta.h"
 
 namespace {
 
@@ -23,25 +25,50 @@ class VistaEdificioTest : public PruebaVistas {
     }
 };
 
-TEST_F(VistaEdificioTest, UnEdificioNuevoAceptadoGuardaLosValoresDelDialogoYMarcaLosCambios) {
+// A new building's dialog shows the building's own defaults, and accepting it keeps them.
+TEST_F(VistaEdificioTest, UnEdificioNuevoAceptadoConservaSusValoresYMarcaLosCambios) {
     Edificio& edificio = ElEdificio();
     auto vista = Vista<VistaEdificio>(edificio, [](VistaEdificio& v) {
         const FormularioEdificio& f = v.Formulario();
         EXPECT_TRUE(f.grupos.elementos.empty());
         EXPECT_EQ(f.tecnologias.elementos.size(), 4U);
         EXPECT_EQ(f.rejillas.elementos.size(), 4U);
-        EXPECT_EQ(f.usoDefecto.actual, -1);
-        EXPECT_EQ(f.grupoDefecto.actual, -1);
-        EXPECT_EQ(f.permeabilidad, "0.0");
+        EXPECT_EQ(f.usoDefecto.texto, "Dormitorio");
+        EXPECT_EQ(f.grupoDefecto.actual, -1);  // "Ninguno" is no group
+        EXPECT_EQ(f.permeabilidad, "1.00");
         EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::ProyectoEInterfaz));
     });
     vista->Mostrar();
     EXPECT_TRUE(edificio.ventilacionActiva);
-    EXPECT_EQ(edificio.tipoEspaciosDefecto, "");
-    EXPECT_EQ(edificio.grupoEspaciosDefecto, "");
-    EXPECT_EQ(edificio.permOpacos, 0.0F);
+    EXPECT_EQ(edificio.tipoEspaciosDefecto, "Dormitorio");
+    EXPECT_EQ(edificio.grupoEspaciosDefecto, "Ninguno");
+    EXPECT_EQ(edificio.permOpacos, 1.0F);
     EXPECT_TRUE(Cambiado());
     EXPECT_TRUE(CambiadoInterfaz());
+}
+
+// A project whose switch reads clear but whose block holds defaults: the dialog shows them, and
+// "Aceptar" untouched keeps them to the last decimal and sets the switch.
+TEST_F(VistaEdificioTest, ConElInterruptorApagadoMuestraYConservaLosValoresDelEdificio) {
+    Edificio& edificio = ElEdificio();
+    edificio.ventilacionActiva = false;
+    edificio.tipoEspaciosDefecto = "Cocina";
+    edificio.grupoEspaciosDefecto = "2";
+    edificio.permOpacos = 0.756F;
+    edificio.listaGrupos = {"1", "2"};
+    edificio.listaGruposUsados = {"NO", "SI"};
+    Vista<VistaEdificio>(edificio, [](VistaEdificio& v) {
+        const FormularioEdificio& f = v.Formulario();
+        EXPECT_EQ(f.usoDefecto.texto, "Cocina");
+        EXPECT_EQ(f.grupoDefecto.texto, "2");
+        EXPECT_EQ(f.permeabilidad, "0.76");
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::ProyectoEInterfaz));
+    })->Mostrar();
+    EXPECT_TRUE(edificio.ventilacionActiva);
+    EXPECT_EQ(edificio.tipoEspaciosDefecto, "Cocina");
+    EXPECT_EQ(edificio.grupoEspaciosDefecto, "2");
+    EXPECT_EQ(edificio.permOpacos, 0.756F);
+    EXPECT_EQ(edificio.listaGrupos, (ListaTextos{"1", "2"}));
 }
 
 TEST_F(VistaEdificioTest, ReabiertoMuestraLosValoresAceptados) {
@@ -70,6 +97,7 @@ TEST_F(VistaEdificioTest, AnadirNombraElUltimoMasUnoYEliminarQuitaSuAsignacion) 
     EXPECT_EQ(edificio.listaGrupos, (ListaTextos{"1", "2", "3"}));
     EXPECT_EQ(edificio.listaGruposUsados, (ListaTextos{"NO", "NO", "NO"}));
     EXPECT_EQ(vista->Formulario().grupoDefecto.texto, "2");
+    vista->Formulario().grupoDefecto.SeleccionarIndice(0);  // "2" is no longer the default
     ASSERT_TRUE(Asignar(*vista, 1, 1, 3));
     ASSERT_TRUE(Asignar(*vista, 2, 0, 0));
     vista->ElegirGrupo(1);
@@ -113,37 +141,78 @@ TEST_F(VistaEdificioTest, EliminarUnGrupoQuitaSuAsignacionAunqueHayaOtrasHuerfan
 
 struct CasoGrupoEnUso {
     const char* nombre;
-    ListaTextos usados;
+    const char* defecto;  // the building's default group
+    const char* planta;   // the floor's group
+    const char* espacio;  // the space's group
     int elegido;
     ListaTextos quedan;
+    const char* aviso;  // null: removed without a word
 };
 
-class GrupoEnUsoTest : public PruebaVistas, public ::testing::WithParamInterface<CasoGrupoEnUso> {};
+class GrupoEnUsoTest : public PruebaVistasCon<CasoGrupoEnUso> {};
 
-// Whatever its place in the list, a group in use stays and one not in use goes.
-TEST_P(GrupoEnUsoTest, SoloSeEliminaUnGrupoSinUso) {
+// A group that the building's default, a floor or a space names stays, whatever its place in the
+// list and whatever the usage list says, and the refusal names who uses it; one that nobody names
+// goes.
+TEST_P(GrupoEnUsoTest, SoloSeEliminaUnGrupoQueNadieNombra) {
+    const CasoGrupoEnUso& c = GetParam();
     Edificio& edificio = ElEdificio();
+    edificio.grupoEspaciosDefecto = c.defecto;
+    auto planta = std::make_unique<Planta>("P01");
+    planta->grupoVentilacionDefecto = c.planta;
+    auto espacio = std::make_unique<Espacio>(Cp("Dormitorios señoriales"));
+    espacio->grupoVentilacionDefecto = c.espacio;
+    planta->AnadirHijo(std::move(espacio));
+    edificio.AnadirHijo(std::move(planta));
     edificio.listaGrupos = {"Dormitorios", "Salones", "Cocinas"};
-    edificio.listaGruposUsados = GetParam().usados;
+    edificio.listaGruposUsados = {"SI", "SI", "SI"};
     auto vista = Vista<VistaEdificio>(edificio);
     vista->Rellenar();
-    vista->ElegirGrupo(GetParam().elegido);
+    vista->ElegirGrupo(c.elegido);
     vista->EliminarGrupo();
-    EXPECT_EQ(edificio.listaGrupos, GetParam().quedan);
-    EXPECT_EQ(vista->Formulario().grupos.elementos, GetParam().quedan);
-    EXPECT_TRUE(Textos().empty());
+    EXPECT_EQ(edificio.listaGrupos, c.quedan);
+    EXPECT_EQ(vista->Formulario().grupos.elementos, c.quedan);
+    if (c.aviso == nullptr) {
+        EXPECT_TRUE(Textos().empty());
+    } else {
+        EXPECT_EQ(Textos(), std::vector<std::string>{c.aviso});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, GrupoEnUsoTest,
     ::testing::Values(
-        CasoGrupoEnUso{
-            "PrimeroEnUso", {"SI", "SI", "NO"}, 0, {"Dormitorios", "Salones", "Cocinas"}},
-        CasoGrupoEnUso{
-            "SegundoEnUso", {"SI", "SI", "NO"}, 1, {"Dormitorios", "Salones", "Cocinas"}},
-        CasoGrupoEnUso{"PrimeroSinUso", {"NO", "SI", "NO"}, 0, {"Salones", "Cocinas"}},
-        CasoGrupoEnUso{"UltimoSinUso", {"SI", "SI", "NO"}, 2, {"Dormitorios", "Salones"}}),
+        CasoGrupoEnUso{"ElPrimeroPorDefecto", "Dormitorios", "Ninguno", "Ninguno", 0,
+                       ListaTextos{"Dormitorios", "Salones", "Cocinas"},
+                       "El grupo Dormitorios no se puede eliminar: es el grupo de ventilación "
+                       "por defecto del edificio"},
+        CasoGrupoEnUso{"DeUnaPlanta", "Ninguno", "Salones", "Ninguno", 1,
+                       ListaTextos{"Dormitorios", "Salones", "Cocinas"},
+                       "El grupo Salones no se puede eliminar: lo usa la planta P01"},
+        CasoGrupoEnUso{"SoloDeUnEspacio", "Ninguno", "Ninguno", "Cocinas", 2,
+                       ListaTextos{"Dormitorios", "Salones", "Cocinas"},
+                       "El grupo Cocinas no se puede eliminar: lo usa el espacio Dormitorios "
+                       "señoriales"},
+        CasoGrupoEnUso{"MarcadoPeroSinUso", "Salones", "Salones", "Salones", 0,
+                       ListaTextos{"Salones", "Cocinas"}, nullptr},
+        CasoGrupoEnUso{"ElUltimoSinUso", "Dormitorios", "Salones", "Salones", 2,
+                       ListaTextos{"Dormitorios", "Salones"}, nullptr}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The default group chosen in the dialog counts as the building's: "Aceptar" would store it.
+TEST_F(VistaEdificioTest, ElGrupoPorDefectoElegidoNoSeElimina) {
+    Edificio& edificio = ElEdificio();
+    auto vista = Vista<VistaEdificio>(edificio);
+    vista->Rellenar();
+    AnadirGrupos(*vista, 2);
+    ASSERT_EQ(vista->Formulario().grupoDefecto.texto, "2");
+    vista->ElegirGrupo(1);
+    vista->EliminarGrupo();
+    EXPECT_EQ(edificio.listaGrupos, (ListaTextos{"1", "2"}));
+    EXPECT_EQ(Textos().size(), 1U);
+    EXPECT_FALSE(vista->Aceptar());
+    EXPECT_EQ(edificio.grupoEspaciosDefecto, "2");
+}
 
 // Groups and grille types written by the buttons before the building was ever accepted are shown,
 // so that editing the lists keeps them.
@@ -218,7 +287,8 @@ struct CasoRejilla {
     const char* nombre;
     const char* c;
     const char* n;
-    const char* anadida;  // null: refused
+    const char* anadida;             // null: refused
+    const char* nombrado = nullptr;  // what the refusal names
 };
 
 class PanelRejilla : public PruebaVistasCon<CasoRejilla> {};
@@ -243,19 +313,28 @@ TEST_P(PanelRejilla, AnadeElTipoSoloConCoeficientesNumericos) {
         EXPECT_FALSE(f.panelRejilla);
     } else {
         EXPECT_EQ(edificio.listaRejillas.size(), 4U);
-        EXPECT_EQ(mensajes_.Llamadas().size(), 1U);
+        ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+        if (caso.nombrado != nullptr) {
+            EXPECT_TRUE(Textos()[0].ends_with(caso.nombrado)) << Textos()[0];
+        }
         EXPECT_TRUE(f.panelRejilla);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, PanelRejilla,
-                         ::testing::Values(CasoRejilla{"Rejilla", "1.50", "0.50",
-                                                       "Rejilla [C=1.50;n=0.50]"},
-                                           CasoRejilla{"Coma", "1,5", "0,5", "Coma [C=1,5;n=0,5]"},
-                                           CasoRejilla{"SinC", "", "0.50", nullptr},
-                                           CasoRejilla{"Letras", "1.5", "medio", nullptr},
-                                           CasoRejilla{"Cerrada", "1.5]", "0.5", nullptr}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Casos, PanelRejilla,
+    ::testing::Values(CasoRejilla{"Rejilla", "1.50", "0.50", "Rejilla [C=1.50;n=0.50]"},
+                      CasoRejilla{"Coma", "1,5", "0,5", "Coma [C=1,5;n=0,5]"},
+                      CasoRejilla{"SinC", "", "0.50", nullptr},
+                      CasoRejilla{"Letras", "1.5", "medio", nullptr},
+                      CasoRejilla{"Cerrada", "1.5]", "0.5", nullptr},
+                      CasoRejilla{"ExponenteUno", "2", "1", "ExponenteUno [C=2;n=1]"},
+                      CasoRejilla{"CNegativa", "-2,5", "0.5", nullptr, ": -2,5"},
+                      CasoRejilla{"CNula", "0.00", "0.50", nullptr, ": 0.00"},
+                      CasoRejilla{"NEnorme", "1.5", "1e300", nullptr, ": 1e300"},
+                      CasoRejilla{"NMayorQueUno", "1.5", "1.2", nullptr, ": 1.2"},
+                      CasoRejilla{"NNula", "1.5", "0", nullptr, ": 0"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(VistaEdificioTest, LasRejillasFijasNuncaSeEliminan) {
     Edificio& edificio = ElEdificio();

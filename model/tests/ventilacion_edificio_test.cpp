@@ -173,4 +173,35 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCoeficientes{"CVacio", "R [C=;n=0.5]", '.', false, -1.0F, -1.0F}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoFisica {
+    const char* nombre;
+    const char* rejilla;
+    bool utilizable;
+};
+
+class RejillaFisica : public PruebaModeloCon<CasoFisica> {};
+
+// C must be a finite number above 0 and n a finite flow exponent, above 0 and not above 1.
+TEST_P(RejillaFisica, SoloCoeficientesDeUnCaudal) {
+    plataforma::PonerSeparadorDecimal('.');
+    EXPECT_EQ(RejillaUtilizable(GetParam().rejilla), GetParam().utilizable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, RejillaFisica,
+                         ::testing::Values(CasoFisica{"UnaDeLasCuatro", "Higrorregulable", true},
+                                           CasoFisica{"Propia", "R [C=0,9;n=0,55]", true},
+                                           CasoFisica{"ExponenteUno", "R [C=2;n=1]", true},
+                                           CasoFisica{"CNegativa", "R [C=-2,5;n=0,5]", false},
+                                           CasoFisica{"CNula", "R [C=0;n=0,5]", false},
+                                           CasoFisica{"CEnorme", "R [C=1e300;n=0,5]", false},
+                                           CasoFisica{"CNoEsNumeroFinito", "R [C=nan;n=0,5]",
+                                                      false},
+                                           CasoFisica{"NEnorme", "R [C=1;n=1e300]", false},
+                                           CasoFisica{"NMayorQueUno", "R [C=1;n=1,01]", false},
+                                           CasoFisica{"NNula", "R [C=1;n=0]", false},
+                                           CasoFisica{"NNegativa", "R [C=1;n=-0,5]", false},
+                                           CasoFisica{"NInfinita", "R [C=1;n=inf]", false},
+                                           CasoFisica{"SinCoeficientes", "Rejilla", false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace

@@ -342,4 +342,41 @@ TEST_F(VentilacionXML, ElementoPorSuNombreEscritoODecodificado) {
     EXPECT_TRUE(otro.ventilacionActiva);  // "P_x0041_" decoded is "PA": the first of that name
 }
 
+// The usage list saved follows the elements that name each group, whatever the list held: a
+// group that only a space names is in use, and one that nobody names any more is not.
+TEST_F(VentilacionXML, ElUsoDeLosGruposGuardadoEsElDeLosElementos) {
+    Edificio& edificio = Modelo();
+    edificio.listaGrupos = {"1", "2", "3"};
+    edificio.listaGruposUsados = {"SI", "NO", "NO"};
+    planta_->grupoVentilacionDefecto = "3";
+    espacio_->grupoVentilacionDefecto = "2";
+    const pugi::xml_node bloque = Guardar(edificio);
+    LiberarEdificio();
+    Edificio& leido = Modelo();
+    Leer(leido, bloque);
+    EXPECT_EQ(leido.listaGruposUsados, (ListaTextos{"NO", "SI", "SI"}));
+}
+
+// A grille type whose coefficients describe no flow is named and not taken, with its usage
+// entry; the others keep their places.
+TEST_F(VentilacionXML, UnTipoDeRejillaSinCaudalSeNombraYNoSeToma) {
+    Edificio& edificio = Modelo();
+    edificio.listaRejillas.insert(edificio.listaRejillas.end(),
+                                  {"Negativa [C=-2,5;n=0,5]", "Enorme [C=1,2;n=1e300]",
+                                   "Propia [C=0,9;n=0,55]", "Sin coeficientes"});
+    edificio.listaRejillasUsadas.insert(edificio.listaRejillasUsadas.end(),
+                                        {"NO", "NO", "SI", "NO"});
+    const pugi::xml_node bloque = Guardar(edificio);
+    LiberarEdificio();
+    Edificio& leido = Modelo();
+    Leer(leido, bloque);
+    EXPECT_EQ(leido.listaRejillas,
+              (ListaTextos{"Convencional", "Autorregulable", "Autorregulable con antirretorno",
+                           "Higrorregulable", "Propia [C=0,9;n=0,55]"}));
+    EXPECT_EQ(leido.listaRejillasUsadas, (ListaTextos{"NO", "NO", "NO", "NO", "SI"}));
+    EXPECT_EQ(avisos_, (ListaTextos{"listaRejillas = \"Negativa [C=-2,5;n=0,5]\"",
+                                    "listaRejillas = \"Enorme [C=1,2;n=1e300]\"",
+                                    "listaRejillas = \"Sin coeficientes\""}));
+}
+
 }  // namespace

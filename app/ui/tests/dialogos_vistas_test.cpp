@@ -19,6 +19,7 @@
 #include "model/espacio.h"
 #include "model/planta.h"
 #include "model/proyecto_xml.h"
+#include "platform/numeros_usuario.h"
 
 namespace {
 
@@ -97,6 +98,49 @@ TEST_F(DialogosVistas, EdificioDefineGruposAsignaYAceptaLosValoresPorDefecto) {
     EXPECT_EQ(e.grupoEspaciosDefecto, "2");
     EXPECT_EQ(e.permOpacos, 3.5F);
     EXPECT_TRUE(Cambiado() && CambiadoInterfaz());
+}
+
+// A host project whose building switch reads clear ("True" is not "true") beside its defaults:
+// the dialog opens on them, "Aceptar" untouched keeps them, and "Guardar" writes them again.
+TEST_F(DialogosVistas, EdificioConElInterruptorApagadoConservaLosValoresPorDefecto) {
+    plataforma::PonerSeparadorDecimal(',');
+    std::ofstream(xml_) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel>"
+                           "<Aerovia><OZ_Edificio><OZMIRA>True</OZMIRA>"
+                           "<tipoEspaciosDefectoOZMIRA>Cocina</tipoEspaciosDefectoOZMIRA>"
+                           "<grupoEspaciosDefectoOZMIRA>2</grupoEspaciosDefectoOZMIRA>"
+                           "<permOpacosOZMIRA>0,75</permOpacosOZMIRA>"
+                           "<listaGrupos><numeroLineas>2</numeroLineas><linea_0>1</linea_0>"
+                           "<linea_1>2</linea_1></listaGrupos></OZ_Edificio></Aerovia>"
+                           "</Tramontel></CTE-HE-XML>\n";
+    ASSERT_EQ(LeerVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
+    ASSERT_FALSE(ElEdificio().ventilacionActiva);
+    AlMostrarse([](QDialog& d) {
+        EXPECT_EQ(Control<QComboBox>(d, "ComboBox1").currentText(), "Cocina");
+        EXPECT_EQ(Control<QComboBox>(d, "ComboBox2").currentText(), "2");
+        EXPECT_EQ(Control<QLineEdit>(d, "AdvEdit1").text(), "0,75");
+        Pulsar(d, "btnAceptar");
+    });
+    vistas_.EditarEdificio(ElEdificio());
+    Edificio& e = ElEdificio();
+    EXPECT_TRUE(e.ventilacionActiva);
+    EXPECT_EQ(e.tipoEspaciosDefecto, "Cocina");
+    EXPECT_EQ(e.grupoEspaciosDefecto, "2");
+    EXPECT_EQ(e.permOpacos, 0.75F);
+    GuardarYReleer([&e] {
+        e.tipoEspaciosDefecto.clear();
+        e.grupoEspaciosDefecto.clear();
+        e.permOpacos = 0.0F;
+        e.listaGrupos.clear();
+    });
+    EXPECT_EQ(e.tipoEspaciosDefecto, "Cocina");
+    EXPECT_EQ(e.grupoEspaciosDefecto, "2");
+    EXPECT_EQ(e.permOpacos, 0.75F);
+    EXPECT_EQ(e.listaGrupos, (ListaTextos{"1", "2"}));
+    QFile guardado(QString::fromStdString(xml_.string()));
+    ASSERT_TRUE(guardado.open(QIODevice::ReadOnly));
+    const QByteArray texto = guardado.readAll();
+    EXPECT_TRUE(texto.contains("<permOpacosOZMIRA>0,75</permOpacosOZMIRA>")) << texto.toStdString();
+    EXPECT_TRUE(texto.contains("<OZMIRA>true</OZMIRA>"));
 }
 
 TEST_F(DialogosVistas, EspacioAsignaUsoYGrupoYNoHeredar) {
