@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class TarchivoEnMemoria {
@@ -20,6 +21,8 @@ class TarchivoEnMemoria {
 
     // Before line indice; at the end when indice is past the last line.
     void InsertarLinea(int indice, std::string texto);
+    // Every line at once, as insertions would leave them: the count at load stays.
+    void ReemplazarLineas(std::vector<std::string> lineas) { lineas_ = std::move(lineas); }
     // The first line from the search start on that holds the text; -1 when none does.
     int BuscarLinea(std::string_view texto) const;
     // A line read by the last Leer; false past them.

@@ -1,7 +1,10 @@
 #include "ventilation/caracterizacion.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "model/proyecto_xml.h"
 #include "platform/codificacion.h"
@@ -24,36 +27,66 @@ std::string_view SinBlancos(std::string_view texto) {
     return texto.substr(inicio, fin - inicio + 1);
 }
 
+// The first header line of each space's name.
+using IndiceCabeceras = std::unordered_map<std::string_view, std::size_t>;
+
+IndiceCabeceras Indice(const std::vector<std::string>& lineas) {
+    IndiceCabeceras indice;
+    for (const CabeceraEncontrada& cabecera : CabecerasEspacios(lineas)) {
+        indice.emplace(cabecera.nombre, cabecera.linea);
+    }
+    return indice;
+}
+
 template <typename Predicado>
 std::optional<std::size_t> BuscarLinea(const std::vector<std::string>& lineas, Predicado es) {
-    for (std::size_t i = 0; i < lineas.size(); ++i) {
-        if (es(lineas[i])) {
-            return i;
+    const auto linea = std::find_if(lineas.begin(), lineas.end(), es);
+    if (linea == lineas.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(linea - lineas.begin());
+}
+
+// Where the characterization goes: every line of both texts is looked at once.
+struct Posiciones {
+    IndiceCabeceras proyecto;
+    IndiceCabeceras caracterizacion;
+    std::optional<std::size_t> trozo;
+    std::string error;
+};
+
+Posiciones Localizar(const std::vector<std::string>& proyecto,
+                     const std::vector<std::string>& caracterizacion, const ListaTextos& espacios) {
+    Posiciones p{Indice(proyecto), Indice(caracterizacion), std::nullopt, {}};
+    for (const std::string& nombre : espacios) {
+        if (!p.proyecto.contains(nombre) || !p.caracterizacion.contains(nombre)) {
+            p.error = "No se encuentra el espacio \"" + plataforma::Utf8DesdeCp1252(nombre) +
+                      "\" en el proyecto. No se ha calculado nada.";
+            return p;
         }
     }
-    return std::nullopt;
+    if (!BuscarLinea(proyecto, [](std::string_view l) { return EsBannerCondiciones(l); })) {
+        p.error = std::string("No se encuentra la línea \"") + kBannerCondiciones +
+                  "\" en el proyecto. No se ha calculado nada.";
+        return p;
+    }
+    p.trozo = BuscarLinea(caracterizacion,
+                          [](std::string_view l) { return Contiene(l, kCabeceraTrozo); });
+    if (!p.trozo) {
+        p.error =
+            "No se encuentran las condiciones operacionales de ventilación. No se ha calculado "
+            "nada.";
+    }
+    return p;
 }
 
-std::optional<std::size_t> BuscarCabecera(const std::vector<std::string>& lineas,
-                                          std::string_view nombre) {
-    return BuscarLinea(lineas, [&](std::string_view l) { return EsCabeceraEspacio(l, nombre); });
-}
-
-std::optional<std::size_t> BuscarBanner(const std::vector<std::string>& lineas) {
-    return BuscarLinea(lineas, EsBannerCondiciones);
-}
-
-std::optional<std::size_t> BuscarCabeceraTrozo(const std::vector<std::string>& lineas) {
-    return BuscarLinea(lineas, [](std::string_view l) { return Contiene(l, kCabeceraTrozo); });
-}
-
-// Inserts the lines from desde on, up to the closing line fin, before line p.
-void Copiar(TarchivoEnMemoria& proyecto, std::size_t p,
-            const std::vector<std::string>& caracterizacion, std::size_t desde,
-            std::string_view fin) {
+// The lines from desde on, up to the closing line fin, each handed to anadir.
+template <typename Anadir>
+void Copiar(const std::vector<std::string>& caracterizacion, std::size_t desde,
+            std::string_view fin, Anadir anadir) {
     for (std::size_t q = desde; q < caracterizacion.size() && SinBlancos(caracterizacion[q]) != fin;
          ++q) {
-        proyecto.InsertarLinea(static_cast<int>(p++), caracterizacion[q]);
+        anadir(caracterizacion[q]);
     }
 }
 
@@ -117,42 +150,84 @@ bool EsBannerCondiciones(std::string_view linea) {
            resto.substr(inicio, fin - inicio + 1) == "CONDICIONES OPERACIONALES";
 }
 
-bool EsCabeceraEspacio(std::string_view linea, std::string_view nombre) {
+std::optional<std::string_view> NombreCabeceraEspacio(std::string_view linea) {
+    // Read from the end: whatever the name holds, the header closes with `" = SPACE`.
     std::string_view resto = SinBlancos(linea);
-    const std::string comillas = "\"" + std::string(nombre) + "\"";
-    if (!resto.starts_with(comillas)) {
-        return false;
+    constexpr std::string_view kSpace = "SPACE";
+    if (!resto.starts_with('"') || !resto.ends_with(kSpace)) {
+        return std::nullopt;
     }
-    resto = SinBlancos(resto.substr(comillas.size()));
-    if (!resto.starts_with('=')) {
-        return false;
+    resto = SinBlancos(resto.substr(0, resto.size() - kSpace.size()));
+    if (!resto.ends_with('=')) {
+        return std::nullopt;
     }
-    return SinBlancos(resto.substr(1)) == "SPACE";
+    resto = SinBlancos(resto.substr(0, resto.size() - 1));
+    if (resto.size() < 2 || !resto.ends_with('"')) {
+        return std::nullopt;
+    }
+    return resto.substr(1, resto.size() - 2);
+}
+
+bool EsCabeceraEspacio(std::string_view linea, std::string_view nombre) {
+    return NombreCabeceraEspacio(linea) == nombre;
+}
+
+std::vector<CabeceraEncontrada> CabecerasEspacios(const std::vector<std::string>& lineas) {
+    std::vector<CabeceraEncontrada> cabeceras;
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        if (const auto nombre = NombreCabeceraEspacio(lineas[i])) {
+            cabeceras.push_back({*nombre, i});
+        }
+    }
+    return cabeceras;
+}
+
+std::string ComprobarCaracterizacion(const std::vector<std::string>& proyecto,
+                                     const std::vector<std::string>& caracterizacion,
+                                     const ListaTextos& espacios) {
+    return Localizar(proyecto, caracterizacion, espacios).error;
 }
 
 std::string InsertarCaracterizacion(TarchivoEnMemoria& proyecto,
                                     const std::vector<std::string>& caracterizacion,
                                     const ListaTextos& espacios) {
-    for (const std::string& nombre : espacios) {
-        if (!BuscarCabecera(proyecto.Lineas(), nombre) ||
-            !BuscarCabecera(caracterizacion, nombre)) {
-            return "No se encuentra el espacio \"" + plataforma::Utf8DesdeCp1252(nombre) +
-                   "\" en el proyecto. No se ha calculado nada.";
+    const std::vector<std::string>& lineas = proyecto.Lineas();
+    Posiciones p = Localizar(lineas, caracterizacion, espacios);
+    if (!p.error.empty()) {
+        return p.error;
+    }
+    // (header line, first line of the block). Two spaces of one name share a header: the later
+    // one's lines come first, as when each block goes right after the header.
+    std::vector<std::pair<std::size_t, std::size_t>> bloques;
+    bloques.reserve(espacios.size());
+    for (auto nombre = espacios.rbegin(); nombre != espacios.rend(); ++nombre) {
+        bloques.emplace_back(p.proyecto.at(*nombre), p.caracterizacion.at(*nombre) + 1);
+    }
+    std::stable_sort(bloques.begin(), bloques.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+
+    std::vector<std::string> nuevas;
+    nuevas.reserve(lineas.size() + caracterizacion.size());
+    std::optional<std::size_t> banner;
+    const auto anadir = [&](const std::string& linea) {
+        if (!banner && EsBannerCondiciones(linea)) {
+            banner = nuevas.size();
+        }
+        nuevas.push_back(linea);
+    };
+    auto bloque = bloques.begin();
+    for (std::size_t i = 0; i < lineas.size(); ++i) {
+        anadir(lineas[i]);
+        for (; bloque != bloques.end() && bloque->first == i; ++bloque) {
+            Copiar(caracterizacion, bloque->second, "..", anadir);
         }
     }
-    if (!BuscarBanner(proyecto.Lineas())) {
-        return std::string("No se encuentra la línea \"") + kBannerCondiciones +
-               "\" en el proyecto. No se ha calculado nada.";
-    }
-    if (!BuscarCabeceraTrozo(caracterizacion)) {
-        return "No se encuentran las condiciones operacionales de ventilación. No se ha "
-               "calculado nada.";
-    }
-    for (const std::string& nombre : espacios) {
-        Copiar(proyecto, *BuscarCabecera(proyecto.Lineas(), nombre) + 1, caracterizacion,
-               *BuscarCabecera(caracterizacion, nombre) + 1, "..");
-    }
-    Copiar(proyecto, *BuscarBanner(proyecto.Lineas()) + 3, caracterizacion,
-           *BuscarCabeceraTrozo(caracterizacion) + 1, kFinTrozo);
+    std::vector<std::string> trozo;
+    Copiar(caracterizacion, *p.trozo + 1, kFinTrozo,
+           [&](const std::string& linea) { trozo.push_back(linea); });
+    const std::size_t despues = std::min(*banner + 3, nuevas.size());
+    nuevas.insert(nuevas.begin() + static_cast<std::ptrdiff_t>(despues),
+                  std::make_move_iterator(trozo.begin()), std::make_move_iterator(trozo.end()));
+    proyecto.ReemplazarLineas(std::move(nuevas));
     return {};
 }

@@ -3,8 +3,11 @@
 // chunk that their schedules need, stored in the project's XML file and inserted into the project
 // text for the engine.
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/lista_textos.h"
@@ -31,14 +34,31 @@ std::string TrozoCondiciones(const std::vector<std::string>& lineasFichero,
 bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::string& texto,
                                std::string& leido);
 
+// The name of the space whose SPACE header the line is (`"name" = SPACE`, the word whole).
+std::optional<std::string_view> NombreCabeceraEspacio(std::string_view linea);
 // Whether the line is the header of the space, its name matched whole.
 bool EsCabeceraEspacio(std::string_view linea, std::string_view nombre);
 
-// Inserts each space's lines after its SPACE header in the project, and the chunk's lines two
-// lines after the operating-conditions banner. A block ends only at its own closing line (".."
-// or "..FIN-TROZO-BDL" alone on it), whatever its values hold. Every header and the banner are
-// looked for first: a missing one changes nothing and gives the message (UTF-8), else the result is
-// empty.
+struct CabeceraEncontrada {
+    std::string_view nombre;  // into the lines searched
+    std::size_t linea = 0;
+};
+// Every SPACE header of the lines, in order, found in one pass.
+std::vector<CabeceraEncontrada> CabecerasEspacios(const std::vector<std::string>& lineas);
+
+// Whether the characterization can be inserted into the project: every space's header in both,
+// the banner in the project and the chunk's header in the characterization. The message (UTF-8)
+// naming the first that is missing, else empty.
+std::string ComprobarCaracterizacion(const std::vector<std::string>& proyecto,
+                                     const std::vector<std::string>& caracterizacion,
+                                     const ListaTextos& espacios);
+
+// Inserts each space's lines after its SPACE header in the project (the first header of that
+// name), and the chunk's lines two lines after the operating-conditions banner. A block ends only
+// at its own closing line (".." or "..FIN-TROZO-BDL" alone on it), whatever its values hold.
+// Everything is checked first, as ComprobarCaracterizacion does: a failure changes nothing and
+// gives its message, else the result is empty. Time grows with the lines, not with lines times
+// spaces.
 std::string InsertarCaracterizacion(TarchivoEnMemoria& proyecto,
                                     const std::vector<std::string>& caracterizacion,
                                     const ListaTextos& espacios);

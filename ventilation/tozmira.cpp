@@ -81,8 +81,8 @@ Preparacion TOZMIRA::PrepararDatos() {
     condiciones.Leer(rutas_.carpetaLibreria / "OZMIRA_COF.txt");
     const std::string caracterizacion =
         entrada.bloques + TrozoCondiciones(condiciones.Lineas(), entrada.horarios);
-    TarchivoEnMemoria prueba = proyecto_;
-    if (motivo = InsertarCaracterizacion(prueba, Lineas(caracterizacion), entrada.espacios);
+    if (motivo =
+            ComprobarCaracterizacion(proyecto_.Lineas(), Lineas(caracterizacion), entrada.espacios);
         !motivo.empty()) {
         return Rechazar(motivo);
     }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/tests/prueba_modelo.h"
@@ -72,8 +73,28 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCabecera{"Condiciones", "\"X\" = SPACE-CONDITIONS\n", false},
                       CasoCabecera{"OtroNombre", "\"X1\" = SPACE\n", false},
                       CasoCabecera{"NombreDentro", "\"P-X\" = SPACE\n", false},
-                      CasoCabecera{"Propiedad", "   SPACE = \"X\"\n", false}),
+                      CasoCabecera{"Propiedad", "   SPACE = \"X\"\n", false},
+                      CasoCabecera{"SinBlancos", "\"X\"=SPACE\n", true},
+                      CasoCabecera{"PalabraMasLarga", "\"X\" = SPACES\n", false},
+                      CasoCabecera{"SinIgual", "\"X\" SPACE\n", false},
+                      CasoCabecera{"NombreVacio", "\"\" = SPACE\n", false},
+                      CasoCabecera{"ComillaSola", "\" = SPACE\n", false},
+                      CasoCabecera{"NombreQueAcabaEnX", "\"X\" = SPACE\" = SPACE\n", false}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// One pass gives every header with its line, whatever the name holds; the same name twice is
+// there twice.
+TEST(CabecerasEspacios, CadaCabeceraConSuLinea) {
+    const std::vector<std::string> lineas = {
+        "\"A\" = SPACE-CONDITIONS\n",  "\"A\" = SPACE\n", "   ..\n",
+        "  \"B \"q\" C\" = SPACE\r\n", "\"A\" = SPACE\n", "\"\" = SPACE\n"};
+    std::vector<std::pair<std::string, std::size_t>> halladas;
+    for (const CabeceraEncontrada& c : CabecerasEspacios(lineas)) {
+        halladas.emplace_back(c.nombre, c.linea);
+    }
+    EXPECT_EQ(halladas, (std::vector<std::pair<std::string, std::size_t>>{
+                            {"A", 1}, {"B \"q\" C", 3}, {"A", 4}, {"", 5}}));
+}
 
 struct CasoBanner {
     const char* nombre;
@@ -162,6 +183,30 @@ TEST(InsertarCaracterizacion, UnGrupoConDosPuntosSeguidosNoCortaElBloque) {
                                      "\"X\" = SPACE\n", "        VENTILATION-GROUP = Planta..1\n",
                                      "        BLOWER-DOOR-V50 = 1\n", "   ..\n",
                                      "$ | CONDICIONES OPERACIONALES |\n"}));
+}
+
+// Each block goes after the first header of its space, the later of two spaces of one name
+// first, and the chunk two lines after the banner as the text stands once the blocks are in.
+TEST(InsertarCaracterizacion, VariosEspaciosEnCualquierOrden) {
+    const std::vector<std::string> caracterizacion = {"   \"A\" = SPACE\n",
+                                                      "a1\n",
+                                                      "    ..\n",
+                                                      "   \"B\" = SPACE\n",
+                                                      "b1\n",
+                                                      "b2\n",
+                                                      "    ..\n",
+                                                      "\"CONDICIONES-OPERACIONALES\" = TROZO-BDL\n",
+                                                      "t1\n",
+                                                      "..FIN-TROZO-BDL\n"};
+    TarchivoEnMemoria proyecto =
+        Proyecto({"\"B\" = SPACE", "   ..", "$ | CONDICIONES OPERACIONALES |", "\"A\" = SPACE", "$",
+                  "\"A\" = SPACE", "\"C\" = SPACE-CONDITIONS"});
+    EXPECT_EQ(InsertarCaracterizacion(proyecto, caracterizacion, {"A", "B", "A"}), "");
+    EXPECT_EQ(proyecto.Lineas(),
+              (std::vector<std::string>{"\"B\" = SPACE\n", "b1\n", "b2\n", "   ..\n",
+                                        "$ | CONDICIONES OPERACIONALES |\n", "\"A\" = SPACE\n",
+                                        "a1\n", "t1\n", "a1\n", "$\n", "\"A\" = SPACE\n",
+                                        "\"C\" = SPACE-CONDITIONS\n"}));
 }
 
 struct CasoFalta {
