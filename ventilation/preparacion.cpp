@@ -1,6 +1,7 @@
 #include "ventilation/preparacion.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
@@ -87,12 +88,21 @@ std::string Comprobar(const EspacioCalculado& c) {
     }
     float coeficiente = 0.0F;
     float exponente = 0.0F;
-    if (!RejillaFija(c.rejillaGrupo) &&
-        !ObtenerCoeficientesTecnologia(c.rejillaGrupo, coeficiente, exponente)) {
-        return "El grupo " + grupo + " del espacio " + nombre + " tiene el tipo de rejilla " +
-               Comillas(c.rejillaGrupo) +
+    if (RejillaFija(c.rejillaGrupo)) {
+        return {};
+    }
+    const std::string rejilla = "El grupo " + grupo + " del espacio " + nombre +
+                                " tiene el tipo de rejilla " + Comillas(c.rejillaGrupo);
+    if (!ObtenerCoeficientesTecnologia(c.rejillaGrupo, coeficiente, exponente)) {
+        return rejilla +
                ", sin coeficientes válidos: asigne tecnología y rejilla al grupo. No se ha "
                "calculado nada.";
+    }
+    if (!CoeficientesRejillaValidos(coeficiente, exponente)) {
+        return rejilla +
+               ", cuyos coeficientes no son válidos para el cálculo: C ha de ser un número "
+               "mayor que 0 y n uno mayor que 0 y no mayor que 1, ambos de al menos 0,000001. "
+               "No se ha calculado nada.";
     }
     return {};
 }
@@ -121,7 +131,16 @@ std::string LineaCaudales(const std::vector<float>& caudales) {
     return linea + ")\n";
 }
 
+// A value that "%f" writes above 0.
+bool EscritoPositivo(float valor) {
+    return std::strtod(FormatoC("%f", valor).c_str(), nullptr) > 0.0;
+}
+
 }  // namespace
+
+bool CoeficientesRejillaValidos(float c, float n) {
+    return CoeficienteCFisico(c) && ExponenteNFisico(n) && EscritoPositivo(c) && EscritoPositivo(n);
+}
 
 EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
     EntradaVentilacion entrada;

@@ -4,7 +4,8 @@
 // and bathrooms, its rates and its grille, as one SPACE block each for the engine.
 //
 // Everything is checked before anything changes: a calculated space whose use is none of the
-// five, or whose group's grille type has no coefficients, refuses the whole request.
+// five, or whose group's grille type has no coefficients or coefficients the engine cannot be
+// given, refuses the whole request.
 
 #include <string>
 #include <vector>
@@ -41,3 +42,8 @@ struct EntradaVentilacion {
 EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio);
 // Once the request is written, each calculated space keeps its values.
 void GuardarValoresCalculados(const EntradaVentilacion& entrada);
+
+// Whether the engine can be given a grille's flow coefficients: physical ones (C finite and above
+// 0, the exponent n finite with 0 < n <= 1), each still above 0 as the engine input writes it
+// ("%f").
+bool CoeficientesRejillaValidos(float c, float n);

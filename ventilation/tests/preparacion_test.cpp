@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -252,22 +253,59 @@ TEST_P(RechazoVentilacion, UnMensajeYNadaCambia) {
     EXPECT_EQ(dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("Bueno")).ocupantes, 0.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(Comprobaciones, RechazoVentilacion,
-                         ::testing::Values(CasoRechazo{"UsoNinguno",
-                                                       "Ninguno",
-                                                       {"G2>>>Simple nivel<<<Convencional",
-                                                        "G1>>>Simple nivel<<<Convencional"},
-                                                       "\"Ninguno\""},
-                                           CasoRechazo{"GrupoSinAsignacion",
-                                                       "Aseo",
-                                                       {"G1>>>Simple nivel<<<Convencional"},
-                                                       "rejilla \"Ninguno\""},
-                                           CasoRechazo{"RejillaSinCoeficientes",
-                                                       "Aseo",
-                                                       {"G1>>>Simple nivel<<<Convencional",
-                                                        "G2>>>Simple nivel<<<Mia sin datos"},
-                                                       "\"Mia sin datos\""}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Comprobaciones, RechazoVentilacion,
+    ::testing::Values(
+        CasoRechazo{"UsoNinguno",
+                    "Ninguno",
+                    {"G2>>>Simple nivel<<<Convencional", "G1>>>Simple nivel<<<Convencional"},
+                    "\"Ninguno\""},
+        CasoRechazo{"GrupoSinAsignacion",
+                    "Aseo",
+                    {"G1>>>Simple nivel<<<Convencional"},
+                    "rejilla \"Ninguno\""},
+        CasoRechazo{"RejillaSinCoeficientes",
+                    "Aseo",
+                    {"G1>>>Simple nivel<<<Convencional", "G2>>>Simple nivel<<<Mia sin datos"},
+                    "\"Mia sin datos\""},
+        CasoRechazo{"CoeficienteNegativo",
+                    "Aseo",
+                    {"G1>>>Simple nivel<<<Convencional", "G2>>>Simple nivel<<<Mia [C=-2,5;n=0.5]"},
+                    "\"Mia [C=-2,5;n=0.5]\""},
+        CasoRechazo{"ExponenteQueNoCabe",
+                    "Aseo",
+                    {"G1>>>Simple nivel<<<Convencional", "G2>>>Simple nivel<<<Mia [C=1;n=1e300]"},
+                    "\"Mia [C=1;n=1e300]\""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoCoeficientes {
+    const char* nombre;
+    float c;
+    float n;
+    bool validos;
+};
+
+class CoeficientesRejilla : public ::testing::TestWithParam<CasoCoeficientes> {};
+
+TEST_P(CoeficientesRejilla, FinitosPositivosYExponenteHastaUno) {
+    EXPECT_EQ(CoeficientesRejillaValidos(GetParam().c, GetParam().n), GetParam().validos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Valores, CoeficientesRejilla,
+    ::testing::Values(CasoCoeficientes{"Corrientes", 1.5F, 0.6F, true},
+                      CasoCoeficientes{"ExponenteUno", 20.0F, 1.0F, true},
+                      CasoCoeficientes{"ElMenorQueSeEscribe", 0.000001F, 0.000001F, true},
+                      CasoCoeficientes{"CoeficienteNegativo", -2.5F, 0.5F, false},
+                      CasoCoeficientes{"CoeficienteCero", 0.0F, 0.5F, false},
+                      CasoCoeficientes{"ExponenteCero", 1.0F, 0.0F, false},
+                      CasoCoeficientes{"ExponenteMayorQueUno", 1.0F, 1.5F, false},
+                      CasoCoeficientes{"CoeficienteInfinito",
+                                       std::numeric_limits<float>::infinity(), 0.5F, false},
+                      CasoCoeficientes{"ExponenteNoNumero", 1.0F,
+                                       std::numeric_limits<float>::quiet_NaN(), false},
+                      CasoCoeficientes{"SeEscribiriaCero", 0.0000004F, 0.5F, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(ProyectoVentilacion, NadaQueCalcularDejaElLogVacio) {
     Rectangulo("Trastero", 2.0F, 2.0F, 2.5F, "UNHABITED").ventilacionActiva = true;
