@@ -17,6 +17,7 @@
 #include "model/empalme_bloque.h"
 #include "model/espacio.h"
 #include "model/fichero_anfitrion.h"
+#include "model/nombres_xml.h"
 #include "model/planta.h"
 #include "model/ventilacion_xml.h"
 #include "platform/codificacion.h"
@@ -135,6 +136,43 @@ std::string Lista(const ListaTextos& nombres) {
     return texto;
 }
 
+// The floors' and spaces' names of the model.
+struct NombresDelModelo {
+    std::set<std::string> plantas;
+    std::set<std::string> espacios;
+};
+
+// Whether the element is one the model's walk writes, or a load would find for a floor or space
+// of the model (by the name as written or once decoded).
+bool ElementoDelModelo(std::string_view elemento, const std::set<std::string>& escritos,
+                       const NombresDelModelo& nombres) {
+    constexpr std::string_view kPlanta = "OZ_Planta_";
+    constexpr std::string_view kEspacio = "OZ_Espacio_";
+    if (escritos.contains(std::string(elemento))) {
+        return true;
+    }
+    if (elemento.starts_with(kPlanta)) {
+        return nombres.plantas.contains(DecodificarNombreXML(elemento.substr(kPlanta.size())));
+    }
+    if (elemento.starts_with(kEspacio)) {
+        return nombres.espacios.contains(DecodificarNombreXML(elemento.substr(kEspacio.size())));
+    }
+    return true;  // not a floor's or a space's: the block is rebuilt without it
+}
+
+// A floor or space removed in the geometry window only is still in the building file that the
+// calculation copies, and a reload finds it there: its element is kept as it was, after the
+// model's.
+void ConservarRetirados(pugi::xml_node anterior, pugi::xml_node bloque,
+                        const std::set<std::string>& escritos, const NombresDelModelo& nombres) {
+    for (pugi::xml_node hijo : anterior.children()) {
+        if (hijo.type() == pugi::node_element &&
+            !ElementoDelModelo(hijo.name(), escritos, nombres)) {
+            bloque.append_copy(hijo);
+        }
+    }
+}
+
 // The new block spliced into the file's bytes, written through a temporary file.
 EstadoXML GuardarBloque(const fs::path& ruta, const FicheroAnfitrion& fichero,
                         pugi::xml_node tramontel) {
@@ -218,6 +256,7 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
             repetidos.push_back(nombre);
         }
     };
+    NombresDelModelo nombres;
     edificio.GuardarVentilacionXML(bloque);
     for (int i = 0; i < edificio.NumeroHijos(); ++i) {
         const auto* planta = dynamic_cast<const Planta*>(
@@ -225,6 +264,7 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
         if (planta == nullptr) {
             continue;
         }
+        nombres.plantas.insert(planta->ObtenerNombre());
         planta->GuardarVentilacionXML(bloque);
         anotar(NombreElementoXML("OZ_Planta_", planta->ObtenerNombre()), planta->ObtenerNombre());
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
@@ -233,11 +273,14 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
             if (espacio == nullptr) {
                 continue;
             }
+            nombres.espacios.insert(espacio->ObtenerNombre());
             espacio->GuardarVentilacionXML(bloque);
             anotar(NombreElementoXML("OZ_Espacio_", espacio->ObtenerNombre()),
                    espacio->ObtenerNombre());
         }
     }
+    ConservarRetirados(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"),
+                       bloque, escritos, nombres);
 
     if (const EstadoXML estado = GuardarBloque(ruta, proyecto.fichero, tramontel);
         estado != EstadoXML::Correcto) {

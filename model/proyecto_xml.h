@@ -28,9 +28,11 @@ enum class EstadoXML {
 // Values that cannot be read keep their fields and are named in one warning.
 EstadoXML LeerVentilacionProyecto(const std::filesystem::path& ruta, Edificio& edificio);
 
-// Replaces the block with the model's values ("Guardar"). Floors or spaces whose names collide
-// are named in one warning (the first of them keeps its values); a file that cannot be read or
-// written is reported and left as it was.
+// Replaces the block with the model's values ("Guardar"). The elements of floors and spaces that
+// the model no longer names (removed in the geometry window only, still in the building file)
+// are kept as they were, after the model's. Floors or spaces whose names collide are named in one
+// warning (the first of them keeps its values); a file that cannot be read or written is reported
+// and left as it was.
 EstadoXML GuardarVentilacionProyecto(const std::filesystem::path& ruta, const Edificio& edificio);
 
 // The program's block of the file (Tramontel and Aerovia appended when missing) handed to

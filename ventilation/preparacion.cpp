@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
+#include <unordered_set>
 
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
@@ -9,6 +11,7 @@
 #include "model/planta.h"
 #include "platform/codificacion.h"
 #include "platform/numeros.h"
+#include "ventilation/caracterizacion.h"
 #include "ventilation/caudales.h"
 #include "ventilation/origen_datos.h"
 #include "ventilation/vocabulario_ventilacion.h"
@@ -140,6 +143,27 @@ bool EscritoPositivo(float valor) {
 
 bool CoeficientesRejillaValidos(float c, float n) {
     return CoeficienteCFisico(c) && ExponenteNFisico(n) && EscritoPositivo(c) && EscritoPositivo(n);
+}
+
+std::string ComprobarEspaciosDelProyecto(const Edificio& edificio,
+                                         const std::vector<std::string>& lineasProyecto) {
+    std::unordered_set<std::string_view> delModelo;
+    RecorrerEspacios(edificio, [&](const Planta&, const Espacio& espacio) {
+        delModelo.insert(espacio.ObtenerNombreBDL());
+    });
+    std::unordered_set<std::string_view> nombrados;
+    std::string lista;
+    for (const CabeceraEncontrada& cabecera : CabecerasEspacios(lineasProyecto)) {
+        if (!delModelo.contains(cabecera.nombre) && nombrados.insert(cabecera.nombre).second) {
+            lista += "\n" + Comillas(cabecera.nombre);
+        }
+    }
+    if (lista.empty()) {
+        return {};
+    }
+    return "El edificio guardado tiene espacios que ya no están en el proyecto; se calcularían "
+           "sin sus valores de ventilación:" +
+           lista + "\nNo se ha calculado nada.";
 }
 
 EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {

@@ -47,3 +47,9 @@ void GuardarValoresCalculados(const EntradaVentilacion& entrada);
 // 0, the exponent n finite with 0 < n <= 1), each still above 0 as the engine input writes it
 // ("%f").
 bool CoeficientesRejillaValidos(float c, float n);
+
+// The SPACE headers of the project's lines whose name no space of the model has as its BDL name
+// (a floor or space removed in the model only): the engine would run them without the values
+// the project held for them. The message naming them, in file order, else empty.
+std::string ComprobarEspaciosDelProyecto(const Edificio& edificio,
+                                         const std::vector<std::string>& lineasProyecto);

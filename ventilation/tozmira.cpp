@@ -76,6 +76,10 @@ Preparacion TOZMIRA::PrepararDatos() {
     if (entrada.estado == EntradaVentilacion::Estado::Rechazada) {
         return Rechazar(entrada.mensaje);
     }
+    if (motivo = ComprobarEspaciosDelProyecto(ObtenerEdificio("Edificio"), proyecto_.Lineas());
+        !motivo.empty()) {
+        return Rechazar(motivo);
+    }
 
     TarchivoEnMemoria condiciones;
     condiciones.Leer(rutas_.carpetaLibreria / "OZMIRA_COF.txt");

@@ -329,4 +329,79 @@ TEST_F(ProyectoXML, ValoresIlegiblesUnSoloAviso) {
     EXPECT_NE(mensajes_.Llamadas()[0].texto.find("listaGrupos = \"\""), std::string::npos);
 }
 
+// The text of the block's element, as the file holds it.
+std::string Elemento(const std::string& fichero, const std::string& nombre) {
+    const std::size_t desde = fichero.find("<" + nombre + ">");
+    const std::string cierre = "</" + nombre + ">";
+    const std::size_t hasta = fichero.find(cierre, desde);
+    if (desde == std::string::npos || hasta == std::string::npos) {
+        return "<sin " + nombre + ">";
+    }
+    return fichero.substr(desde, hasta + cierre.size() - desde);
+}
+
+// A floor removed in the model only is still in the building file: its element and its spaces'
+// stay as they were through a save, and a reload of that building finds them.
+TEST_F(ProyectoXML, PlantaQuitadaEnElModeloConservaSusElementos) {
+    Escribir(kUtf8);
+    Espacio& salon = Modelo();
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    auto alta = std::make_unique<Planta>("Alta");
+    alta->ventilacionActiva = true;
+    alta->usoEspaciosDefecto = "Dormitorio";
+    for (const char* nombre : {"Dormitorio 2", "Ba\xF1o"}) {
+        auto espacio = std::make_unique<Espacio>(nombre);
+        espacio->ventilacionActiva = true;
+        espacio->grupoVentilacionDefecto = "G2";
+        alta->AnadirHijo(std::move(espacio));
+    }
+    Planta* planta = alta.get();
+    edificio.AnadirHijo(std::move(alta));
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    const std::string antes = Bytes();
+    const std::vector<std::string> quitados = {"OZ_Planta_Alta", "OZ_Espacio_Dormitorio_x0020_2",
+                                               "OZ_Espacio_Ba\xC3\xB1o"};
+
+    ASSERT_NE(edificio.QuitarHijo(planta), nullptr);
+    salon.usoEspaciosDefecto = "Cocina";
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    const std::string despues = Bytes();
+    for (const std::string& nombre : quitados) {
+        EXPECT_EQ(Elemento(despues, nombre), Elemento(antes, nombre));
+    }
+    EXPECT_NE(despues.find("<usoEspaciosDefecto>Cocina</usoEspaciosDefecto>"), std::string::npos);
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    EXPECT_EQ(Bytes(), despues);  // saving again changes nothing
+
+    auto vuelta = std::make_unique<Planta>("Alta");
+    auto bano = std::make_unique<Espacio>("Ba\xF1o");
+    Espacio& leido = *bano;
+    vuelta->AnadirHijo(std::move(bano));
+    Planta& plantaLeida = *vuelta;
+    edificio.AnadirHijo(std::move(vuelta));
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    EXPECT_TRUE(plantaLeida.ventilacionActiva);
+    EXPECT_EQ(plantaLeida.usoEspaciosDefecto, "Dormitorio");
+    EXPECT_TRUE(leido.ventilacionActiva);
+    EXPECT_EQ(leido.grupoVentilacionDefecto, "G2");
+}
+
+// An element the model's space is found by, in another spelling of its name, is written anew and
+// not kept beside the new one; elements of no floor or space are not kept.
+TEST_F(ProyectoXML, ElementoDeUnEspacioDelModeloNoSeConservaDosVeces) {
+    Escribir(
+        "<CTE-HE-XML><Tramontel><Aerovia>"
+        "<OZ_Espacio_Sal_x00F3_n_x0020_1><OZMIRA>true</OZMIRA></OZ_Espacio_Sal_x00F3_n_x0020_1>"
+        "<OZ_Planta_Planta_x0020_1><OZMIRA>true</OZMIRA></OZ_Planta_Planta_x0020_1>"
+        "<OZMIRA_Datos_Caracterizacion/><Otro/>"
+        "</Aerovia></Tramontel></CTE-HE-XML>");
+    Modelo();
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_string(Bytes().c_str()));
+    EXPECT_EQ(Hijos(documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia")),
+              (std::vector<std::string>{"OZ_Edificio", "OZ_Planta_Planta_x0020_1",
+                                        "OZ_Espacio_Sal\xC3\xB3n_x0020_1"}));
+}
+
 }  // namespace

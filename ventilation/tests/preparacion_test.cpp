@@ -307,6 +307,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCoeficientes{"SeEscribiriaCero", 0.0000004F, 0.5F, false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// A space of the building file that the model no longer holds (its floor removed in the model
+// only) is named once; one the model holds, by its BDL name, and other blocks are not.
+TEST_F(ProyectoVentilacion, EspaciosDelFicheroQueElModeloYaNoTiene) {
+    Espacio& largo = EspacioEnPlanta("D1");
+    LeerEspacio(largo, Bloque("D1", " LONG-NAME = \"Dormitorio principal\""));
+    ASSERT_EQ(largo.ObtenerNombre(), "Dormitorio principal");
+    const std::vector<std::string> lineas = {
+        "\"D1\" = SPACE\r\n",   "   ..\r\n",       "\"Ba\xF1o\" = SPACE\r\n",
+        "\"P2\" = FLOOR\r\n",   "\"X\" = SPACE\n", "\"Y\" = SPACE-CONDITIONS\n",
+        "\"Ba\xF1o\" = SPACE\n"};
+    const std::string mensaje = ComprobarEspaciosDelProyecto(Edif(), lineas);
+    EXPECT_TRUE(mensaje.ends_with(":\n\"Ba\xC3\xB1o\"\n\"X\"\nNo se ha calculado nada."))
+        << mensaje;
+    EXPECT_EQ(ComprobarEspaciosDelProyecto(Edif(), {lineas[0], lineas[1], lineas[5]}), "");
+}
+
 TEST_F(ProyectoVentilacion, NadaQueCalcularDejaElLogVacio) {
     Rectangulo("Trastero", 2.0F, 2.0F, 2.5F, "UNHABITED").ventilacionActiva = true;
     Rectangulo("S1", 2.0F, 2.0F, 2.5F);

@@ -7,10 +7,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "common/servicios_ui_registrados.h"
+#include "model/planta.h"
+#include "model/proyecto_xml.h"
 #include "platform/ficheros.h"
 #include "ventilation/calculo_motor.h"
 #include "ventilation/tests/carpeta_prueba.h"
@@ -297,6 +300,54 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRechazo{"SinBanner", "$ | CONDICIONES OPERACIONALES |", "$ | CONDICIONES |",
                     "No se encuentra la l\xC3\xADnea"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A floor removed in the model only: "Guardar" keeps the values of the floor and its spaces as
+// they were, and "Calcular" refuses to run the building file, which still holds them, naming
+// its spaces.
+TEST_F(CalculoVentilacion, PlantaQuitadaEnElModeloSeConservaYNoSeCalcula) {
+    std::string proyecto = kProyecto;
+    proyecto.insert(proyecto.find("$ ---"),
+                    "\"P2\" = FLOOR\r\n   ..\r\n\"Dormitorios\" = SPACE\r\n   ..\r\n"
+                    "\"Ba\xF1o\" = SPACE\r\n   ..\r\n");
+    Escribir(rutas_.proyectoBDL, proyecto);
+    auto planta = std::make_unique<Planta>("P2");
+    planta->ventilacionActiva = true;
+    planta->grupoVentilacionDefecto = "G1";
+    for (const char* nombre : {"Dormitorios", "Ba\xF1o"}) {
+        auto espacio = std::make_unique<Espacio>(nombre);
+        espacio->usoEspaciosDefecto = "Dormitorio";
+        planta->AnadirHijo(std::move(espacio));
+    }
+    Planta* quitada = planta.get();
+    Edif().AnadirHijo(std::move(planta));
+    ASSERT_EQ(GuardarVentilacionProyecto(rutas_.xml, Edif()), EstadoXML::Correcto);
+    const std::string guardado = Leer(rutas_.xml);
+    const auto elementos = [](const std::string& xml) {
+        const std::size_t desde = xml.find("<OZ_Planta_P2>");
+        const std::size_t hasta = xml.find("</OZ_Espacio_Ba\xC3\xB1o>");
+        return desde == std::string::npos || hasta == std::string::npos
+                   ? std::string("<sin elementos>")
+                   : xml.substr(desde, hasta - desde);
+    };
+
+    ASSERT_NE(Edif().QuitarHijo(quitada), nullptr);
+    ASSERT_EQ(GuardarVentilacionProyecto(rutas_.xml, Edif()), EstadoXML::Correcto);
+    const std::string xml = Leer(rutas_.xml);
+    EXPECT_EQ(elementos(xml), elementos(guardado));
+    EXPECT_NE(elementos(xml).find("<OZ_Espacio_Dormitorios>"), std::string::npos);
+
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
+    ASSERT_EQ(Textos().size(), 1U);
+    EXPECT_NE(Textos()[0].find("\n\"Dormitorios\"\n\"Ba\xC3\xB1o\"\n"), std::string::npos)
+        << Textos()[0];
+    EXPECT_EQ(Textos()[0].find("\"D1\""), std::string::npos) << Textos()[0];
+    EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal / "OZMIRA.log"));
+    EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP"));
+    EXPECT_EQ(Leer(rutas_.xml), xml);
+    EXPECT_FALSE(fs::exists(Copia()));
+    EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
+}
 
 TEST_F(CalculoVentilacion, CopiaQueNoSePuedeEscribirNoArrancaElMotor) {
     fs::create_directories(Copia());
