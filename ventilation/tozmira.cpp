@@ -111,7 +111,10 @@ bool TOZMIRA::Calcular() {
         return true;
     }
     preparado_ = false;
-    return EjecutarMotor(proyecto_, rutas_);
+    resultados_.reset();
+    // The marker alone proves nothing: results that cannot be read make a failed run, told here
+    // and not when they are asked for.
+    return EjecutarMotor(proyecto_, rutas_) || !LeerResultados();
 }
 
 bool TOZMIRA::LeerResultados() {

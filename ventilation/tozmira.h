@@ -30,11 +30,14 @@ class TOZMIRA {
     // Writes "OZMIRA.log" and the characterization ("OZMIRA_TMP.TMP", the XML node) and leaves
     // the project text ready for the engine.
     Preparacion PrepararDatos();
-    // True when the run failed (reported); only after a prepared request.
+    // Runs the engine and reads its results; true when the run failed (reported): nothing was
+    // prepared, the engine left no marker or its results cannot be read. Only a run that
+    // succeeded leaves results.
     bool Calcular();
     // Reads the engine's ".RES" and ".RE2" results of the project; false (reported) when they
     // cannot be read, the earlier results then kept.
     bool LeerResultados();
+    // What the last run that succeeded read; nothing after a run that failed.
     const std::optional<ResultadosDemanda>& Resultados() const { return resultados_; }
 
   private:

@@ -207,12 +207,12 @@ void TVP::btnResultadosClick() {
     if (!controlador_) {
         return;
     }
-    TOZMIRA& ozmira = TOZMIRA::Instancia();
-    ozmira.FijarRutas(controlador_->Rutas());
-    if (!ozmira.LeerResultados()) {
+    // What the run read: a run whose results could not be read left the button disabled.
+    const auto& leidos = TOZMIRA::Instancia().Resultados();
+    if (!leidos) {
         return;
     }
-    TfrmResultadosOZMIRA resultados(*ozmira.Resultados(), this);
+    TfrmResultadosOZMIRA resultados(*leidos, this);
     resultados.exec();
 }
 

@@ -242,16 +242,19 @@ struct CasoResultadosMalos {
 class ResultadosDelMotor : public CalculoVentilacion,
                            public ::testing::WithParamInterface<CasoResultadosMalos> {};
 
-TEST_P(ResultadosDelMotor, MensajeYSeQuedanLosAnteriores) {
+// The engine left its marker, but a run whose results cannot be read failed: the reader's
+// message ends the run, and the results of the run before are not offered as this one's.
+TEST_P(ResultadosDelMotor, ElCalculoFallaConSuMensajeYSinResultados) {
     ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
     ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
-    ASSERT_TRUE(TOZMIRA::Instancia().LeerResultados());
+    ASSERT_TRUE(TOZMIRA::Instancia().Resultados().has_value());
+    EXPECT_EQ(TOZMIRA::Instancia().Resultados()->calefaccionObjeto, kCalefaccionObjeto);
     Modo(GetParam().modo);
     ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
-    ASSERT_FALSE(TOZMIRA::Instancia().Calcular());
-    EXPECT_FALSE(TOZMIRA::Instancia().LeerResultados());
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
     EXPECT_EQ(Textos(), (std::vector<std::string>{GetParam().mensaje}));
-    EXPECT_EQ(TOZMIRA::Instancia().Resultados()->calefaccionObjeto, kCalefaccionObjeto);
+    EXPECT_FALSE(TOZMIRA::Instancia().Resultados().has_value());
+    EXPECT_FALSE(fs::exists(Marca()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

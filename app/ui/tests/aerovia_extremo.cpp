@@ -288,11 +288,12 @@ struct CasoFallo {
     const char* nombre;
     const char* modo;     // of the stand-in engine; empty: no engine at all
     const char* mensaje;  // the start of the one message
-    bool resultados;      // the results button is enabled afterwards
 };
 
 class FalloDeUnCalculo : public Aerovia, public ::testing::WithParamInterface<CasoFallo> {};
 
+// A run fails when the engine leaves no marker or its results cannot be read: the message comes
+// at the end of "Calcular", and no results are offered.
 TEST_P(FalloDeUnCalculo, UnMensajeYElProgramaSigue) {
     if (std::string(GetParam().modo).empty()) {
         Motor(raiz_ / "no-existe" / "KELVA");
@@ -302,11 +303,7 @@ TEST_P(FalloDeUnCalculo, UnMensajeYElProgramaSigue) {
     Arrancar();
     Aceptar();
     Pulsar("btnCalcular");
-    EXPECT_EQ(Boton("btnResultados")->isEnabled(), GetParam().resultados);
-    if (GetParam().resultados) {
-        Pulsar("btnResultados");
-        EXPECT_FALSE(dialogoVisto_);
-    }
+    EXPECT_FALSE(Boton("btnResultados")->isEnabled());
     ASSERT_EQ(Nuevos().size(), 1U);
     EXPECT_TRUE(Nuevos()[0].starts_with(GetParam().mensaje)) << Nuevos()[0];
     // Still usable: the block is saved.
@@ -316,10 +313,12 @@ TEST_P(FalloDeUnCalculo, UnMensajeYElProgramaSigue) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, FalloDeUnCalculo,
-    ::testing::Values(CasoFallo{"SinMotor", "", "Error en los c\xC3\xA1lculos", false},
-                      CasoFallo{"SinMarca", "sin_marca", "Error en los c\xC3\xA1lculos", false},
+    ::testing::Values(CasoFallo{"SinMotor", "", "Error en los c\xC3\xA1lculos"},
+                      CasoFallo{"SinMarca", "sin_marca", "Error en los c\xC3\xA1lculos"},
                       CasoFallo{"ResultadosSinEdificio", "sin_edificio",
-                                "Error en fichero de resultados", true}),
+                                "Error en fichero de resultados"},
+                      CasoFallo{"ResultadosCortados", "truncado",
+                                "Fallo en lectura de resultados del edificio objeto"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // Throws from its event handler, as a command's unexpected failure would.
@@ -496,7 +495,7 @@ TEST_F(Aerovia, UnCalculoALaVezYLoPulsadoEntretantoNoSeHace) {
     EXPECT_TRUE(Boton("btnGuardar")->isEnabled());
 }
 
-class FalloTrasUnExito : public Aerovia, public ::testing::WithParamInterface<const char*> {};
+class FalloTrasUnExito : public Aerovia, public ::testing::WithParamInterface<CasoFallo> {};
 
 // The results of an earlier run are not offered after a run that failed.
 TEST_P(FalloTrasUnExito, LosResultadosSeDeshabilitan) {
@@ -504,19 +503,26 @@ TEST_P(FalloTrasUnExito, LosResultadosSeDeshabilitan) {
     Aceptar();
     Pulsar("btnCalcular");
     ASSERT_TRUE(Boton("btnResultados")->isEnabled());
-    Modo(GetParam());
+    Modo(GetParam().modo);
     Pulsar("btnCalcular");
     EXPECT_FALSE(Boton("btnResultados")->isEnabled());
     ASSERT_EQ(Nuevos().size(), 1U);
-    EXPECT_TRUE(Nuevos()[0].starts_with("Error en los c\xC3\xA1lculos")) << Nuevos()[0];
+    EXPECT_TRUE(Nuevos()[0].starts_with(GetParam().mensaje)) << Nuevos()[0];
     EXPECT_EQ(Ejecuciones(), 2);
-    // A success enables them again.
+    // A success enables them again, and they open.
     Modo("exito");
     Pulsar("btnCalcular");
     EXPECT_TRUE(Boton("btnResultados")->isEnabled());
+    Pulsar("btnResultados");
+    EXPECT_TRUE(dialogoVisto_);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modos, FalloTrasUnExito, ::testing::Values("sin_marca", "fallo"),
-                         [](const auto& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(
+    Modos, FalloTrasUnExito,
+    ::testing::Values(CasoFallo{"SinMarca", "sin_marca", "Error en los c\xC3\xA1lculos"},
+                      CasoFallo{"SeCae", "fallo", "Error en los c\xC3\xA1lculos"},
+                      CasoFallo{"ResultadosCortados", "truncado",
+                                "Fallo en lectura de resultados del edificio objeto"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
