@@ -1,5 +1,7 @@
 #include "app/rutas_proyecto.h"
 
+#include <system_error>
+
 #include "library/directorios.h"
 #include "platform/ajustes.h"
 #include "platform/ficheros.h"
@@ -14,4 +16,16 @@ RutasVentilacion RutasDelProyecto(const std::filesystem::path& xml) {
     rutas.carpetaLibreria = carpetas.RutaLibreria("");
     rutas.motor = plataforma::Ajustes::DelUsuario().LeerTexto(kSeccionPrograma, kValorMotor);
     return rutas;
+}
+
+std::string MotivoSinProyecto(const std::filesystem::path& xml) {
+    if (xml.empty()) {
+        return "No se ha indicado ning\xC3\xBAn proyecto: el programa se abre con la ruta del "
+               "fichero XML del proyecto.";
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(xml, error)) {
+        return "No existe el fichero del proyecto " + xml.string() + ".";
+    }
+    return {};
 }

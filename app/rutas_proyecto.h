@@ -3,6 +3,7 @@
 // derives them from the command line (the path of the host's XML file).
 
 #include <filesystem>
+#include <string>
 
 #include "ventilation/rutas_ventilacion.h"
 
@@ -14,3 +15,7 @@ inline constexpr char kValorMotor[] = "motor";
 // The project file "NewBDL_UMZ.INP" beside the XML file, the temporary folder "Temporales" two
 // levels above it, the program and library folders, and the engine the settings name.
 RutasVentilacion RutasDelProyecto(const std::filesystem::path& xml);
+
+// Why the command line names no project to open: none given, or no file at that path (nothing, or
+// a folder). Empty when the project's XML file is there.
+std::string MotivoSinProyecto(const std::filesystem::path& xml);

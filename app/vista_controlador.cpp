@@ -1,5 +1,8 @@
 #include "app/vista_controlador.h"
 
+#include <system_error>
+
+#include "app/arranque_programa.h"
 #include "app/rutas_proyecto.h"
 #include "common/cambios.h"
 #include "common/fichero_log.h"
@@ -36,7 +39,8 @@ std::string SinLeer(const std::filesystem::path& ruta, const char* motivo) {
            ruta.string() + ": " + motivo + ".";
 }
 
-// One message for what the load added to the error list, with the list's path as it is written.
+// One message for what the load added to the error list, with the list's path as it is written;
+// a list that has no file is not pointed to.
 void AnunciarHallazgos(std::size_t antes) {
     const FicheroLog& log = FicheroLog::Instancia();
     if (log.NumeroMensajes() <= antes) {
@@ -46,9 +50,9 @@ void AnunciarHallazgos(std::size_t antes) {
     const std::filesystem::path ruta = log.RutaFichero();
     Informar("Al leer el proyecto se " + std::string(nuevos == 1 ? "ha" : "han") + " anotado " +
                  std::to_string(nuevos) + (nuevos == 1 ? " aviso" : " avisos") +
-                 " en la lista de errores. Cada uno nombra el elemento y el motivo; la lista "
-                 "est\xC3\xA1 en:\n" +
-                 (ruta.empty() ? std::string("Tessvo.log") : ruta.string()),
+                 " en la lista de errores. Cada uno nombra el elemento y el motivo; " +
+                 (ruta.empty() ? std::string("la lista no se ha podido escribir.")
+                               : "la lista est\xC3\xA1 en:\n" + ruta.string()),
              "Advertencia", plataforma::Icono::Aviso);
 }
 
@@ -91,6 +95,13 @@ VistaControlador::~VistaControlador() {
 void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
     rutas_ = RutasDelProyecto(xml);
     LimpiarProyecto();
+    // Without a project nothing is looked for beside it, nor written where it would be.
+    if (const std::string motivo = MotivoSinProyecto(xml); !motivo.empty()) {
+        sinLeer_ = motivo;
+        Informar(motivo, "Error", plataforma::Icono::Error);
+        return;
+    }
+    PrepararCarpetaTemporal(rutas_.carpetaTemporal);
     const std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
     if (!LeerProyectoBDL(rutas_.proyectoBDL)) {
         return;
@@ -172,9 +183,21 @@ bool VistaControlador::ComprobarEdificioLeido(std::string_view noHecho) const {
     return false;
 }
 
+bool VistaControlador::ComprobarXMLEscribible(std::string_view noHecho) const {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(rutas_.xml, error) || !EsDeSoloLectura(rutas_.xml)) {
+        return true;
+    }
+    Informar(MensajeSoloLectura(rutas_.xml) + ". " + std::string(noHecho), "Error",
+             plataforma::Icono::Error);
+    return false;
+}
+
 bool VistaControlador::GuardarXML(const std::filesystem::path& ruta) {
-    if (!ComprobarEdificioLeido("No se ha guardado nada: el fichero " + ruta.string() +
-                                " queda como estaba.")) {
+    if (!ComprobarEdificioLeido(MotivoSinProyecto(ruta).empty()
+                                    ? "No se ha guardado nada: el fichero " + ruta.string() +
+                                          " queda como estaba."
+                                    : std::string("No se ha guardado nada."))) {
         return false;
     }
     return GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio")) == EstadoXML::Correcto;

@@ -32,8 +32,10 @@ class VistaControlador : public Vista {
     VistaControlador(const VistaControlador&) = delete;
     VistaControlador& operator=(const VistaControlador&) = delete;
 
-    // Derives the project's paths from the XML path and loads the project. A load that fails is
-    // reported; the program stays usable.
+    // Derives the project's paths from the XML path and loads the project, its temporary folder
+    // made first when it is missing. Without a file at that path (none given, nothing there, a
+    // folder) one message says so and nothing is read or written. A load that fails is reported;
+    // the program stays usable.
     void CargarProyecto(const std::filesystem::path& xml);
     // The state of an empty project: no path, flags cleared, general data by default, project
     // libraries with their defaults, no geometry window, the operating conditions read again.
@@ -51,6 +53,9 @@ class VistaControlador : public Vista {
     // nothing of the project, so nothing may be written from it: shows why, followed by
     // `noHecho` (what the refused command did not do), and answers false.
     bool ComprobarEdificioLeido(std::string_view noHecho) const;
+    // True when the project's XML file may be written. A read-only one is refused with the
+    // message of a refused save followed by `noHecho`, and answers false.
+    bool ComprobarXMLEscribible(std::string_view noHecho) const;
 
     int Mostrar() override { return 0; }
     void Rellenar() override {}

@@ -133,9 +133,9 @@ std::filesystem::path FicheroLog::RutaFichero() const {
     return Ruta() ? Ruta()(nombreFichero_) : std::filesystem::path();
 }
 
-void FicheroLog::Escribir() const {
+bool FicheroLog::Escribir() const {
     if (nombreFichero_.empty() || !Ruta()) {
-        return;
+        return false;
     }
     std::string texto;
     for (std::size_t i = 0; i < estados_.size(); ++i) {
@@ -149,5 +149,7 @@ void FicheroLog::Escribir() const {
     if (!plataforma::EscribirFichero(Ruta()(nombreFichero_),
                                      plataforma::ConFinesDeLineaCrLf(texto))) {
         Error::Instancia().Mostrar(0, nombreFichero_);
+        return false;
     }
+    return true;
 }

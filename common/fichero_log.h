@@ -40,8 +40,8 @@ class FicheroLog {
     // Where the file is written; empty without a temporary folder.
     std::filesystem::path RutaFichero() const;
     // Writes the file; one that cannot be opened shows message 0 with its name, and the next
-    // report tries again.
-    void Escribir() const;
+    // report tries again. True when the file was written.
+    bool Escribir() const;
 
     // While one lives, reports change the list but leave the file; when the last one ends the
     // file is written once if anything was reported. Scopes nest; the list may be released and

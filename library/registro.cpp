@@ -23,13 +23,30 @@ void RestablecerEntorno() {
     Entorno() = EntornoRegistro();
 }
 
+}  // namespace
+
+std::string TextoSinDocumentos(const std::filesystem::path& ajustes) {
+    return std::string(Registro::kTextoSinDocumentos) + "\n\n" +
+           (ajustes.empty()
+                ? std::string("No hay fichero de ajustes donde buscarlo: no est\xC3\xA1n "
+                              "definidas ni XDG_CONFIG_HOME ni HOME.")
+                : "Se ha buscado el valor " + std::string(Registro::kValorPersonal) +
+                      " de la secci\xC3\xB3n [" + Registro::kClaveCarpetasShell +
+                      "] en el fichero " + ajustes.string() + ".");
+}
+
+namespace {
+
 [[noreturn]] void TerminarSinDocumentos() {
     const EntornoRegistro& entorno = Entorno();
     plataforma::MensajesFlujo errorEstandar;
     plataforma::ServicioMensajes& mensajes =
         entorno.mensajes != nullptr ? *entorno.mensajes : errorEstandar;
-    mensajes.Mostrar(Registro::kTextoSinDocumentos, Registro::kTituloSinDocumentos,
-                     plataforma::Botones::Aceptar);
+    // The user's file names where the documents folder is to be written.
+    const std::string texto = entorno.leerAjustes
+                                  ? std::string(Registro::kTextoSinDocumentos)
+                                  : TextoSinDocumentos(plataforma::RutaAjustesUsuario());
+    mensajes.Mostrar(texto, Registro::kTituloSinDocumentos, plataforma::Botones::Aceptar);
     if (entorno.terminar) {
         entorno.terminar(Registro::kCodigoSinDocumentos);
     }

@@ -77,3 +77,8 @@ class Registro {
     std::array<Instalacion, 5> instalaciones_;
     bool vantoraGt_ = false;
 };
+
+// The fatal message naming the settings file where the documents folder was looked for (empty:
+// no file could be named, its folders' variables being unset). Shown when the service reads the
+// user's file; settings handed in by a hook have no file to name.
+std::string TextoSinDocumentos(const std::filesystem::path& ajustes);

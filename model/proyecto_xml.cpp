@@ -68,8 +68,10 @@ EstadoXML Cargar(const fs::path& ruta, Proyecto& proyecto, bool informar) {
     return EstadoXML::Correcto;
 }
 
+}  // namespace
+
 // The host's own read-only mark: a file its owner may not write, or one we cannot open to write.
-bool SoloLectura(const fs::path& ruta) {
+bool EsDeSoloLectura(const fs::path& ruta) {
     std::error_code error;
     const fs::perms permisos = fs::status(ruta, error).permissions();
     if (!error && (permisos & fs::perms::owner_write) == fs::perms::none) {
@@ -78,6 +80,12 @@ bool SoloLectura(const fs::path& ruta) {
     const std::ofstream prueba(ruta, std::ios::binary | std::ios::app);
     return !prueba.is_open();
 }
+
+std::string MensajeSoloLectura(const fs::path& ruta) {
+    return "El fichero " + ruta.string() + " es de solo lectura: no se ha guardado";
+}
+
+namespace {
 
 // Writes a new file beside the original and renames it over it; the original is untouched
 // unless the whole new file was written.
@@ -176,8 +184,8 @@ void ConservarRetirados(pugi::xml_node anterior, pugi::xml_node bloque,
 // The new block spliced into the file's bytes, written through a temporary file.
 EstadoXML GuardarBloque(const fs::path& ruta, const FicheroAnfitrion& fichero,
                         pugi::xml_node tramontel) {
-    if (SoloLectura(ruta)) {
-        InformarError("El fichero " + ruta.string() + " es de solo lectura: no se ha guardado");
+    if (EsDeSoloLectura(ruta)) {
+        InformarError(MensajeSoloLectura(ruta));
         return EstadoXML::NoEscrito;
     }
     const EmpalmeBloque empalme = EmpalmeDelBloque(fichero, tramontel);

@@ -13,6 +13,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 
 class Edificio;
 
@@ -23,6 +24,11 @@ enum class EstadoXML {
     SinRaiz,          // no CTE-HE-XML root
     NoEscrito,        // read-only, or the new file could not be written
 };
+
+// Whether a project file that exists may not be written (its owner's write permission is off, or
+// it does not open for writing), and the message that refuses to write it.
+bool EsDeSoloLectura(const std::filesystem::path& ruta);
+std::string MensajeSoloLectura(const std::filesystem::path& ruta);
 
 // Reads the block into the building, then each floor and each of its spaces, found by name.
 // Values that cannot be read keep their fields and are named in one warning.

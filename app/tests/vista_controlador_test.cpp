@@ -17,6 +17,7 @@
 #include "app/rutas_proyecto.h"
 #include "app/tests/prueba_aplicacion.h"
 #include "common/cambios.h"
+#include "common/fichero_log.h"
 #include "common/tests/dialogo_guion.h"
 #include "common/tests/prueba_lista_errores.h"
 #include "generaldata/datos_generales.h"
@@ -24,6 +25,8 @@
 #include "library/directorios.h"
 #include "model/edificio.h"
 #include "platform/codificacion.h"
+#include "platform/ficheros.h"
+#include "platform/linea_comandos.h"
 
 namespace {
 
@@ -148,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     "SPACE-V9");
                      },
                      "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9, que el pol\xEDgono "
-                     "Poligono-6x6, de 4 lados, no tiene; el muro no se sit\xFA" "a ni se dibuja."},
+                     "Poligono-6x6, de 4 lados, no tiene; el muro no se sit\xFA"
+                     "a ni se dibuja."},
         CasoHallazgo{"CortadoDentroDeUnaPlanta",
                      [](std::string& t) {
                          t.resize(t.find("\n", t.find("\"Planta-Primera\" = FLOOR")) + 1);
@@ -195,6 +199,112 @@ TEST_F(Controlador, SinFicheroDelProyectoUnMensajeYNingunaVentana) {
     EXPECT_FALSE(aceptarVisible_);
     EXPECT_TRUE(controlador_->RutaProyecto().empty());
 }
+
+struct CasoCarpetaTemporal {
+    const char* nombre;
+    // What stands where the temporary folder or its list should be.
+    std::function<void(const fs::path& temporales)> preparar;
+    std::vector<std::string> mensajes;  // before the findings' one; "$T" is the folder
+    bool escrita;                       // the error list is written in the folder
+};
+
+class CarpetaTemporal : public Controlador,
+                        public ::testing::WithParamInterface<CasoCarpetaTemporal> {};
+
+// A missing temporary folder is made at load, and the error list written there. When it cannot
+// be made, or the list cannot be written in it, one message says so, the project loads all the
+// same, and the findings' message points to no file.
+TEST_P(CarpetaTemporal, SeCreaOSeDiceUnaVezYNoSeSenalaUnFicheroSinEscribir) {
+    GetParam().preparar(Temporales());
+    Crear().CargarProyecto(Xml());
+    EXPECT_NE(forVentanaPrincipal(), nullptr);
+    EXPECT_TRUE(aceptarVisible_);
+    std::vector<std::string> esperados;
+    for (std::string mensaje : GetParam().mensajes) {
+        if (const std::size_t t = mensaje.find("$T"); t != std::string::npos) {
+            mensaje.replace(t, 2, Temporales().string());
+        }
+        esperados.push_back(mensaje);
+    }
+    const fs::path lista = Temporales() / "Tessvo.log";
+    EXPECT_EQ(fs::is_regular_file(lista), GetParam().escrita);
+    const std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
+    ASSERT_GT(hallazgos, 0U);  // the sample's Trombe wall
+    if (GetParam().escrita) {
+        EXPECT_EQ(Hallazgos().size(), hallazgos);
+        esperados.push_back(AnuncioDeCarga(hallazgos));
+    } else {
+        esperados.push_back("Al leer el proyecto se han anotado " + std::to_string(hallazgos) +
+                            " avisos en la lista de errores. Cada uno nombra el elemento y el "
+                            "motivo; la lista no se ha podido escribir.");
+    }
+    EXPECT_EQ(Textos(), esperados);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CarpetaTemporal,
+    ::testing::Values(
+        CasoCarpetaTemporal{"NoExiste", [](const fs::path& t) { fs::remove_all(t); }, {}, true},
+        CasoCarpetaTemporal{"UnFicheroEnSuLugar",
+                            [](const fs::path& t) {
+                                fs::remove_all(t);
+                                ASSERT_TRUE(plataforma::EscribirFichero(t, "no es una carpeta"));
+                            },
+                            {"No se puede crear la carpeta temporal $T: la lista de errores "
+                             "(Tessvo.log) no se escribir\xC3\xA1."},
+                            false},
+        CasoCarpetaTemporal{"UnaCarpetaEnLugarDeLaLista",
+                            [](const fs::path& t) { fs::create_directories(t / "Tessvo.log"); },
+                            {"No se puede abrir el fichero: Tessvo.log.\n"},
+                            false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoSinProyecto {
+    const char* nombre;
+    const char* linea;    // the command line below the case's folder; empty: none at all
+    const char* mensaje;  // "$P" is the path named
+};
+
+class SinProyecto : public Controlador, public ::testing::WithParamInterface<CasoSinProyecto> {};
+
+// Without a project to open the load says so in one message, reads nothing, writes nothing
+// where the project's folders would be, and "Guardar" refuses.
+TEST_P(SinProyecto, UnMensajeYNadaSeLeeNiSeEscribe) {
+    const fs::path obra = raiz_ / "nada";
+    fs::create_directories(obra / "Proyectos" / "Casa" / "casa.xml" / "carpeta");
+    const fs::path xml =
+        std::string(GetParam().linea).empty() ? fs::path() : obra / GetParam().linea;
+    plataforma::FijarLineaComandos(xml.string());
+    Directorios::LiberarInstancia();
+    const bool temporalesAntes = fs::exists(plataforma::CarpetaEjecutable() / "Temporales");
+    Crear().CargarProyecto(xml);
+    std::string mensaje = GetParam().mensaje;
+    if (const std::size_t p = mensaje.find("$P"); p != std::string::npos) {
+        mensaje.replace(p, 2, xml.string());
+    }
+    EXPECT_EQ(Textos(), std::vector<std::string>{mensaje});
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    EXPECT_EQ(forVentanaPrincipal(), nullptr);
+    EXPECT_FALSE(aceptarVisible_);
+    EXPECT_FALSE(fs::exists(obra / "Temporales"));
+    EXPECT_EQ(fs::exists(plataforma::CarpetaEjecutable() / "Temporales"), temporalesAntes);
+    EXPECT_TRUE(FicheroLog::Instancia().RutaFichero().empty());
+
+    EXPECT_FALSE(controlador_->GuardarXML(xml));
+    ASSERT_EQ(Textos().size(), 2U);
+    EXPECT_EQ(Textos()[1], mensaje + "\nNo se ha guardado nada.");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SinProyecto,
+    ::testing::Values(CasoSinProyecto{"SinArgumento", "",
+                                      "No se ha indicado ning\xC3\xBAn proyecto: el programa se "
+                                      "abre con la ruta del fichero XML del proyecto."},
+                      CasoSinProyecto{"NoExiste", "Proyectos/Casa/otra.xml",
+                                      "No existe el fichero del proyecto $P."},
+                      CasoSinProyecto{"UnaCarpeta", "Proyectos/Casa/casa.xml",
+                                      "No existe el fichero del proyecto $P."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Controlador, UnXmlIlegibleSeAvisaYElProyectoQuedaCargado) {
     ASSERT_TRUE(plataforma::EscribirFichero(Xml(), "<CTE-HE-XML><Tramontel>"));

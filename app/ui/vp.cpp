@@ -172,8 +172,11 @@ void TVP::GeometriaAceptada() {
 }
 
 void TVP::btnCalcularClick() {
+    // The run writes its characterisation into the XML file: one that may not be written stops
+    // it before anything is written or started.
     if (!controlador_ || calculando_ ||
-        !controlador_->ComprobarEdificioLeido("No se ha calculado nada.")) {
+        !controlador_->ComprobarEdificioLeido("No se ha calculado nada.") ||
+        !controlador_->ComprobarXMLEscribible("No se ha calculado nada.")) {
         return;
     }
     TOZMIRA& ozmira = TOZMIRA::Instancia();

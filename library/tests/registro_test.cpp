@@ -125,6 +125,44 @@ TEST_F(RegistroDelUsuarioTest, PorDefectoLeeElFicheroDelUsuario) {
     EXPECT_EQ(Directorios::Instancia().RutaCarpeta("x"), fs::path("/home/eva/Documentos/x"));
 }
 
+struct CasoSinFichero {
+    const char* nombre;
+    bool conCarpeta;     // XDG_CONFIG_HOME names the case's folder, which holds no settings
+    const char* final_;  // the end of the fatal message, after the fixed text
+};
+
+class SinFicheroDelUsuario : public RegistroDelUsuarioTest,
+                             public ::testing::WithParamInterface<CasoSinFichero> {};
+
+// Without the user's settings file the fatal message keeps its fixed text and then says which
+// file it looked in, so the user knows what to write and where.
+TEST_P(SinFicheroDelUsuario, ElMensajeFatalDiceDondeSeBusco) {
+    Registro::PonerEntorno({{}, &mensajes_, [](int) { throw std::runtime_error("fin"); }});
+    const VariableTemporal xdg(
+        "XDG_CONFIG_HOME", GetParam().conCarpeta ? std::optional(carpeta_.string()) : std::nullopt);
+    const VariableTemporal casa("HOME", std::nullopt);
+    EXPECT_THROW(Directorios::Instancia(), std::runtime_error);
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    std::string final_ = GetParam().final_;
+    if (GetParam().conCarpeta) {
+        final_ += (carpeta_ / "aerovia" / "registro.ini").string() + ".";
+    }
+    EXPECT_EQ(mensajes_.Llamadas()[0].texto,
+              std::string(Registro::kTextoSinDocumentos) + "\n\n" + final_);
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error Fatal");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, SinFicheroDelUsuario,
+    ::testing::Values(CasoSinFichero{"EnLaCarpetaDeAjustes", true,
+                                     "Se ha buscado el valor Personal de la secci\xC3\xB3n "
+                                     "[HKEY_CURRENT_USER\\SOFTWARE\\Microsoft\\Windows\\"
+                                     "CurrentVersion\\Explorer\\Shell Folders] en el fichero "},
+                      CasoSinFichero{"SinNingunaCarpeta", false,
+                                     "No hay fichero de ajustes donde buscarlo: no est\xC3\xA1n "
+                                     "definidas ni XDG_CONFIG_HOME ni HOME."}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(RegistroDelUsuarioTest, LaLiberacionDeTodosDevuelveElEntornoPorDefecto) {
     // An environment that a case set is gone after the release of every singleton: the service
     // reads the user's file (here none), writes the fatal message on standard error and ends

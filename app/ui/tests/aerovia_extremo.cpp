@@ -44,8 +44,10 @@
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/tfor_ventana_principal.h"
 #include "geometry/ui/vista_vtk.h"
+#include "library/directorios.h"
 #include "model/edificio.h"
 #include "model/hijos.h"
+#include "platform/linea_comandos.h"
 #include "platform/tests/variable_entorno.h"
 #include "ventilation/tests/resultados_simulados.h"
 #include "ventilation/ui/frm_resultados_ozmira.h"
@@ -427,6 +429,91 @@ INSTANTIATE_TEST_SUITE_P(Casos, SinEdificio,
                          ::testing::Values(CasoSinEdificio{"SinFichero", nullptr},
                                            CasoSinEdificio{"SinNingunaPlanta", "= FLOR-X"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// --- The project's folders -------------------------------------------------------------------
+
+// A project whose temporary folder is missing: the load makes it and writes the error list
+// there, the findings' message points to that file, and "Calcular" runs.
+TEST_F(Aerovia, SinCarpetaTemporalSeCreaAlCargarYSeCalcula) {
+    fs::remove_all(Temporales());
+    Arrancar();
+    const fs::path lista = Temporales() / "Tessvo.log";
+    EXPECT_TRUE(fs::is_regular_file(lista));
+    EXPECT_TRUE(Textos()[0].ends_with(":\n" + lista.string())) << Textos()[0];
+    Aceptar();
+    Pulsar("btnCalcular");
+    EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
+    EXPECT_EQ(Ejecuciones(), 1);
+    EXPECT_TRUE(Boton("btnResultados")->isEnabled());
+    EXPECT_TRUE(fs::is_regular_file(Temporales() / "OZMIRA.log"));
+}
+
+// The calculation writes its characterisation into the host's XML file: a read-only one stops it
+// before anything is written or the engine started, and the message says both.
+TEST_F(Aerovia, UnXmlDeSoloLecturaNoSeCalculaYLoDice) {
+    const std::string xml = Leer(Xml());
+    fs::permissions(Xml(),
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    Arrancar();
+    Aceptar();
+    Pulsar("btnCalcular");
+    EXPECT_EQ(Nuevos(), std::vector<std::string>{"El fichero " + Xml().string() +
+                                                 " es de solo lectura: no se ha guardado. No se "
+                                                 "ha calculado nada."});
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
+    EXPECT_EQ(Ejecuciones(), 0);
+    EXPECT_FALSE(Boton("btnResultados")->isEnabled());
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+    EXPECT_FALSE(fs::exists(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA"));
+    EXPECT_EQ(Leer(Xml()), xml);
+    // "Guardar" keeps its own message.
+    Pulsar("btnGuardar");
+    ASSERT_EQ(Nuevos().size(), 2U);
+    EXPECT_EQ(Nuevos()[1],
+              "El fichero " + Xml().string() + " es de solo lectura: no se ha guardado");
+}
+
+struct CasoArranque {
+    const char* nombre;
+    const char* xml;      // below the case's folder; empty: no argument
+    const char* mensaje;  // its start
+};
+
+class ArranqueSinProyecto : public Aerovia, public ::testing::WithParamInterface<CasoArranque> {};
+
+// Started without a project to open: one message says so, and the main window stays, empty and
+// usable, with nothing to save or calculate.
+TEST_P(ArranqueSinProyecto, UnMensajeYLaVentanaVacia) {
+    const fs::path xml = std::string(GetParam().xml).empty() ? fs::path() : raiz_ / GetParam().xml;
+    plataforma::FijarLineaComandos(xml.string());
+    Directorios::LiberarInstancia();
+    ventana_ = std::make_unique<TVP>(xml);
+    ventana_->show();
+    ventana_->FormShow();
+    QApplication::processEvents();
+    ASSERT_EQ(Textos().size(), 1U);
+    EXPECT_TRUE(Textos()[0].starts_with(GetParam().mensaje)) << Textos()[0];
+    EXPECT_EQ(forVentanaPrincipal(), nullptr);
+    EXPECT_TRUE(ventana_->AreaDocumentos()->subWindowList().isEmpty());
+    EXPECT_TRUE(ventana_->isVisible());
+    EXPECT_FALSE(Boton("btnCalcular")->isEnabled());
+    EXPECT_FALSE(Boton("btnResultados")->isEnabled());
+    Pulsar("btnGuardar");
+    ASSERT_EQ(Textos().size(), 2U);
+    EXPECT_TRUE(Textos()[1].ends_with("\nNo se ha guardado nada.")) << Textos()[1];
+    Pulsar("btnAcercaDe");
+    EXPECT_TRUE(dialogoVisto_);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ArranqueSinProyecto,
+    ::testing::Values(CasoArranque{"SinArgumento", "", "No se ha indicado ning\xC3\xBAn proyecto"},
+                      CasoArranque{"NoExiste", "obra/Proyectos/Vivienda-Burgos/otra.xml",
+                                   "No existe el fichero del proyecto "},
+                      CasoArranque{"UnaCarpeta", "obra/Proyectos/Vivienda-Burgos",
+                                   "No existe el fichero del proyecto "}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // --- One calculation at a time ---------------------------------------------------------------
 
