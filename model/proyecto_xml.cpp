@@ -242,7 +242,7 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
     }
     if (!avisos.empty()) {
         Avisar("Valores de ventilaci\xC3\xB3n no v\xC3\xA1lidos en " + ruta.filename().string() +
-               "; se mantienen los anteriores:" + Lista(avisos));
+               ", que no se leen:" + Lista(avisos));
     }
     return EstadoXML::Correcto;
 }

@@ -316,6 +316,8 @@ TEST_F(ProyectoXML, ValoresIlegiblesUnSoloAviso) {
         "<CTE-HE-XML><Tramontel><Aerovia><OZ_Edificio><OZMIRA>true</OZMIRA>"
         "<permOpacosOZMIRA>x</permOpacosOZMIRA>"
         "<listaGrupos><numeroLineas></numeroLineas></listaGrupos>"
+        "<listaRejillas><numeroLineas>1</numeroLineas>"
+        "<linea_0>Mala [C=-2,5;n=0,5]</linea_0></listaRejillas>"
         "</OZ_Edificio></Aerovia></Tramontel></CTE-HE-XML>");
     Edificio& edificio = ObtenerEdificio("Edificio");
     edificio.listaGrupos = {"G"};
@@ -323,8 +325,13 @@ TEST_F(ProyectoXML, ValoresIlegiblesUnSoloAviso) {
     EXPECT_TRUE(edificio.ventilacionActiva);
     EXPECT_EQ(edificio.permOpacos, 1.0F);
     EXPECT_EQ(edificio.listaGrupos, (ListaTextos{"G"}));
+    EXPECT_TRUE(edificio.listaRejillas.empty());
     ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
     EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Advertencia");
+    // A dropped grille keeps nothing, so the message does not say that earlier values stay.
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("que no se leen:"), std::string::npos);
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find("listaRejillas = \"Mala [C=-2,5;n=0,5]\""),
+              std::string::npos);
     EXPECT_NE(mensajes_.Llamadas()[0].texto.find("permOpacosOZMIRA = \"x\""), std::string::npos);
     EXPECT_NE(mensajes_.Llamadas()[0].texto.find("listaGrupos = \"\""), std::string::npos);
 }
