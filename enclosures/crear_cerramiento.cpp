@@ -40,20 +40,12 @@ std::string Origen(const ObjetoBase& hijo) {
     return TextoPropiedad(hijo, "Origen");
 }
 
-bool EsDeTecho(std::string_view origen) {
-    return origen == "Techo" || origen == "TOP" || origen == "TECHO";
-}
-
-bool EsDeSuelo(std::string_view origen) {
-    return origen == "Suelo" || origen == "BOTTOM" || origen == "SUELO";
-}
-
 bool EnLugar(std::string_view origen, Lugar lugar, const std::string& lado) {
     switch (lugar) {
         case Lugar::Suelo:
-            return EsDeSuelo(origen);
+            return EsOrigenDeSuelo(origen);
         case Lugar::Techo:
-            return EsDeTecho(origen);
+            return EsOrigenDeTecho(origen);
         case Lugar::Lado:
             return origen == lado;
     }
@@ -86,13 +78,22 @@ ObjetoBase* Existente(const Espacio& espacio, const FilaCerramiento& fila,
     return nullptr;
 }
 
+const FilaCerramiento* Fila(std::string_view tipoNombre) {
+    for (const FilaCerramiento& fila : kFilas) {
+        if (fila.tipoNombre == tipoNombre) {
+            return &fila;
+        }
+    }
+    return nullptr;
+}
+
 // The top of the caller's kind: one of another kind gives way to a new one that keeps its
 // construction.
 Muro* TechoDeTipo(Espacio& espacio, int tipo) {
     const std::string base = espacio.ObtenerNombreBDL() + "_Techo";
     for (int i = 0; i < espacio.NumeroHijos(); ++i) {
         ObjetoBase* hijo = espacio.ObtenerHijo(i);
-        if (!EsDeTecho(Origen(*hijo))) {
+        if (!EsOrigenDeTecho(Origen(*hijo))) {
             continue;
         }
         if (hijo->ObtenerTipo() == tipo) {
@@ -121,6 +122,14 @@ Muro* TechoDeTipo(Espacio& espacio, int tipo) {
 
 }  // namespace
 
+bool EsOrigenDeTecho(std::string_view origen) {
+    return origen == "Techo" || origen == "TOP" || origen == "TECHO";
+}
+
+bool EsOrigenDeSuelo(std::string_view origen) {
+    return origen == "Suelo" || origen == "BOTTOM" || origen == "SUELO";
+}
+
 std::string OrigenDeLado(int lado) {
     return "ESPCO-V" + std::to_string(lado + 1);
 }
@@ -131,15 +140,9 @@ Muro* CrearCerramiento(Espacio& espacio, std::string_view tipoNombre, int tipo) 
         return TechoDeTipo(espacio, tipo);
     }
     if (tipoNombre == "Pared") {
-        const std::vector<ObjetoBase*> enLado = espacio.CerramientosEn(lado);
-        return enLado.empty() ? nullptr : dynamic_cast<Muro*>(enLado.front());
+        return BuscarCerramiento(espacio, tipoNombre);
     }
-    const FilaCerramiento* fila = nullptr;
-    for (const FilaCerramiento& candidata : kFilas) {
-        if (candidata.tipoNombre == tipoNombre) {
-            fila = &candidata;
-        }
-    }
+    const FilaCerramiento* fila = Fila(tipoNombre);
     if (fila == nullptr) {
         return nullptr;
     }
@@ -168,4 +171,14 @@ Muro* CrearCerramiento(Espacio& espacio, std::string_view tipoNombre, int tipo) 
         nuevo->PonerTexto("Construcción", construccion);
     }
     return nuevo;
+}
+
+Muro* BuscarCerramiento(const Espacio& espacio, std::string_view tipoNombre) {
+    const std::string lado = OrigenDeLado(espacio.LadoActual());
+    if (tipoNombre == "Pared") {
+        const std::vector<ObjetoBase*> enLado = espacio.CerramientosEn(lado);
+        return enLado.empty() ? nullptr : dynamic_cast<Muro*>(enLado.front());
+    }
+    const FilaCerramiento* fila = Fila(tipoNombre);
+    return fila != nullptr ? dynamic_cast<Muro*>(Existente(espacio, *fila, lado)) : nullptr;
 }

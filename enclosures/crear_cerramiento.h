@@ -17,6 +17,15 @@ class Muro;
 
 Muro* CrearCerramiento(Espacio& espacio, std::string_view tipoNombre, int tipo);
 
+// The enclosure of the kind name that CrearCerramiento would hand back without making one, or
+// null; "Techo" is not looked up this way.
+Muro* BuscarCerramiento(const Espacio& espacio, std::string_view tipoNombre);
+
+// The locations that stand for the space's floor ("Suelo", "BOTTOM", "SUELO") and for its top
+// ("Techo", "TOP", "TECHO").
+bool EsOrigenDeSuelo(std::string_view origen);
+bool EsOrigenDeTecho(std::string_view origen);
+
 // The location text of side `lado` (0-based) of a space outline: "ESPCO-V" and the side counted
 // from 1.
 std::string OrigenDeLado(int lado);

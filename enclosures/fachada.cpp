@@ -1,6 +1,7 @@
 #include "enclosures/fachada.h"
 
 #include "enclosures/crear_cerramiento.h"
+#include "enclosures/lugar_horizontal.h"
 #include "envelope/muro.h"
 #include "model/espacio.h"
 #include "platform/numeros_usuario.h"
@@ -22,33 +23,15 @@ void Completar(Muro* muro, const char* grupo) {
     }
 }
 
-// The space's base (floor level + space level) and height.
-struct Nivel {
-    float base = 0.0F;
-    float altura = 0.0F;
-};
-
-Nivel NivelDe(const Espacio& espacio) {
-    float zPlanta = 0.0F;
-    float zEspacio = 0.0F;
-    float altura = 0.0F;
-    if (const ObjetoBase* planta = espacio.ObtenerPadre()) {
-        planta->ObtenerReal("Z", zPlanta);
-    }
-    espacio.ObtenerReal("Z", zEspacio);
-    espacio.ObtenerReal("Altura", altura);
-    return {zPlanta + zEspacio, altura};
-}
-
 }  // namespace
 
 bool BajoElTerreno(const Espacio& espacio) {
-    const Nivel nivel = NivelDe(espacio);
+    const NivelEspacio nivel = NivelDeEspacio(espacio);
     return nivel.base < 0.0F && nivel.base + nivel.altura <= kSueloEnterrado;
 }
 
 Muro* CerrarFachada(Espacio& espacio, int lado) {
-    const auto [base, altura] = NivelDe(espacio);
+    const auto [base, altura] = NivelDeEspacio(espacio);
 
     espacio.PonerEntero("Contorno", lado);
     if (base >= 0.0F) {

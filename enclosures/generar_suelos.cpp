@@ -6,6 +6,7 @@
 #include "common/coordenadas.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
+#include "enclosures/lugar_horizontal.h"
 #include "enclosures/pieza_horizontal.h"
 #include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
@@ -72,6 +73,10 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
     const RegionPlano& contorno = propia != nullptr ? *propia : vacia;
     const float z = puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F;
 
+    // What the tops of the spaces below already hold there keeps its place.
+    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Suelo);
+    const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
+
     RestoContorno resto(contorno);
     for (int i = 0; i < inferior.NumeroHijos(); ++i) {
         const auto* debajo = dynamic_cast<const Espacio*>(inferior.ObtenerHijo(i));
@@ -92,11 +97,11 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
         if (!solape.region) {
             continue;
         }
-        for (const ContornoRejilla& pieza : PiezasSinHuecos(*solape.region)) {
+        for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(*solape.region))) {
             ForjadoInterior(espacio, pieza, z);
         }
     }
-    for (const ContornoRejilla& pieza : PiezasSinHuecos(resto.Region())) {
+    for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(resto.Region()))) {
         SueloExterior(espacio, pieza, z);
     }
 }

@@ -8,7 +8,9 @@
 // With the floor below: the space's plan is overlaid on each space below, in the floor's child
 // order. Each overlap becomes interior slabs ("_FI", group "Partición interior horizontal", the
 // defaults' "PEConstruccionH", "ADIABATICO"), and what no space below covers becomes exterior
-// floors ("_FE", the defaults' "ForjadosExteriores"), after all slabs. Regions with holes are cut
+// floors ("_FE", the defaults' "ForjadosExteriores"), after all slabs. What an enclosure already
+// holds at the space's floor level, its own or a top of a space below, gets no piece. Regions
+// with holes are cut
 // into hole-free pieces first. A piece under 0.1 in area is deleted with its outline; one that
 // matches the space's area (within 0.0002 for a slab, 0.0001 for an exterior floor) is placed by
 // location "SUELO" instead of its own outline; a partial slab gets the tilt 180.

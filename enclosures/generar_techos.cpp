@@ -1,12 +1,12 @@
 #include "enclosures/generar_techos.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "common/coordenadas.h"
 #include "enclosures/cerramiento_tendido.h"
+#include "enclosures/lugar_horizontal.h"
 #include "enclosures/pieza_horizontal.h"
 #include "enclosures/quitar_cerramiento.h"
 #include "enclosures/resto_contorno.h"
@@ -45,49 +45,6 @@ void QuitarTechosExteriores(Espacio& espacio) {
             QuitarCerramiento(espacio, *muro);
         }
     }
-}
-
-// The nearest grid point: an enclosure's computed points carry the float noise of its own
-// outline, which truncation would turn into a sliver left beside it.
-plataforma::PuntoRejilla PuntoCercano(double x, double y) {
-    constexpr double kMilesima = 0.001;
-    constexpr double kDentro = 0.0004;  // within the thousandth, so that truncation keeps it
-    const auto Cercana = [](double v) {
-        const double redondeada = std::round(v / kMilesima) * kMilesima;
-        return redondeada + std::copysign(kDentro, redondeada);
-    };
-    return plataforma::PuntoEnRejilla(Cercana(x), Cercana(y));
-}
-
-// The plan that the enclosures lying flat at the space's ceiling already cover.
-RegionPlano TechoOcupado(const Espacio& espacio) {
-    RegionPlano ocupado;
-    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-        const auto* muro = dynamic_cast<const Muro*>(espacio.ObtenerHijo(i));
-        if (muro == nullptr || !muro->EstaAlNivelDelTecho() || !EstaTendido(*muro)) {
-            continue;
-        }
-        const Coordenadas& puntos = *muro->ObtenerCoordenadas();
-        std::vector<plataforma::PuntoRejilla> rejilla;
-        for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
-            const Vec3d p = puntos.Punto(k);
-            rejilla.push_back(PuntoCercano(p.x, p.y));
-        }
-        RegionPlano suyo;
-        suyo.AnadirContorno(std::move(rejilla));
-        plataforma::ResultadoRegion union_ =
-            OperarRegiones(ocupado, suyo, plataforma::kUnionRegiones);
-        if (union_.region) {
-            ocupado = std::move(*union_.region);
-        }
-    }
-    return ocupado;
-}
-
-RegionPlano Menos(const RegionPlano& region, const RegionPlano& otra) {
-    plataforma::ResultadoRegion resto =
-        OperarRegiones(region, otra, plataforma::kDiferenciaRegiones);
-    return resto.region ? std::move(*resto.region) : RegionPlano();
 }
 
 void Pieza(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno, float z) {
@@ -149,8 +106,9 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
     const RegionPlano& descubierto = resto.Region();
 
     QuitarTechosExteriores(espacio);
-    // What already stands at the ceiling keeps its place: no second enclosure is put over it.
-    const RegionPlano ocupado = TechoOcupado(espacio);
+    // What already stands at the ceiling, the space's own or the floors of the spaces above,
+    // keeps its place: no second enclosure is put over it.
+    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo);
     if (descubierto.Vacia() && ocupado.Vacia()) {
         ForjadoEntero(espacio);
         return;
@@ -158,10 +116,8 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
     float altura = 0.0F;
     espacio.ObtenerReal("Altura", altura);
     const float z = (puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F) + altura;
-    const auto Libre = [&ocupado](const RegionPlano& region) {
-        return ocupado.Vacia() ? region : Menos(region, ocupado);
-    };
-    const RegionPlano cubierto = Libre(Menos(contorno, descubierto));
+    const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
+    const RegionPlano cubierto = Libre(Sin(contorno, descubierto));
     for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(descubierto))) {
         Pieza(espacio, kCubierta, pieza, z);
     }

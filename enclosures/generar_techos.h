@@ -7,7 +7,8 @@
 // becomes roof pieces ("_FE", group "Cubiertas", the defaults' "CUConstruccion"), the covered
 // part interior slab pieces ("_FI", group "Partición interior horizontal", the defaults'
 // "PEConstruccionH", "ADIABATICO"). What any enclosure still lying flat at the ceiling covers (a
-// host's slab or roof, the slabs of an earlier run) keeps it and gets no piece. A top covered
+// host's slab or roof, the slabs of an earlier run, the floors of the spaces above) keeps it and
+// gets no piece. A top covered
 // whole, with nothing at the ceiling yet, gets one interior slab placed by location "TECHO".
 // Regions with holes are cut into hole-free pieces first. A piece under 0.1 in area is deleted
 // and its outline stays in the polygon list; one that matches the space's area within 0.0001 is

@@ -1,6 +1,7 @@
 // Floors over the floor below and tops under the floor above: which pieces, and how each is
 // placed.
 
+#include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_suelos.h"
 #include "enclosures/generar_techos.h"
 #include "enclosures/tests/edificio_prueba.h"
@@ -281,5 +282,70 @@ TEST_F(Horizontales, UnForjadoAnteriorSobreParteDelTechoConservaSuParte) {
     }
     EXPECT_NEAR(std::fabs(doble) / 2.0, 8.0, 0.01);
 }
+
+// A slab is one place whether reached from the space below or from the one above: what one side
+// already holds there, the other side leaves alone, whichever side is generated first.
+struct CasoUnLugar {
+    const char* nombre;
+    Contorno arriba;            // of the space A above B (0, 0, 4, 4)
+    bool cubiertaDelAnfitrion;  // B's top holds a roof already
+    bool sueloPrimero;          // A's floor before B's top, as the slab command runs them
+    std::vector<int> deB;       // kinds of B's enclosures afterwards, in child order
+    std::vector<int> deA;
+    double areaDeB;  // of B's enclosures together
+    double areaDeA;
+};
+
+class UnLugar : public PruebaEdificioSobre<::testing::TestWithParam<CasoUnLugar>> {};
+
+TEST_P(UnLugar, HoldsOneEnclosure) {
+    const CasoUnLugar& caso = GetParam();
+    ObtenerDefectos().PonerTexto("CUConstruccion", "Cubierta");
+    Planta& baja = NuevaPlanta("P0", Rectangulo(0, 0, 20, 20), 0.0F);
+    Planta& alta = NuevaPlanta("P1", Rectangulo(0, 0, 20, 20), 3.0F);
+    alta.PonerTexto("PlantaAnterior", "P0");
+    Espacio& b = NuevoEspacio(baja, "B", Rectangulo(0, 0, 4, 4));
+    Espacio& a = NuevoEspacio(alta, "A", caso.arriba);
+    if (caso.cubiertaDelAnfitrion) {
+        CrearCerramiento(b, "Cubierta", 8)->CalcularGeometria3D();
+    }
+    if (caso.sueloPrimero) {
+        GenerarSuelos(a, "P0");
+        GenerarTechos(b, "P1");
+    } else {
+        GenerarTechos(b, "P1");
+        GenerarSuelos(a, "P0");
+    }
+    const auto Resumen = [](const Espacio& espacio, double& area) {
+        std::vector<int> tipos;
+        area = 0.0;
+        for (const Muro* muro : Cerramientos(espacio)) {
+            tipos.push_back(muro->ObtenerTipo());
+            area += AreaPlana(Puntos(*muro->ObtenerCoordenadas()));
+        }
+        return tipos;
+    };
+    double areaB = 0.0;
+    double areaA = 0.0;
+    EXPECT_EQ(Resumen(b, areaB), caso.deB);
+    EXPECT_EQ(Resumen(a, areaA), caso.deA);
+    EXPECT_NEAR(areaB, caso.areaDeB, 0.01);
+    EXPECT_NEAR(areaA, caso.areaDeA, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, UnLugar,
+    ::testing::Values(
+        // A's floor is the slab; B's top gets nothing under it.
+        CasoUnLugar{"FloorFirstWholeTop", Rectangulo(0, 0, 4, 4), false, true, {}, {5}, 0.0, 16.0},
+        // B's slab first; A's floor gets nothing over it.
+        CasoUnLugar{"TopFirstWholeTop", Rectangulo(0, 0, 4, 4), false, false, {5}, {}, 16.0, 0.0},
+        // The host's roof stays alone, whichever side is generated first.
+        CasoUnLugar{"HostRoofFloorFirst", Rectangulo(0, 0, 4, 4), true, true, {8}, {}, 16.0, 0.0},
+        CasoUnLugar{"HostRoofTopFirst", Rectangulo(0, 0, 4, 4), true, false, {8}, {}, 16.0, 0.0},
+        // A over half of B: A's slab over that half and its exterior floor beyond; B's roof over
+        // the other half only.
+        CasoUnLugar{"HalfCovered", Rectangulo(2, 0, 6, 4), false, true, {3}, {5, 3}, 8.0, 16.0}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -6,11 +6,13 @@
 #include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/mensajes_aerovia.h"
+#include "enclosures/cerramiento_sin_encaje.h"
 #include "enclosures/conectar_vecinos.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/generar_suelos.h"
 #include "enclosures/generar_techos.h"
+#include "enclosures/lugar_horizontal.h"
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
@@ -91,7 +93,9 @@ void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
             if (plantas.anterior == nullptr) {
                 SueloSinPlantaInferior(espacio);
             } else if (Repetida(plantas)) {
-                LosaAdiabatica(estado, espacio, "SueloInterior");
+                if (!CubreAlgo(PlanoOcupado(espacio, Cara::Suelo))) {
+                    LosaAdiabatica(estado, espacio, "SueloInterior");
+                }
             } else {
                 GenerarSuelos(espacio, inferior);
             }
@@ -107,7 +111,8 @@ void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& pla
     const std::string superior = plantas.actual->ObtenerNombre();
     ParaCadaEspacio(*plantas.anterior, [&](Espacio& espacio) {
         if (Repetida(plantas)) {
-            if (BuscarTecho(espacio) == nullptr) {
+            // Whole or not at all: the slab is placed by its location.
+            if (!CubreAlgo(PlanoOcupado(espacio, Cara::Techo))) {
                 LosaAdiabatica(estado, espacio, "TechoInterior");
             }
         } else {
@@ -119,9 +124,10 @@ void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& pla
     });
 }
 
-// A space the generation left without any enclosure at its floor's level, reported so that no
-// floor goes missing unnoticed.
-void InformarEspaciosSinSuelo(Edificio& edificio) {
+// A space the generation left with nothing at its floor's level, neither its own nor the top of
+// a space below, reported so that no floor goes missing unnoticed; and what it kept at a floor
+// or a top although its kind does not fit there.
+void InformarEspacios(Edificio& edificio) {
     ListaTextos plantas;
     edificio.ListarNombres(plantas);
     for (const std::string& nombre : plantas) {
@@ -130,7 +136,11 @@ void InformarEspaciosSinSuelo(Edificio& edificio) {
             continue;
         }
         ParaCadaEspacio(*planta, [](Espacio& espacio) {
-            if (BuscarSuelo(espacio) == nullptr) {
+            InformarCerramientosSinEncaje(espacio, Cara::Suelo);
+            if (!PlantasAlOtroLado(espacio, Cara::Techo).empty()) {
+                InformarCerramientosSinEncaje(espacio, Cara::Techo);
+            }
+            if (BuscarSuelo(espacio) == nullptr && !CubreAlgo(PlanoOcupado(espacio, Cara::Suelo))) {
                 FicheroLog& log = FicheroLog::Instancia();
                 log.PonerEstado(espacio.ObtenerTipo(), "mal");
                 log.AnadirError(espacio.ObtenerTipo(),
@@ -163,7 +173,7 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
             TechosDeLaAnterior(estado, plantas);
         }
     }
-    InformarEspaciosSinSuelo(edificio);
+    InformarEspacios(edificio);
     RellenarArbol(estado);
     EscenaActual().Redibujar();
 }

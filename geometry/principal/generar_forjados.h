@@ -11,12 +11,15 @@ struct EstadoVentanaPrincipal;
 //   adiabatic interior slab at their floor and B's at their top, where nothing lies flat there
 //   yet;
 // - otherwise P's spaces without a floor-level enclosure get their floors over B, and B's spaces
-//   their tops under P where nothing covers them yet;
+//   their tops under P;
 // - "No habitable" spaces hand their partitions over (P's first drop those a neighbour holds at
 //   its ceiling);
-// - without B, every space of P ends with a ground floor ("Suelo", group "Suelos") when P stands
-//   at level 0 or below, else with an exterior floor ("SueloExterior"); a floor-level enclosure
-//   of the right kind stays, one of another kind is removed with its windows and drawings.
+// - without B, every space of P without a floor-level enclosure gets a ground floor ("Suelo",
+//   group "Suelos") when P stands at level 0 or below, else an exterior floor ("SueloExterior").
+// A slab is one place whether reached from the space below or the one above: what any enclosure
+// already holds there, of whatever kind and of either space, stays alone, and no slab, floor or
+// top is put over it. At the end the error list names each space left with nothing at its
+// floor's level, and each enclosure kept at a floor or a top whose kind does not fit there.
 // A floor name that finds no floor shows "Error al buscar la planta actual" and stops the
 // command there, without the tree rebuild and the render.
 void btnForjadosClick(EstadoVentanaPrincipal& estado);

@@ -17,6 +17,7 @@
 #include "common/lista_textos.h"
 #include "common/poligono.h"
 #include "common/servicios_ui.h"
+#include "enclosures/crear_cerramiento.h"
 #include "envelope/muro.h"
 #include "envelope/muro_cubierta.h"
 #include "envelope/ventana.h"
@@ -503,11 +504,12 @@ void Importacion::AvisarVecinosDesconocidos() const {
         std::string vecino;
         pared->ObtenerTexto("Vecino", vecino);
         if (espacios.count(vecino) == 0) {
+            const std::string origen = TextoPropiedad(*pared, "Origen");
+            const LugarMuro lugar = EsOrigenDeSuelo(origen)   ? LugarMuro::Suelo
+                                    : EsOrigenDeTecho(origen) ? LugarMuro::Techo
+                                                              : LugarMuro::Lado;
             FicheroLog::Instancia().AnadirError(
-                kParedInterior, pared->ObtenerNombre() + ": su NEXT-TO (\"" + vecino +
-                                    "\") no es ning\xFAn espacio le\xED"
-                                    "do; si la generaci\xF3n no le halla vecino, pasa a ser "
-                                    "fachada.");
+                kParedInterior, AvisoVecinoDesconocido(pared->ObtenerNombre(), vecino, lugar));
         }
     }
 }

@@ -311,3 +311,23 @@ std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& ve
     }
     return std::nullopt;
 }
+
+std::string AvisoVecinoDesconocido(std::string_view muro, std::string_view vecino,
+                                   LugarMuro lugar) {
+    std::string aviso = std::string(muro) + ": su NEXT-TO (\"" + std::string(vecino) +
+                        "\") no es ning\xFAn espacio le\xED"
+                        "do; ";
+    switch (lugar) {
+        case LugarMuro::Lado:
+            return aviso + "si la generaci\xF3n no le halla vecino, pasa a ser fachada.";
+        case LugarMuro::Suelo:
+            return aviso +
+                   "la generaci\xF3n lo mantiene como suelo del espacio y no pone otro "
+                   "cerramiento en su lugar.";
+        case LugarMuro::Techo:
+            return aviso +
+                   "la generaci\xF3n lo mantiene como techo del espacio y no pone otro "
+                   "cerramiento en su lugar.";
+    }
+    return aviso;
+}

@@ -67,3 +67,11 @@ struct VerticePlano {
     double y;
 };
 std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& vertices);
+
+// Where an interior wall stands in its space.
+enum class LugarMuro { Lado, Suelo, Techo };
+
+// The finding of an interior wall whose NEXT-TO names no space that was read, saying what the
+// generation does with it there: on a side it becomes a facade when no neighbour is found; at
+// the floor or the top it stays as it is, with nothing put over it.
+std::string AvisoVecinoDesconocido(std::string_view muro, std::string_view vecino, LugarMuro lugar);

@@ -10,8 +10,10 @@ struct RegistroEscena;
 // floors and spaces have nodes; walls and windows leave the tree's selection as it was.
 void MarcarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);
 
-// The record's element is the floor: each of its spaces, in child order, gets its roof (the one
-// it has at its top, or a new one with the default roof construction), in the group "Cubiertas"
-// and drawn again. Then the tree is rebuilt and the scene rendered. Without a floor nothing
+// The record's element is the floor: each of its spaces that is not multiplied, in child order,
+// gets its roof (the one it has at its top, or a new one with the default roof construction), in
+// the group "Cubiertas" and drawn again. A top that another enclosure already holds, the space's
+// own or the floor of a space above, gets none: the error list names what stands there when its
+// kind does not fit. Then the tree is rebuilt and the scene rendered. Without a floor nothing
 // happens. No confirmation, no change flag.
 void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "geometry/principal/tests/prueba_comandos.h"
 #include "library/libreria_reglas_dxf.h"
 #include "library/tipos_objeto.h"
+#include "model/hijos.h"
 
 namespace {
 
@@ -38,17 +40,34 @@ class GeneracionEnLaMuestra : public PruebaComandos {
     }
 };
 
+// The host's roofs are taken again, alone on their places; the whole-floor repeated space, which
+// the slab generation leaves out too, gets none over them.
 TEST_F(GeneracionEnLaMuestra, CrearCubiertaOnTheUpperFloor) {
     ObjetoBase* planta = ElEdificio().BuscarPorNombre("Planta-Primera");
     DosVeces([&] { CrearCubierta(*estado_, Registro(*planta)); });
-    for (int i = 0; i < planta->NumeroHijos(); ++i) {
-        const ObjetoBase& espacio = *planta->ObtenerHijo(i);
-        int cubiertas = 0;
-        for (int j = 0; j < espacio.NumeroHijos(); ++j) {
-            cubiertas += espacio.ObtenerHijo(j)->ObtenerTipo() == 8 ? 1 : 0;
+    const std::map<std::string, std::vector<std::string>> esperadas{
+        {"Dormitorios", {"Cubierta-Dormitorios"}},
+        {"Vivienda-Repetida", {}},
+        {"Bano", {"Cubierta-Bano"}}};
+    std::map<std::string, std::vector<std::string>> cubiertas;
+    for (const ObjetoBase* espacio : Hijos(*planta)) {
+        std::vector<std::string>& suyas = cubiertas[espacio->ObtenerNombre()];
+        for (const ObjetoBase* muro : Hijos(*espacio)) {
+            if (muro->ObtenerTipo() == 8) {
+                suyas.push_back(muro->ObtenerNombre());
+                EXPECT_EQ(TextoPropiedad(*muro, "Grupo"), "Cubiertas");
+            }
         }
-        EXPECT_EQ(cubiertas, 1) << espacio.ObtenerNombre();
     }
+    EXPECT_EQ(cubiertas, esperadas);
+}
+
+// Under the upper floor every top holds the host's slab: the roof command puts nothing there.
+TEST_F(GeneracionEnLaMuestra, CrearCubiertaUnderTheUpperFloorAddsNothing) {
+    ObjetoBase* planta = ElEdificio().BuscarPorNombre("Planta-Baja");
+    const std::string antes = prueba_importacion::Estructura(*planta);
+    DosVeces([&] { CrearCubierta(*estado_, Registro(*planta)); });
+    EXPECT_EQ(prueba_importacion::Estructura(*planta), antes);
 }
 
 TEST_F(GeneracionEnLaMuestra, WallGenerationOnTheCurrentFloor) {

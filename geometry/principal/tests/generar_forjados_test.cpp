@@ -54,8 +54,9 @@ struct CasoRepetida {
 
 class PlantaRepetida : public PruebaForjadosSobre<::testing::TestWithParam<CasoRepetida>> {};
 
-// Whichever of the two floors stands for three, the slab between them is adiabatic on both
-// sides; a multiplied space gets none.
+// Whichever of the two floors stands for three, the slab between them is adiabatic and laid once,
+// as the upper space's floor; a multiplied space gets none, and the space under it takes the slab
+// as its top.
 TEST_P(PlantaRepetida, GetsAdiabaticSlabsAboveAndBelow) {
     Importar(kPoligonos + Planta("P0", "PP", GetParam().clavesInferior) + Espacio("S1", "PA") +
              Espacio("S2", "PB") +
@@ -65,10 +66,10 @@ TEST_P(PlantaRepetida, GetsAdiabaticSlabsAboveAndBelow) {
     Forjados();
     EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{kLosaSuelo}));
     EXPECT_EQ(De("P1", "T2"), (std::vector<std::string>{}));
-    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
     EXPECT_EQ(De("P0", "S2"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
     for (const ObjetoBase* losa :
-         {EspacioDe("P1", "T1")->ObtenerHijo(0), EspacioDe("P0", "S1")->ObtenerHijo(1)}) {
+         {EspacioDe("P1", "T1")->ObtenerHijo(0), EspacioDe("P0", "S2")->ObtenerHijo(1)}) {
         EXPECT_EQ(TextoPropiedad(*losa, "Construcción"), "Forjado-Defecto");
         PropiedadColor color = kColorRojo;
         losa->ObtenerColor("Inclinación", color);
@@ -140,11 +141,12 @@ TEST_F(GeneracionDeForjados, BetweenTwoFloorsTheUpperSpacesStandOnSlabsOverTheLo
     Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
              Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PP"));
     Forjados();
-    // Half of T1 stands over S1, the other half over open air.
+    // Half of T1 stands over S1, the other half over open air; the slab over S1 is T1's floor,
+    // which S1's top does not double.
     EXPECT_EQ(De("P1", "T1"), (std::vector<std::string>{
                                   "5 Ninguno Partición interior horizontal ADIABATICO>Ninguno",
                                   "3 Ninguno Ninguno"}));
-    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos", kLosaTecho}));
+    EXPECT_EQ(De("P0", "S1"), (std::vector<std::string>{"6 SUELO Suelos"}));
     // A second run leaves the floors as they are.
     const std::vector<std::string> suelos = De("P1", "T1");
     Forjados();

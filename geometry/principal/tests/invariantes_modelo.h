@@ -43,7 +43,9 @@ struct Captura {
 // Where the enclosures lie, measured from their point lists in building coordinates:
 // - every plan point of an enclosure lies on or inside its own space's outline, within 1 cm;
 // - no two enclosures of one space cover one place: two upright ones on one line whose lengths
-//   and heights overlap, or two flat ones at one level whose plans overlap.
+//   and heights overlap, or two flat ones at one level whose plans overlap;
+// - no two flat ones of different spaces do either: a slab is one place whether reached from the
+//   space below or the one above.
 // Spaces and enclosures without a computed outline are passed over.
 ::testing::AssertionResult ComprobarLugares(const EstadoVentanaPrincipal& estado);
 

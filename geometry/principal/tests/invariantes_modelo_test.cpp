@@ -50,6 +50,10 @@ struct Falta {
     std::string mensaje;       // part of the failure's text
 };
 
+ObjetoBase& ElEdificioDe(ObjetoBase& espacio) {
+    return *espacio.ObtenerPadre()->ObtenerPadre();
+}
+
 class FaltaPlantada : public PruebaImportacionCon<Falta> {};
 
 TEST_P(FaltaPlantada, IsCaughtByItsCheck) {
@@ -169,7 +173,28 @@ INSTANTIATE_TEST_SUITE_P(
                   auto& espacio = dynamic_cast<Espacio&>(estar);
                   CrearCerramiento(espacio, "SueloInterior", 5)->CalcularGeometria3D();
               },
-              "lugares", "enclosures \"Solera-Estar\" and \"P01_E01_FI"}),
+              "lugares", "enclosures \"Solera-Estar\" and \"P01_E01_FI"},
+        Falta{"FloorOverTheHostSlabOfTheSpaceBelow",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  auto& dormitorios = dynamic_cast<Espacio&>(*ElEdificioDe(estar)
+                                                                  .BuscarPorNombre("Planta-Primera")
+                                                                  ->BuscarPorNombre("Dormitorios"));
+                  CrearCerramiento(dormitorios, "SueloInterior", 5)->CalcularGeometria3D();
+              },
+              "lugares",
+              "spaces \"Estar-Cocina\" and \"Dormitorios\": enclosures \"Forjado-Estar\" and "
+              "\"Dormitorios_FI"},
+        Falta{"RoofOfARepeatedSpaceOverTheHostRoofs",
+              [](ObjetoBase& estar, EstadoVentanaPrincipal&) {
+                  auto& repetida =
+                      dynamic_cast<Espacio&>(*ElEdificioDe(estar)
+                                                  .BuscarPorNombre("Planta-Primera")
+                                                  ->BuscarPorNombre("Vivienda-Repetida"));
+                  CrearCerramiento(repetida, "Cubierta", 8)->CalcularGeometria3D();
+              },
+              "lugares",
+              "spaces \"Dormitorios\" and \"Vivienda-Repetida\": enclosures "
+              "\"Cubierta-Dormitorios\" and \"Vivienda-Repetida_CUB"}),
     [](const ::testing::TestParamInfo<Falta>& info) { return info.param.nombre; });
 
 }  // namespace

@@ -159,7 +159,14 @@ bool MismoLugar(const Lugar& a, const Lugar& b) {
            Solape(a.zMin, a.zMax, b.zMin, b.zMax) > kTolerancia;
 }
 
-void FallosDeEspacio(const ObjetoBase& espacio, std::vector<std::string>& fallos) {
+// A flat place and the space it was reached from.
+struct LugarPlano {
+    std::string espacio;
+    Lugar lugar;
+};
+
+void FallosDeEspacio(const ObjetoBase& espacio, std::vector<std::string>& fallos,
+                     std::vector<LugarPlano>& planos) {
     const Coordenadas* propias = espacio.ObtenerCoordenadas();
     if (propias == nullptr || propias->NumeroPuntos() < 3) {
         return;
@@ -193,17 +200,40 @@ void FallosDeEspacio(const ObjetoBase& espacio, std::vector<std::string>& fallos
             }
         }
     }
+    for (Lugar& lugar : lugares) {
+        if (!lugar.vertical) {
+            planos.push_back({espacio.ObtenerNombre(), std::move(lugar)});
+        }
+    }
+}
+
+// A slab is one place whether reached from the space below or from the one above, and two spaces
+// of one floor that overlap share their floor's and their top's places too.
+void FallosEntreEspacios(const std::vector<LugarPlano>& planos, std::vector<std::string>& fallos) {
+    for (std::size_t i = 0; i < planos.size(); ++i) {
+        for (std::size_t j = i + 1; j < planos.size(); ++j) {
+            const LugarPlano& a = planos[i];
+            const LugarPlano& b = planos[j];
+            if (a.espacio != b.espacio && MismoLugar(a.lugar, b.lugar)) {
+                fallos.push_back("spaces \"" + a.espacio + "\" and \"" + b.espacio +
+                                 "\": enclosures \"" + a.lugar.nombre + "\" and \"" +
+                                 b.lugar.nombre + "\" cover one place");
+            }
+        }
+    }
 }
 
 }  // namespace
 
 std::vector<std::string> FallosLugares(const Edificio& edificio) {
     std::vector<std::string> fallos;
+    std::vector<LugarPlano> planos;
     for (const ObjetoBase* planta : Hijos(edificio)) {
         for (const ObjetoBase* espacio : Hijos(*planta)) {
-            FallosDeEspacio(*espacio, fallos);
+            FallosDeEspacio(*espacio, fallos, planos);
         }
     }
+    FallosEntreEspacios(planos, fallos);
     return fallos;
 }
 

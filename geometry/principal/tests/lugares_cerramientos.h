@@ -1,6 +1,6 @@
 #pragma once
 // The places of a building's enclosures, for the model's invariants: each on its own space, and
-// no place of a space held twice.
+// no place held twice, by one space or by two.
 
 #include <string>
 #include <vector>
@@ -9,8 +9,9 @@ class Edificio;
 
 namespace invariantes {
 
-// One line per enclosure off its space or per pair of one space covering one place; none when
-// every enclosure stands where it belongs.
+// One line per enclosure off its space and per pair covering one place: of one space, or flat
+// ones of two spaces (a slab reached from below and from above); none when every enclosure
+// stands where it belongs.
 std::vector<std::string> FallosLugares(const Edificio& edificio);
 
 }  // namespace invariantes

@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/coordenadas.h"
 #include "common/escena_registrada.h"
+#include "enclosures/cerramiento_tendido.h"
 #include "envelope/muro.h"
 #include "geometry/principal/generar_cerramientos.h"
 #include "geometry/principal/generar_forjados.h"
+#include "geometry/principal/marcar_cubierta.h"
+#include "geometry/principal/registro_escena.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "model/espacio.h"
@@ -134,20 +140,36 @@ TEST_F(LugaresDeLaGeneracion, OnTheSampleEveryEnclosureStaysOnItsSpaceAndNoPlace
               (std::vector<std::string>{"Medianera-Oeste-Garaje"}));
     EXPECT_EQ(EnElLado("Planta-Primera", "Bano", 2),
               (std::vector<std::string>{"Medianera-Este-Bano"}));
-    // The bathroom's floor lies over the garage, inside the bathroom's outline (y 6 to 9).
-    const ObjetoBase* bano = EspacioDe("Planta-Primera", "Bano");
-    double suelo = 0.0;
-    for (const ObjetoBase* muro : Hijos(*bano)) {
-        const Coordenadas& puntos = *muro->ObtenerCoordenadas();
-        if (puntos.NumeroPuntos() > 0 && std::fabs(puntos.AlturaMedia() - 3.0F) < 0.01F) {
-            suelo += AreaDe(*muro);
-            for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
-                EXPECT_GE(puntos.Y(i), 6.0F - 0.01F) << muro->ObtenerNombre();
-                EXPECT_LE(puntos.Y(i), 9.0F + 0.01F) << muro->ObtenerNombre();
+    // One slab on each place between the floors, whether reached from below or from above: the
+    // living room's own under the bedrooms, and the garage's, which the non-habitable garage hands
+    // over to the bathroom, pointing back to it; it lies inside the bathroom's outline (y 6 to 9).
+    const auto ALaAltura = [&](const char* inferior, const char* superior) {
+        std::vector<const ObjetoBase*> muros;
+        for (const auto& [planta, espacio] :
+             {std::pair{"Planta-Baja", inferior}, std::pair{"Planta-Primera", superior}}) {
+            for (const ObjetoBase* muro : Hijos(*EspacioDe(planta, espacio))) {
+                if (EstaTendido(dynamic_cast<const Muro&>(*muro)) &&
+                    std::fabs(muro->ObtenerCoordenadas()->AlturaMedia() - 3.0F) < 0.01F) {
+                    muros.push_back(muro);
+                }
             }
         }
+        return muros;
+    };
+    const std::vector<const ObjetoBase*> estar = ALaAltura("Estar-Cocina", "Dormitorios");
+    ASSERT_EQ(estar.size(), 1U);
+    EXPECT_EQ(estar[0]->ObtenerNombre(), "Forjado-Estar");
+    const std::vector<const ObjetoBase*> garaje = ALaAltura("Garaje", "Bano");
+    ASSERT_EQ(garaje.size(), 1U);
+    const ObjetoBase& forjado = *garaje[0];
+    EXPECT_EQ(forjado.ObtenerPadre(), EspacioDe("Planta-Primera", "Bano"));
+    EXPECT_EQ(TextoPropiedad(forjado, "Vecino"), "Garaje");
+    const Coordenadas& puntos = *forjado.ObtenerCoordenadas();
+    for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
+        EXPECT_GE(puntos.Y(i), 6.0F - 0.01F);
+        EXPECT_LE(puntos.Y(i), 9.0F + 0.01F);
     }
-    EXPECT_NEAR(suelo, 18.0, 0.01);
+    EXPECT_NEAR(AreaDe(forjado), 18.0, 0.01);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -240,10 +262,11 @@ TEST_F(LugaresDeLaGeneracion, FarFromTheOriginAndTurnedWallsAndSlabsKeepTheirAre
             }
         }
     }
-    // Three facades each and one partition on each shared side; a floor each, and a top each
-    // under the upper floor (the upper rooms' roofs are another command's).
+    // Three facades each and one partition on each shared side; a floor each, the upper rooms'
+    // floors being the slabs between the floors, which the lower rooms' tops do not double (the
+    // upper rooms' roofs are another command's).
     EXPECT_EQ(paredes, 4 * 3 + 2);
-    EXPECT_EQ(horizontales, 4 + 2);
+    EXPECT_EQ(horizontales, 4);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,6 +299,197 @@ TEST_F(LugaresDeLaGeneracion, AHostPartyWallAndAHostSlabKeepTheirPlacesAlone) {
         }
     }
     EXPECT_EQ(techo, (std::vector<std::string>{"Forjado"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// A host project in site coordinates whose party walls and slabs the host already defined: the
+// party walls on the outer sides; over the living room, the host's slab to the bedroom above;
+// over the kitchen, a roof although the bathroom stands above it; under the kitchen, an interior
+// wall to a space that no file holds, on the lowest floor; on the bedroom, the host's roof.
+
+constexpr double kEste = 440000.0;
+constexpr double kNorte = 4474000.0;
+
+std::string ConMedianeras() {
+    const auto Rect = [](const char* nombre, double x0, double x1) {
+        return Rectangulo(nombre, kEste + x0, kNorte, kEste + x1, kNorte + 6);
+    };
+    const auto Medianera = [](const char* nombre, int lado) {
+        return Bloque(nombre, "INTERIOR-WALL",
+                      "INT-WALL-TYPE = ADIABATIC\n LOCATION = SPACE-V" + std::to_string(lado));
+    };
+    return Bloque("Edificio", "BUILD-PARAMETERS", "AZIMUTH = 23") + Rect("PP", 0, 10) +
+           Rect("PA", 0, 6) + Rect("PB", 6, 10) + Planta("P0", "PP") + Espacio("Salon", "PA") +
+           Medianera("Medianera-Salon", 4) +
+           Bloque("Forjado-Salon", "INTERIOR-WALL",
+                  "INT-WALL-TYPE = STANDARD\n NEXT-TO = \"Dormitorio\"\n LOCATION = TOP") +
+           Bloque("Solera-Salon", "UNDERGROUND-WALL", "LOCATION = BOTTOM") +
+           Espacio("Cocina", "PB") + Medianera("Medianera-Cocina", 2) +
+           Bloque("Cubierta-Cocina", "ROOF", "LOCATION = TOP") +
+           Bloque("Suelo-Cocina", "INTERIOR-WALL",
+                  "INT-WALL-TYPE = STANDARD\n NEXT-TO = \"Sotano\"\n LOCATION = BOTTOM") +
+           Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("Dormitorio", "PA") +
+           Medianera("Medianera-Dormitorio", 4) +
+           Bloque("Cubierta-Dormitorio", "ROOF", "LOCATION = TOP") + Espacio("Bano", "PB") +
+           Medianera("Medianera-Bano", 2);
+}
+
+struct Proyecto {
+    const char* nombre;
+    std::function<std::string()> texto;  // empty: the shipped sample
+};
+
+const Proyecto kProyectos[] = {
+    {"Sample", {}},
+    {"FloorOffsetToSiteCoordinates",
+     [] {
+         return Desplazado({"", "AZIMUTH = 23", "\n X = 440001.5\n Y = 4473998\n AZIMUTH = 30"});
+     }},
+    {"FarAndTurned", [] { return Bloque2x2(440000.0F, 4474000.0F, "AZIMUTH = 23"); }},
+    {"HostPartyWallsAndSlabs", ConMedianeras},
+};
+
+enum class Comando { Muros, Forjados, Cubierta };
+
+struct Orden {
+    const char* nombre;
+    std::vector<Comando> comandos;
+};
+
+const Orden kOrdenes[] = {
+    {"RimClick", {Comando::Forjados}},
+    {"CrearCubierta", {Comando::Cubierta}},
+    {"Walls", {Comando::Muros}},
+    {"WallsSlabsRoofs", {Comando::Muros, Comando::Forjados, Comando::Cubierta}},
+    {"RoofsThenSlabs", {Comando::Cubierta, Comando::Forjados}},
+};
+
+class CadaComando : public LugaresDeLaGeneracion,
+                    public ::testing::WithParamInterface<std::tuple<Proyecto, Orden>> {
+  protected:
+    // The command over every floor where it works on one floor, checked afterwards. A roof piece
+    // under 0.1 in area leaves its outline in the polygon list, as the roof generation does: the
+    // polygons are not checked after the slabs.
+    void Ejecutar(Comando comando) {
+        const invariantes::Captura antes(*estado_, escena_);
+        switch (comando) {
+            case Comando::Forjados:
+                btnForjadosClick(*estado_);
+                EXPECT_TRUE(invariantes::ComprobarEscena(*estado_, escena_));
+                EXPECT_TRUE(invariantes::ComprobarArbol(*estado_));
+                EXPECT_TRUE(invariantes::ComprobarLugares(*estado_));
+                return;
+            case Comando::Muros:
+                for (ObjetoBase* planta : Hijos(ElEdificio())) {
+                    estado_->plantaActual = planta->ObtenerNombre();
+                    btnCrearMurosClick(*estado_);
+                }
+                break;
+            case Comando::Cubierta:
+                for (ObjetoBase* planta : Hijos(ElEdificio())) {
+                    CrearCubierta(*estado_, RegistroDe(*planta));
+                }
+                break;
+        }
+        EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+    }
+
+    static RegistroEscena RegistroDe(ObjetoBase& planta) {
+        return {planta.ObtenerTipo(),     {},     {}, planta.ObtenerNombre(),
+                planta.ObtenerIdDibujo(), &planta};
+    }
+};
+
+// Every command, run twice, leaves one enclosure on each place, whether the place is reached from
+// one space or from the spaces on both of its sides.
+TEST_P(CadaComando, LeavesOneEnclosureOnEachPlace) {
+    const auto& [proyecto, orden] = GetParam();
+    if (proyecto.texto) {
+        Importar(proyecto.texto());
+    } else {
+        ImportarMuestra();
+    }
+    ASSERT_TRUE(invariantes::ComprobarLugares(*estado_));
+    for (int vez = 1; vez <= 2; ++vez) {
+        for (const Comando comando : orden.comandos) {
+            SCOPED_TRACE(::testing::Message()
+                         << "run " << vez << ", command " << static_cast<int>(comando));
+            Ejecutar(comando);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lugares, CadaComando,
+                         ::testing::Combine(::testing::ValuesIn(kProyectos),
+                                            ::testing::ValuesIn(kOrdenes)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) + "_" +
+                                    std::get<1>(info.param).nombre;
+                         });
+
+// What the host defined at a slab's place stays there alone, reached from either side; what does
+// not fit its place is named once in the error list, and no space whose floor is the top of the
+// space below is reported without a floor.
+TEST_F(LugaresDeLaGeneracion, TheHostsSlabsAndRoofsStayAloneOnTheirPlaces) {
+    Importar(ConMedianeras());
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "MURO INTERIOR: Suelo-Cocina: su NEXT-TO (\"Sotano\") no es ning\xFAn espacio "
+                  "le\xED"
+                  "do; la generaci\xF3n lo mantiene como suelo del espacio y no pone otro "
+                  "cerramiento en su lugar."}));
+    Generar();
+    for (ObjetoBase* planta : Hijos(ElEdificio())) {
+        CrearCubierta(*estado_, {planta->ObtenerTipo(),
+                                 {},
+                                 {},
+                                 planta->ObtenerNombre(),
+                                 planta->ObtenerIdDibujo(),
+                                 planta});
+    }
+    EXPECT_TRUE(invariantes::ComprobarLugares(*estado_));
+    // The space's flat enclosures, in name order.
+    const auto Horizontales = [&](std::string_view planta, std::string_view espacio) {
+        std::vector<std::string> nombres;
+        for (const ObjetoBase* muro : Hijos(*EspacioDe(planta, espacio))) {
+            if (EstaTendido(dynamic_cast<const Muro&>(*muro))) {
+                nombres.push_back(muro->ObtenerNombre());
+            }
+        }
+        std::sort(nombres.begin(), nombres.end());
+        return nombres;
+    };
+    EXPECT_EQ(Horizontales("P0", "Salon"),
+              (std::vector<std::string>{"Forjado-Salon", "Solera-Salon"}));
+    EXPECT_EQ(Horizontales("P0", "Cocina"),
+              (std::vector<std::string>{"Cubierta-Cocina", "Suelo-Cocina"}));
+    // The bedroom's floor is the living room's slab, the bathroom's the kitchen's roof.
+    EXPECT_EQ(Horizontales("P1", "Dormitorio"), (std::vector<std::string>{"Cubierta-Dormitorio"}));
+    ASSERT_EQ(Horizontales("P1", "Bano").size(), 1U);
+    EXPECT_EQ(EspacioDe("P1", "Bano")
+                  ->ObtenerHijo(EspacioDe("P1", "Bano")->NumeroHijos() - 1)
+                  ->ObtenerTipo(),
+              8);
+    for (const auto& [planta, espacio, lado, medianera] :
+         std::vector<std::tuple<const char*, const char*, int, const char*>>{
+             {"P0", "Salon", 4, "Medianera-Salon"},
+             {"P0", "Cocina", 2, "Medianera-Cocina"},
+             {"P1", "Dormitorio", 4, "Medianera-Dormitorio"},
+             {"P1", "Bano", 2, "Medianera-Bano"}}) {
+        EXPECT_EQ(EnElLado(planta, espacio, lado), (std::vector<std::string>{medianera}));
+    }
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "Cubierta-Cocina: cubierta en el techo de Cocina, bajo el espacio Bano, donde va "
+                  "un forjado entre espacios; se mantiene y la generaci\xF3n no pone otro "
+                  "cerramiento en ese lugar.",
+                  "MURO INTERIOR: Suelo-Cocina: muro interior en el suelo de Cocina, sin espacio "
+                  "al otro lado: su vecino (\"Sotano\") no es ning\xFAn espacio; se mantiene y la "
+                  "generaci\xF3n no pone otro cerramiento en ese lugar.",
+                  "MURO INTERIOR: Suelo-Cocina: su NEXT-TO (\"Sotano\") no es ning\xFAn espacio "
+                  "le\xED"
+                  "do; la generaci\xF3n lo mantiene como suelo del espacio y no pone otro "
+                  "cerramiento en su lugar."}));
 }
 
 }  // namespace

@@ -80,10 +80,12 @@ const CasoSeleccionQueda kCasosSeleccionQueda[] = {
 INSTANTIATE_TEST_SUITE_P(Tabla, SeleccionQueda, ::testing::ValuesIn(kCasosSeleccionQueda),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+const std::string kPoligonos = Rectangulo("PP", 0, 0, 10, 5) + Rectangulo("PA", 0, 0, 3, 5) +
+                               Rectangulo("PB", 3, 0, 6, 5) + Rectangulo("PC", 6, 0, 10, 5);
+
 const std::string kProyecto =
-    Rectangulo("PP", 0, 0, 10, 5) + Rectangulo("PA", 0, 0, 5, 5) + Planta("P1", "PP") +
-    Espacio("S1", "PA") + Espacio("S2", "PA") +
-    Bloque("R2", "ROOF", "LOCATION = TOP\n CONSTRUCTION = \"Propia\"") + Espacio("S3", "PA") +
+    kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") + Espacio("S2", "PB") +
+    Bloque("R2", "ROOF", "LOCATION = TOP\n CONSTRUCTION = \"Propia\"") + Espacio("S3", "PC") +
     Planta("P2", "PP", "\n Z = 3\n PREVIOUS = \"P1\"") + Espacio("T1", "PA") +
     Planta("Vacia", "PP", "\n Z = 6\n PREVIOUS = \"P2\"");
 
@@ -158,5 +160,69 @@ TEST_F(Cubierta, WithoutAFloorNothingHappens) {
     EXPECT_EQ(escena_.Llamadas().size(), desde);
     EXPECT_EQ(estado_->arbol.raiz, nullptr);
 }
+
+struct CasoTechoOcupado {
+    const char* nombre;
+    std::string proyecto;
+    const char* estructura;  // after the command on P1, run twice
+    std::vector<std::string> mensajes;
+};
+
+class TechoOcupado : public PruebaComandosSobre<::testing::TestWithParam<CasoTechoOcupado>> {
+  protected:
+    void SetUp() override {
+        PruebaComandosSobre<::testing::TestWithParam<CasoTechoOcupado>>::SetUp();
+        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+    }
+};
+
+// A top that another enclosure already holds gets no roof, and a multiplied space, which the
+// slab generation leaves out, none either; what does not fit the top it holds is named.
+TEST_P(TechoOcupado, GetsNoSecondEnclosure) {
+    Importar(GetParam().proyecto);
+    ObjetoBase* planta = ElEdificio().BuscarPorNombre("P1");
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const invariantes::Captura antes(*estado_, escena_);
+        CrearCubierta(*estado_, Registro(*planta));
+        EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+        EXPECT_EQ(Estructura(ElEdificio()), GetParam().estructura);
+    }
+    EXPECT_EQ(MensajesDeLaLista(), GetParam().mensajes);
+}
+
+const CasoTechoOcupado kCasosTechoOcupado[] = {
+    {"MultipliedSpace",
+     kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
+         Espacio("Repetido", "PP", "\n MULTIPLIED = 1"),
+     "P1{S1{S1_CUB001} Repetido}",
+     {}},
+    {"AnotherSpaceOfTheFloorHoldsIt",
+     kPoligonos + Planta("P1", "PP") + Espacio("S2", "PB") +
+         Bloque("R2", "ROOF", "LOCATION = TOP") + Espacio("Todo", "PP"),
+     "P1{S2{R2} Todo}",
+     {}},
+    {"TheFloorOfTheSpaceAbove",
+     kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
+         Planta("P2", "PP", "\n Z = 3\n PREVIOUS = \"P1\"") + Espacio("T1", "PA") +
+         Bloque("Suelo-T1", "INTERIOR-WALL",
+                "INT-WALL-TYPE = STANDARD\n NEXT-TO = \"S1\"\n LOCATION = BOTTOM"),
+     "P1{S1} P2{T1{Suelo-T1}}",
+     {}},
+    {"AnInteriorSlabTowardsNoSpace",
+     kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
+         Bloque("Techo-S1", "INTERIOR-WALL",
+                "INT-WALL-TYPE = STANDARD\n NEXT-TO = \"Desvan\"\n LOCATION = TOP"),
+     "P1{S1{Techo-S1}}",
+     {"MURO INTERIOR: Techo-S1: muro interior en el techo de S1, sin espacio al otro lado: su "
+      "vecino (\"Desvan\") no es ning\xFAn espacio; se mantiene y la generaci\xF3n no pone otro "
+      "cerramiento en ese lugar.",
+      "MURO INTERIOR: Techo-S1: su NEXT-TO (\"Desvan\") no es ning\xFAn espacio le\xED"
+      "do; la generaci\xF3n lo mantiene como techo del espacio y no pone otro cerramiento en su "
+      "lugar."}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, TechoOcupado, ::testing::ValuesIn(kCasosTechoOcupado),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -14,10 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "enclosures/generar_muros.h"
+#include "enclosures/quitar_cerramiento.h"
+#include "envelope/muro.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tipos_elemento.h"
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/tests/prueba_ventana.h"
+#include "model/espacio.h"
 #include "model/hijos.h"
 
 namespace {
@@ -214,18 +218,26 @@ int Elementos(const ObjetoBase& padre) {
     return n;
 }
 
+// Every slab place of the sample holds the host's enclosure; without the living room's ground
+// floor, the slab generation has one to make.
 TEST_F(Ventana, OnlyTheLeftButtonOnTheTreePanelsRimCreatesTheSlabs) {
     AbrirMuestra();
+    auto& estar = dynamic_cast<Espacio&>(
+        *ElEdificio().BuscarPorNombre("Planta-Baja")->BuscarPorNombre("Estar-Cocina"));
+    QuitarCerramiento(estar, *estar.BuscarPorNombre("Solera-Estar"));
     const int antes = Elementos(ElEdificio());
     const QPoint borde(1, 1);
     for (const Qt::MouseButton boton : {Qt::RightButton, Qt::MiddleButton}) {
         QTest::mouseClick(ventana_->Panel1(), boton, {}, borde);
         Esperar();
         EXPECT_EQ(Elementos(ElEdificio()), antes) << boton;
+        EXPECT_EQ(BuscarSuelo(estar), nullptr) << boton;
     }
     QTest::mouseClick(ventana_->Panel1(), Qt::LeftButton, {}, borde);
     Esperar();
-    EXPECT_GT(Elementos(ElEdificio()), antes);
+    EXPECT_EQ(Elementos(ElEdificio()), antes + 1);
+    ASSERT_NE(BuscarSuelo(estar), nullptr);
+    EXPECT_EQ(BuscarSuelo(estar)->ObtenerTipo(), 6);
 }
 
 TEST_F(Ventana, ATreeDoubleClickOpensTheEditView) {

@@ -1,0 +1,167 @@
+#include "enclosures/lugar_horizontal.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "common/coordenadas.h"
+#include "enclosures/caja_rejilla.h"
+#include "enclosures/cerramiento_tendido.h"
+#include "envelope/muro.h"
+#include "model/edificio.h"
+#include "model/espacio.h"
+#include "model/hijos.h"
+#include "model/planta.h"
+
+namespace {
+
+using plataforma::RegionPlano;
+
+constexpr float kToleranciaNivel = 0.01F;
+
+bool EnNivel(const Muro& muro, float nivel) {
+    const Coordenadas& puntos = *muro.ObtenerCoordenadas();
+    return puntos.NumeroPuntos() > 0 &&
+           std::fabs(puntos.AlturaMedia() - nivel) < kToleranciaNivel && EstaTendido(muro);
+}
+
+// The nearest grid point: an enclosure's computed points carry the float noise of its own
+// outline, which truncation would turn into a sliver left beside it.
+plataforma::PuntoRejilla PuntoCercano(double x, double y) {
+    constexpr double kMilesima = 0.001;
+    constexpr double kDentro = 0.0004;  // within the thousandth, so that truncation keeps it
+    const auto Cercana = [](double v) {
+        const double redondeada = std::round(v / kMilesima) * kMilesima;
+        return redondeada + std::copysign(kDentro, redondeada);
+    };
+    return plataforma::PuntoEnRejilla(Cercana(x), Cercana(y));
+}
+
+void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
+    plataforma::ResultadoRegion union_ =
+        plataforma::OperarRegiones(ocupado, suyo, plataforma::kUnionRegiones);
+    if (union_.region) {
+        ocupado = std::move(*union_.region);
+    }
+}
+
+// What the enclosures of `espacio` lying flat at the level add to the held plan, passing over
+// those whose box is apart from the plan's.
+void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& caja,
+                    RegionPlano& ocupado) {
+    for (const ObjetoBase* hijo : Hijos(espacio)) {
+        const auto* muro = dynamic_cast<const Muro*>(hijo);
+        if (muro == nullptr || !EnNivel(*muro, nivel)) {
+            continue;
+        }
+        RegionPlano suyo = PlanoDeCerramiento(*muro);
+        if (!CajaDeRegion(suyo).Separada(caja)) {
+            Unir(ocupado, suyo);
+        }
+    }
+}
+
+}  // namespace
+
+NivelEspacio NivelDeEspacio(const Espacio& espacio) {
+    float zPlanta = 0.0F;
+    float zEspacio = 0.0F;
+    float altura = 0.0F;
+    if (const ObjetoBase* planta = espacio.ObtenerPadre()) {
+        planta->ObtenerReal("Z", zPlanta);
+    }
+    espacio.ObtenerReal("Z", zEspacio);
+    espacio.ObtenerReal("Altura", altura);
+    return {zPlanta + zEspacio, altura};
+}
+
+float NivelDeCara(const Espacio& espacio, Cara cara) {
+    const NivelEspacio nivel = NivelDeEspacio(espacio);
+    return cara == Cara::Techo ? nivel.base + nivel.altura : nivel.base;
+}
+
+std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara cara) {
+    std::vector<const ObjetoBase*> plantas;
+    const auto* propia = dynamic_cast<const Planta*>(espacio.ObtenerPadre());
+    const ObjetoBase* edificio = propia != nullptr ? propia->ObtenerPadre() : nullptr;
+    if (edificio == nullptr) {
+        return plantas;
+    }
+    for (const ObjetoBase* hijo : Hijos(*edificio)) {
+        const auto* planta = dynamic_cast<const Planta*>(hijo);
+        if (planta == nullptr || planta == propia) {
+            continue;
+        }
+        const bool alOtroLado = cara == Cara::Suelo
+                                    ? planta->ObtenerNombre() == propia->ObtenerPlantaAnterior()
+                                    : planta->ObtenerPlantaAnterior() == propia->ObtenerNombre();
+        if (alOtroLado) {
+            plantas.push_back(planta);
+        }
+    }
+    return plantas;
+}
+
+RegionPlano PlanoDeCerramiento(const Muro& muro) {
+    const Coordenadas& puntos = *muro.ObtenerCoordenadas();
+    std::vector<plataforma::PuntoRejilla> rejilla;
+    rejilla.reserve(static_cast<std::size_t>(puntos.NumeroPuntos()));
+    for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
+        const Vec3d p = puntos.Punto(k);
+        rejilla.push_back(PuntoCercano(p.x, p.y));
+    }
+    RegionPlano plano;
+    plano.AnadirContorno(std::move(rejilla));
+    return plano;
+}
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
+    const float nivel = NivelDeCara(espacio, cara);
+    RegionPlano ocupado;
+    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
+    const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
+    std::vector<const ObjetoBase*> plantas = PlantasAlOtroLado(espacio, cara);
+    if (const ObjetoBase* propia = espacio.ObtenerPadre()) {
+        plantas.push_back(propia);
+    } else {
+        AnadirOcupados(espacio, nivel, caja, ocupado);
+    }
+    for (const ObjetoBase* planta : plantas) {
+        for (const ObjetoBase* otro : Hijos(*planta)) {
+            AnadirOcupados(*otro, nivel, caja, ocupado);
+        }
+    }
+    if (ocupado.Vacia() || propio == nullptr) {
+        return ocupado;
+    }
+    // Only what lies over the space's own plan is its place.
+    plataforma::ResultadoRegion suyo =
+        plataforma::OperarRegiones(ocupado, *propio, plataforma::kInterseccionRegiones);
+    return suyo.region ? std::move(*suyo.region) : RegionPlano();
+}
+
+std::vector<Muro*> CerramientosEnCara(const Espacio& espacio, Cara cara) {
+    const float nivel = NivelDeCara(espacio, cara);
+    std::vector<Muro*> muros;
+    for (ObjetoBase* hijo : Hijos(espacio)) {
+        auto* muro = dynamic_cast<Muro*>(hijo);
+        if (muro != nullptr && EnNivel(*muro, nivel)) {
+            muros.push_back(muro);
+        }
+    }
+    return muros;
+}
+
+bool CubreAlgo(const RegionPlano& region) {
+    constexpr double kAreaTolerada = 0.01 * 1e6;  // 0.01 m2 in grid units
+    return !region.Vacia() && region.Area() > kAreaTolerada;
+}
+
+RegionPlano Sin(const RegionPlano& region, const RegionPlano& otra) {
+    if (otra.Vacia()) {
+        return region;
+    }
+    plataforma::ResultadoRegion resto =
+        plataforma::OperarRegiones(region, otra, plataforma::kDiferenciaRegiones);
+    return resto.region ? std::move(*resto.region) : RegionPlano();
+}

@@ -1,0 +1,46 @@
+#pragma once
+// A space's floor and top as places. A slab is one place whether it is reached from the space
+// below or from the one above: what the enclosures of any space lying flat there cover is held,
+// and no generation puts a second enclosure over it.
+
+#include <vector>
+
+#include "platform/regiones.h"
+
+class Espacio;
+class Muro;
+class ObjetoBase;
+
+enum class Cara { Suelo, Techo };
+
+// The space's base (its floor's "Z" plus its own) and its height.
+struct NivelEspacio {
+    float base = 0.0F;
+    float altura = 0.0F;
+};
+NivelEspacio NivelDeEspacio(const Espacio& espacio);
+
+// The face's level: the space's base, and its height above it for the top.
+float NivelDeCara(const Espacio& espacio, Cara cara);
+
+// The floors beyond the face: for the floor, the one the space's floor names as previous; for
+// the top, those that name the space's floor so. In the building's child order.
+std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara cara);
+
+// The plan that enclosures lying flat at the face's level hold over the space's plan: its own,
+// those of the other spaces of its floor (a space drawn over others shares their places), and
+// those of the spaces of the floors beyond. Empty when nothing stands there.
+plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara);
+
+// The space's enclosures lying flat at the face's level, in child order.
+std::vector<Muro*> CerramientosEnCara(const Espacio& espacio, Cara cara);
+
+// The plan of a flat enclosure's points, each on the nearest grid point.
+plataforma::RegionPlano PlanoDeCerramiento(const Muro& muro);
+
+// More than the grid's rounding slivers (0.01 m2).
+bool CubreAlgo(const plataforma::RegionPlano& region);
+
+// The region less the other; the region itself when the other is empty.
+plataforma::RegionPlano Sin(const plataforma::RegionPlano& region,
+                            const plataforma::RegionPlano& otra);
