@@ -1,9 +1,9 @@
 #include "geometry/escena/origen_escena.h"
 
-#include "common/coordenadas.h"
+#include <cmath>
 
 OrigenEscena OrigenParaPunto(double x, double y) {
-    if (OrigenKilometrico(x) == 0.0 && OrigenKilometrico(y) == 0.0) {
+    if (!std::isfinite(x) || !std::isfinite(y)) {
         return {};
     }
     return {x, y};

@@ -1,8 +1,9 @@
-// The scene's frame: a building within a kilometre of the map's origin is drawn where it stands;
-// one farther away is drawn from its first point, with its millimetres, as its twin at the origin.
+// The scene's frame: a building is drawn from its first point, with its millimetres, as its twin
+// at the origin, whether it stands a few metres, a few hundred or millions of metres away.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -33,12 +34,13 @@ TEST_P(OrigenDeEscena, ElPrimerPuntoFijaElOrigen) {
 constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
 
 INSTANTIATE_TEST_SUITE_P(Casos, OrigenDeEscena,
-                         ::testing::Values(CasoOrigen{0, 0, 0, 0}, CasoOrigen{51, -4, 0, 0},
-                                           CasoOrigen{999.5, -999.5, 0, 0},
+                         ::testing::Values(CasoOrigen{0, 0, 0, 0}, CasoOrigen{51, -4, 51, -4},
+                                           CasoOrigen{300, 0, 300, 0},
+                                           CasoOrigen{999.5, -999.5, 999.5, -999.5},
                                            CasoOrigen{1000, 0, 1000, 0},
                                            CasoOrigen{0, -1000.25, 0, -1000.25},
                                            CasoOrigen{440000.25, 4474000.75, 440000.25, 4474000.75},
-                                           CasoOrigen{kNan, 3, 0, 0}));
+                                           CasoOrigen{kNan, 3, 0, 0}, CasoOrigen{3, kNan, 0, 0}));
 
 TEST(PuntoEnEscena, QuitaElOrigenEnDoblePrecisionYGuardaLosMilimetros) {
     const auto p = EnEscena({2153201.123, 3950467.456, 3.0}, {2153200.0, 3950460.0});
@@ -82,38 +84,42 @@ class EscenaLejos : public PruebaEscena {
     VistaSinVentana vistaGemela_;
 };
 
-TEST_F(EscenaLejos, UnEdificioEnCoordenadasDeSitioSeDibujaComoSuGemeloEnElOrigen) {
-    constexpr double kEste = 2153201.37;
-    constexpr double kNorte = 3950467.81;
+TEST_F(EscenaLejos, UnEdificioLejosSeDibujaComoSuGemeloEnElOrigen) {
     Vedificio gemela;
     gemela.PonerVista(&vistaGemela_);
     Dibujar(gemela, 0, 0);
-    Vedificio lejos;
-    lejos.PonerVista(&vista_);
-    Dibujar(lejos, kEste, kNorte);
-
     EXPECT_EQ(gemela.Origen().x, 0.0);
     EXPECT_EQ(gemela.Origen().y, 0.0);
-    EXPECT_EQ(lejos.Origen().x, kEste);
-    EXPECT_EQ(lejos.Origen().y, kNorte);
-    ASSERT_EQ(lejos.NumeroRegistros(), gemela.NumeroRegistros());
-    auto g = gemela.Registros().begin();
-    for (const poligono& r : lejos.Registros()) {
-        ASSERT_EQ(r.coordenadas.size(), g->coordenadas.size());
-        for (size_t i = 0; i < r.coordenadas.size(); ++i) {
-            for (size_t k = 0; k < 3; ++k) {
-                EXPECT_NEAR(r.coordenadas[i][k], g->coordenadas[i][k], 1e-4)
-                    << "drawing " << r.idDibujo << " point " << i << " axis " << k;
-                EXPECT_DOUBLE_EQ(r.puntos->GetPoint(static_cast<vtkIdType>(i))[k],
-                                 r.coordenadas[i][k]);
+
+    const std::vector<std::array<double, 2>> desplazamientos = {
+        {51.3, -4.2}, {300.0, 0.0}, {-620.75, 999.5}, {2153201.37, 3950467.81}};
+    for (const auto& [este, norte] : desplazamientos) {
+        SCOPED_TRACE(testing::Message() << "at (" << este << ", " << norte << ")");
+        VistaSinVentana vista;
+        Vedificio lejos;
+        lejos.PonerVista(&vista);
+        Dibujar(lejos, este, norte);
+        EXPECT_EQ(lejos.Origen().x, este);
+        EXPECT_EQ(lejos.Origen().y, norte);
+        ASSERT_EQ(lejos.NumeroRegistros(), gemela.NumeroRegistros());
+        auto g = gemela.Registros().begin();
+        for (const poligono& r : lejos.Registros()) {
+            ASSERT_EQ(r.coordenadas.size(), g->coordenadas.size());
+            for (size_t i = 0; i < r.coordenadas.size(); ++i) {
+                for (size_t k = 0; k < 3; ++k) {
+                    EXPECT_NEAR(r.coordenadas[i][k], g->coordenadas[i][k], 1e-4)
+                        << "drawing " << r.idDibujo << " point " << i << " axis " << k;
+                    EXPECT_DOUBLE_EQ(r.puntos->GetPoint(static_cast<vtkIdType>(i))[k],
+                                     r.coordenadas[i][k]);
+                }
             }
+            ++g;
         }
-        ++g;
+        const RectanguloPlanta& a = lejos.Rectangulo();
+        const RectanguloPlanta& b = gemela.Rectangulo();
+        EXPECT_EQ(std::vector<float>({a.xMin, a.xMax, a.yMin, a.yMax}),
+                  std::vector<float>({b.xMin, b.xMax, b.yMin, b.yMax}));
     }
-    const RectanguloPlanta& a = lejos.Rectangulo();
-    const RectanguloPlanta& b = gemela.Rectangulo();
-    EXPECT_EQ(std::vector<float>({a.xMin, a.xMax, a.yMin, a.yMax}),
-              std::vector<float>({b.xMin, b.xMax, b.yMin, b.yMax}));
 }
 
 TEST_F(EscenaLejos, LaEscenaVaciadaDejaQueElSiguienteEdificioEscojaSuOrigen) {
@@ -130,9 +136,11 @@ TEST_F(EscenaLejos, LaEscenaVaciadaDejaQueElSiguienteEdificioEscojaSuOrigen) {
     EXPECT_EQ(escena.Origen().x, 440000.0);
     escena.EliminarElemento(9);
     EXPECT_EQ(escena.Origen().x, 0.0);
-    escena.AnadirElemento(*Cuadrado(0.0F, 5.0F, 5.0F), 10, 1, "P1", "P1", "P1", nullptr);
-    EXPECT_EQ(escena.Origen().x, 0.0);
-    EXPECT_EQ(escena.BuscarRegistro(10)->coordenadas.front(), (Xyz{5.0F, 5.0F, 0.0F}));
+    escena.AnadirElemento(*Cuadrado(0.0F, 5.0F, 7.0F), 10, 1, "P1", "P1", "P1", nullptr);
+    EXPECT_EQ(escena.Origen().x, 5.0);
+    EXPECT_EQ(escena.Origen().y, 7.0);
+    EXPECT_EQ(escena.BuscarRegistro(10)->coordenadas.front(), (Xyz{0.0F, 0.0F, 0.0F}));
+    EXPECT_EQ(escena.BuscarRegistro(10)->coordenadas[2], (Xyz{6.0F, 6.0F, 0.0F}));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // same others, and the readout gives building coordinates. The building's box matches to the
 // pixel, but a window drawn in its wall's plane wins or loses the depth test and the pick by a
 // hair at these magnitudes, so the pixel count and the menus are compared coarsely; a view that
-// cannot draw the building shows nothing there, or other things.
+// cannot draw the building shows nothing there, or other things. A building a few dozen or a few
+// hundred metres from the origin is framed as its twin too, not drawn beside the ground plane.
 
 #include <QImage>
 #include <QMenu>
@@ -110,6 +111,25 @@ double Lectura(const QString& texto) {
 
 class MuestraEnSitio : public PruebaVentana {
   protected:
+    // The frames of the opened window: as it opened, then after "r".
+    void Fotografiar(Vistazo& v) {
+        VistaVTK* vista = ventana_->VentanaVisualizacion();
+        v.enPlanta = vista->grabFramebuffer();
+        QTest::keyClick(vista, 'r');
+        Esperar();
+        v.reiniciada = vista->grabFramebuffer();
+    }
+
+    // Opens the text and takes its frames only.
+    Vistazo Fotografiar(const std::string& texto) {
+        Vistazo v;
+        AbrirProyecto(LeerBDL::CrearDeTexto(texto, OpcionesLectorAerovia()));
+        if (ventana_ != nullptr) {
+            Fotografiar(v);
+        }
+        return v;
+    }
+
     // Opens the text and looks at the view. Without points, the middles of the drawings shown
     // once "r" fitted the view are taken as the points to double click, and given back.
     Vistazo Mirar(const std::string& texto, std::vector<PuntoElegido>& puntos) {
@@ -124,12 +144,8 @@ class MuestraEnSitio : public PruebaVentana {
             return v;
         }
         v.primerPunto = planta->ObtenerContorno().Punto(0);
+        Fotografiar(v);
         VistaVTK* vista = ventana_->VentanaVisualizacion();
-        v.enPlanta = vista->grabFramebuffer();
-
-        QTest::keyClick(vista, 'r');
-        Esperar();
-        v.reiniciada = vista->grabFramebuffer();
 
         if (puntos.empty()) {
             for (const poligono& r : ventana_->Escena().Registros()) {
@@ -193,6 +209,25 @@ TEST_F(MuestraEnSitio, ElEdificioSeVeYSeEligeComoSuGemeloEnElOrigen) {
 
     EXPECT_NEAR(lejos.lecturaX - gemela.lecturaX, lejos.primerPunto.x - gemela.primerPunto.x, 0.02);
     EXPECT_NEAR(lejos.lecturaY - gemela.lecturaY, lejos.primerPunto.y - gemela.primerPunto.y, 0.02);
+}
+
+TEST_F(MuestraEnSitio, UnEdificioAUnosCientosDeMetrosSeVeComoSuGemeloEnElOrigen) {
+    const Vistazo gemela = Fotografiar(muestra::Movida(0.0, 0.0, kGiro));
+    const QRgb plano = ColorDelPlano(gemela.enPlanta);
+    const Huella enPlanta = HuellaDelEdificio(gemela.enPlanta, plano);
+    const Huella reiniciada = HuellaDelEdificio(gemela.reiniciada, plano);
+    struct Sitio {
+        double este;
+        double norte;
+    };
+    for (const Sitio& sitio : {Sitio{50.0, 0.0}, Sitio{300.0, 0.0}, Sitio{-212.5, 999.0}}) {
+        SCOPED_TRACE(testing::Message() << "at (" << sitio.este << ", " << sitio.norte << ")");
+        TearDown();
+        SetUp();
+        const Vistazo lejos = Fotografiar(muestra::Movida(sitio.este, sitio.norte, kGiro));
+        ExpectMismoSitio(HuellaDelEdificio(lejos.enPlanta, plano), enPlanta, "plan view");
+        ExpectMismoSitio(HuellaDelEdificio(lejos.reiniciada, plano), reiniciada, "after r");
+    }
 }
 
 }  // namespace
