@@ -77,6 +77,14 @@ void PonerOpacidad(poligono& r, ActorRegistro actor, double opacidad) {
     }
 }
 
+void PonerPosicion(poligono& r, ActorRegistro actor, const std::array<double, 3>& posicion) {
+    if (vtkActor* a = Actor(r, actor)) {
+        a->SetPosition(posicion[0], posicion[1], posicion[2]);
+    } else {
+        Aspecto(r, actor).posicion = posicion;
+    }
+}
+
 void ConstruirDibujo(poligono& r, unsigned actores) {
     if (!r.Construido()) {
         HacerGeometria(r);

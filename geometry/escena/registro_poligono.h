@@ -82,10 +82,11 @@ struct poligono {
     bool Construido() const { return actorSuperficie != nullptr; }
 };
 
-// The colour or the opacity of one of the record's actors: on the actor once built, else kept
-// for its build.
+// The colour, the opacity or the translation of one of the record's actors: on the actor once
+// built, else kept for its build.
 void PonerColor(poligono& registro, ActorRegistro actor, const ColorRGB& color);
 void PonerOpacidad(poligono& registro, ActorRegistro actor, double opacidad);
+void PonerPosicion(poligono& registro, ActorRegistro actor, const std::array<double, 3>& posicion);
 // The actor itself; none before the record is built.
 vtkActor* Actor(const poligono& registro, ActorRegistro actor);
 

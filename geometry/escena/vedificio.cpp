@@ -38,6 +38,21 @@ std::array<double, 3> Normal(const std::vector<std::array<float, 3>>& coordenada
     return normal;
 }
 
+// A window's faces stand on either side of its plane, its edges with the front one, so that one
+// face is always nearer the eye than the wall it lies in.
+void SepararCaras(poligono& r) {
+    const std::array<double, 3> normal = Normal(r.coordenadas);
+    std::array<double, 3> delante{};
+    std::array<double, 3> detras{};
+    for (size_t i = 0; i < 3; ++i) {
+        delante[i] = kSeparacionCaras * normal[i];
+        detras[i] = -kSeparacionCaras * normal[i];
+    }
+    PonerPosicion(r, kActorSuperficie, delante);
+    PonerPosicion(r, kActorCaraOpuesta, detras);
+    PonerPosicion(r, kActorContorno, delante);
+}
+
 }  // namespace
 
 Vedificio::Vedificio() : picker(vtkSmartPointer<vtkPicker>::New()) {}
@@ -100,12 +115,7 @@ void Vedificio::AspectoInicial(poligono& r) const {
     }
     if (r.tipo == kDibujoVentana && !r.coordenadas.empty()) {
         r.aspectoCaraOpuesta.color = ColorSuperficie(kDibujoVentana);
-        const std::array<double, 3> normal = Normal(r.coordenadas);
-        for (size_t i = 0; i < 3; ++i) {
-            r.aspectoSuperficie.posicion[i] = kSeparacionCaras * normal[i];
-            r.aspectoCaraOpuesta.posicion[i] = -kSeparacionCaras * normal[i];
-            r.aspectoContorno.posicion[i] = kSeparacionCaras * normal[i];
-        }
+        SepararCaras(r);
     }
 }
 
@@ -161,6 +171,11 @@ void Vedificio::ActualizarElemento(const Coordenadas& origen, int id, int tipo,
     primeraPlantaVigente = false;  // the kind or a floor's name may change
     const size_t n = r->coordenadas.size();
     r->conCeldas = n >= 2;
+    // A window moved into another plane (a wall turned with its building) keeps its faces on
+    // either side of the new one.
+    if (r->tipo == kDibujoVentana && n >= 3) {
+        SepararCaras(*r);
+    }
     if (r->Construido()) {
         RehacerGeometria(*r);
     }

@@ -1,10 +1,13 @@
 // The shipped sample project imported into the geometry window's state with the real scene: every
-// element the import draws has its actors, and a frame of the whole building shows its colours.
+// element the import draws has its actors, every window's faces stand on either side of its
+// plane, and a frame of the whole building shows its colours.
 
 #include <gtest/gtest.h>
 #include <vtkCamera.h>
 #include <vtkRenderer.h>
 
+#include <array>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -71,6 +74,36 @@ TEST_F(MuestraEnEscena, CadaElementoDelModeloTieneSuDibujo) {
     }
     // Floors, spaces, enclosures and windows, plus the shading solids of the windows.
     EXPECT_GE(escena3d_.NumeroRegistros(), static_cast<int>(delModelo.size()));
+}
+
+TEST_F(MuestraEnEscena, LasCarasDeCadaVentanaQuedanAUnoYOtroLadoDeSuPlano) {
+    int ventanas = 0;
+    for (const poligono& r : escena3d_.Registros()) {
+        if (r.tipo != kDibujoVentana || r.coordenadas.size() < 3) {
+            continue;
+        }
+        ++ventanas;
+        // The outline's normal, by Newell's sum.
+        std::array<double, 3> n{};
+        for (std::size_t i = 0; i < r.coordenadas.size(); ++i) {
+            const auto& a = r.coordenadas[i];
+            const auto& b = r.coordenadas[(i + 1) % r.coordenadas.size()];
+            n[0] += (static_cast<double>(a[1]) - b[1]) * (static_cast<double>(a[2]) + b[2]);
+            n[1] += (static_cast<double>(a[2]) - b[2]) * (static_cast<double>(a[0]) + b[0]);
+            n[2] += (static_cast<double>(a[0]) - b[0]) * (static_cast<double>(a[1]) + b[1]);
+        }
+        const double largo = std::hypot(n[0], n[1], n[2]);
+        ASSERT_GT(largo, 0.0) << r.nombreElemento;
+        double delante[3];
+        double detras[3];
+        r.actorSuperficie->GetPosition(delante);
+        r.actorCaraOpuesta->GetPosition(detras);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(delante[i], 0.003 * n[i] / largo, 1e-6) << r.nombreElemento << " " << i;
+            EXPECT_NEAR(detras[i], -0.003 * n[i] / largo, 1e-6) << r.nombreElemento << " " << i;
+        }
+    }
+    EXPECT_GT(ventanas, 5);
 }
 
 TEST_F(MuestraEnEscena, ElEdificioSeVeConLosColoresDeSusElementos) {

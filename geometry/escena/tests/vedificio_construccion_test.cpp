@@ -217,7 +217,8 @@ TEST_F(Construccion, UnaActualizacionConUnPuntoDejaElPoligonoSinCelda) {
     EXPECT_TRUE(vista_.Contiene(R(kPared1).actorSuperficie));
 }
 
-// Colours, opacity and placement are those of the addition, as for a record built at once.
+// Colours, opacity and placement are those of the addition, as for a record built at once; a
+// window's faces stand on either side of its last outline, turned here to face -x.
 TEST_F(Construccion, ElAspectoEsElDeLaAdicionAunqueCambieAntesDeConstruirse) {
     escena_.OcultarTodos();
     escena_.ActualizarElemento(*Pared(0.0F, 2.5F), kPared1, 6, "P1", "E1", "M1");
@@ -227,12 +228,67 @@ TEST_F(Construccion, ElAspectoEsElDeLaAdicionAunqueCambieAntesDeConstruirse) {
 
     ExpectCerca(Color(R(kPared1).actorSuperficie), kGris);
     ExpectCerca(Posicion(R(kPared1).actorSuperficie), {0, 0, 0.001});
-    ExpectCerca(Posicion(R(kVentana1).actorSuperficie), {0.003, 0, 0});
-    ExpectCerca(Posicion(R(kVentana1).actorCaraOpuesta), {-0.003, 0, 0});
+    ExpectCerca(Posicion(R(kVentana1).actorSuperficie), {-0.003, 0, 0});
+    ExpectCerca(Posicion(R(kVentana1).actorCaraOpuesta), {0.003, 0, 0});
     EXPECT_DOUBLE_EQ(R(kEspacio1).actorSuperficie->GetProperty()->GetOpacity(), 0.5);
 
     escena_.RestaurarColores();
     ExpectCerca(Color(R(kPared1).actorSuperficie), {0.996, 0.828, 0.773});
+}
+
+// A window moved into another plane, as a wall turned with its building moves it, has its faces
+// and edges on either side of the new plane, whether its actors were built before or after.
+TEST_F(Construccion, UnaVentanaLlevadaAOtroPlanoSeparaSusCarasEnEl) {
+    int id = 50;
+    for (const bool construidaAntes : {true, false}) {
+        SCOPED_TRACE(construidaAntes ? "built before" : "built after");
+        ++id;
+        const std::vector<std::string> ids = {std::to_string(id)};
+        escena_.AnadirElemento(*VentanaHaciaX(), id, 4, "P1", "E1", "V", nullptr);
+        if (construidaAntes) {
+            escena_.MostrarElementos(ids);
+            ASSERT_TRUE(escena_.Construido(id));
+        }
+        // Into the plane y = 3, facing -y; then into the plane z = 1.5, facing +z.
+        escena_.ActualizarElemento(*Contorno({{0, 3, 1}, {1, 3, 1}, {1, 3, 2}, {0, 3, 2}}), id, 4,
+                                   "P1", "E1", "V");
+        EXPECT_EQ(escena_.Construido(id), construidaAntes);
+        escena_.MostrarElementos(ids);
+        ExpectCerca(Posicion(R(id).actorSuperficie), {0, -0.003, 0});
+        ExpectCerca(Posicion(R(id).actorCaraOpuesta), {0, 0.003, 0});
+        ExpectCerca(Posicion(R(id).actorContorno), {0, -0.003, 0});
+        escena_.ActualizarElemento(*Contorno({{0, 0, 1.5F}, {1, 0, 1.5F}, {1, 1, 1.5F}}), id, 4,
+                                   "P1", "E1", "V");
+        ExpectCerca(Posicion(R(id).actorSuperficie), {0, 0, 0.003});
+        ExpectCerca(Posicion(R(id).actorCaraOpuesta), {0, 0, -0.003});
+        ExpectCerca(Posicion(R(id).actorContorno), {0, 0, 0.003});
+        // Back to its own plane.
+        escena_.ActualizarElemento(*VentanaHaciaX(), id, 4, "P1", "E1", "V");
+        ExpectCerca(Posicion(R(id).actorSuperficie), {0.003, 0, 0});
+        ExpectCerca(Posicion(R(id).actorCaraOpuesta), {-0.003, 0, 0});
+    }
+}
+
+// Drawn before its size was known, every point at its corner, a window has no plane; it gets its
+// faces apart once its outline comes.
+TEST_F(Construccion, UnaVentanaDibujadaSinTamanoSeparaSusCarasAlTenerlo) {
+    escena_.AnadirElemento(*Contorno({{2, 0, 1}, {2, 0, 1}, {2, 0, 1}, {2, 0, 1}}), 60, 4, "P1",
+                           "E1", "V", nullptr);
+    escena_.Redibujar();
+    ASSERT_TRUE(escena_.Construido(60));
+    ExpectCerca(Posicion(R(60).actorSuperficie), {0, 0, 0});
+    escena_.ActualizarElemento(*VentanaHaciaX(), 60, 4, "P1", "E1", "V");
+    ExpectCerca(Posicion(R(60).actorSuperficie), {0.003, 0, 0});
+    ExpectCerca(Posicion(R(60).actorCaraOpuesta), {-0.003, 0, 0});
+    ExpectCerca(Posicion(R(60).actorContorno), {0.003, 0, 0});
+}
+
+// An outline of fewer than three points has no plane: the faces stay where they were.
+TEST_F(Construccion, UnaVentanaSinPlanoConservaSusCaras) {
+    escena_.ActualizarElemento(*Contorno({{5, 5, 0}, {6, 5, 0}}), kVentana1, 4, "P1", "E1", "V1");
+    escena_.MostrarElementos({std::to_string(kVentana1)});
+    ExpectCerca(Posicion(R(kVentana1).actorSuperficie), {0.003, 0, 0});
+    ExpectCerca(Posicion(R(kVentana1).actorCaraOpuesta), {-0.003, 0, 0});
 }
 
 TEST_F(Construccion, LosColoresRestauradosAntesDeConstruirseSeConservan) {
