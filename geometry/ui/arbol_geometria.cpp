@@ -1,6 +1,7 @@
 #include "geometry/ui/arbol_geometria.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "geometry/principal/arbol_elementos.h"
@@ -110,5 +111,14 @@ void ArbolGeometria::mousePressEvent(QMouseEvent* evento) {
         if (QTreeWidgetItem* item = itemAt(evento->pos())) {
             setCurrentItem(item);
         }
+    }
+}
+
+void ArbolGeometria::keyPressEvent(QKeyEvent* evento) {
+    const QTreeWidgetItem* antes = currentItem();
+    QTreeWidget::keyPressEvent(evento);
+    QTreeWidgetItem* ahora = currentItem();
+    if (ahora != nullptr && ahora != antes) {
+        emit SeleccionMovidaConTeclado(ahora);
     }
 }

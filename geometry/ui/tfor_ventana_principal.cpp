@@ -143,6 +143,9 @@ void TforVentanaPrincipal::ConstruirControles() {
 
     connect(tvGeometria_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item) { AlPulsarNodo(item); });
+    // The keyboard moves the highlight and the floor shown as a click would.
+    connect(tvGeometria_, &ArbolGeometria::SeleccionMovidaConTeclado, this,
+            [this](QTreeWidgetItem* item) { AlPulsarNodo(item); });
     connect(tvGeometria_, &QTreeWidget::itemDoubleClicked, this,
             [this](QTreeWidgetItem* item) { AlDobleClicNodo(item); });
     // Every move of the selection, the keyboard's too, so that the next mirror keeps it.

@@ -1,8 +1,11 @@
 // The geometry window on screen: the sample project opens in it through the presenter (tree and
-// 3-D view), a tree click shows the node's floor and marks it, a double click on a wall offers
-// the wall's menu and its "Eliminar" removes it, "Aceptar" takes the window out of sight, and a
-// left click on the tree panel's rim creates the slabs.
+// 3-D view), a tree click shows the node's floor and marks it, and so does a move of the tree's
+// selection by the arrow keys, a double click on a wall offers the wall's menu and its "Eliminar"
+// removes it, "Aceptar" takes the window out of sight, and a left click on the tree panel's rim
+// creates the slabs.
 
+#include <vtkActor.h>
+#include <vtkProperty.h>
 #include <QComboBox>
 #include <QImage>
 #include <QMenu>
@@ -10,6 +13,9 @@
 #include <QSignalSpy>
 #include <QToolButton>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +23,7 @@
 #include "enclosures/generar_muros.h"
 #include "enclosures/quitar_cerramiento.h"
 #include "envelope/muro.h"
+#include "geometry/escena/colores_escena.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tipos_elemento.h"
 #include "geometry/ui/arbol_geometria.h"
@@ -116,6 +123,73 @@ TEST_F(Ventana, ATreeClickShowsTheNodesFloorAndMarksItsElement) {
     EXPECT_GT(mostrados, 0);
     ASSERT_NE(ventana_->tvGeometria()->currentItem(), nullptr);
     EXPECT_EQ(ventana_->tvGeometria()->currentItem(), ItemDe(espacio.ObtenerNombre()));
+}
+
+// Whether the actor's surface has this colour, as VTK gives it back from its lighting terms.
+bool TieneColor(vtkActor* actor, const ColorRGB& color) {
+    ColorRGB c{};
+    actor->GetProperty()->GetColor(c.data());
+    for (std::size_t i = 0; i < c.size(); ++i) {
+        if (std::abs(c[i] - color[i]) > 1e-9) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The floor a floor or space node lies on, by the tree's nesting.
+std::string PlantaDelNodo(const NodoArbol& nodo) {
+    return nodo.elemento != nullptr && nodo.elemento->ObtenerTipo() == tipo_elemento::kPlanta
+               ? nodo.texto
+               : nodo.padre->texto;
+}
+
+TEST_F(Ventana, TheArrowKeysMoveTheMarkWithTheTreesSelection) {
+    AbrirMuestra();
+    ASSERT_GE(ElEdificio().NumeroHijos(), 2);
+    ObjetoBase& primera = *ElEdificio().ObtenerHijo(0);
+    PulsarNodo(primera.ObtenerNombre());
+    ASSERT_EQ(ventana_->Escena().IdResaltado(), primera.ObtenerIdDibujo());
+    ArbolGeometria* arbol = ventana_->tvGeometria();
+    arbol->setFocus();
+
+    // Down through every floor and space to the last node, then up again to the first floor.
+    const std::vector<NodoArbol*> nodos = ventana_->Estado().arbol.Nodos();
+    const auto desde = std::find_if(nodos.begin(), nodos.end(),
+                                    [&](const NodoArbol* n) { return n->elemento == &primera; });
+    ASSERT_NE(desde, nodos.end());
+    std::vector<const NodoArbol*> recorrido(desde + 1, nodos.end());
+    recorrido.insert(recorrido.end(), nodos.rbegin() + 1, std::make_reverse_iterator(desde));
+    ASSERT_GT(recorrido.size(), 4U);
+    std::set<std::string> plantasVistas;
+    int anterior = primera.ObtenerIdDibujo();
+    for (std::size_t i = 0; i < recorrido.size(); ++i) {
+        const NodoArbol& nodo = *recorrido[i];
+        const bool bajando = i < static_cast<std::size_t>(nodos.end() - desde) - 1;
+        QTest::keyClick(arbol, bajando ? Qt::Key_Down : Qt::Key_Up);
+        Esperar();
+        ASSERT_NE(nodo.elemento, nullptr) << nodo.texto;
+        const int id = nodo.elemento->ObtenerIdDibujo();
+        SCOPED_TRACE(nodo.texto);
+        EXPECT_EQ(arbol->currentItem(), ItemDe(nodo.texto));
+        EXPECT_EQ(ventana_->Estado().arbol.seleccionado, &nodo);
+        EXPECT_EQ(ventana_->Escena().IdResaltado(), id);
+        // The new element is drawn red, the one marked before in its own colour again.
+        const poligono* marcado = ventana_->Escena().BuscarRegistro(id);
+        ASSERT_NE(marcado, nullptr);
+        EXPECT_TRUE(TieneColor(marcado->actorSuperficie, kColorResaltado));
+        const poligono* suelto = ventana_->Escena().BuscarRegistro(anterior);
+        ASSERT_NE(suelto, nullptr);
+        EXPECT_TRUE(TieneColor(suelto->actorSuperficie, *ColorSuperficie(suelto->tipo)))
+            << suelto->nombreElemento;
+        // The node's floor is the one shown.
+        EXPECT_EQ(ventana_->Estado().plantaActual, PlantaDelNodo(nodo));
+        plantasVistas.insert(ventana_->Estado().plantaActual);
+        anterior = id;
+    }
+    EXPECT_EQ(plantasVistas.size(), static_cast<std::size_t>(ElEdificio().NumeroHijos()));
+    EXPECT_EQ(ventana_->Escena().IdResaltado(), primera.ObtenerIdDibujo());
+    EXPECT_TRUE(invariantes::ComprobarArbol(ventana_->Estado()));
 }
 
 TEST_F(Ventana, ADoubleClickOnAWallOffersItsMenuAndEliminarRemovesIt) {
