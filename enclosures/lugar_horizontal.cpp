@@ -19,10 +19,13 @@ using plataforma::RegionPlano;
 
 constexpr float kToleranciaNivel = 0.01F;
 
-bool EnNivel(const Muro& muro, float nivel) {
+bool AlNivel(const Muro& muro, float nivel) {
     const Coordenadas& puntos = *muro.ObtenerCoordenadas();
-    return puntos.NumeroPuntos() > 0 &&
-           std::fabs(puntos.AlturaMedia() - nivel) < kToleranciaNivel && EstaTendido(muro);
+    return puntos.NumeroPuntos() > 0 && std::fabs(puntos.AlturaMedia() - nivel) < kToleranciaNivel;
+}
+
+bool EnNivel(const Muro& muro, float nivel) {
+    return AlNivel(muro, nivel) && EstaTendido(muro);
 }
 
 // The nearest grid point: an enclosure's computed points carry the float noise of its own
@@ -35,6 +38,17 @@ plataforma::PuntoRejilla PuntoCercano(double x, double y) {
         return redondeada + std::copysign(kDentro, redondeada);
     };
     return plataforma::PuntoEnRejilla(Cercana(x), Cercana(y));
+}
+
+std::vector<plataforma::PuntoRejilla> PuntosEnRejilla(const Muro& muro) {
+    const Coordenadas& puntos = *muro.ObtenerCoordenadas();
+    std::vector<plataforma::PuntoRejilla> rejilla;
+    rejilla.reserve(static_cast<std::size_t>(puntos.NumeroPuntos()));
+    for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
+        const Vec3d p = puntos.Punto(k);
+        rejilla.push_back(PuntoCercano(p.x, p.y));
+    }
+    return rejilla;
 }
 
 void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
@@ -51,13 +65,18 @@ void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& c
                     RegionPlano& ocupado) {
     for (const ObjetoBase* hijo : Hijos(espacio)) {
         const auto* muro = dynamic_cast<const Muro*>(hijo);
-        if (muro == nullptr || !EnNivel(*muro, nivel)) {
+        if (muro == nullptr || !AlNivel(*muro, nivel)) {
             continue;
         }
-        RegionPlano suyo = PlanoDeCerramiento(*muro);
-        if (!CajaDeRegion(suyo).Separada(caja)) {
-            Unir(ocupado, suyo);
+        std::vector<plataforma::PuntoRejilla> puntos = PuntosEnRejilla(*muro);
+        CajaRejilla suya;
+        suya.Anadir(puntos);
+        if (suya.Separada(caja) || !EstaTendido(*muro)) {
+            continue;
         }
+        RegionPlano suyo;
+        suyo.AnadirContorno(std::move(puntos));
+        Unir(ocupado, suyo);
     }
 }
 
@@ -103,15 +122,8 @@ std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara ca
 }
 
 RegionPlano PlanoDeCerramiento(const Muro& muro) {
-    const Coordenadas& puntos = *muro.ObtenerCoordenadas();
-    std::vector<plataforma::PuntoRejilla> rejilla;
-    rejilla.reserve(static_cast<std::size_t>(puntos.NumeroPuntos()));
-    for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
-        const Vec3d p = puntos.Punto(k);
-        rejilla.push_back(PuntoCercano(p.x, p.y));
-    }
     RegionPlano plano;
-    plano.AnadirContorno(std::move(rejilla));
+    plano.AnadirContorno(PuntosEnRejilla(muro));
     return plano;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -349,12 +350,32 @@ const Proyecto kProyectos[] = {
     {"HostPartyWallsAndSlabs", ConMedianeras},
 };
 
+void PrintTo(const Proyecto& proyecto, std::ostream* os) {
+    *os << proyecto.nombre;
+}
+
 enum class Comando { Muros, Forjados, Cubierta };
+
+const char* NombreDe(Comando comando) {
+    switch (comando) {
+        case Comando::Muros:
+            return "walls";
+        case Comando::Forjados:
+            return "slabs";
+        case Comando::Cubierta:
+            return "Crear Cubierta";
+    }
+    return "";
+}
 
 struct Orden {
     const char* nombre;
     std::vector<Comando> comandos;
 };
+
+void PrintTo(const Orden& orden, std::ostream* os) {
+    *os << orden.nombre;
+}
 
 const Orden kOrdenes[] = {
     {"RimClick", {Comando::Forjados}},
@@ -413,7 +434,7 @@ TEST_P(CadaComando, LeavesOneEnclosureOnEachPlace) {
     for (int vez = 1; vez <= 2; ++vez) {
         for (const Comando comando : orden.comandos) {
             SCOPED_TRACE(::testing::Message()
-                         << "run " << vez << ", command " << static_cast<int>(comando));
+                         << "run " << vez << ", command " << NombreDe(comando));
             Ejecutar(comando);
         }
     }
