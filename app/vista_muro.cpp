@@ -1,6 +1,7 @@
 #include "app/vista_muro.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
@@ -46,6 +47,17 @@ std::string TipoVivienda() {
 ListaTextos Ordenada(ListaTextos lista) {
     OrdenarTextoLocal(lista);
     return lista;
+}
+
+// The catalogue's constructions copied into the project and the project's own may share a full
+// name: the list shows it once, since choosing either stores the same text.
+ListaTextos OrdenadaSinRepetir(ListaTextos lista) {
+    std::unordered_set<std::string> vistos;
+    lista.erase(
+        std::remove_if(lista.begin(), lista.end(),
+                       [&vistos](const std::string& t) { return !vistos.insert(t).second; }),
+        lista.end());
+    return Ordenada(std::move(lista));
 }
 
 bool ConVentanas(int tipo) {
@@ -110,13 +122,9 @@ int VistaMuro::Mostrar() {
     f.tipo.Seleccionar(grupo);
     f.colorTipo = ColorDe(muro_, "Grupo");
 
-    ListaTextos construcciones = ConstruccionesDeGrupo(grupo, anio, TipoVivienda());
     construccionPropia_ = propia != nullptr ? NombreCompletoDe(*propia) : std::string();
-    if (!construccionPropia_.empty() && std::find(construcciones.begin(), construcciones.end(),
-                                                  construccionPropia_) == construcciones.end()) {
-        construcciones.push_back(construccionPropia_);  // the wall's own, whatever the filter
-    }
-    f.construccion.Llenar(Ordenada(construcciones));
+    grupoAlAbrir_ = grupo;
+    f.construccion.Llenar(Construcciones(grupo));
     f.construccion.Seleccionar(construccionPropia_.empty() ? TextoDe(muro_, "Construcción")
                                                            : construccionPropia_);
     f.colorConstruccion = ColorDe(muro_, "Construcción");
@@ -139,8 +147,15 @@ void VistaMuro::Actualizar() {
 }
 
 void VistaMuro::ActualizarConstrucciones() {
-    formulario_.construccion.Llenar(
-        ConstruccionesDeGrupo(formulario_.tipo.texto, Anio(), TipoVivienda()));
+    formulario_.construccion.Llenar(Construcciones(formulario_.tipo.texto));
+}
+
+ListaTextos VistaMuro::Construcciones(std::string_view grupo) const {
+    ListaTextos construcciones = ConstruccionesDeGrupo(grupo, Anio(), TipoVivienda());
+    if (grupo == grupoAlAbrir_ && !construccionPropia_.empty()) {
+        construcciones.push_back(construccionPropia_);  // the wall's own, whatever the filter
+    }
+    return OrdenadaSinRepetir(std::move(construcciones));
 }
 
 bool VistaMuro::Aceptar() {

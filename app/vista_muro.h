@@ -40,15 +40,20 @@ class VistaMuro : public Vista {
     // (the dialog stays open, what was stored stays) after a refusal.
     bool Aceptar() override;
 
-    // The kind box changed: its constructions, in library order, none selected.
+    // The kind box changed: its constructions, as the list at opening holds them, none selected.
     void ActualizarConstrucciones();
 
     FormularioMuro& Formulario() { return formulario_; }
 
   private:
+    // The full names the construction box offers for the kind, each once and sorted; for the
+    // kind shown at opening, with the wall's own whatever the year band or dwelling type.
+    ListaTextos Construcciones(std::string_view grupo) const;
+
     Muro& muro_;
     FormularioMuro formulario_;
     std::string construccionPropia_;  // full name of the wall's construction when shown
+    std::string grupoAlAbrir_;        // the kind shown at opening
     std::unique_ptr<DialogoVista> dialogo_;
 };
 

@@ -38,8 +38,13 @@ class VistaMuroTest : public PruebaVistas {
 
     void Nueva(const std::string& nombre, std::string_view grupo, const ListaTextos& bandas,
                const ListaTextos& edificios) {
-        Layers& c = Construccion(3, nombre, grupo, {});
-        c.PonerTexto("Nombre completo", nombre);
+        Nueva(nombre, nombre, grupo, bandas, edificios);
+    }
+
+    void Nueva(const std::string& corto, const std::string& completo, std::string_view grupo,
+               const ListaTextos& bandas, const ListaTextos& edificios) {
+        Layers& c = Construccion(3, corto, grupo, {});
+        c.PonerTexto("Nombre completo", completo);
         c.PonerLista("Vigencia", bandas);
         c.PonerLista("Tipo edificio", edificios);
     }
@@ -62,7 +67,7 @@ TEST_F(VistaMuroTest, LasConstruccionesSeFiltranPorGrupoBandaYTipoDeVivienda) {
         EXPECT_EQ(f.huecos.elementos, (ListaTextos{"Ventana B", "Ventana doble"}));
         EXPECT_EQ(f.tipo.texto, "Fachadas");
         EXPECT_TRUE(f.huecosHabilitados);
-        // Another kind lists its constructions in library order, none chosen.
+        // Another kind lists its constructions, none chosen.
         v.Formulario().tipo.Seleccionar("Cubiertas");
         v.ActualizarConstrucciones();
         EXPECT_EQ(f.construccion.elementos, ListaTextos{"Cubierta plana"});
@@ -274,6 +279,66 @@ TEST_F(VistaMuroTest, LasListasSeOrdenanSinMayusculasYConLosAcentosEnSuSitio) {
             esperada.push_back(plataforma::Cp1252DesdeUtf8(nombre));
         }
         EXPECT_EQ(v.Formulario().construccion.elementos, esperada);
+    })->Mostrar();
+}
+
+// Changing the kind refills the list as the opening fills it: sorted as the lists are, each full
+// name once though two constructions (a catalogue copy and the project's own) share it, and, back
+// on the kind it opened on, with the wall's own again, which accepted keeps the wall's name.
+TEST_F(VistaMuroTest, CambiarElTipoRellenaLaListaOrdenadaYSinRepetidos) {
+    Nueva(plataforma::Cp1252DesdeUtf8("Ático"), "Cubiertas", {"F"}, {"Bloque"});
+    Nueva("azotea", "Cubiertas", {"F"}, {"Bloque"});
+    Nueva("Capas-Cubierta", "Cubierta plana", "Cubiertas", {"F"}, {"Bloque"});
+    Nueva("Capas-FZ", "Fachada Z", "Fachadas", {"F"}, {"Bloque"});
+    Nueva("Capas-F2", "Fachada vieja", "Fachadas", {"A"}, {"Bloque"});  // left out by the band
+    ASSERT_EQ(ConstruccionesDeGrupo("Cubiertas", "F", "Bloque"),
+              (ListaTextos{"Cubierta plana", plataforma::Cp1252DesdeUtf8("Ático"), "azotea",
+                           "Cubierta plana"}));
+
+    const ListaTextos fachadas{"Fachada A", "Fachada vieja", "Fachada Z"};
+    const ListaTextos cubiertas{plataforma::Cp1252DesdeUtf8("Ático"), "azotea", "Cubierta plana"};
+    ParedExterior muro("Fachada importada");
+    muro.PonerTexto("Construcción", "Capas-F2");
+    Vista<VistaMuro>(muro, [&](VistaMuro& v) {
+        FormularioMuro& f = v.Formulario();
+        EXPECT_EQ(f.construccion.elementos, fachadas);
+        EXPECT_EQ(f.construccion.texto, "Fachada vieja");
+        const struct {
+            const char* tipo;
+            ListaTextos lista;
+        } pasos[] = {{"Cubiertas", cubiertas},
+                     {"Fachadas", fachadas},
+                     {"Suelos", {}},
+                     {"Cubiertas", cubiertas},
+                     {"Fachadas", fachadas}};
+        for (const auto& paso : pasos) {
+            f.tipo.Seleccionar(paso.tipo);
+            v.ActualizarConstrucciones();
+            EXPECT_EQ(f.construccion.elementos, paso.lista) << paso.tipo;
+            EXPECT_EQ(f.construccion.actual, -1) << paso.tipo;
+            EXPECT_EQ(f.construccion.texto, "") << paso.tipo;
+        }
+        f.construccion.Seleccionar("Fachada vieja");
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::Proyecto));
+    })->Mostrar();
+    EXPECT_EQ(Texto(muro, "Construcción"), "Capas-F2");
+    EXPECT_EQ(Texto(muro, "Grupo"), "Fachadas");
+}
+
+// Texts that differ only in letter case sort together yet are different constructions: both
+// stay, and a repeated one goes wherever it stood.
+TEST_F(VistaMuroTest, SoloSeQuitaLoRepetidoLetraALetra) {
+    int n = 0;
+    for (const char* nombre : {"bloque", "BLOQUE", "bloque", "Bloque", "BLOQUE"}) {
+        Nueva("Capas-" + std::to_string(++n), nombre, "Cubiertas", {"F"}, {"Bloque"});
+    }
+    ParedExterior muro("Fachada 1");
+    muro.PonerTexto("Grupo", "Fachadas");
+    Vista<VistaMuro>(muro, [](VistaMuro& v) {
+        v.Formulario().tipo.Seleccionar("Cubiertas");
+        v.ActualizarConstrucciones();
+        EXPECT_EQ(v.Formulario().construccion.elementos,
+                  (ListaTextos{"bloque", "BLOQUE", "Bloque", "Cubierta plana"}));
     })->Mostrar();
 }
 

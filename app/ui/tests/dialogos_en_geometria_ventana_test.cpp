@@ -10,13 +10,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <random>
+#include <set>
 
 #include "app/ui/dialogos_aplicacion.h"
 #include "app/vista_muro.h"
+#include "common/orden_local.h"
+#include "common/ui/controles_qt.h"
 #include "common/ui/tests/prueba_dialogos.h"
 #include "data/tests/muestra.h"
 #include "envelope/construcciones_proyecto.h"
 #include "envelope/muro.h"
+#include "generaldata/datos_generales.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tipos_elemento.h"
 #include "geometry/ui/arbol_geometria.h"
@@ -241,6 +245,131 @@ TEST_F(DialogosEnGeometria, CadaMuroImportadoAbreConSuConstruccion) {
         EXPECT_EQ(despues, construccion);
     }
     EXPECT_GE(ofrecidos, muros.size() - 2);
+}
+
+// The texts of the box's items, in its order.
+ListaTextos Elementos(const QComboBox& lista) {
+    ListaTextos elementos;
+    for (int i = 0; i < lista.count(); ++i) {
+        elementos.push_back(TextoModelo(lista.itemText(i)));
+    }
+    return elementos;
+}
+
+std::string TextoGeneral(std::string_view nombre) {
+    std::string texto;
+    DatosGenerales::Instancia().ObtenerTexto(nombre, texto);
+    return texto;
+}
+
+// The construction box holds each construction of the library's group once, and the extra one
+// when given, sorted as the Spanish locale sorts.
+void ComprobarConstrucciones(const QComboBox& lista, std::string_view grupo,
+                             const std::string& extra) {
+    const ListaTextos elementos = Elementos(lista);
+    for (std::size_t i = 1; i < elementos.size(); ++i) {
+        EXPECT_LT(CompararTextoLocal(elementos[i - 1], elementos[i]), 0)
+            << grupo << ": " << elementos[i - 1] << " / " << elementos[i];
+    }
+    ListaTextos delGrupo =
+        ConstruccionesDeGrupo(grupo, TextoGeneral("Anio"), TextoGeneral("TipoVivienda"));
+    if (!extra.empty()) {
+        delGrupo.push_back(extra);
+    }
+    EXPECT_EQ(std::set<std::string>(elementos.begin(), elementos.end()),
+              std::set<std::string>(delGrupo.begin(), delGrupo.end()))
+        << grupo;
+    EXPECT_EQ(std::set<std::string>(elementos.begin(), elementos.end()).size(), elementos.size())
+        << grupo;
+}
+
+// With the catalogue's default constructions copied into the project before the sample's own, as
+// the program loads a project, the sample's ground slab and one of its facades change kind and
+// come back: the construction list at opening and after each change is sorted as the locale
+// sorts it and holds each construction once, though the catalogue and the sample both hold
+// "Solera aislada sobre el terreno"; back on the first kind it is the list of the opening, and
+// the wall's own construction chosen again keeps the name the wall gives it.
+TEST_F(DialogosEnGeometria, LaListaDeConstruccionesOrdenadaYSinRepetirTrasCambiarElTipo) {
+    GestorBD estandar("Estandar", 0);
+    estandar.CargarLibreria(muestra::kDatos / "BDCatalogo.bdc");
+    GestorBD programa("Programa", 3);
+    programa.CrearElementosPorDefecto(estandar);
+    programa.LeerDeBDL(*lectorMuestra_);
+    const std::string solera = "Solera aislada sobre el terreno";
+    const ListaTextos suelos =
+        ConstruccionesDeGrupo("Suelos", TextoGeneral("Anio"), TextoGeneral("TipoVivienda"));
+    ASSERT_EQ(std::count(suelos.begin(), suelos.end(), solera), 2);
+
+    Muro* estar = nullptr;
+    Muro* fachada = nullptr;
+    for (int p = 0; p < ElEdificio().NumeroHijos(); ++p) {
+        ObjetoBase& planta = *ElEdificio().ObtenerHijo(p);
+        for (int e = 0; e < planta.NumeroHijos(); ++e) {
+            ObjetoBase& espacio = *planta.ObtenerHijo(e);
+            for (int m = 0; m < espacio.NumeroHijos(); ++m) {
+                auto* muro = dynamic_cast<Muro*>(espacio.ObtenerHijo(m));
+                if (muro != nullptr && muro->ObtenerNombre() == "Solera-Estar") {
+                    estar = muro;
+                }
+                if (muro != nullptr && fachada == nullptr &&
+                    muro->ObtenerTipo() == tipo_elemento::kParedExterior) {
+                    fachada = muro;
+                }
+            }
+        }
+    }
+    ASSERT_NE(estar, nullptr);
+    ASSERT_NE(fachada, nullptr);
+
+    const struct {
+        Muro* muro;
+        std::string abierto;
+        std::vector<std::string> tipos;
+    } casos[] = {
+        {estar, "Suelos", {"Cerramientos en contacto con el terreno", "Suelos"}},
+        {fachada, "Fachadas", {"Suelos", "Cubiertas", "Fachadas"}},
+    };
+    for (const auto& caso : casos) {
+        std::string construccion;
+        caso.muro->ObtenerTexto("Construcción", construccion);
+        const ObjetoBase* propia = BuscarConstruccionDeMuro(construccion);
+        ASSERT_NE(propia, nullptr) << caso.muro->ObtenerNombre();
+        const std::string completo = NombreCompletoDe(*propia);
+        bool visto = false;
+        AlMostrarse([&](QDialog& d) {
+            visto = true;
+            QComboBox& tipo = Control<QComboBox>(d, "cbTipoCerramiento");
+            QComboBox& lista = Control<QComboBox>(d, "cbConstruccion");
+            EXPECT_EQ(TextoModelo(tipo.currentText()), caso.abierto);
+            EXPECT_EQ(TextoModelo(lista.currentText()), completo);
+            ComprobarConstrucciones(lista, caso.abierto, completo);
+            const ListaTextos apertura = Elementos(lista);
+            if (caso.abierto == "Suelos") {
+                EXPECT_EQ(std::count(apertura.begin(), apertura.end(), solera), 1);
+            }
+            for (const std::string& otro : caso.tipos) {
+                const int indice = tipo.findText(TextoModelo(otro));
+                EXPECT_GE(indice, 0) << otro;  // not ASSERT: the dialog must still close
+                tipo.setCurrentIndex(indice);
+                ComprobarConstrucciones(lista, otro, otro == caso.abierto ? completo : "");
+                EXPECT_EQ(lista.currentIndex(), -1) << otro;
+                const ListaTextos ahora = Elementos(lista);
+                EXPECT_EQ(std::count(ahora.begin(), ahora.end(), solera), otro == "Suelos" ? 1 : 0)
+                    << otro;
+            }
+            EXPECT_EQ(Elementos(lista), apertura);
+            lista.setCurrentIndex(lista.findText(TextoModelo(completo)));
+            Pulsar(d, "btnAceptar");
+        });
+        aplicacion_.EditarMuro(*caso.muro);
+        EXPECT_TRUE(visto);
+        std::string despues;
+        caso.muro->ObtenerTexto("Construcción", despues);
+        EXPECT_EQ(despues, construccion) << caso.muro->ObtenerNombre();
+        std::string grupo;
+        caso.muro->ObtenerTexto("Grupo", grupo);
+        EXPECT_EQ(grupo, caso.abierto) << caso.muro->ObtenerNombre();
+    }
 }
 
 }  // namespace
