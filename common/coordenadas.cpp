@@ -17,6 +17,10 @@ bool Dentro(int i, const std::vector<Vec3d>& puntos) {
     return i >= 0 && i < static_cast<int>(puntos.size());
 }
 
+bool Finito(const Vec3d& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+}
+
 double Distancia(const Vec3d& a, const Vec3d& b) {
     const double dx = a.x - b.x;
     const double dy = a.y - b.y;
@@ -203,7 +207,8 @@ float Coordenadas::AlturaMedia() const {
 
 bool Coordenadas::Coinciden(const Coordenadas& otra) const {
     const std::size_t n = puntos_.size();
-    if (n == 0 || otra.puntos_.size() != n) {
+    if (n == 0 || otra.puntos_.size() != n || !std::ranges::all_of(puntos_, Finito) ||
+        !std::ranges::all_of(otra.puntos_, Finito)) {
         return false;
     }
     for (std::size_t s = 0; s < n; ++s) {

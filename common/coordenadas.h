@@ -71,7 +71,8 @@ class Coordenadas {
     // Mean z of the points; 0 for no points.
     float AlturaMedia() const;
     // The same points in the same cyclic order, from any starting point, each within 0.001;
-    // never for two empty lists. The reverse order does not coincide.
+    // never for two empty lists, nor at a point that is not finite. The reverse order does not
+    // coincide.
     bool Coinciden(const Coordenadas& otra) const;
 
   private:

@@ -169,6 +169,21 @@ void ObjetoBase::PonerRealValidadoConTexto(std::string_view nombre, float& valor
     Guardar(valor, color, LeerRealValidadoConTexto(nombre, texto, minimo, maximo, defecto), error);
 }
 
+void ObjetoBase::PonerCoordenadaValidada(std::string_view nombre, double& valor,
+                                         PropiedadColor& color, std::string_view texto,
+                                         float minimo, float maximo) {
+    const auto antes = static_cast<float>(valor);
+    float tecleado = antes;
+    if (nombre.empty()) {
+        PonerRealValidado(tecleado, color, texto, minimo, maximo, 0.0F);
+    } else {
+        PonerRealValidadoConTexto(nombre, tecleado, color, texto, minimo, maximo, 0.0F);
+    }
+    if (tecleado != antes) {
+        valor = tecleado;
+    }
+}
+
 void ObjetoBase::PonerEnteroDesdeReal(int& valor, PropiedadColor& color, std::string_view texto,
                                       int minimo, int maximo, int defecto) {
     Guardar(valor, color, LeerEnteroDeReal(texto, minimo, maximo, defecto), error);
@@ -187,8 +202,11 @@ void ObjetoBase::PonerTextoPropiedad(std::string& valor, PropiedadColor& color,
 
 // A value that is no number is reported and leaves value and colour as they were, as an absent
 // key does.
-void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, float& valor,
-                             PropiedadColor& color) {
+namespace {
+
+template <typename Real>
+void LeerRealDeBloque(const LeerBDL* lector, std::string_view clave, Real& valor,
+                      PropiedadColor& color) {
     if (lector == nullptr) {
         return;
     }
@@ -198,6 +216,18 @@ void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, floa
     } else if (leido == LeerBDL::kNoEsNumero) {
         AvisarValorNoNumerico(*lector, clave);
     }
+}
+
+}  // namespace
+
+void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, float& valor,
+                             PropiedadColor& color) {
+    LeerRealDeBloque(lector, clave, valor, color);
+}
+
+void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, double& valor,
+                             PropiedadColor& color) {
+    LeerRealDeBloque(lector, clave, valor, color);
 }
 
 void ObjetoBase::LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, int& valor,

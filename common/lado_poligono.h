@@ -19,7 +19,7 @@ std::optional<LadoPlano> ObtenerLadoReferencia(std::string_view nombrePoligono,
 // they are and the answer is false, so that the caller can place them some other way.
 template <std::ranges::forward_range Salida, std::ranges::input_range Entrada>
 bool CambiarSistemaReferenciaPoligono(std::string_view nombrePoligono, std::string_view lado,
-                                      float angulo, float dx, float dy, Salida&& salida,
+                                      float angulo, double dx, double dy, Salida&& salida,
                                       const Entrada& entrada) {
     const std::optional<LadoPlano> referencia = ObtenerLadoReferencia(nombrePoligono, lado);
     if (!referencia) {

@@ -491,20 +491,30 @@ int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
     return 0;
 }
 
-int LeerBDL::LeerReal(std::string_view clave, float& valor) const {
+template <typename Real>
+int LeerBDL::LeerRealCon(std::string_view clave, Real& valor,
+                         bool (*leer)(const char*, Real&, const char**)) const {
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
     }
     const char* texto = texto_.c_str() + v;
     const char* fin = nullptr;
-    float leido = 0.0F;
-    const bool numero = plataforma::LeerRealC(texto, leido, &fin) && TerminaValor(fin);
+    Real leido = 0;
+    const bool numero = leer(texto, leido, &fin) && TerminaValor(fin);
     if (!ValorNumerico(clave, texto, numero)) {
         return kNoEsNumero;
     }
     valor = leido;
     return 0;
+}
+
+int LeerBDL::LeerReal(std::string_view clave, float& valor) const {
+    return LeerRealCon(clave, valor, &plataforma::LeerRealC);
+}
+
+int LeerBDL::LeerReal(std::string_view clave, double& valor) const {
+    return LeerRealCon(clave, valor, &plataforma::LeerDobleC);
 }
 
 // A number must be the whole of the value's token ("2,5", "3m", "nan", "1e308" and an empty

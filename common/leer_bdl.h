@@ -127,6 +127,9 @@ class LeerBDL {
     static constexpr int kNoEsNumero = -2;
     int LeerEntero(std::string_view clave, int& valor) const;
     int LeerReal(std::string_view clave, float& valor) const;
+    // In double precision, for coordinates: one in site coordinates keeps its centimetres. A value
+    // is a number when it fits a double.
+    int LeerReal(std::string_view clave, double& valor) const;
     int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
 
     // Lists. valores is resized by the reader.
@@ -156,6 +159,9 @@ class LeerBDL {
     IndiceBDL& Indice() const;
     // Start of the value of the key's first whole occurrence (npos when absent).
     std::size_t InicioValor(std::string_view clave) const;
+    template <typename Real>
+    int LeerRealCon(std::string_view clave, Real& valor,
+                    bool (*leer)(const char*, Real&, const char**)) const;
     bool EmpiezaLinea(std::size_t posicion) const;
     std::size_t SiguienteCabecera(std::string_view palabra, std::size_t desde) const;
     // Where a walk last found a header: the object cut next is most likely that one.

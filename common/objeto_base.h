@@ -196,6 +196,10 @@ class ObjetoBase {
                                    float defecto);
     void PonerEnteroDesdeReal(int& valor, PropiedadColor& color, std::string_view texto, int minimo,
                               int maximo, int defecto);
+    // A coordinate kept in double precision, typed as a real (default 0; a name for the
+    // message, or none): a typed value equal to the one shown keeps the stored digits.
+    void PonerCoordenadaValidada(std::string_view nombre, double& valor, PropiedadColor& color,
+                                 std::string_view texto, float minimo, float maximo);
     // A changed text is stored in black; a text equal to the default is green.
     static void PonerTextoPropiedad(std::string& valor, PropiedadColor& color,
                                     std::string_view nuevo, std::string_view defecto);
@@ -205,6 +209,9 @@ class ObjetoBase {
     // colour becomes blue. Absent (or no reader): value and colour stay as they were. A number
     // key whose value is no number is reported in the error list and counts as absent.
     static void LeerRealBDL(const LeerBDL* lector, std::string_view clave, float& valor,
+                            PropiedadColor& color);
+    // Coordinates, in double precision.
+    static void LeerRealBDL(const LeerBDL* lector, std::string_view clave, double& valor,
                             PropiedadColor& color);
     static void LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, int& valor,
                               PropiedadColor& color);

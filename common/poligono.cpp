@@ -8,6 +8,7 @@
 #include "common/leer_bdl.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poliarea_plana.h"
+#include "common/texto_coordenada.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -30,19 +31,6 @@ Poligono::Poligono(std::string nombre) : ObjetoBase(std::move(nombre)) {
 
 Poligono::~Poligono() = default;
 
-namespace {
-
-// Seven significant digits, as the files have them; a coordinate that seven digits cannot hold to
-// the millimetre (site coordinates) gets the digits it needs.
-std::string TextoCoordenada(double valor) {
-    const std::string siete = plataforma::FormatoC("%.7g", valor);
-    double leido = 0.0;
-    plataforma::LeerDobleC(siete.c_str(), leido);
-    return std::abs(leido - valor) <= 5e-4 ? siete : plataforma::FormatoC("%.3f", valor);
-}
-
-}  // namespace
-
 void Poligono::Redimensionar(int n) {
     vertices_.assign(static_cast<std::size_t>(std::max(n, 0)), Vertice());
 }
@@ -52,6 +40,30 @@ void Poligono::PonerVertice(std::size_t i, double x, double y) {
     v.x = x;
     v.y = y;
     v.punto = Point3(static_cast<float>(x), static_cast<float>(y), 0.0F);
+}
+
+void Poligono::PonerVerticeExacto(int indice, double x, double y) {
+    if (Existe(indice)) {
+        PonerVertice(static_cast<std::size_t>(indice), x, y);
+    }
+}
+
+bool Poligono::MedidasFinitas() const {
+    if (vertices_.empty()) {
+        return true;
+    }
+    const Vertice& primero = vertices_.front();
+    double area = 0.0;
+    for (std::size_t i = 0; i < vertices_.size(); ++i) {
+        const Vertice& a = vertices_[i];
+        const Vertice& b = vertices_[(i + 1) % vertices_.size()];
+        if (!std::isfinite(a.x) || !std::isfinite(a.y) ||
+            !std::isfinite(std::hypot(b.x - a.x, b.y - a.y))) {
+            return false;
+        }
+        area += (a.x - primero.x) * (b.y - primero.y) - (b.x - primero.x) * (a.y - primero.y);
+    }
+    return std::isfinite(area);
 }
 
 double Poligono::XVertice(int i) const {

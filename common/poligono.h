@@ -72,6 +72,8 @@ class Poligono : public ObjetoBase {
     void PonerEntero(std::string_view nombre, int valor) override;
     // "X" or "Y" of a vertex.
     void PonerRealIndexado(std::string_view nombre, int indice, float valor) override;
+    // A vertex in double precision; nothing for one outside the outline.
+    void PonerVerticeExacto(int indice, double x, double y);
 
     // The block's vertex lines in order, whatever their numbers; every vertex visible unless the
     // VISIBLE list, standing ahead of the vertex lines, gives it a 0.
@@ -80,6 +82,10 @@ class Poligono : public ObjetoBase {
     void EscribirBDL(std::ostream& salida) override;
     // The other outline's vertices; not its name, flags or line types.
     void CopiarDe(const ObjetoBase& otro) override;
+    // Every vertex, every side's length and the area enclosed are finite numbers: vertices near
+    // the largest double give infinities through their differences, and nothing placed or
+    // measured from such an outline means anything.
+    bool MedidasFinitas() const;
     // 1 when two sides that share no vertex cross in plan, else 0.
     int ComprobarPoligono() override;
     // The area enclosed, never negative; 0 for fewer than three vertices.

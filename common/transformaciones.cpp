@@ -39,7 +39,7 @@ float AnguloDireccion(float dx, float dy) {
 }
 
 CambioSistema::CambioSistema(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoPlano a, float angulo,
-                             float dx, float dy) {
+                             double dx, double dy) {
     const float giro =
         angulo < -kLimiteModoAngulo || angulo > kLimiteModoAngulo
             ? AnguloDireccion(static_cast<float>(p2.x - p1.x), static_cast<float>(p2.y - p1.y)) -

@@ -7,8 +7,9 @@
 // - direction mode: an angle below -1e8 or above 1e8 turns them by the angle between the two
 //   directions, so that the local x axis runs along P1 -> P2 (with O -> A the x axis);
 // then each point is shifted by (dx, dy), where kSinDesplazamiento stands for P1's coordinate.
-// Angles and shifts are single precision, as they are stored; the points are worked in double and
-// written back in the precision of the output's members.
+// Angles are single precision, as they are stored; shifts and points are worked in double (a shift
+// in site coordinates keeps its millimetres) and written back in the precision of the output's
+// members.
 //
 // Nothing here depends on the model: the front end that takes the reference side from a named
 // outline looks the outline up and hands its vertices to LadoReferencia.
@@ -46,8 +47,8 @@ float AnguloDireccion(float dx, float dy);
 // One change of system, worked out once and applied point by point.
 class CambioSistema {
   public:
-    CambioSistema(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoPlano a, float angulo, float dx,
-                  float dy);
+    CambioSistema(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoPlano a, float angulo, double dx,
+                  double dy);
 
     PuntoPlano Aplicar(PuntoPlano p) const;
 
@@ -64,7 +65,7 @@ class CambioSistema {
 // least as many points.
 template <std::ranges::forward_range Salida, std::ranges::input_range Entrada>
 void CambiarSistemaReferencia(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoPlano a,
-                              float angulo, float dx, float dy, Salida&& salida,
+                              float angulo, double dx, double dy, Salida&& salida,
                               const Entrada& entrada) {
     const CambioSistema cambio(p1, p2, o, a, angulo, dx, dy);
     // The whole input is read before anything is written.
@@ -87,8 +88,8 @@ void CambiarSistemaReferencia(PuntoPlano p1, PuntoPlano p2, PuntoPlano o, PuntoP
 
 // The same with the reference side P1 -> P2 against the x axis, O = (0, 0), A = (1, 0).
 template <std::ranges::forward_range Salida, std::ranges::input_range Entrada>
-void CambiarSistemaReferenciaPuntos(PuntoPlano p1, PuntoPlano p2, float angulo, float dx, float dy,
-                                    Salida&& salida, const Entrada& entrada) {
+void CambiarSistemaReferenciaPuntos(PuntoPlano p1, PuntoPlano p2, float angulo, double dx,
+                                    double dy, Salida&& salida, const Entrada& entrada) {
     CambiarSistemaReferencia(p1, p2, PuntoPlano{0.0F, 0.0F}, PuntoPlano{1.0F, 0.0F}, angulo, dx, dy,
                              std::forward<Salida>(salida), entrada);
 }

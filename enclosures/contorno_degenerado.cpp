@@ -28,6 +28,9 @@ DefectoContorno DefectoDeContorno(const Poligono& contorno) {
     if (contorno.NumeroVertices() < 3) {
         return DefectoContorno::MenosDeTresVertices;
     }
+    if (!contorno.MedidasFinitas()) {
+        return DefectoContorno::NoFinito;
+    }
     if (Superficie(contorno) < kSinSuperficie) {
         return DefectoContorno::SinSuperficie;
     }
@@ -53,6 +56,11 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
             break;
         case DefectoContorno::LadosQueSeCruzan:
             texto = ": los lados de su contorno se cruzan; no se generan sus cerramientos.";
+            break;
+        case DefectoContorno::NoFinito:
+            texto =
+                ": su contorno da puntos, longitudes o \xE1reas que no son finitos; no se "
+                "generan sus cerramientos.";
             break;
     }
     FicheroLog& log = FicheroLog::Instancia();

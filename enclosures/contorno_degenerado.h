@@ -12,6 +12,7 @@ enum class DefectoContorno {
     MenosDeTresVertices,
     SinSuperficie,     // its vertices on one line, or repeated
     LadosQueSeCruzan,  // two sides that share no vertex cross
+    NoFinito,          // a point, length or area that is not finite
 };
 
 DefectoContorno DefectoDeContorno(const Poligono& contorno);

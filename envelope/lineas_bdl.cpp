@@ -1,5 +1,6 @@
 #include "envelope/lineas_bdl.h"
 
+#include "common/texto_coordenada.h"
 #include "platform/numeros.h"
 
 std::string Real14(float valor) {
@@ -27,6 +28,10 @@ void LineaTexto(std::ostream& salida, std::string_view clave, std::string_view t
 
 void LineaReal(std::ostream& salida, std::string_view clave, float valor) {
     LineaClave(salida, 18, clave, 33, Real14(valor));
+}
+
+void LineaCoordenada(std::ostream& salida, std::string_view clave, double valor) {
+    LineaClave(salida, 18, clave, 33, TextoCoordenada(valor, 14));
 }
 
 void LineaCabecera(std::ostream& salida, std::string_view nombre, std::string_view palabra) {

@@ -15,6 +15,8 @@ void LineaClave(std::ostream& salida, int blancos, std::string_view clave, int c
 void LineaTexto(std::ostream& salida, std::string_view clave, std::string_view texto,
                 std::string_view cola = "");
 void LineaReal(std::ostream& salida, std::string_view clave, float valor);
+// The same for a coordinate: seven digits unless it needs more to keep its millimetres.
+void LineaCoordenada(std::ostream& salida, std::string_view clave, double valor);
 // 12 blanks, the quoted name, " = " and the keyword.
 void LineaCabecera(std::ostream& salida, std::string_view nombre, std::string_view palabra);
 // 3 blanks, "COMPROBAR-REQUISITOS-MINIMOS = " and YES or NO.

@@ -15,10 +15,10 @@ namespace {
 
 // The space's plan position on its floor; one it was never given starts where its side does, as
 // the space's own outline does, so that its enclosures stand on that outline.
-float PosicionDelEspacio(const ObjetoBase& espacio, std::string_view nombre) {
+double PosicionDelEspacio(const ObjetoBase& espacio, std::string_view nombre) {
     PropiedadColor color = kColorNegro;
     espacio.ObtenerColor(nombre, color);
-    return color == kColorVerde ? NO_DEFINIDO : RealPropiedad(espacio, nombre);
+    return color == kColorVerde ? NO_DEFINIDO : espacio.ObtenerRealExtendido(nombre);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ bool DelEspacioAlEdificio(const ObjetoBase& espacio, std::vector<PuntoPlano>& pu
     if (sobreLado) {
         Muro::CambiarSistemaReferenciaSegmento(
             {0.0F, 0.0F}, {1.0F, 0.0F}, RealPropiedad(*planta, "Azimuth"),
-            RealPropiedad(*planta, "X"), RealPropiedad(*planta, "Y"), puntos, puntos);
+            planta->ObtenerRealExtendido("X"), planta->ObtenerRealExtendido("Y"), puntos, puntos);
     }
     Muro::CambiarSistemaReferencia({0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 0.0F}, {1.0F, 0.0F},
                                    ObtenerEdificio("Edificio").ObtenerAzimut(), 0.0F, 0.0F, puntos,
@@ -61,7 +61,7 @@ std::optional<MarcoEspacio> MarcoEspacio::De(const ObjetoBase& espacio) {
         return std::nullopt;
     }
     const Edificio& edificio = ObtenerEdificio("Edificio");
-    const PuntoPlano referencia{RealPropiedad(edificio, "XRef"), RealPropiedad(edificio, "YRef")};
+    const PuntoPlano referencia{edificio.ObtenerXRef(), edificio.ObtenerYRef()};
     const PuntoPlano origen{puntos[0].x + referencia.x, puntos[0].y + referencia.y};
     const PuntoPlano ejeX{puntos[1].x - puntos[0].x, puntos[1].y - puntos[0].y};
     const PuntoPlano ejeY{puntos[2].x - puntos[0].x, puntos[2].y - puntos[0].y};

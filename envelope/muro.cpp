@@ -40,6 +40,10 @@ void Muro::ObtenerTexto(std::string_view nombre, std::string& valor) const {
         valor = grupoMuro;
     } else if (nombre == "TipoHueco") {
         valor = tipoHueco;
+    } else if (nombre == "X") {
+        valor = RealGeneral(x);
+    } else if (nombre == "Y") {
+        valor = RealGeneral(y);
     } else if (nombre != "PorcentajeHueco") {
         if (const float* real = CampoReal(nombre)) {
             valor = RealGeneral(*real);
@@ -48,9 +52,24 @@ void Muro::ObtenerTexto(std::string_view nombre, std::string& valor) const {
 }
 
 void Muro::ObtenerReal(std::string_view nombre, float& valor) const {
-    if (const float* real = CampoReal(nombre)) {
+    if (nombre == "X") {
+        valor = static_cast<float>(x);
+    } else if (nombre == "Y") {
+        valor = static_cast<float>(y);
+    } else if (const float* real = CampoReal(nombre)) {
         valor = *real;
     }
+}
+
+double Muro::ObtenerRealExtendido(std::string_view nombre) const {
+    if (nombre == "X") {
+        return x;
+    }
+    if (nombre == "Y") {
+        return y;
+    }
+    const float* real = CampoReal(nombre);
+    return real != nullptr ? *real : 0.0;
 }
 
 const float* Muro::CampoReal(std::string_view nombre) const {
@@ -59,12 +78,6 @@ const float* Muro::CampoReal(std::string_view nombre) const {
     }
     if (nombre == "Anchura") {
         return &anchura;
-    }
-    if (nombre == "X") {
-        return &x;
-    }
-    if (nombre == "Y") {
-        return &y;
     }
     if (nombre == "Z") {
         return &z;
@@ -139,9 +152,9 @@ void Muro::PonerTexto(std::string_view nombre, std::string_view valor) {
     } else if (nombre == "Anchura") {
         PonerRealValidado(anchura, colorAnchura, valor, 0.0F, 8000.0F, 0.0F);
     } else if (nombre == "X") {
-        PonerRealValidado(x, colorX, valor, 0.0F, 8000.0F, 0.0F);
+        PonerCoordenadaValidada("", x, colorX, valor, 0.0F, 8000.0F);
     } else if (nombre == "Y") {
-        PonerRealValidado(y, colorY, valor, 0.0F, 8000.0F, 0.0F);
+        PonerCoordenadaValidada("", y, colorY, valor, 0.0F, 8000.0F);
     } else if (nombre == "Z") {
         PonerRealValidado(z, colorZ, valor, 0.0F, 8000.0F, 0.0F);
     } else if (nombre == "Azimuth") {
@@ -214,8 +227,6 @@ void Muro::CopiarDe(const ObjetoBase& otro) {
         PropiedadColor& color;
     } reales[] = {{"Altura", altura, colorAltura},
                   {"Anchura", anchura, colorAnchura},
-                  {"X", x, colorX},
-                  {"Y", y, colorY},
                   {"Z", z, colorZ},
                   {"Azimuth", azimut, colorAzimut},
                   {"Inclinación", inclinacion, colorInclinacion},
@@ -224,6 +235,10 @@ void Muro::CopiarDe(const ObjetoBase& otro) {
         otro.ObtenerReal(real.nombre, real.valor);
         otro.ObtenerColor(real.nombre, real.color);
     }
+    x = otro.ObtenerRealExtendido("X");
+    otro.ObtenerColor("X", colorX);
+    y = otro.ObtenerRealExtendido("Y");
+    otro.ObtenerColor("Y", colorY);
     otro.ObtenerTexto("RoofPond", roofPond);
     otro.ObtenerTexto("Pdec", pdec);
     otro.ObtenerTexto("Air", air);

@@ -39,6 +39,8 @@ class Muro : public Contenedor {
     // --- Properties ----------------------------------------------------------------------------
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
     void ObtenerReal(std::string_view nombre, float& valor) const override;
+    // "X" and "Y" in double precision.
+    double ObtenerRealExtendido(std::string_view nombre) const override;
     void ObtenerLogico(std::string_view nombre, bool& valor) const override;
     void ObtenerColor(std::string_view nombre, PropiedadColor& color) const override;
     void PonerTexto(std::string_view nombre, std::string_view valor) override;
@@ -72,7 +74,8 @@ class Muro : public Contenedor {
     // --- 3-D outline ---------------------------------------------------------------------------
     // Recomputes the point list from the properties and the frames of space, floor and building,
     // and adds (first time) or updates the drawing. A missing outline, a side that the outline
-    // lacks, an unset width or a zero base stop it and leave the point list as it was.
+    // lacks, an unset width, a zero base or a point that is not finite stop it and leave the point
+    // list as it was.
     void CalcularGeometria3D();
     // The enclosure's outline, then each window's in child order, whatever became of its own.
     void CalcularGeometria3DConVentanas();
@@ -84,16 +87,17 @@ class Muro : public Contenedor {
     // Frame changes (angle in degrees, or beyond +-1e8 for the segment's direction; an origin of
     // NO_DEFINIDO takes the segment's start). The output may be the input.
     static void CambiarSistemaReferencia(PuntoPlano a, PuntoPlano b, PuntoPlano c, PuntoPlano d,
-                                         float angulo, float x0, float y0,
+                                         float angulo, double x0, double y0,
                                          std::vector<PuntoPlano>& salida,
                                          const std::vector<PuntoPlano>& entrada);
-    static void CambiarSistemaReferenciaSegmento(PuntoPlano a, PuntoPlano b, float angulo, float x0,
-                                                 float y0, std::vector<PuntoPlano>& salida,
+    static void CambiarSistemaReferenciaSegmento(PuntoPlano a, PuntoPlano b, float angulo,
+                                                 double x0, double y0,
+                                                 std::vector<PuntoPlano>& salida,
                                                  const std::vector<PuntoPlano>& entrada);
     // False, points untouched, when the side cannot be found (message 8 shown when the outline
     // is missing).
     static bool CambiarSistemaReferenciaLado(std::string_view poligono, std::string_view lado,
-                                             float angulo, float x0, float y0,
+                                             float angulo, double x0, double y0,
                                              std::vector<PuntoPlano>& salida,
                                              const std::vector<PuntoPlano>& entrada);
     // The ends of the side that the label ("V0", "V<n>", "ESPCO-V<n>") names on the outline;
@@ -187,9 +191,10 @@ class Muro : public Contenedor {
     PropiedadColor colorOrigen = kColorVerde;
     std::string poligono = "Ninguno";
     PropiedadColor colorPoligono = kColorVerde;
-    float x = 0.0F;
+    // In double precision: a position in site coordinates keeps its centimetres.
+    double x = 0.0;
     PropiedadColor colorX = kColorVerde;
-    float y = 0.0F;
+    double y = 0.0;
     PropiedadColor colorY = kColorVerde;
     float z = 0.0F;
     PropiedadColor colorZ = kColorVerde;
@@ -214,10 +219,4 @@ class Muro : public Contenedor {
     void CalcularOrientacionConGiro(bool conGiro);
     // The space that the generation named, among its floor's children; null when none.
     const ObjetoBase* EspacioDeOrigen() const;
-    // The position derived from the vertices, in double precision, while "X" and "Y" still hold
-    // it: single precision cannot keep centimetres in site coordinates.
-    std::optional<PuntoPlano> PosicionDerivada() const;
-
-    PuntoPlano posicionDerivada_;
-    bool hayPosicionDerivada_ = false;
 };

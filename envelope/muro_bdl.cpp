@@ -105,10 +105,10 @@ void Muro::EscribirLineaConstruccion(std::ostream& salida, bool delProyecto) con
 
 void Muro::EscribirPosicion(std::ostream& salida, bool conAzimut) const {
     if (Fijado(colorX)) {
-        LineaReal(salida, "X", x);
+        LineaCoordenada(salida, "X", x);
     }
     if (Fijado(colorY)) {
-        LineaReal(salida, "Y", y);
+        LineaCoordenada(salida, "Y", y);
     }
     if (Fijado(colorZ)) {
         LineaReal(salida, "Z", z);
@@ -215,10 +215,10 @@ void Muro::EscribirBDLGeometria(std::ostream& salida) {
                       bdPoligonos::Instancia().BuscarPoligono(TextoPropiedad(*padre, "Poligono")))
                 : nullptr;
         if (!Fijado(colorX)) {
-            LineaReal(salida, "X", contorno != nullptr ? contorno->XVertice(0) : 0.0F);
+            LineaCoordenada(salida, "X", contorno != nullptr ? contorno->XVertice(0) : 0.0);
         }
         if (!Fijado(colorY)) {
-            LineaReal(salida, "Y", contorno != nullptr ? contorno->YVertice(0) : 0.0F);
+            LineaCoordenada(salida, "Y", contorno != nullptr ? contorno->YVertice(0) : 0.0);
         }
     }
     if (poligono != "Ninguno" && Fijado(colorPoligono)) {
@@ -263,7 +263,7 @@ void Muro::PrepararPoligonoBDL() {
         poligono.size() > 25 ? poligono.substr(poligono.size() - 25) : poligono;
     bdPoligonos& poligonos = bdPoligonos::Instancia();
     poligonoEspejo = poligonos.CrearHijo(base + "-MR", kTipoPoligonoLibreria);
-    ObjetoBase* espejo = poligonos.BuscarPoligono(poligonoEspejo);
+    auto* espejo = dynamic_cast<Poligono*>(poligonos.BuscarPoligono(poligonoEspejo));
     if (espejo == nullptr) {
         return;
     }
@@ -271,7 +271,6 @@ void Muro::PrepararPoligonoBDL() {
     espejo->PonerEntero("nVertices", n);
     for (int k = 0; k < n; ++k) {
         const int i = k == 0 ? 0 : n - k;
-        espejo->PonerRealIndexado("Y", k, fuente->XVertice(i));
-        espejo->PonerRealIndexado("X", k, fuente->YVertice(i));
+        espejo->PonerVerticeExacto(k, fuente->YVertice(i), fuente->XVertice(i));
     }
 }

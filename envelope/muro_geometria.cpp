@@ -58,6 +58,12 @@ float Coseno(float grados) {
     return std::cos(grados * kGradosARadianes);
 }
 
+bool ContornoRechazado(std::string_view nombre) {
+    const auto* contorno =
+        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombre));
+    return contorno != nullptr && !contorno->MedidasFinitas();
+}
+
 void MostrarPoligonoNoDefinido(std::string_view nombre) {
     Error::Instancia().Mostrar(8, plataforma::Utf8DesdeCp1252(nombre));
 }
@@ -103,21 +109,21 @@ float AzimutDeLado(const LadoPlano& lado) {
 }  // namespace
 
 void Muro::CambiarSistemaReferencia(PuntoPlano a, PuntoPlano b, PuntoPlano c, PuntoPlano d,
-                                    float angulo, float x0, float y0,
+                                    float angulo, double x0, double y0,
                                     std::vector<PuntoPlano>& salida,
                                     const std::vector<PuntoPlano>& entrada) {
     salida.resize(std::max(salida.size(), entrada.size()));
     ::CambiarSistemaReferencia(a, b, c, d, angulo, x0, y0, salida, entrada);
 }
 
-void Muro::CambiarSistemaReferenciaSegmento(PuntoPlano a, PuntoPlano b, float angulo, float x0,
-                                            float y0, std::vector<PuntoPlano>& salida,
+void Muro::CambiarSistemaReferenciaSegmento(PuntoPlano a, PuntoPlano b, float angulo, double x0,
+                                            double y0, std::vector<PuntoPlano>& salida,
                                             const std::vector<PuntoPlano>& entrada) {
     CambiarSistemaReferencia(a, b, {0.0F, 0.0F}, {1.0F, 0.0F}, angulo, x0, y0, salida, entrada);
 }
 
 bool Muro::CambiarSistemaReferenciaLado(std::string_view nombrePoligono, std::string_view lado,
-                                        float angulo, float x0, float y0,
+                                        float angulo, double x0, double y0,
                                         std::vector<PuntoPlano>& salida,
                                         const std::vector<PuntoPlano>& entrada) {
     const std::optional<LadoPlano> extremos = ObtenerExtremosLado(nombrePoligono, lado);
@@ -163,8 +169,8 @@ void Muro::CalcularGeometria3D() {
     }
     float ancho = fijado(colorAnchura) ? anchura : NO_DEFINIDO;
     float az = fijado(colorAzimut) ? azimut : NO_DEFINIDO;
-    float px = fijado(colorX) ? x : NO_DEFINIDO;
-    float py = fijado(colorY) ? y : NO_DEFINIDO;
+    double px = fijado(colorX) ? x : NO_DEFINIDO;
+    double py = fijado(colorY) ? y : NO_DEFINIDO;
     float pz = fijado(colorZ) ? z : NO_DEFINIDO;
 
     const bool techo = origen == "TECHO";
@@ -173,7 +179,12 @@ void Muro::CalcularGeometria3D() {
     const bool propio = !EsNinguno(poligono);
     ModoUbicacion modo = ModoUbicacion::Lado;
     if (!fijado(colorOrigen) || origen == "Ninguno") {
-        for (float* valor : {&px, &py, &pz, &az}) {
+        for (double* valor : {&px, &py}) {
+            if (*valor == NO_DEFINIDO) {
+                *valor = 0.0;
+            }
+        }
+        for (float* valor : {&pz, &az}) {
             if (*valor == NO_DEFINIDO) {
                 *valor = 0.0F;
             }
@@ -195,6 +206,10 @@ void Muro::CalcularGeometria3D() {
 
     PoligonoEspacio = TextoPropiedad(*espacio, "Poligono");
     PoligonoPlanta = TextoPropiedad(*planta, "Poligono");
+    // Nothing stands on an outline whose measures are not finite (the import names it).
+    if (ContornoRechazado(PoligonoEspacio) || (propio && ContornoRechazado(poligono))) {
+        return;
+    }
     const std::string origenDelEspacio = TextoPropiedad(*espacio, "Origen");
     OrigenEspacio = EsNinguno(origenDelEspacio)
                         ? "V0"
@@ -230,20 +245,11 @@ void Muro::CalcularGeometria3D() {
             alturas.push_back(CotaBase + enSuPlano * Seno(t) +
                               (techo && !fijado(colorZ) ? h : 0.0F));
         }
-        if (modo == ModoUbicacion::PoligonoPropio) {
-            const std::optional<PuntoPlano> derivada = PosicionDerivada();
-            if (!CambiarSistemaReferenciaLado(PoligonoEspacio, EtiquetaLado, az + 180.0F,
-                                              derivada ? 0.0F : px, derivada ? 0.0F : py, plano,
-                                              plano)) {
-                AnotarLadoInexistente(*this, PoligonoEspacio, EtiquetaLado);
-                return;
-            }
-            if (derivada) {
-                for (PuntoPlano& punto : plano) {
-                    punto.x += derivada->x;
-                    punto.y += derivada->y;
-                }
-            }
+        if (modo == ModoUbicacion::PoligonoPropio &&
+            !CambiarSistemaReferenciaLado(PoligonoEspacio, EtiquetaLado, az + 180.0F, px, py, plano,
+                                          plano)) {
+            AnotarLadoInexistente(*this, PoligonoEspacio, EtiquetaLado);
+            return;
         }
     } else {
         if (modo == ModoUbicacion::Lado) {
@@ -289,10 +295,18 @@ void Muro::CalcularGeometria3D() {
     if (!DelEspacioAlEdificio(*espacio, plano)) {
         return;
     }
-    float xRef = 0.0F;
-    float yRef = 0.0F;
-    edificio.ObtenerReal("XRef", xRef);
-    edificio.ObtenerReal("YRef", yRef);
+    const double xRef = edificio.ObtenerXRef();
+    const double yRef = edificio.ObtenerYRef();
+    // Points beyond any site, from an outline far beyond one, place nothing either.
+    const auto finito = [&](std::size_t k) {
+        return std::isfinite(plano[k].x + xRef) && std::isfinite(plano[k].y + yRef) &&
+               std::isfinite(alturas[k]);
+    };
+    for (std::size_t k = 0; k < plano.size(); ++k) {
+        if (!finito(k)) {
+            return;
+        }
+    }
     const int n = static_cast<int>(plano.size());
     // A floor on the space's outline faces down: its points run the other way round.
     const bool invertir = suelo && !propio;

@@ -171,10 +171,8 @@ void Muro::CalcularOrientacionConGiro(bool conGiro) {
                                    : PlantaDelEspacio;
     float zPlanta = 0.0F;
     planta->ObtenerReal("Z", zPlanta);
-    x = static_cast<float>(vertices[0].x);
-    y = static_cast<float>(vertices[0].y);
-    posicionDerivada_ = {vertices[0].x, vertices[0].y};
-    hayPosicionDerivada_ = true;
+    x = vertices[0].x;
+    y = vertices[0].y;
     z = static_cast<float>(vertices[0].z - zPlanta);
 
     const Vec3d nz = Doble(*normal);
@@ -196,13 +194,6 @@ void Muro::CalcularOrientacionConGiro(bool conGiro) {
     inclinacion = static_cast<float>(inclinacionRadianes * kRadianesAGrados);
     poligono = nombrePoligonoPropio;
     OrientacionCalculada = true;
-}
-
-std::optional<PuntoPlano> Muro::PosicionDerivada() const {
-    const bool vigente = hayPosicionDerivada_ && colorX != kColorVerde && colorY != kColorVerde &&
-                         static_cast<float>(posicionDerivada_.x) == x &&
-                         static_cast<float>(posicionDerivada_.y) == y;
-    return vigente ? std::optional<PuntoPlano>(posicionDerivada_) : std::nullopt;
 }
 
 bool Muro::EstaAlNivelDelSuelo() const {

@@ -3,7 +3,9 @@
 // Every point and length is kept in single precision; each expression is worked in double
 // before it is stored, and pi is taken as 3.141592, as the drawings have always been placed.
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "common/escena_edificio.h"
 #include "engine/core/geometria3.h"
@@ -85,6 +87,12 @@ void Ventana::CalcularGeometria3D() {
     q[1] = Combinar(q[0], anchura, uu);
     q[2] = Combinar(q[1], altura, ww);
     q[3] = Combinar(q[2], -anchura, uu);
+    // A wall far beyond any site (points near the largest double) places no window.
+    if (!std::all_of(std::begin(q), std::end(q), [](const Point3& p) {
+            return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+        })) {
+        return;
+    }
     Guardar(Contorno, q);
 
     // 3. The window's own axes, which only the plates need. A window without width or height

@@ -77,9 +77,9 @@ void Edificio::ObtenerReal(std::string_view nombre, float& valor) const {
     } else if (nombre == "Building") {
         valor = azimutGeometria;
     } else if (nombre == "XRef") {
-        valor = xRef;
+        valor = static_cast<float>(xRef);
     } else if (nombre == "YRef") {
-        valor = yRef;
+        valor = static_cast<float>(yRef);
     } else if (nombre == "Ángulo") {
         valor = angulo;
     } else if (nombre == "Renovaciones") {
@@ -89,6 +89,10 @@ void Edificio::ObtenerReal(std::string_view nombre, float& valor) const {
     } else if (nombre == "Resistencia aislamiento") {
         valor = resistenciaAislamiento;
     }
+}
+
+double Edificio::ObtenerRealExtendido(std::string_view nombre) const {
+    return nombre == "XRef" ? xRef : nombre == "YRef" ? yRef : 0.0;
 }
 
 void Edificio::ObtenerEntero(std::string_view nombre, int& valor) const {
@@ -346,10 +350,10 @@ void Edificio::EscribirBDL(std::ostream& salida) {
     salida << FormatoC("           AZIMUTH   = %f\n", static_cast<double>(angulo));
     salida << "           CLASE-HIGROMETRIA  = " << std::to_string(claseHigrometria) << "\n";
     if (colorXRef != kColorVerde) {
-        salida << FormatoC("           X-REF     = %f\n", static_cast<double>(xRef));
+        salida << FormatoC("           X-REF     = %f\n", xRef);
     }
     if (colorYRef != kColorVerde) {
-        salida << FormatoC("           Y-REF     = %f\n", static_cast<double>(yRef));
+        salida << FormatoC("           Y-REF     = %f\n", yRef);
     }
     if (tipoEdificio == "Terciario") {
         salida << "           HEATING-PERIOD = " << kTodosLosMeses << "\n"

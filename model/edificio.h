@@ -33,6 +33,8 @@ class Edificio : public Contenedor {
 
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
     void ObtenerReal(std::string_view nombre, float& valor) const override;
+    // "XRef" and "YRef" in double precision.
+    double ObtenerRealExtendido(std::string_view nombre) const override;
     void ObtenerEntero(std::string_view nombre, int& valor) const override;
     void ObtenerLogico(std::string_view nombre, bool& valor) const override;
     void ObtenerColor(std::string_view nombre, PropiedadColor& color) const override;
@@ -69,6 +71,9 @@ class Edificio : public Contenedor {
     void ComprobarDefinicion();
 
     float ObtenerAzimut() const { return azimutGeometria; }
+    // The reference point, kept in double precision: site coordinates keep their centimetres.
+    double ObtenerXRef() const { return xRef; }
+    double ObtenerYRef() const { return yRef; }
 
     // Floors, spaces and enclosures whose outline has the name.
     int ContarUsosPoligono(std::string_view nombrePoligono) const;
@@ -128,9 +133,9 @@ class Edificio : public Contenedor {
     PropiedadColor colorAltitud = kColorVerde;
     float azimutGeometria = 0.0F;
     PropiedadColor colorAzimutGeometria = kColorVerde;
-    float xRef = 0.0F;
+    double xRef = 0.0;
     PropiedadColor colorXRef = kColorVerde;
-    float yRef = 0.0F;
+    double yRef = 0.0;
     PropiedadColor colorYRef = kColorVerde;
     int diaFin = 1;
     PropiedadColor colorDiaFin = kColorVerde;

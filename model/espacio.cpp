@@ -88,8 +88,8 @@ void Espacio::CopiarDe(const ObjetoBase& otro) {
     otro.ObtenerEntero("Repetidor", multiplicador);
     otro.ObtenerReal("PlantaPesada", plantaPesada);
     otro.ObtenerTexto("Origen", origen);
-    otro.ObtenerReal("X", x);
-    otro.ObtenerReal("Y", y);
+    x = otro.ObtenerRealExtendido("X");
+    y = otro.ObtenerRealExtendido("Y");
     otro.ObtenerReal("Azimuth", azimut);
     otro.ObtenerTexto("CondicionesOperacionales", condicionOperacion);
     otro.ObtenerTexto("SistemaCondiciones", condicionesSistema);

@@ -39,6 +39,8 @@ class Espacio : public Contenedor {
     // --- Properties ------------------------------------------------------------------------
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
     void ObtenerReal(std::string_view nombre, float& valor) const override;
+    // The offset "X", "Y" in double precision.
+    double ObtenerRealExtendido(std::string_view nombre) const override;
     void ObtenerEntero(std::string_view nombre, int& valor) const override;
     void ObtenerLogico(std::string_view nombre, bool& valor) const override;
     void ObtenerColor(std::string_view nombre, PropiedadColor& color) const override;
@@ -102,7 +104,8 @@ class Espacio : public Contenedor {
     std::vector<ObjetoBase*> CerramientosEn(std::string_view origen) const;
     // A child moved to another place is found there.
     void HijoMovido(ObjetoBase& hijo) override;
-    // Deletes every enclosure whose points coincide with an earlier one's, with its windows.
+    // Deletes every enclosure whose points coincide with an earlier one's, with its windows;
+    // each one deleted is named in the error list.
     void EliminarElementosDuplicados();
     // Takes the other object's values through its properties; name, level, areas, colours other
     // than hygrometry and air changes, ventilation values and children stay.
@@ -179,9 +182,10 @@ class Espacio : public Contenedor {
     PropiedadColor colorNombrePoligono = kColorVerde;
     int pilares = 0;
     PropiedadColor colorPilares = kColorVerde;
-    float x = 0.0F;
+    // In double precision: an offset in site coordinates keeps its centimetres.
+    double x = 0.0;
     PropiedadColor colorX = kColorVerde;
-    float y = 0.0F;
+    double y = 0.0;
     PropiedadColor colorY = kColorVerde;
     float z = 0.0F;
     PropiedadColor colorZ = kColorVerde;

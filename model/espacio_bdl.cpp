@@ -88,7 +88,7 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     LeerEnteroBDL(l, "PILLARS-NUMBERS ", pilares, colorPilares);
 
     // Without a value of their own the space lies at the floor's origin and level.
-    const auto leerOCero = [&](std::string_view clave, float& valor, PropiedadColor& color) {
+    const auto leerOCero = [&](std::string_view clave, auto& valor, PropiedadColor& color) {
         const int leido = lector.LeerReal(clave, valor);
         if (leido == 0) {
             color = kColorAzul;
@@ -96,7 +96,7 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
             if (leido == LeerBDL::kNoEsNumero) {
                 AvisarValorNoNumerico(lector, clave);
             }
-            valor = 0.0F;
+            valor = 0;
             color = kColorVerde;
         }
     };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/contenedor.h"
+#include "common/texto_coordenada.h"
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
 #include "model/servicios_espacio.h"
@@ -118,13 +119,13 @@ void Espacio::EscribirBDL(std::ostream& salida) {
     salida << "    \"" << nombreBDL << "\" = SPACE\n";
     salida << "            LONG-NAME      = \"" << Nombre << "\"\n";
     if (colorX != kColorVerde) {
-        salida << "            X                 = " << Real14(x) << "\n";
+        salida << "            X                 = " << TextoCoordenada(x, 14) << "\n";
     }
     if (colorZ != kColorVerde) {
         salida << "            Z                 = " << Real14(z) << "\n";
     }
     if (colorY != kColorVerde) {
-        salida << "            Y                 = " << Real14(y) << "\n";
+        salida << "            Y                 = " << TextoCoordenada(y, 14) << "\n";
     }
     if (colorAzimut != kColorVerde) {
         salida << "            AZIMUTH           = " << Real14(azimut) << "\n";
@@ -196,9 +197,9 @@ void Espacio::EscribirBDLGeometria(std::ostream& salida) {
     ComprobarDefinicion();
     const ObjetoBase* edificio = EdificioDelEspacio();
     salida << "    \"" << Nombre << "\" = SPACE\n";
-    salida << "            X                 = " << Real14(x) << "\n";
+    salida << "            X                 = " << TextoCoordenada(x, 14) << "\n";
     salida << "            Z                 = " << Real14(z) << "\n";
-    salida << "            Y                 = " << Real14(y) << "\n";
+    salida << "            Y                 = " << TextoCoordenada(y, 14) << "\n";
     salida << "            AZIMUTH           = " << Real14(0.0F) << "\n";
     const float alturaNeta =
         numeroEspesores > 0 ? altura - espesoresForjado[0] / static_cast<float>(numeroEspesores)

@@ -1,5 +1,7 @@
 // The space's outline in building coordinates and its drawing.
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -12,8 +14,8 @@
 #include "model/origen_espacio.h"
 
 void Espacio::CalcularGeometria3D() {
-    const float sx = colorX == kColorVerde ? kSinDesplazamiento : x;
-    const float sy = colorY == kColorVerde ? kSinDesplazamiento : y;
+    const double sx = colorX == kColorVerde ? kSinDesplazamiento : x;
+    const double sy = colorY == kColorVerde ? kSinDesplazamiento : y;
     const float sa = colorAzimut == kColorVerde ? kSinDesplazamiento : azimut;
     const float sz = colorZ == kColorVerde ? 0.0F : z;
 
@@ -24,8 +26,9 @@ void Espacio::CalcularGeometria3D() {
         return;
     }
     const int m = poligono->NumeroVertices();
-    contorno.CopiarDe(m);
-    if (m == 0) {
+    // An outline whose measures are not finite places nothing: the import names it.
+    contorno.CopiarDe(poligono->MedidasFinitas() ? m : 0);
+    if (contorno.NumeroPuntos() == 0) {
         return;
     }
 
@@ -49,28 +52,27 @@ void Espacio::CalcularGeometria3D() {
                                CambiarSistemaReferenciaPoligono(planta->ObtenerNombrePoligono(),
                                                                 *lado, sa, sx, sy, p, p);
         if (sobreLado) {
-            float xPlanta = 0.0F;
-            float yPlanta = 0.0F;
             float azimutPlanta = 0.0F;
-            planta->ObtenerReal("X", xPlanta);
-            planta->ObtenerReal("Y", yPlanta);
             planta->ObtenerReal("Azimuth", azimutPlanta);
-            CambiarSistemaReferenciaPuntos({0.0F, 0.0F}, {1.0F, 0.0F}, azimutPlanta, xPlanta,
-                                           yPlanta, p, p);
+            CambiarSistemaReferenciaPuntos({0.0F, 0.0F}, {1.0F, 0.0F}, azimutPlanta,
+                                           planta->ObtenerRealExtendido("X"),
+                                           planta->ObtenerRealExtendido("Y"), p, p);
         } else {
             CambiarSistemaReferenciaPuntos({0.0F, 0.0F}, {1.0F, 0.0F}, sa, sx, sy, p, p);
         }
         const Edificio& edificio = ObtenerEdificio("Edificio");
         CambiarSistemaReferencia({0.0F, 0.0F}, {1.0F, 0.0F}, {0.0F, 0.0F}, {1.0F, 0.0F},
                                  edificio.ObtenerAzimut(), 0.0F, 0.0F, p, p);
-        float xRef = 0.0F;
-        float yRef = 0.0F;
-        edificio.ObtenerReal("XRef", xRef);
-        edificio.ObtenerReal("YRef", yRef);
         for (Vec3d& punto : p) {
-            punto.x += xRef;
-            punto.y += yRef;
+            punto.x += edificio.ObtenerXRef();
+            punto.y += edificio.ObtenerYRef();
         }
+    }
+    if (!std::ranges::all_of(p, [](const Vec3d& q) {
+            return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+        })) {
+        contorno.CopiarDe(0);
+        return;
     }
     for (int i = 0; i < m; ++i) {
         contorno.PonerPunto(i, p[i].x, p[i].y, p[i].z);

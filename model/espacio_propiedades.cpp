@@ -113,6 +113,10 @@ void Espacio::ObtenerTexto(std::string_view nombre, std::string& valor) const {
     }
 }
 
+double Espacio::ObtenerRealExtendido(std::string_view nombre) const {
+    return nombre == "X" ? x : nombre == "Y" ? y : 0.0;
+}
+
 void Espacio::ObtenerReal(std::string_view nombre, float& valor) const {
     if (nombre == "Área") {
         valor = ObtenerArea();
@@ -125,9 +129,9 @@ void Espacio::ObtenerReal(std::string_view nombre, float& valor) const {
     } else if (nombre == "Pilares") {
         valor = static_cast<float>(pilares);
     } else if (nombre == "X") {
-        valor = x;
+        valor = static_cast<float>(x);
     } else if (nombre == "Y") {
-        valor = y;
+        valor = static_cast<float>(y);
     } else if (nombre == "Z") {
         valor = z;
     } else if (nombre == "Azimuth") {
@@ -286,9 +290,9 @@ void Espacio::PonerTexto(std::string_view nombre, std::string_view valor) {
     } else if (nombre == "Pilares") {
         PonerEnteroValidado(n, pilares, colorPilares, valor, 0, 1000, 0);
     } else if (nombre == "X") {
-        PonerRealValidadoConTexto(n, x, colorX, valor, -5000.0F, 5000.0F, 0.0F);
+        PonerCoordenadaValidada(n, x, colorX, valor, -5000.0F, 5000.0F);
     } else if (nombre == "Y") {
-        PonerRealValidadoConTexto(n, y, colorY, valor, -5000.0F, 5000.0F, 0.0F);
+        PonerCoordenadaValidada(n, y, colorY, valor, -5000.0F, 5000.0F);
     } else if (nombre == "Z") {
         PonerRealValidadoConTexto(n, z, colorZ, valor, -5000.0F, 5000.0F, 0.0F);
     } else if (nombre == "Azimuth") {

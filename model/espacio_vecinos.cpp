@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/escena_edificio.h"
+#include "common/fichero_log.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/hijos.h"
@@ -108,6 +109,11 @@ void Espacio::EliminarElementosDuplicados() {
                 ++j;
                 continue;
             }
+            // Named, so that a missing enclosure is never blamed on what made it.
+            FicheroLog::Instancia().AnadirError(
+                repetido->ObtenerTipo(), repetido->ObtenerNombre() + ": coincide con " +
+                                             cerramientos[i]->ObtenerNombre() + " en el espacio " +
+                                             Nombre + "; se elimina por repetido.");
             for (ObjetoBase* ventana : Hijos(*repetido)) {
                 ventana->QuitarDibujo();
                 repetido->QuitarHijo(ventana);

@@ -52,6 +52,12 @@ float Planta::RedondearDosDecimales(float valor) {
 }
 
 double Planta::ObtenerRealExtendido(std::string_view nombre) const {
+    if (nombre == "X") {
+        return x;
+    }
+    if (nombre == "Y") {
+        return y;
+    }
     return nombre == "alturaEspacios" ? alturaEspacios : 0.0;
 }
 
@@ -103,9 +109,9 @@ void Planta::ObtenerReal(std::string_view nombre, float& valor) const {
     } else if (nombre == "AlturaEspacios") {
         valor = alturaEspacios;
     } else if (nombre == "X") {
-        valor = x;
+        valor = static_cast<float>(x);
     } else if (nombre == "Y") {
-        valor = y;
+        valor = static_cast<float>(y);
     } else if (nombre == "Azimuth") {
         valor = azimut;
     } else if (nombre == "Renovaciones") {
@@ -187,9 +193,9 @@ void Planta::PonerTexto(std::string_view nombre, std::string_view valor) {
         PonerRealValidadoConTexto(n, alturaEspacios, colorAlturaEspacios, valor, 0.0F, 100.0F,
                                   3.0F);
     } else if (nombre == "X") {
-        PonerRealValidadoConTexto(n, x, colorX, valor, 0.0F, 100.0F, 0.0F);
+        PonerCoordenadaValidada(n, x, colorX, valor, 0.0F, 100.0F);
     } else if (nombre == "Y") {
-        PonerRealValidadoConTexto(n, y, colorY, valor, 0.0F, 100.0F, 0.0F);
+        PonerCoordenadaValidada(n, y, colorY, valor, 0.0F, 100.0F);
     } else if (nombre == "Azimuth") {
         PonerRealValidadoConTexto(n, azimut, colorAzimut, valor, 0.0F, 100.0F, 0.0F);
     } else if (nombre == "PlantaAnterior") {
@@ -254,8 +260,8 @@ void Planta::CopiarDe(const ObjetoBase& otro) {
     otro.ObtenerReal("AlturaPlanta", alturaPlanta);
     otro.ObtenerReal("AlturaEspacios", alturaEspacios);
     otro.ObtenerTexto("Shape", forma);
-    otro.ObtenerReal("X", x);
-    otro.ObtenerReal("Y", y);
+    x = otro.ObtenerRealExtendido("X");
+    y = otro.ObtenerRealExtendido("Y");
     otro.ObtenerReal("Z", z);
     otro.ObtenerReal("Azimuth", azimut);
     otro.ObtenerEntero("Multiplicador", multiplicador);

@@ -27,6 +27,7 @@ class Planta : public Contenedor {
     explicit Planta(std::string nombre);
     ~Planta() override;
 
+    // "alturaEspacios", and the offset "X", "Y" in double precision.
     double ObtenerRealExtendido(std::string_view nombre) const override;
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
     void ObtenerReal(std::string_view nombre, float& valor) const override;
@@ -80,8 +81,8 @@ class Planta : public Contenedor {
     int ContarUsosPoligono(std::string_view nombrePoligono) const;
 
     float ObtenerZ() const { return z; }
-    float ObtenerX() const { return x; }
-    float ObtenerY() const { return y; }
+    double ObtenerX() const { return x; }
+    double ObtenerY() const { return y; }
     float ObtenerAzimut() const { return azimut; }
 
     // Read directly by the floor deletion of the geometry window.
@@ -117,9 +118,10 @@ class Planta : public Contenedor {
     PropiedadColor colorAlturaPlanta = kColorVerde;
     float alturaEspacios = 3.0F;
     PropiedadColor colorAlturaEspacios = kColorVerde;
-    float x = 0.0F;
+    // In double precision: an offset in site coordinates keeps its centimetres.
+    double x = 0.0;
     PropiedadColor colorX = kColorVerde;
-    float y = 0.0F;
+    double y = 0.0;
     PropiedadColor colorY = kColorVerde;
     float azimut = 0.0F;
     PropiedadColor colorAzimut = kColorVerde;

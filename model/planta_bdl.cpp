@@ -3,6 +3,7 @@
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/mensajes_numerados.h"
+#include "common/texto_coordenada.h"
 #include "common/valores_bdl.h"
 #include "model/planta.h"
 #include "platform/numeros.h"
@@ -76,10 +77,10 @@ void Planta::EscribirBDL(std::ostream& salida) {
     salida << "\"" << Nombre << "\" = FLOOR\n";
     ComprobarDefinicion();
     if (colorX != kColorVerde) {
-        salida << "      X             = " << Real14(x) << "\n";
+        salida << "      X             = " << TextoCoordenada(x, 14) << "\n";
     }
     if (colorY != kColorVerde) {
-        salida << "      Y             = " << Real14(y) << "\n";
+        salida << "      Y             = " << TextoCoordenada(y, 14) << "\n";
     }
     if (colorZ != kColorVerde) {
         salida << "      Z             =  " << Real14(z) << "\n";

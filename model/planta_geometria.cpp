@@ -1,5 +1,7 @@
 // The floor's outline in building coordinates and its drawing.
 
+#include <cmath>
+
 #include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
 #include "common/poligono.h"
@@ -14,15 +16,23 @@ void Planta::CalcularGeometria3D() {
     if (poligono == nullptr) {
         return;
     }
+    // An outline whose measures are not finite places nothing: the import names it.
+    if (!poligono->MedidasFinitas()) {
+        contorno.CopiarDe(0);
+        return;
+    }
     int n = 0;
     poligono->ObtenerEntero("Numero puntos", n);
-    ColocacionPlanta colocacion{x, y, z, azimut, edificio.ObtenerAzimut(), 0.0F, 0.0F};
-    edificio.ObtenerReal("XRef", colocacion.xRef);
-    edificio.ObtenerReal("YRef", colocacion.yRef);
+    const ColocacionPlanta colocacion{
+        x, y, z, azimut, edificio.ObtenerAzimut(), edificio.ObtenerXRef(), edificio.ObtenerYRef()};
     contorno.CopiarDe(n);
     for (int i = 0; i < n; ++i) {
         const PuntoEdificio p =
             ColocarVerticePlanta(poligono->XVertice(i), poligono->YVertice(i), colocacion);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            contorno.CopiarDe(0);
+            return;
+        }
         contorno.PonerPunto(i, p.x, p.y, p.z);
     }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ bool Iguales(const std::vector<Point3>& a, const std::vector<Point3>& b) {
 }
 
 const Point3 kA(0, 0, 0), kB(1, 0, 0), kC(1, 1, 0), kD(0, 1, 0);
+const Point3 kSinNumero(std::numeric_limits<float>::quiet_NaN(), 0, 0);
+const Point3 kInfinito(std::numeric_limits<float>::infinity(), 0, 0);
 
 // ---------------------------------------------------------------------------------------------
 // Area, normal and orientation of a list's points.
@@ -423,7 +426,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCoinciden{"DentroDeUnaMilesima", {kA, kB, kC}, {kA, {1.0009F, 0, 0}, kC}, true},
         CasoCoinciden{"FueraDeUnaMilesima", {kA, kB, kC}, {kA, {1.002F, 0, 0}, kC}, false},
         CasoCoinciden{"LaZCuenta", {kA, kB, kC}, {kA, kB, {1, 1, 0.01F}}, false},
-        CasoCoinciden{"NingunoCoincideConElPrimero", {kA, kB, kC}, {kB, kC, kD}, false}),
+        CasoCoinciden{"NingunoCoincideConElPrimero", {kA, kB, kC}, {kB, kC, kD}, false},
+        // A point that is not finite coincides with nothing, not even with itself.
+        CasoCoinciden{"UnPuntoSinNumero", {kA, kB, kC}, {kA, kSinNumero, kC}, false},
+        CasoCoinciden{"SinNumeroEnLaPrimera", {kA, kSinNumero, kC}, {kA, kB, kC}, false},
+        CasoCoinciden{"SinNumeroEnAmbas", {kA, kSinNumero, kC}, {kA, kSinNumero, kC}, false},
+        CasoCoinciden{"InfinitoEnAmbas", {kA, kInfinito, kC}, {kA, kInfinito, kC}, false},
+        CasoCoinciden{"TodosSinNumero", {kSinNumero, kSinNumero}, {kSinNumero, kSinNumero}, false}),
     kPorNombre);
 
 // ---------------------------------------------------------------------------------------------

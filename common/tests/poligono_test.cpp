@@ -93,6 +93,41 @@ TEST_F(PruebaModelo, CoordenadasDeSitioConservanLosCentimetros) {
               "    ..\n");
 }
 
+struct CasoMedidas {
+    const char* nombre;
+    std::string vertices;
+    bool finitas;
+};
+
+class MedidasFinitas : public PruebaModeloCon<CasoMedidas> {};
+
+// Vertices near the largest double are numbers, but the sides and the area measured from them
+// are not.
+TEST_P(MedidasFinitas, PuntosLongitudesYArea) {
+    Poligono p("P");
+    Leer(p, "\"P\" = POLYGON\n" + GetParam().vertices + "    ..\n");
+    EXPECT_EQ(p.MedidasFinitas(), GetParam().finitas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, MedidasFinitas,
+    ::testing::Values(
+        CasoMedidas{"EnSitio",
+                    "    V1 =( 440012.37, 4474012.37 )\n    V2 =( 440016.5, 4474012.37 )\n"
+                    "    V3 =( 440016.5, 4474017.49 )\n",
+                    true},
+        CasoMedidas{"SinVertices", "", true},
+        CasoMedidas{"AreaInfinita",
+                    "    V1 =( 0, 0 )\n    V2 =( 1e308, 0 )\n    V3 =( 6, 3 )\n"
+                    "    V4 =( 0, 3 )\n",
+                    false},
+        CasoMedidas{"LadoInfinito",
+                    "    V1 =( -1e308, 0 )\n    V2 =( 1e308, 0 )\n    V3 =( 0, 1e-300 )\n", false},
+        CasoMedidas{"LadoInfinitoEnVertical",
+                    "    V1 =( 0, -1.5e308 )\n    V2 =( 0, 1.5e308 )\n    V3 =( 1e-300, 0 )\n",
+                    false}),
+    kPorNombre);
+
 TEST_F(PruebaModelo, ElVerticeDiezOcupaLasDosColumnas) {
     Poligono p("P");
     Llenar(p, std::vector<Plano2>(10, {7, 7}));

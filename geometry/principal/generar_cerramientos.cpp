@@ -90,9 +90,11 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     }
     // Pairing after each space would find what one pass after the last one finds.
     EmparejarPlanta(*planta, nombres);
-    for (const std::string& nombre : nombres) {
-        Espacio* espacio = EspacioDe(*planta, nombre);
-        if (espacio != nullptr && EsNoHabitable(*espacio)) {
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        Espacio* espacio = EspacioDe(*planta, nombres[i]);
+        // Nothing runs on an outline whose measures are not finite.
+        if (espacio != nullptr && EsNoHabitable(*espacio) &&
+            defectos[i] != DefectoContorno::NoFinito) {
             ConectarConVecinos(*espacio);
         }
     }

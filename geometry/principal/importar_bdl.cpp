@@ -146,6 +146,27 @@ void ComprobarAnchura(const ObjetoBase& muro, const ObjetoBase& ventana) {
     }
 }
 
+// The outline the element names, when the polygon list holds it.
+const Poligono* ContornoDe(const ObjetoBase& elemento) {
+    std::string nombre;
+    elemento.ObtenerTexto("Poligono", nombre);
+    return dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombre));
+}
+
+// An outline whose vertices give a point, a length or an area that is not finite (vertices near
+// the largest double) is refused: the element is placed on nothing and no generation uses it.
+void AvisarContornoNoFinito(const ObjetoBase& elemento, int tipo) {
+    const Poligono* poligono = ContornoDe(elemento);
+    if (poligono == nullptr || poligono->MedidasFinitas()) {
+        return;
+    }
+    FicheroLog::Instancia().AnadirError(
+        tipo, elemento.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() +
+                  " da puntos, longitudes o \xE1reas que no son finitos; no se usa, el elemento "
+                  "no se sit\xFA"
+                  "a ni se dibuja, y la generaci\xF3n de cerramientos no puede usarlo.");
+}
+
 enum class Lectura { Leido, Saltado, SinBloque };
 
 class Importacion {
@@ -304,6 +325,7 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const s
     }
     elemento->LeerDeBDL(*bloque);
     CalcularGeometria(*elemento);
+    AvisarContornoNoFinito(*elemento, tipo);
     return Lectura::Leido;
 }
 
@@ -565,8 +587,8 @@ void Importacion::ComprobarContorno(ObjetoBase& espacio) {
     espacio.ObtenerTexto("Poligono", nombrePoligono);
     const auto* poligono =
         dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
-    if (poligono == nullptr) {
-        return;  // the space's geometry reports a missing outline
+    if (poligono == nullptr || !poligono->MedidasFinitas()) {
+        return;  // the space's geometry reports a missing outline, the read a refused one
     }
     std::vector<VerticePlano> vertices;
     for (int i = 0; i < poligono->NumeroVertices(); ++i) {

@@ -1,14 +1,17 @@
 // A space's enclosures: removal with their outlines, repeated ones, the slab bookkeeping with its
 // neighbours and the highlighted drawing.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "common/bd_poligonos.h"
 #include "common/escena_registrada.h"
+#include "common/tests/prueba_lista_errores.h"
 #include "common/tests/prueba_modelo.h"
 #include "model/tests/cerramiento_prueba.h"
 #include "model/tests/espacio_prueba.h"
@@ -187,6 +190,44 @@ TEST_F(VecinosEspacio, SinCerramientosNadaQueLimpiarYSoloSuDibujo) {
     EXPECT_EQ(escena_.Llamadas().back().ids,
               (std::vector<std::string>{std::to_string(e.ObtenerIdDibujo()),
                                         std::to_string(m.ObtenerIdDibujo())}));
+}
+
+// The clean-up names every enclosure it deletes, so that a missing one is never blamed on the
+// command that made it.
+class RepetidosNombrados : public PruebaListaErroresSobre<VecinosEspacio> {};
+
+TEST_F(RepetidosNombrados, CadaCerramientoBorradoSeNombra) {
+    Espacio& e = EspacioEnPlanta("S1");
+    const std::vector<std::pair<float, float>> cuadro{{0, 0}, {2, 0}, {2, 3}, {0, 3}};
+    Anadir(e, Cerramiento("A")).ConPuntos(cuadro);
+    Anadir(e, Cerramiento("B")).ConPuntos({{2, 3}, {0, 3}, {0, 0}, {2, 0}});
+    Anadir(e, Cerramiento("C")).ConPuntos({{0, 0}, {0, 3}, {2, 3}, {2, 0}});  // reversed
+    e.EliminarElementosDuplicados();
+    ListaTextos nombres;
+    e.ListarNombres(nombres);
+    EXPECT_EQ(nombres, (ListaTextos{"A", "C"}));
+    const std::vector<std::string> mensajes = MensajesDeLaLista();
+    ASSERT_EQ(mensajes.size(), 1U) << ::testing::PrintToString(mensajes);
+    EXPECT_THAT(mensajes[0], ::testing::EndsWith(
+                                 "B: coincide con A en el espacio S1; se elimina por repetido."));
+}
+
+// Points of a damaged outline: a distance that is no number never exceeds the tolerance, and
+// such an enclosure was taken for a copy of the first one and deleted.
+TEST_F(RepetidosNombrados, UnPuntoQueNoEsFinitoNoCoincideConNada) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Espacio& e = EspacioEnPlanta("S1");
+    Anadir(e, Cerramiento("Suelo")).ConPuntos({{0, 0}, {2, 0}, {2, 3}, {0, 3}});
+    Anadir(e, Cerramiento("Muro")).ConPuntos({{0, 0}, {nan, 0}, {nan, nan}, {0, 3}});
+    Anadir(e, Cerramiento("Otro")).ConPuntos({{0, 0}, {nan, 0}, {nan, nan}, {0, 3}});
+    Anadir(e, Cerramiento("Lejos")).ConPuntos({{0, 0}, {inf, 0}, {inf, 3}, {0, 3}});
+    Anadir(e, Cerramiento("Lejos2")).ConPuntos({{0, 0}, {inf, 0}, {inf, 3}, {0, 3}});
+    e.EliminarElementosDuplicados();
+    ListaTextos nombres;
+    e.ListarNombres(nombres);
+    EXPECT_EQ(nombres, (ListaTextos{"Suelo", "Muro", "Otro", "Lejos", "Lejos2"}));
+    EXPECT_TRUE(MensajesDeLaLista().empty()) << ::testing::PrintToString(MensajesDeLaLista());
 }
 
 }  // namespace
