@@ -87,6 +87,8 @@ class Espacio : public Contenedor {
     void ResaltarDibujo();
     std::string ObtenerNombrePoligono() const override { return nombrePoligono; }
     const ObjetoBase* ObtenerObjetoPoligono() const { return objetoPoligono; }
+    // Its outline's measures are not finite: nothing is placed on it and no command builds on it.
+    bool ContornoRechazado() const;
     float ObtenerZ() const { return z; }
     const std::string& ObtenerNombreBDL() const { return nombreBDL; }
     // The side of the outline that enclosure creation works on ("Contorno").

@@ -13,6 +13,11 @@
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
 
+bool Espacio::ContornoRechazado() const {
+    const auto* poligono = dynamic_cast<const Poligono*>(objetoPoligono);
+    return poligono != nullptr && !poligono->MedidasFinitas();
+}
+
 void Espacio::CalcularGeometria3D() {
     const double sx = colorX == kColorVerde ? kSinDesplazamiento : x;
     const double sy = colorY == kColorVerde ? kSinDesplazamiento : y;

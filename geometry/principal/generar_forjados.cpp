@@ -6,7 +6,6 @@
 #include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/mensajes_aerovia.h"
-#include "common/poligono.h"
 #include "enclosures/cerramiento_sin_encaje.h"
 #include "enclosures/conectar_vecinos.h"
 #include "enclosures/crear_cerramiento.h"
@@ -30,12 +29,6 @@ struct Plantas {
     Planta* anterior = nullptr;
 };
 
-// An outline the import refused (measures that are not finite) takes no part.
-bool ContornoRechazado(const Espacio& espacio) {
-    const auto* poligono = dynamic_cast<const Poligono*>(espacio.ObtenerObjetoPoligono());
-    return poligono != nullptr && !poligono->MedidasFinitas();
-}
-
 template <typename Accion>
 void ParaCadaEspacio(Planta& planta, Accion accion) {
     ListaTextos nombres;
@@ -46,7 +39,7 @@ void ParaCadaEspacio(Planta& planta, Accion accion) {
         if (espacio != nullptr) {
             espacio->ObtenerEntero("Multiplicado", multiplicado);
         }
-        if (espacio != nullptr && multiplicado == 0 && !ContornoRechazado(*espacio)) {
+        if (espacio != nullptr && multiplicado == 0 && !espacio->ContornoRechazado()) {
             accion(*espacio);
         }
     }

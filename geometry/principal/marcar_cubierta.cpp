@@ -32,7 +32,7 @@ void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registr
         if (espacio != nullptr) {
             espacio->ObtenerEntero("Multiplicado", multiplicado);
         }
-        if (espacio == nullptr || multiplicado != 0) {
+        if (espacio == nullptr || multiplicado != 0 || espacio->ContornoRechazado()) {
             continue;
         }
         // A top that anything holds, the space's own or the floor of a space above, gets no

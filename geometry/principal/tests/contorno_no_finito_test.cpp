@@ -14,6 +14,8 @@
 #include "geometry/principal/exportar_bdl.h"
 #include "geometry/principal/generar_cerramientos.h"
 #include "geometry/principal/generar_forjados.h"
+#include "geometry/principal/marcar_cubierta.h"
+#include "geometry/principal/registro_escena.h"
 #include "geometry/principal/tests/prueba_exportacion.h"
 #include "model/edificio.h"
 #include "model/planta.h"
@@ -132,6 +134,27 @@ TEST_F(ContornoNoFinito, NingunaGeneracionCorreSobreEl) {
     ASSERT_TRUE(ExportarBDL(*estado_, RutaFormaProyecto()));
     EXPECT_EQ(NoFinitosDelModelo(), std::vector<std::string>{});
     EXPECT_THAT(MensajesDeLaLista(), Not(Contains(HasSubstr("se elimina por repetido"))));
+}
+
+// Nor is a roof made or taken again on it.
+TEST_F(ContornoNoFinito, CrearCubiertaNoLoToca) {
+    ObjetoBase* bano = ElEdificio().BuscarPorNombre("Planta-Primera")->BuscarPorNombre("Bano");
+    ASSERT_NE(bano, nullptr);
+    const std::vector<std::string> antesGaraje = Hijos(*garaje_);
+    const std::vector<std::string> antesBano = Hijos(*bano);
+    const std::string grupo = TextoPropiedad(*bano->BuscarPorNombre("Cubierta-Bano"), "Grupo");
+    const std::vector<std::string> mensajes = MensajesDeLaLista();
+    for (const char* planta : {"Planta-Baja", "Planta-Primera"}) {
+        RegistroEscena registro;
+        registro.elemento = ElEdificio().BuscarPorNombre(planta);
+        ASSERT_NE(registro.elemento, nullptr);
+        CrearCubierta(*estado_, registro);
+    }
+    EXPECT_EQ(Hijos(*garaje_), antesGaraje);
+    EXPECT_EQ(Hijos(*bano), antesBano);
+    EXPECT_EQ(TextoPropiedad(*bano->BuscarPorNombre("Cubierta-Bano"), "Grupo"), grupo);
+    EXPECT_EQ(MensajesDeLaLista(), mensajes);
+    EXPECT_EQ(NoFinitosDelModelo(), std::vector<std::string>{});
 }
 
 }  // namespace
