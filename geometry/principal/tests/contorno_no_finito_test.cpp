@@ -26,10 +26,10 @@ using ::testing::Contains;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-// The sample's garage outline, "Poligono-6x3", with its second vertex at (1e308, 0).
-std::string MuestraDanada() {
+// The sample with the second vertex of that outline (the garage's by default) at (1e308, 0).
+std::string MuestraDanada(const std::string& poligono = "Poligono-6x3") {
     std::string texto = plataforma::LeerFichero(muestra::kBdl).value_or("");
-    const std::size_t bloque = texto.find("\"Poligono-6x3\" = POLYGON");
+    const std::size_t bloque = texto.find("\"" + poligono + "\" = POLYGON");
     const std::size_t vertice = texto.find("V2   =( 6, 0 )", bloque);
     EXPECT_NE(bloque, std::string::npos);
     EXPECT_NE(vertice, std::string::npos);
@@ -155,6 +155,27 @@ TEST_F(ContornoNoFinito, CrearCubiertaNoLoToca) {
     EXPECT_EQ(TextoPropiedad(*bano->BuscarPorNombre("Cubierta-Bano"), "Grupo"), grupo);
     EXPECT_EQ(MensajesDeLaLista(), mensajes);
     EXPECT_EQ(NoFinitosDelModelo(), std::vector<std::string>{});
+}
+
+// The floors' outline damaged: both floors and the space drawn on it are named, and neither
+// the floors nor anything on that outline is placed.
+TEST_F(PruebaExportacion, UnContornoDePlantaNoFinitoSeNombraYNoSeSitua) {
+    ImportarProyecto(MuestraDanada("Poligono-Parcela"));
+    for (const char* elemento : {"Planta-Baja", "Planta-Primera", "Vivienda-Repetida"}) {
+        EXPECT_THAT(MensajesDeLaLista(),
+                    Contains(HasSubstr(std::string(elemento) +
+                                       ": su contorno Poligono-Parcela da puntos, longitudes o "
+                                       "\xE1reas que no son finitos")));
+    }
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    for (const char* nombre : {"Planta-Baja", "Planta-Primera"}) {
+        const auto* planta = dynamic_cast<const Planta*>(edificio.BuscarPorNombre(nombre));
+        ASSERT_NE(planta, nullptr);
+        EXPECT_EQ(planta->ObtenerContorno().NumeroPuntos(), 0) << nombre;
+    }
+    std::vector<std::string> noFinitos;
+    NoFinitos(edificio, "", noFinitos);
+    EXPECT_EQ(noFinitos, std::vector<std::string>{});
 }
 
 }  // namespace
