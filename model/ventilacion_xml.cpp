@@ -12,6 +12,7 @@
 #include "model/usuarios_grupo.h"
 #include "platform/codificacion.h"
 #include "platform/numeros_usuario.h"
+#include "platform/textos.h"
 
 namespace {
 
@@ -62,7 +63,14 @@ void LeerTextoXML(pugi::xml_node padre, const char* nombre, std::string& texto) 
 
 void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor) {
     if (const pugi::xml_node elemento = padre.child(nombre)) {
-        valor = std::string_view(elemento.text().get()) == "true";
+        // A host that writes its switches as "True" means them on: read as clear, the next save
+        // would turn them into "false".
+        std::string_view texto = elemento.text().get();
+        const std::size_t desde = texto.find_first_not_of(" \t\r\n");
+        texto = desde == std::string_view::npos
+                    ? std::string_view()
+                    : texto.substr(desde, texto.find_last_not_of(" \t\r\n") - desde + 1);
+        valor = plataforma::IgualesSinMayusculas(texto, "true");
     }
 }
 

@@ -21,7 +21,8 @@ void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& li
 
 void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto);
 void AnadirLogicoXML(pugi::xml_node padre, const char* nombre, bool valor);
-// A present child sets the value (a flag only by the exact text "true"); a missing one leaves it.
+// A present child sets the value (a flag by "true" in any case, blanks around it ignored); a
+// missing one leaves it.
 void LeerTextoXML(pugi::xml_node padre, const char* nombre, std::string& texto);
 void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor);
 

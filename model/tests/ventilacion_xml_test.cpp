@@ -151,6 +151,26 @@ TEST_F(VentilacionXML, GuardarYLeerUnModeloConValores) {
     EXPECT_EQ(Texto(Guardar(leido)), guardado);  // saving again gives the same block
 }
 
+// A host writes its switches "True": they read as set on building, floor and space, and a save
+// writes them "true", never "false".
+TEST_F(VentilacionXML, InterruptoresDelAnfitrionEnMayusculas) {
+    Edificio& edificio = Modelo();
+    std::string texto = Texto(Guardar(edificio));
+    for (std::size_t p = texto.find(">false<"); p != std::string::npos; p = texto.find(">false<")) {
+        texto.replace(p, 7, ">True<");
+    }
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_string(texto.c_str()));
+    Leer(edificio, documento.first_child());
+    EXPECT_TRUE(edificio.ventilacionActiva);
+    EXPECT_TRUE(planta_->ventilacionActiva);
+    EXPECT_TRUE(espacio_->ventilacionActiva);
+    EXPECT_TRUE(espacio_->noHeredar);
+    const std::string guardado = Texto(Guardar(edificio));
+    EXPECT_EQ(guardado.find(">false<"), std::string::npos) << guardado;
+    EXPECT_NE(guardado.find("<NoHeredar>true</NoHeredar>"), std::string::npos);
+}
+
 TEST_F(VentilacionXML, PermeabilidadConPuntoOComaConCualquierSeparador) {
     for (const char separador : {'.', ','}) {
         for (const char* texto : {"2.50", "2,50"}) {
@@ -207,8 +227,11 @@ TEST_P(LecturaEdificioXML, ValoresYAvisos) {
 const CasoLecturaXML kLecturas[] = {
     {"SinElementoDelEdificio", nullptr, false, 1.0F, {"Previo"}, 0},
     {"VerdaderoExacto", "<OZMIRA>true</OZMIRA>", true, 1.0F, {"Previo"}, 0},
-    {"VerdaderoConMayuscula", "<OZMIRA>True</OZMIRA>", false, 1.0F, {"Previo"}, 0},
-    {"VerdaderoConBlanco", "<OZMIRA> true</OZMIRA>", false, 1.0F, {"Previo"}, 0},
+    {"VerdaderoConMayuscula", "<OZMIRA>True</OZMIRA>", true, 1.0F, {"Previo"}, 0},
+    {"VerdaderoEnMayusculas", "<OZMIRA>TRUE</OZMIRA>", true, 1.0F, {"Previo"}, 0},
+    {"VerdaderoConBlancos", "<OZMIRA> true\n</OZMIRA>", true, 1.0F, {"Previo"}, 0},
+    {"FalsoConMayuscula", "<OZMIRA>False</OZMIRA>", false, 1.0F, {"Previo"}, 0},
+    {"OtraPalabra", "<OZMIRA>trueish</OZMIRA>", false, 1.0F, {"Previo"}, 0},
     {"InterruptorVacio", "<OZMIRA/>", false, 1.0F, {"Previo"}, 0},
     {"PermeabilidadNoNumero",
      "<permOpacosOZMIRA>mucha</permOpacosOZMIRA><listaGrupos><numeroLineas>1</numeroLineas>"

@@ -100,12 +100,12 @@ TEST_F(DialogosVistas, EdificioDefineGruposAsignaYAceptaLosValoresPorDefecto) {
     EXPECT_TRUE(Cambiado() && CambiadoInterfaz());
 }
 
-// A host project whose building switch reads clear ("True" is not "true") beside its defaults:
+// A host project whose building switch is clear beside its defaults:
 // the dialog opens on them, "Aceptar" untouched keeps them, and "Guardar" writes them again.
 TEST_F(DialogosVistas, EdificioConElInterruptorApagadoConservaLosValoresPorDefecto) {
     plataforma::PonerSeparadorDecimal(',');
     std::ofstream(xml_) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel>"
-                           "<Aerovia><OZ_Edificio><OZMIRA>True</OZMIRA>"
+                           "<Aerovia><OZ_Edificio><OZMIRA>false</OZMIRA>"
                            "<tipoEspaciosDefectoOZMIRA>Cocina</tipoEspaciosDefectoOZMIRA>"
                            "<grupoEspaciosDefectoOZMIRA>2</grupoEspaciosDefectoOZMIRA>"
                            "<permOpacosOZMIRA>0,75</permOpacosOZMIRA>"
