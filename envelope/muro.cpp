@@ -145,8 +145,10 @@ void Muro::PonerTexto(std::string_view nombre, std::string_view valor) {
     } else if (nombre == "Construcción") {
         PonerTextoPropiedad(construccion, colorConstruccion, valor, "DEFECTO CERRAMIENTO");
     } else if (nombre == "Origen") {
-        PonerTextoPropiedad(origen, colorOrigen, valor, "Ninguno");
-        AvisarCambioDeLugar();
+        std::string lugar = origen;
+        PropiedadColor colorLugar = colorOrigen;
+        PonerTextoPropiedad(lugar, colorLugar, valor, "Ninguno");
+        PonerOrigen(std::move(lugar), colorLugar);
     } else if (nombre == "Altura") {
         PonerRealValidado(altura, colorAltura, valor, 0.0F, 100.0F, 3.0F);
     } else if (nombre == "Anchura") {
@@ -218,9 +220,11 @@ void Muro::CopiarDe(const ObjetoBase& otro) {
     otro.ObtenerColor("Poligono", colorPoligono);
     otro.ObtenerTexto("Construcción", construccion);
     otro.ObtenerColor("Construcción", colorConstruccion);
-    otro.ObtenerTexto("Origen", origen);
-    otro.ObtenerColor("Origen", colorOrigen);
-    AvisarCambioDeLugar();
+    std::string lugar = origen;
+    PropiedadColor colorLugar = colorOrigen;
+    otro.ObtenerTexto("Origen", lugar);
+    otro.ObtenerColor("Origen", colorLugar);
+    PonerOrigen(std::move(lugar), colorLugar);
     const struct {
         const char* nombre;
         float& valor;
@@ -273,6 +277,14 @@ void Muro::MarcarUtilizado() {
     }
     if (ObjetoBase* usada = BuscarConstruccionDeMuro(construccion)) {
         usada->PonerLogico("Utilizado", true);
+    }
+}
+
+void Muro::PonerOrigen(std::string lugar, PropiedadColor color) {
+    colorOrigen = color;
+    if (lugar != origen) {
+        origen = std::move(lugar);
+        AvisarCambioDeLugar();
     }
 }
 

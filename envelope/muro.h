@@ -187,8 +187,6 @@ class Muro : public Contenedor {
     PropiedadColor colorConstruccion = kColorVerde;
     float altura = 0.0F;
     PropiedadColor colorAltura = kColorVerde;
-    std::string origen = "Ninguno";
-    PropiedadColor colorOrigen = kColorVerde;
     std::string poligono = "Ninguno";
     PropiedadColor colorPoligono = kColorVerde;
     // In double precision: a position in site coordinates keeps its centimetres.
@@ -214,6 +212,13 @@ class Muro : public Contenedor {
     std::string poligonoEspejo;
 
   private:
+    // Every change of the place goes through here: the space that holds the enclosure looks its
+    // enclosures up by place.
+    void PonerOrigen(std::string lugar, PropiedadColor color);
+
+    std::string origen = "Ninguno";
+    PropiedadColor colorOrigen = kColorVerde;
+
     // The real property of that display name; null for any other name.
     const float* CampoReal(std::string_view nombre) const;
     void CalcularOrientacionConGiro(bool conGiro);

@@ -38,9 +38,7 @@ void Muro::LeerClavesComunes(LeerBDL& lector, bool conPasivos) {
     PropiedadColor colorUbicacion = kColorVerde;
     LeerTextoBDL(&lector, "LOCATION ", ubicacion, colorUbicacion);
     if (!ubicacion.empty()) {
-        origen = OrigenDeFichero(ubicacion);
-        colorOrigen = kColorAzul;
-        AvisarCambioDeLugar();
+        PonerOrigen(OrigenDeFichero(ubicacion), kColorAzul);
     }
     LeerRealBDL(&lector, "X ", x, colorX);
     LeerRealBDL(&lector, "Y ", y, colorY);

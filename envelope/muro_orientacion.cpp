@@ -152,8 +152,8 @@ void Muro::CalcularOrientacionConGiro(bool conGiro) {
         return;
     }
     colorX = colorY = colorZ = kColorNegro;
-    origen = "Ninguno";
-    colorOrigen = colorPoligono = colorInclinacion = colorAzimut = kColorNegro;
+    PonerOrigen("Ninguno", kColorNegro);
+    colorPoligono = colorInclinacion = colorAzimut = kColorNegro;
 
     float azimutEspacio = NO_DEFINIDO;
     espacio->ObtenerReal("Azimuth", azimutEspacio);

@@ -90,7 +90,9 @@ void Acristalamiento::PonerTexto(std::string_view nombre, std::string_view valor
         return;
     }
     if (nombre == "Nombre") {
-        Renombrar(*this, Nombre, colorNombre, valor);
+        if (AceptaNombre(*this, colorNombre, valor)) {
+            CambiarNombre(std::string(valor));
+        }
         if (colorNombre == kColorRojo) {
             errorAcumulado = true;
         }

@@ -158,7 +158,9 @@ void Hueco::PonerTexto(std::string_view nombre, std::string_view valor) {
         // A name the library itself bears changes nothing, its colour included.
         const ObjetoBase* libreria = ObtenerPadre();
         if (!NombreValido(valor) || libreria == nullptr || !libreria->TieneNombre(valor)) {
-            Renombrar(*this, Nombre, colorNombre, valor);
+            if (AceptaNombre(*this, colorNombre, valor)) {
+                CambiarNombre(std::string(valor));
+            }
         }
     } else if (nombre == "Grupo Acristalamiento") {
         PonerTextoPropiedad(grupoAcristalamiento, colorGrupoAcristalamiento, valor, "");

@@ -200,7 +200,9 @@ void Layers::PonerTexto(std::string_view nombre, std::string_view valor) {
     }
     PropiedadColor sinColor = kColorVerde;
     if (nombre == "Nombre") {
-        Renombrar(*this, Nombre, colorNombre, valor);
+        if (AceptaNombre(*this, colorNombre, valor)) {
+            CambiarNombre(std::string(valor));
+        }
     } else if (nombre == "Colocación") {
         PonerEnteroValidado(nombre, colocacion, colorColocacion, valor, 1, 3, 1);
     } else if (nombre == "TipoDescripcion") {

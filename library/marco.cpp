@@ -76,7 +76,9 @@ void Marco::PonerTexto(std::string_view nombre, std::string_view valor) {
         PonerRealValidadoConTexto(nombre, this->*(v->valor), this->*(v->color), valor, v->minimo,
                                   v->maximo, v->defecto);
     } else if (nombre == "Nombre") {
-        Renombrar(*this, Nombre, colorNombre, valor);
+        if (AceptaNombre(*this, colorNombre, valor)) {
+            CambiarNombre(std::string(valor));
+        }
     } else if (nombre == "Libreria") {
         deLibreria = valor == "YES";
     }

@@ -118,7 +118,9 @@ void Material::PonerTexto(std::string_view nombre, std::string_view valor) {
         PonerRealValidadoConTexto(nombre, this->*(p->valor), this->*(p->color), valor, p->minimo,
                                   p->maximo, p->defecto);
     } else if (nombre == "Nombre") {
-        Renombrar(*this, Nombre, colorNombre, valor);
+        if (AceptaNombre(*this, colorNombre, valor)) {
+            CambiarNombre(std::string(valor));
+        }
     } else if (nombre == "Tipologia") {
         PonerTextoPropiedad(tipologia, colorTipologia, valor, kPropiedades);
     } else if (nombre == "Imagen") {

@@ -74,7 +74,9 @@ void ReglaDXF::PonerTexto(std::string_view nombre, std::string_view valor) {
     if (const Texto* t = BuscarTexto(nombre)) {
         this->*(t->valor) = valor;
     } else if (nombre == "Nombre") {
-        Renombrar(*this, Nombre, colorNombre, valor);
+        if (AceptaNombre(*this, colorNombre, valor)) {
+            CambiarNombre(std::string(valor));
+        }
     } else if (nombre == "Nombre completo") {
         NombreCompleto = valor;
     } else if (nombre == "porcentajeHueco") {

@@ -1,14 +1,11 @@
 #include "library/renombrar.h"
 
-void Renombrar(const ObjetoBase& item, std::string& nombre, PropiedadColor& color,
-               std::string_view texto) {
+bool AceptaNombre(const ObjetoBase& item, PropiedadColor& color, std::string_view texto) {
     if (!item.NombreValido(texto)) {
         color = kColorRojo;
-        return;
+        return false;
     }
     color = kColorNegro;
     const ObjetoBase* libreria = item.ObtenerPadre();
-    if (libreria == nullptr || !libreria->TieneNombre(texto)) {
-        nombre = texto;
-    }
+    return libreria == nullptr || !libreria->TieneNombre(texto);
 }

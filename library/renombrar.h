@@ -1,13 +1,12 @@
 #pragma once
 // Renaming a catalogue item from the property "Nombre".
 
-#include <string>
 #include <string_view>
 
 #include "common/objeto_base.h"
 
-// A text with a character that names may not hold leaves the name and turns its colour red.
-// Otherwise the colour turns black and the name takes the text, unless the library that holds the
-// item bears that very name.
-void Renombrar(const ObjetoBase& item, std::string& nombre, PropiedadColor& color,
-               std::string_view texto);
+// Whether the item takes the text as its name; the item then renames itself through its one
+// setter, so that the library finds it by the new name. A text with a character that names may
+// not hold is not taken and turns the colour red. Otherwise the colour turns black and the text is
+// taken, unless the library that holds the item bears that very name.
+bool AceptaNombre(const ObjetoBase& item, PropiedadColor& color, std::string_view texto);

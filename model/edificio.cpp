@@ -300,7 +300,9 @@ int Edificio::ContarUsosPoligono(std::string_view nombrePoligono) const {
 void Edificio::LeerDeBDL(LeerBDL& lector) {
     const LeerBDL* l = &lector;
     colorNombre = kColorAzul;
-    LeerTextoBDL(l, "NOMBRE", Nombre, colorNombre);
+    std::string leido = Nombre;
+    LeerTextoBDL(l, "NOMBRE", leido, colorNombre);
+    CambiarNombre(std::move(leido));
 
     LeerRealBDL(l, "AZIMUTH ", angulo, colorAngulo);
     azimutGeometria = angulo;

@@ -20,9 +20,10 @@ struct CondicionOperacion::PropiedadReal {
 
 struct CondicionOperacion::PropiedadTexto {
     enum class Puesta {
-        Ninguna,    // not set from text
-        SinCambio,  // stored as given
-        ConDefecto  // stored with its colour: green when equal to the default text
+        Ninguna,     // not set from text
+        SinCambio,   // stored as given
+        ConDefecto,  // stored with its colour: green when equal to the default text
+        Nombre       // as given, through the name's setter, which the library's look-up follows
     };
     std::string_view nombre;
     std::string CondicionOperacion::*valor;
@@ -77,7 +78,7 @@ std::span<const CondicionOperacion::PropiedadReal> CondicionOperacion::Reales() 
 std::span<const CondicionOperacion::PropiedadTexto> CondicionOperacion::Textos() {
     using P = PropiedadTexto::Puesta;
     static const std::array<PropiedadTexto, 18> kTextos = {{
-        {"Nombre", &C::Nombre, &C::colorNombre_, P::SinCambio},
+        {"Nombre", &C::Nombre, &C::colorNombre_, P::Nombre},
         {"Nombre sistema", &C::nombreSistema_, nullptr, P::SinCambio},
         {"Nombre espacio", &C::nombreEspacio_, nullptr, P::SinCambio},
         {"NombreV", &C::nombreV_, nullptr, P::Ninguna},
@@ -172,7 +173,9 @@ void CondicionOperacion::ObtenerColor(std::string_view nombre, PropiedadColor& c
 void CondicionOperacion::PonerTexto(std::string_view nombre, std::string_view valor) {
     using P = PropiedadTexto::Puesta;
     if (const PropiedadTexto* p = BuscarTexto(nombre)) {
-        if (p->puesta == P::SinCambio) {
+        if (p->puesta == P::Nombre) {
+            CambiarNombre(std::string(valor));
+        } else if (p->puesta == P::SinCambio) {
             this->*(p->valor) = valor;
         } else if (p->puesta == P::ConDefecto) {
             PonerTextoPropiedad(this->*(p->valor), this->*(p->color), valor, p->defecto);
@@ -200,8 +203,11 @@ void CondicionOperacion::PonerLogico(std::string_view nombre, bool valor) {
 }
 
 void CondicionOperacion::CopiarDe(const ObjetoBase& otro) {
+    std::string copiado = Nombre;
+    otro.ObtenerTexto("Nombre", copiado);
+    CambiarNombre(std::move(copiado));
     for (const std::string_view nombre :
-         {"Nombre", "NombreV", "Horario Ocupación", "Descripción Ocupación", "Horario Iluminación",
+         {"NombreV", "Horario Ocupación", "Descripción Ocupación", "Horario Iluminación",
           "Tipo Iluminación", "Horario Equipo", "Descripción Equipo", "Horario Infiltración",
           "Método Infiltración", "Horario máximo", "Horario mínimo", "Horario funcionamiento",
           "Tipo espacio", "Condición CTE", "Carga punta"}) {

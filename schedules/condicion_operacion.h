@@ -45,8 +45,8 @@ class CondicionOperacion : public ObjetoBase {
     // are checked first.
     void EscribirBDLSinLibreria(std::ostream& salida, bool ponderaciones) override;
 
-    // Every operating-condition property of the other object that its getters answer; names,
-    // colours and flags of this condition stay.
+    // The name and every operating-condition property of the other object that its getters
+    // answer; the block names, colours and flags of this condition stay.
     void CopiarDe(const ObjetoBase& otro) override;
 
     // --- Checks and totals -------------------------------------------------------------------
