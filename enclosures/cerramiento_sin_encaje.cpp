@@ -1,6 +1,5 @@
 #include "enclosures/cerramiento_sin_encaje.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@ constexpr int kParedExterior = 3;
 constexpr int kParedInterior = 5;
 constexpr int kContactoTerreno = 6;
 constexpr int kCubierta = 8;
-constexpr float kToleranciaNivel = 0.01F;
 
 Cara Opuesta(Cara cara) {
     return cara == Cara::Suelo ? Cara::Techo : Cara::Suelo;
@@ -32,8 +30,7 @@ std::vector<const Espacio*> EspaciosAlOtroLado(const Espacio& espacio, Cara cara
     for (const ObjetoBase* planta : PlantasAlOtroLado(espacio, cara)) {
         for (const ObjetoBase* hijo : Hijos(*planta)) {
             const auto* otro = dynamic_cast<const Espacio*>(hijo);
-            if (otro != nullptr &&
-                std::fabs(NivelDeCara(*otro, Opuesta(cara)) - nivel) < kToleranciaNivel &&
+            if (otro != nullptr && MismoNivel(NivelDeCara(*otro, Opuesta(cara)), nivel) &&
                 otro->ObtenerCoordenadas()->ObtenerContorno() != nullptr) {
                 espacios.push_back(otro);
             }

@@ -21,7 +21,7 @@ constexpr float kToleranciaNivel = 0.01F;
 
 bool AlNivel(const Muro& muro, float nivel) {
     const Coordenadas& puntos = *muro.ObtenerCoordenadas();
-    return puntos.NumeroPuntos() > 0 && std::fabs(puntos.AlturaMedia() - nivel) < kToleranciaNivel;
+    return puntos.NumeroPuntos() > 0 && MismoNivel(puntos.AlturaMedia(), nivel);
 }
 
 bool EnNivel(const Muro& muro, float nivel) {
@@ -92,6 +92,10 @@ NivelEspacio NivelDeEspacio(const Espacio& espacio) {
     espacio.ObtenerReal("Z", zEspacio);
     espacio.ObtenerReal("Altura", altura);
     return {zPlanta + zEspacio, altura};
+}
+
+bool MismoNivel(float a, float b) {
+    return std::fabs(a - b) < kToleranciaNivel;
 }
 
 float NivelDeCara(const Espacio& espacio, Cara cara) {

@@ -22,6 +22,8 @@ NivelEspacio NivelDeEspacio(const Espacio& espacio);
 
 // The face's level: the space's base, and its height above it for the top.
 float NivelDeCara(const Espacio& espacio, Cara cara);
+// Two levels within a centimetre: one place.
+bool MismoNivel(float a, float b);
 
 // The floors beyond the face: for the floor, the one the space's floor names as previous; for
 // the top, those that name the space's floor so. In the building's child order.

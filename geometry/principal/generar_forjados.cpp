@@ -35,11 +35,7 @@ void ParaCadaEspacio(Planta& planta, Accion accion) {
     planta.ListarNombres(nombres);
     for (const std::string& nombre : nombres) {
         auto* espacio = dynamic_cast<Espacio*>(planta.BuscarPorNombre(nombre));
-        int multiplicado = 0;
-        if (espacio != nullptr) {
-            espacio->ObtenerEntero("Multiplicado", multiplicado);
-        }
-        if (espacio != nullptr && multiplicado == 0 && !espacio->ContornoRechazado()) {
+        if (espacio != nullptr && GeneraHorizontales(*espacio)) {
             accion(*espacio);
         }
     }
@@ -152,6 +148,12 @@ void InformarEspacios(Edificio& edificio) {
 }
 
 }  // namespace
+
+bool GeneraHorizontales(const Espacio& espacio) {
+    int multiplicado = 0;
+    espacio.ObtenerEntero("Multiplicado", multiplicado);
+    return multiplicado == 0 && !espacio.ContornoRechazado();
+}
 
 void btnForjadosClick(EstadoVentanaPrincipal& estado) {
     const FicheroLog::UnaEscritura unaEscritura;

@@ -3,7 +3,12 @@
 // building, in child order. The tree is rebuilt and the scene rendered at the end; no
 // confirmation is asked and no change flag set.
 
+class Espacio;
 struct EstadoVentanaPrincipal;
+
+// Whether the slab generation, and the roof command after it, work on the space: not a
+// multiplied one, and not one on an outline the import refused.
+bool GeneraHorizontales(const Espacio& espacio);
 
 // For each floor P and the floor B that P names as its previous one (none when no floor bears
 // that name), over the spaces that are not multiplied:

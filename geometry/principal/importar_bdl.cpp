@@ -583,10 +583,7 @@ void Importacion::NombreUnico(Planta& planta, ObjetoBase& espacio) {
 }
 
 void Importacion::ComprobarContorno(ObjetoBase& espacio) {
-    std::string nombrePoligono;
-    espacio.ObtenerTexto("Poligono", nombrePoligono);
-    const auto* poligono =
-        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
+    const Poligono* poligono = ContornoDe(espacio);
     if (poligono == nullptr || !poligono->MedidasFinitas()) {
         return;  // the space's geometry reports a missing outline, the read a refused one
     }
@@ -596,8 +593,9 @@ void Importacion::ComprobarContorno(ObjetoBase& espacio) {
     }
     if (const auto defecto = DefectoDeContorno(vertices)) {
         FicheroLog::Instancia().AnadirError(
-            kEspacio.tipo, espacio.ObtenerNombre() + ": su contorno " + nombrePoligono + " " +
-                               *defecto + "; la generaci\xF3n de cerramientos no puede usarlo.");
+            kEspacio.tipo, espacio.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() +
+                               " " + *defecto +
+                               "; la generaci\xF3n de cerramientos no puede usarlo.");
     }
 }
 

@@ -9,6 +9,7 @@
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
+#include "geometry/principal/generar_forjados.h"
 #include "geometry/principal/registro_escena.h"
 #include "model/espacio.h"
 #include "model/planta.h"
@@ -28,11 +29,7 @@ void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registr
     planta->ListarNombres(espacios);
     for (const std::string& nombre : espacios) {
         auto* espacio = dynamic_cast<Espacio*>(planta->BuscarPorNombre(nombre));
-        int multiplicado = 0;
-        if (espacio != nullptr) {
-            espacio->ObtenerEntero("Multiplicado", multiplicado);
-        }
-        if (espacio == nullptr || multiplicado != 0 || espacio->ContornoRechazado()) {
+        if (espacio == nullptr || !GeneraHorizontales(*espacio)) {
             continue;
         }
         // A top that anything holds, the space's own or the floor of a space above, gets no
