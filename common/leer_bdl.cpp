@@ -192,7 +192,7 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeFicheroLiteral(const std::filesystem::p
     if (!bytes) {
         return SinTexto(std::move(compartidas));
     }
-    // Text mode on the original platform read CR LF as LF.
+    // The host writes CR LF; the reader's column rules count LF alone.
     std::string texto;
     texto.reserve(bytes->size());
     for (std::size_t i = 0; i < bytes->size(); ++i) {

@@ -6,8 +6,8 @@
 // to the year band. The controller makes one for the whole run; no command of the program shows
 // it.
 //
-// Mends: a locality that the table lacks leaves "Población" and "Zona" as they are, where the
-// original stored them empty; the edits refuse a double quote (see TextoAdmitido).
+// A locality that the table lacks leaves "Población" and "Zona" as they are rather than storing
+// them empty, so the project's values survive; the edits refuse a double quote (see TextoAdmitido).
 
 #include <memory>
 #include <string>

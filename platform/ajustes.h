@@ -1,5 +1,5 @@
 #pragma once
-// The settings that the original programs read from the Windows registry, read here from an INI
+// The settings that the product family keeps in the Windows registry, read here from an INI
 // file: one section per key path, named as the registry names it
 // ("HKEY_CURRENT_USER\SOFTWARE\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders"), one
 // "name=value" line per value. Key paths and value names compare ignoring ASCII case, as the

@@ -1,6 +1,6 @@
 #pragma once
-// File helpers. The original programs ran on a case-insensitive file system and name one file
-// several ways ("BDCatalogo.BDC", "BDCatalogo.bdc"): a name that does not exist as written falls
+// File helpers. The product family's files were written for a case-insensitive file system and
+// name one file several ways ("BDCatalogo.BDC", "BDCatalogo.bdc"): a name that does not exist as written falls
 // back to the one entry of its folder that matches it ignoring ASCII case.
 
 #include <filesystem>

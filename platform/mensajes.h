@@ -1,6 +1,6 @@
 #pragma once
-// Message boxes of the original programs, as a narrow service: the GUI shows a dialog, the engine
-// writes a line to standard error, tests record the calls.
+// Message boxes as a narrow service: the GUI shows a dialog, the engine writes a line to standard
+// error, tests record the calls.
 
 #include <ostream>
 #include <string>

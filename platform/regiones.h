@@ -1,8 +1,8 @@
 #pragma once
-// Boolean operations on plan regions, the service the original took from its polygon-region
-// library. A region is a set of closed contours on an integer grid of thousandths of the model's
-// length unit: outer boundaries run counter-clockwise and holes clockwise (y pointing up), and no
-// contour repeats a point or keeps a point on the line of its two neighbours. Built on Clipper.
+// Boolean operations on plan regions (union, intersection, difference, xor). A region is a set of
+// closed contours on an integer grid of thousandths of the model's length unit: outer boundaries
+// run counter-clockwise and holes clockwise (y pointing up), and no contour repeats a point or
+// keeps a point on the line of its two neighbours. Built on Clipper.
 
 #include <cstdint>
 #include <memory>
@@ -48,7 +48,7 @@ class RegionPlano {
     std::vector<ContornoRegion> contornos_;
 };
 
-// The operation codes of the original library.
+// The operation codes the callers pass, one per boolean operation.
 enum OperacionRegion : int {
     kUnionRegiones = 0,
     kInterseccionRegiones = 1,

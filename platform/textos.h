@@ -6,7 +6,7 @@
 namespace plataforma {
 
 // True when the texts are equal ignoring the case of ASCII letters (other bytes compare exactly),
-// as the original's file names and registry keys compared.
+// as file names and registry keys compare on the host's systems.
 bool IgualesSinMayusculas(std::string_view a, std::string_view b);
 
 }  // namespace plataforma

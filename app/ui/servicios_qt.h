@@ -1,5 +1,5 @@
 #pragma once
-// The program's message boxes and user-interface services over Qt: boxes with the Parts' captions
+// The program's message boxes and user-interface services over Qt: boxes with the program's captions
 // and Spanish buttons, repaints without user input during long work (input kept waiting, or
 // dropped), the save and open dialogs.
 

@@ -34,7 +34,7 @@ std::string CarpetaDelPrograma() {
     return ec ? std::string() : exe.parent_path().string() + "/";
 }
 
-// The run's status, where the original showed it in its window.
+// The run's status, as lines on standard error: the engine runs unattended and opens no window.
 void Estado(const std::string& texto) {
     std::cerr << motor::TextoUtf8(texto) << '\n';
 }
