@@ -9,6 +9,7 @@
 #include "engine/checks/edificio.h"
 #include "engine/checks/tests/edificio_prueba.h"
 #include "engine/checks/ventana.h"
+#include "engine/core/poliarea.h"
 
 namespace motor {
 namespace {
@@ -227,18 +228,32 @@ TEST(CreacionMuros, VentanaEnSuMuroOEnSuCubierta) {
     };
     const std::string cubierta =
         "\"Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Muro\" ..\n";
+    // A floor faces down: its windows' Y runs against the polygon's y.
+    const std::string suelo =
+        "\"Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Muro\" ..\n";
     {
         prueba::ContextoPrueba ctx(SalaConVentanas(
             ventana("Justa", "0", "0", "4", "2.5") + ventana("Holgada", "-0.01", "1", "1", "1.51") +
-            cubierta + ventana("Lucernario", "1", "1.5", "2", "2")));
+            cubierta + ventana("Lucernario", "1", "1.5", "2", "2") + suelo +
+            ventana("Paves", "1", "-3", "1", "1")));
         const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
-        for (const char* nombre : {"\"Justa\"", "\"Holgada\"", "\"Lucernario\""}) {
-            EXPECT_NE(BuscarElemento(e, nombre), nullptr) << nombre;
+        // Each stands where the model puts it: its centre within the room's 4 x 5 plan.
+        for (const char* nombre : {"\"Justa\"", "\"Holgada\"", "\"Lucernario\"", "\"Paves\""}) {
+            const Elemento* v = BuscarElemento(e, nombre);
+            ASSERT_NE(v, nullptr) << nombre;
+            Point3 centro;
+            v->superficies[Elemento::kCara1]->DameCentro(centro);
+            EXPECT_TRUE(centro.x >= -0.01 && centro.x <= 4.01 && centro.y >= -0.01 &&
+                        centro.y <= 5.01)
+                << nombre << " " << centro.x << ", " << centro.y;
         }
     }
     EXPECT_EQ(MensajeFatalSala(cubierta + ventana("Lucernario", "3", "4", "2", "2")),
               "El hueco \"Lucernario\" no est\xE1 dentro de su cerramiento \"Techo\": X = 3, "
               "Y = 4, WIDTH = 2, HEIGHT = 2 fuera del pol\xEDgono \"P4x5\"");
+    EXPECT_EQ(MensajeFatalSala(suelo + ventana("Paves", "1", "3", "1", "1")),
+              "El hueco \"Paves\" no est\xE1 dentro de su cerramiento \"Suelo\": X = 1, "
+              "Y = 3, WIDTH = 1, HEIGHT = 1 fuera del pol\xEDgono \"P4x5\"");
 }
 
 TEST(CreacionMuros, VentanaSinBlancosAlrededorDeSuTamano) {
