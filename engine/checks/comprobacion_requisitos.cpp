@@ -153,6 +153,27 @@ int ComprobacionRequisitos::Clase(int z, int indice, const Elemento& e) const {
                : edificio_.zonas[static_cast<std::size_t>(z)]->TipoElemento(indice);
 }
 
+// Below the zone a floor, above it a roof, upright a wall, whichever space the element is
+// written in: the tilt of its first outline would judge one slab as the garage's roof and as the
+// bath's floor. Windows and doors between zones keep their tilt.
+Inclinacion ComprobacionRequisitos::PosicionRespectoZona(int z, const Elemento& e) const {
+    const int a = ZonaDeCara(e, 0);
+    const int otra = a == z ? ZonaDeCara(e, 1) : a;
+    const Zona* vecina =
+        EsZona(otra) ? edificio_.zonas[static_cast<std::size_t>(otra)].get() : nullptr;
+    switch (ClasificarElementoZona(e, kClaseEntreZonas,
+                                   *edificio_.zonas[static_cast<std::size_t>(z)], vecina)) {
+        case kClaseSuelo:
+            return Inclinacion::Suelo;
+        case kClaseCubierta:
+            return Inclinacion::Techo;
+        case kClaseMuro:
+            return Inclinacion::Vertical;
+        default:
+            return ClasificarInclinacion(InclinacionDe(e));
+    }
+}
+
 std::vector<const Elemento*> ComprobacionRequisitos::ElementosEnLasZonas(const Zona& zona) const {
     // The zones' lists are the table's order restricted to each zone, so sorting the zone's own
     // elements by listing zone, stably, gives each zone's share in its own order.
@@ -278,7 +299,7 @@ void ComprobacionRequisitos::ComprobarElemento(int z, int indice, Elemento& e,
             } else if (!ZonaHabitable(a) || !ZonaHabitable(b)) {
                 AplicarFactorReduccion(u, z, a, b);
                 u = Redondear(u, 2);
-                const Inclinacion i = ClasificarInclinacion(InclinacionDe(e));
+                const Inclinacion i = PosicionRespectoZona(z, e);
                 const float limite = i == Inclinacion::Techo ? tablas_.transmitanciaMaximaCubiertas
                                      : i == Inclinacion::Suelo ? tablas_.transmitanciaMaximaSuelos
                                                                : tablas_.transmitanciaMaximaMuros;
@@ -344,7 +365,8 @@ void ComprobacionRequisitos::AcumularEnvolvente(int z, int indice, const Element
             break;
         case kClaseEntreZonas: {
             const bool noHabitable = !ZonaHabitable(a) || !ZonaHabitable(b);
-            const Inclinacion i = ClasificarInclinacion(InclinacionDe(e));
+            const Inclinacion i =
+                noHabitable ? PosicionRespectoZona(z, e) : ClasificarInclinacion(InclinacionDe(e));
             if (i == Inclinacion::Vertical) {
                 if (e.adyacencia == "PARTY-WALL" || noHabitable) {
                     resumen.AnadirMuroInterior(area, ua);

@@ -54,6 +54,8 @@ class ComprobacionRequisitos {
     void ComprobarElemento(int z, int indice, Elemento& e, const ClimaRequisitos& clima);
     void AcumularEnvolvente(int z, int indice, const Elemento& e, ResumenEnvolvente& resumen);
     int Clase(int z, int indice, const Elemento& e) const;
+    // Where an element toward a non-habitable zone lies from the habitable zone z.
+    Inclinacion PosicionRespectoZona(int z, const Elemento& e) const;
 
     const Edificio& edificio_;
     const Tablas& tablas_;

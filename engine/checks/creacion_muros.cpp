@@ -230,12 +230,20 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
                        "El elemento " + nombre + " no est\xE1 bien definido geom\xE9tricamente");
         const auto p = PuntosMuroRectangular(p1, p2, zBase, altura, tilt);
         locales.assign(p.begin(), p.end());
+        muro.rectangular = true;
+        muro.contornoHuecos = {
+            {0.0F, 0.0F}, {muro.longitud, 0.0F}, {muro.longitud, altura}, {0.0F, altura}};
     } else {
         const auto vertices = VerticesPoligono(*entrada, muro.poligono);
         ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
         muro.p1 = vertices.front();
         const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;
         locales = PuntosMuroPoligonal(vertices, zb, tilt, situacion == "BOTTOM");
+        // A floor's outline keeps its y while its windows' Y runs along y × cos(tilt).
+        const float sentido = situacion == "BOTTOM" && std::cos(tilt) < 0.0F ? -1.0F : 1.0F;
+        for (const Punto2& v : vertices) {
+            muro.contornoHuecos.push_back({v.x - muro.p1.x, sentido * (v.y - muro.p1.y)});
+        }
         if (conPoligono) {
             edificio.SituarEnVertice(espacio.poligono, clave,
                                      AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x, y, locales);

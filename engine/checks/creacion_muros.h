@@ -42,6 +42,11 @@ struct MuroDeVentanas {
     std::string claveVertice;
     std::string poligono;
     std::string vecino;
+    // The wall's outline in the frame its windows' X and Y are measured in: along the base and
+    // up the slope for a rectangle; a polygon's own vertices from its first, its y turned over
+    // where the element faces down.
+    std::vector<Punto2> contornoHuecos;
+    bool rectangular = false;
 };
 
 // Creates one window or door of the wall, appends it to the building's element table and

@@ -1,4 +1,5 @@
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "common/leer_bdl.h"
@@ -12,6 +13,24 @@
 #include "engine/core/poliarea.h"
 
 namespace motor {
+
+namespace {
+
+std::string MensajeHuecoFuera(const std::string& nombre, const MuroDeVentanas& muro, float x,
+                              float y, float ancho, float alto) {
+    std::string m = "El hueco " + nombre + " no est\xE1 dentro de su cerramiento " +
+                    muro.nombreMuro + ": X = " + FormatoValor(x) + ", Y = " + FormatoValor(y) +
+                    ", WIDTH = " + FormatoValor(ancho) + ", HEIGHT = " + FormatoValor(alto);
+    if (muro.rectangular && muro.contornoHuecos.size() == 4) {
+        m += " en un cerramiento de " + FormatoValor(muro.contornoHuecos[2].x) + " x " +
+             FormatoValor(muro.contornoHuecos[2].y) + " m";
+    } else {
+        m += " fuera del pol\xEDgono " + muro.poligono;
+    }
+    return m;
+}
+
+}  // namespace
 
 Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas& muro) {
     const LeerBDL* entrada = LectorEntradaMotor();
@@ -34,6 +53,9 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
         [[maybe_unused]] const Ventana lectura(0, nombre, 2, sinMedidas, sinCaras, entrada);
     }
     ComprobarMedidasVentana(nombre, conAncho, ancho, conAlto, alto);
+    // A window standing past its wall would still take its area off the wall and pass.
+    ComprobarFatal(HuecoDentroDeContorno(muro.contornoHuecos, x, y, ancho, alto),
+                   MensajeHuecoFuera(nombre, muro, x, y, ancho, alto));
 
     BaseMuroHueco base;
     base.ox = muro.p1.x;

@@ -4,8 +4,10 @@
 // the plane of its wall.
 
 #include <array>
+#include <span>
 #include <string>
 
+#include "engine/checks/espacio_situacion.h"
 #include "engine/core/geometria3.h"
 
 namespace motor {
@@ -56,5 +58,14 @@ struct BaseMuroHueco {
 // with its own polygon gives them before its placement at its vertex.
 std::array<Point3, 4> EsquinasHueco(const BaseMuroHueco& base, float x, float y, float ancho,
                                     float alto);
+
+// How far an opening may stand past its wall's outline (m): a drawing's rounding, no more.
+inline constexpr float kHolguraHueco = 0.01F;
+
+// True when the opening [x, x + width] × [y, y + height] lies inside the closed outline but for
+// `holgura` on any side. Both are in the wall's plane, in the frame the opening's X and Y are
+// measured in. A value that is not finite lies nowhere.
+bool HuecoDentroDeContorno(std::span<const Punto2> contorno, float x, float y, float ancho,
+                           float alto, float holgura = kHolguraHueco);
 
 }  // namespace motor

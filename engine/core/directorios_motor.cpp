@@ -45,12 +45,15 @@ const std::string& Directorios::Directorio(std::string_view clave) const {
 }
 
 std::filesystem::path Directorios::Ruta(std::string_view clave, std::string_view nombre) const {
+    return RutaEnCarpeta(Directorio(clave), nombre);
+}
+
+std::filesystem::path RutaEnCarpeta(std::string carpeta, std::string_view nombre) {
     // The name is appended as text: path's operator/ would let an absolute name drop the folder.
-    std::string ruta = Directorio(clave);
-    if (!ruta.empty() && ruta.back() != '/' && ruta.back() != '\\') {
-        ruta += '/';
+    if (!carpeta.empty() && carpeta.back() != '/' && carpeta.back() != '\\') {
+        carpeta += '/';
     }
-    return std::filesystem::path(ruta + std::string(nombre));
+    return std::filesystem::path(carpeta + std::string(nombre));
 }
 
 std::string CarpetaDe(std::string_view ruta) {

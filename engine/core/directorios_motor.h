@@ -45,6 +45,9 @@ class Directorios {
     std::array<std::string, kClaves.size()> carpetas_;
 };
 
+// The folder followed by the name, as Directorios::Ruta builds it.
+std::filesystem::path RutaEnCarpeta(std::string carpeta, std::string_view nombre);
+
 // The folder of a path as the run registers it: the text up to and including its last "/", "\"
 // or ":"; empty when it has none.
 std::string CarpetaDe(std::string_view ruta);

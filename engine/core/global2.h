@@ -85,6 +85,10 @@ class Global2 {
     void LeerParametrosGenerales(const LeerBDL& lector,
                                  const std::filesystem::path& rutaResultados);
 
+    // Opens "Error.log" alone, for a fatal error found before the run may open its files;
+    // false when it cannot be opened.
+    bool AbrirLog() { return log_.Abrir(rutaLog_); }
+
     // ---- Fatal path --------------------------------------------------------------------------
     // Nothing when the condition holds; otherwise TerminarConError(mensaje).
     void ComprobarCondicion(bool condicion, const std::string& mensaje);

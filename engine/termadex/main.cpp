@@ -3,10 +3,13 @@
 // Exit code 0 after a complete check (its outcome is in the results file and "Error.log"),
 // 3 after a fatal error.
 
+#include <algorithm>
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "engine/core/error_fatal.h"
+#include "engine/core/ficheros_ejecucion.h"
 #include "engine/core/global2.h"
 #include "engine/core/linea_comandos.h"
 #include "engine/core/texto_windows.h"
@@ -25,11 +28,20 @@ void MostrarError(const std::string& texto) {
 int main(int argc, char** argv) {
     try {
         const std::string linea = plataforma::UnirArgumentos(argc, argv);
-        motor::RegistrarLineaComandos(linea);
+        const std::vector<std::string> campos = motor::DividirLineaComandos(linea);
         if (linea.empty()) {
+            motor::RegistrarLineaComandos(linea);
             return 0;
         }
-        return EjecutarTermadex(motor::DividirLineaComandos(linea));
+        // A line record that is one of the run's inputs is left alone; the run then stops,
+        // naming both.
+        const auto entradas = motor::EntradasEjecucion(campos);
+        if (std::none_of(entradas.begin(), entradas.end(), [](const auto& e) {
+                return motor::MismoFichero(motor::kRegistroLineaComandos, e.ruta);
+            })) {
+            motor::RegistrarLineaComandos(linea);
+        }
+        return EjecutarTermadex(campos);
     } catch (const ErrorFatal& e) {
         if (!ErrorFatalMostrado()) {
             MostrarError(e.what());

@@ -1,5 +1,6 @@
 #include "engine/termadex/principal.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "engine/core/directorios_motor.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/excitacion.h"
+#include "engine/core/ficheros_ejecucion.h"
 #include "engine/core/global2.h"
 #include "engine/core/horarios_motor.h"
 #include "engine/core/linea_comandos.h"
@@ -73,6 +75,19 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
     g.PonerModo("DEMANDA");
 
     return EjecutarConRutaFatal(g, [&] {
+        // Nothing is opened for writing while an output names an input: opening it would
+        // empty the input. "Error.log" tells why, unless it is the input at stake.
+        const std::vector<motor::FicheroEjecucion> entradas = motor::EntradasEjecucion(campos);
+        if (const auto pisada =
+                motor::BuscarSalidaSobreEntrada(entradas, motor::SalidasEjecucion(campos))) {
+            if (std::none_of(entradas.begin(), entradas.end(), [&](const auto& e) {
+                    return motor::MismoFichero(g.RutaLog(), e.ruta);
+                })) {
+                g.AbrirLog();
+            }
+            g.TerminarConError(motor::MensajeSalidaSobreEntrada(*pisada));
+        }
+
         const auto existe = [&](const std::filesystem::path& ruta) {
             g.ComprobarCondicion(plataforma::ExisteFichero(ruta),
                                  "El fichero " + ruta.string() + " no existe");

@@ -9,6 +9,7 @@
 #include "engine/checks/edificio.h"
 #include "engine/checks/tests/edificio_prueba.h"
 #include "engine/checks/ventana.h"
+#include "engine/core/poliarea.h"
 
 namespace motor {
 namespace {
@@ -167,13 +168,92 @@ TEST(CreacionMuros, VentanasMayoresQueSuMuroSeEncogen) {
 }
 
 TEST(CreacionMuros, VentanaEncogidaHastaNadaEsFatal) {
-    // 5 x 2.5 and 0.5 x 1 on a wall of 10 m2: 3 m2 too many, -1.5 m2 each. The large one keeps
-    // 5 - 1.5 / 2.5 = 4.4 m of width; the small one would be 0.5 - 1.5 = -1 m wide.
-    EXPECT_EQ(
-        MensajeFatalSala(
-            VentanaSala("Grande", "   WIDTH = 5\n   HEIGHT = 2.5\n   GLASS-TYPE = \"Vidrio\"\n") +
-            VentanaSala("Pequena", "   WIDTH = 0.5\n   HEIGHT = 1\n   GLASS-TYPE = \"Vidrio\"\n")),
-        "El elemento \"Pequena\" no est\xE1 bien definido geom\xE9tricamente");
+    // Two 4 x 2.5 windows over each other and a 0.2 x 1 one, all inside the wall of 10 m2:
+    // 10.2 m2 too many, -3.4 m2 each; the small one would be 0.2 - 3.4 = -3.2 m wide.
+    const std::string grande = "   WIDTH = 4\n   HEIGHT = 2.5\n   GLASS-TYPE = \"Vidrio\"\n";
+    EXPECT_EQ(MensajeFatalSala(VentanaSala("Grande", grande) + VentanaSala("Otra", grande) +
+                               VentanaSala("Pequena",
+                                           "   WIDTH = 0.2\n   HEIGHT = 1\n"
+                                           "   GLASS-TYPE = \"Vidrio\"\n")),
+              "El elemento \"Pequena\" no est\xE1 bien definido geom\xE9tricamente");
+}
+
+// A window that stands past its wall's outline (by more than 1 cm) is a value no building can
+// have: the run stops naming that window, whichever windows of the wall come before or after
+// it. The wall is 4 x 2.5; "Buena" (0.3, 0.9, 1.2 x 1.0) lies inside it.
+TEST(CreacionMuros, VentanaFueraDeSuMuroEsFatalConSuNombre) {
+    const std::string vidrio = "   GLASS-TYPE = \"Vidrio\"\n";
+    const std::string buena =
+        "\"Buena\" = WINDOW\n   X = 0.3\n   Y = 0.9\n   WIDTH = 1.2\n"
+        "   HEIGHT = 1.0\n" +
+        vidrio + "   ..\n";
+    const auto mala = [&](const std::string& x, const std::string& y, const std::string& ancho,
+                          const std::string& alto) {
+        return "\"Mala\" = WINDOW\n   X = " + x + "\n   Y = " + y + "\n   WIDTH = " + ancho +
+               "\n   HEIGHT = " + alto + "\n" + vidrio + "   ..\n";
+    };
+    const auto mensaje = [](const std::string& x, const std::string& y, const std::string& ancho,
+                            const std::string& alto) {
+        return "El hueco \"Mala\" no est\xE1 dentro de su cerramiento \"Sur\": X = " + x +
+               ", Y = " + y + ", WIDTH = " + ancho + ", HEIGHT = " + alto +
+               " en un cerramiento de 4 x 2.5 m";
+    };
+    struct Caso {
+        const char* que;
+        std::string x, y, ancho, alto;
+    };
+    const Caso casos[] = {
+        {"far along the base", "30", "0.9", "1.2", "1"},
+        {"far up the wall", "0.3", "20", "1.2", "1"},
+        {"taller than the wall", "0.3", "0.9", "1.2", "14"},
+        {"wider than the wall", "0", "0", "5", "2.5"},
+        {"before the wall's start", "-0.5", "0.9", "1.2", "1"},
+        {"2 cm past the wall's end", "2.82", "0.9", "1.2", "1"},
+    };
+    for (const Caso& c : casos) {
+        const std::string esperado = mensaje(c.x, c.y, c.ancho, c.alto);
+        EXPECT_EQ(MensajeFatalSala(buena + mala(c.x, c.y, c.ancho, c.alto)), esperado) << c.que;
+        EXPECT_EQ(MensajeFatalSala(mala(c.x, c.y, c.ancho, c.alto) + buena), esperado) << c.que;
+    }
+}
+
+// Windows that lie on their wall within 1 cm are built; so is a skylight inside a flat roof
+// whose outline is the space's polygon, which refuses one outside it.
+TEST(CreacionMuros, VentanaEnSuMuroOEnSuCubierta) {
+    const std::string vidrio = "   GLASS-TYPE = \"Vidrio\"\n";
+    const auto ventana = [&](const std::string& nombre, const std::string& x, const std::string& y,
+                             const std::string& ancho, const std::string& alto) {
+        return "\"" + nombre + "\" = WINDOW\n   X = " + x + "\n   Y = " + y +
+               "\n   WIDTH = " + ancho + "\n   HEIGHT = " + alto + "\n" + vidrio + "   ..\n";
+    };
+    const std::string cubierta =
+        "\"Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Muro\" ..\n";
+    // A floor faces down: its windows' Y runs against the polygon's y.
+    const std::string suelo =
+        "\"Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Muro\" ..\n";
+    {
+        prueba::ContextoPrueba ctx(SalaConVentanas(
+            ventana("Justa", "0", "0", "4", "2.5") + ventana("Holgada", "-0.01", "1", "1", "1.51") +
+            cubierta + ventana("Lucernario", "1", "1.5", "2", "2") + suelo +
+            ventana("Paves", "1", "-3", "1", "1")));
+        const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+        // Each stands where the model puts it: its centre within the room's 4 x 5 plan.
+        for (const char* nombre : {"\"Justa\"", "\"Holgada\"", "\"Lucernario\"", "\"Paves\""}) {
+            const Elemento* v = BuscarElemento(e, nombre);
+            ASSERT_NE(v, nullptr) << nombre;
+            Point3 centro;
+            v->superficies[Elemento::kCara1]->DameCentro(centro);
+            EXPECT_TRUE(centro.x >= -0.01 && centro.x <= 4.01 && centro.y >= -0.01 &&
+                        centro.y <= 5.01)
+                << nombre << " " << centro.x << ", " << centro.y;
+        }
+    }
+    EXPECT_EQ(MensajeFatalSala(cubierta + ventana("Lucernario", "3", "4", "2", "2")),
+              "El hueco \"Lucernario\" no est\xE1 dentro de su cerramiento \"Techo\": X = 3, "
+              "Y = 4, WIDTH = 2, HEIGHT = 2 fuera del pol\xEDgono \"P4x5\"");
+    EXPECT_EQ(MensajeFatalSala(suelo + ventana("Paves", "1", "3", "1", "1")),
+              "El hueco \"Paves\" no est\xE1 dentro de su cerramiento \"Suelo\": X = 1, "
+              "Y = 3, WIDTH = 1, HEIGHT = 1 fuera del pol\xEDgono \"P4x5\"");
 }
 
 TEST(CreacionMuros, VentanaSinBlancosAlrededorDeSuTamano) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/hueco.h"
@@ -75,6 +77,50 @@ TEST(Hueco, EsquinasEnElPlanoDelMuro) {
     EXPECT_NEAR(e[0].z, 4.0F, 1e-5F);
     EXPECT_NEAR(e[2].y, 4.5F, 1e-5F);
     EXPECT_NEAR(e[2].z, 5.5F, 1e-5F);
+}
+
+// Openings against a 6 x 3 wall and against an L-shaped outline (6 x 4 less its top-right
+// 3 x 2 corner), and a U whose notch (x 2..4, y 1..4) cuts between openings with all their
+// corners inside.
+TEST(Hueco, DentroDeSuContornoConUnCentimetroDeHolgura) {
+    const std::vector<Punto2> muro = {{0, 0}, {6, 0}, {6, 3}, {0, 3}};
+    const std::vector<Punto2> ele = {{0, 0}, {6, 0}, {6, 2}, {3, 2}, {3, 4}, {0, 4}};
+    const std::vector<Punto2> u = {{0, 0}, {6, 0}, {6, 4}, {4, 4}, {4, 1}, {2, 1}, {2, 4}, {0, 4}};
+    const float nan = std::nanf("");
+    struct Caso {
+        const char* que;
+        const std::vector<Punto2>* contorno;
+        float x, y, ancho, alto;
+        bool dentro;
+    };
+    const Caso casos[] = {
+        {"well inside", &muro, 1.0F, 0.9F, 2.0F, 1.4F, true},
+        {"the whole wall", &muro, 0.0F, 0.0F, 6.0F, 3.0F, true},
+        {"1 cm past each side", &muro, -0.01F, -0.01F, 6.02F, 3.02F, true},
+        {"2 cm past the start", &muro, -0.02F, 0.9F, 2.0F, 1.4F, false},
+        {"2 cm past the end", &muro, 4.02F, 0.9F, 2.0F, 1.4F, false},
+        {"2 cm past the top", &muro, 1.0F, 1.62F, 2.0F, 1.4F, false},
+        {"2 cm below the base", &muro, 1.0F, -0.02F, 2.0F, 1.4F, false},
+        {"X = 30 on a 6 m wall", &muro, 30.0F, 0.9F, 2.0F, 1.4F, false},
+        {"20 m up a 3 m wall", &muro, 1.0F, 20.0F, 2.0F, 1.4F, false},
+        {"14 m tall on a 3 m wall", &muro, 1.0F, 0.9F, 2.0F, 14.0F, false},
+        {"wider than the wall", &muro, 0.0F, 0.0F, 7.0F, 1.0F, false},
+        {"a sliver 1 cm wide inside", &muro, 3.0F, 1.0F, 0.01F, 1.0F, true},
+        {"not a number", &muro, nan, 0.9F, 2.0F, 1.4F, false},
+        {"infinite height", &muro, 1.0F, 0.9F, 2.0F, INFINITY, false},
+        {"in the L's lower leg", &ele, 3.5F, 0.5F, 2.0F, 1.0F, true},
+        {"in the L's upper leg", &ele, 0.5F, 2.5F, 2.0F, 1.0F, true},
+        {"in the L's missing corner", &ele, 4.0F, 2.5F, 1.0F, 1.0F, false},
+        {"across the L's inner corner", &ele, 2.0F, 1.0F, 2.0F, 2.0F, false},
+        {"over the U's notch", &u, 1.0F, 2.0F, 4.0F, 1.0F, false},
+        {"under the U's notch", &u, 1.0F, 0.2F, 4.0F, 0.8F, true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(c.dentro, HuecoDentroDeContorno(*c.contorno, c.x, c.y, c.ancho, c.alto)) << c.que;
+    }
+    // An outline that is not one has no inside.
+    const std::vector<Punto2> linea = {{0, 0}, {6, 0}};
+    EXPECT_FALSE(HuecoDentroDeContorno(linea, 1.0F, 0.0F, 1.0F, 0.0F));
 }
 
 DefectosVentana Defectos() {

@@ -1,0 +1,120 @@
+#include "engine/core/ficheros_ejecucion.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace motor {
+namespace {
+
+namespace fs = std::filesystem;
+
+class FicherosEjecucion : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("hi_ficheros_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_ / "lib");
+        fs::create_directories(carpeta_ / "res");
+        for (const char* f : {"obra.inp", "clima.met", "lib/tablas.lim", "lib/defectos.inp",
+                              "lib/BDCatalogo.BDC", "res/obra.inp"}) {
+            std::ofstream(carpeta_ / f) << f;
+        }
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+    std::vector<std::string> Campos(const std::string& resultados) const {
+        return {Ruta("obra.inp"), Ruta("clima.met"),      "E1",
+                resultados,       Ruta("lib/tablas.lim"), "defectos.inp"};
+    }
+
+    fs::path carpeta_;
+};
+
+// Paths that name one file whatever their text, and paths that only look alike.
+TEST_F(FicherosEjecucion, SameFileIsJudgedOnTheFileNotItsText) {
+    fs::create_symlink(carpeta_ / "obra.inp", carpeta_ / "enlace.inp");
+    fs::create_hard_link(carpeta_ / "obra.inp", carpeta_ / "res/duro.txt");
+    struct Caso {
+        std::string a;
+        std::string b;
+        bool mismo;
+    };
+    const Caso casos[] = {
+        {Ruta("obra.inp"), Ruta("obra.inp"), true},
+        {Ruta("obra.inp"), Ruta("lib/../obra.inp"), true},
+        {Ruta("obra.inp"), Ruta("./obra.inp"), true},
+        {Ruta("obra.inp"), Ruta("enlace.inp"), true},
+        {Ruta("obra.inp"), Ruta("res/duro.txt"), true},
+        {Ruta("obra.inp"), Ruta("res/obra.inp"), false},
+        {Ruta("obra.inp"), Ruta("clima.met"), false},
+        {Ruta("no-existe.txt"), Ruta("lib/../no-existe.txt"), true},
+        {Ruta("no-existe.txt"), Ruta("obra.inp"), false},
+        {"", "", false},
+        {"", Ruta("obra.inp"), false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(c.mismo, MismoFichero(c.a, c.b)) << c.a << " / " << c.b;
+        EXPECT_EQ(c.mismo, MismoFichero(c.b, c.a)) << c.b << " / " << c.a;
+    }
+}
+
+// Each output that names an input is found with the fields of both; the catalogue and defaults
+// beside the limit tables are inputs as the reader finds them (case fallback included).
+TEST_F(FicherosEjecucion, OutputOverAnInputNamesBoth) {
+    struct Caso {
+        std::string resultados;
+        std::string salida;   // expected role of the output; empty: nothing found
+        std::string entrada;  // expected role of the input
+    };
+    const Caso casos[] = {
+        {Ruta("obra.inp"), "El fichero de resultados (campo 4)", "el proyecto (campo 1)"},
+        {Ruta("clima.met"), "El fichero de resultados (campo 4)",
+         "el fichero clim\xE1tico (campo 2)"},
+        {Ruta("lib/tablas.lim"), "El fichero de resultados (campo 4)",
+         "las tablas de l\xEDmites (campo 5)"},
+        {Ruta("lib/defectos.inp"), "El fichero de resultados (campo 4)",
+         "los valores por defecto (campo 6)"},
+        {Ruta("lib/BDCatalogo.BDC"), "El fichero de resultados (campo 4)",
+         "el cat\xE1logo BDCatalogo.bdc (carpeta del campo 5)"},
+        {Ruta("res/../obra.inp"), "El fichero de resultados (campo 4)", "el proyecto (campo 1)"},
+        {Ruta("res/obra.inp"), "", ""},
+        {Ruta("res/nuevo.txt"), "", ""},
+    };
+    for (const Caso& c : casos) {
+        const auto campos = Campos(c.resultados);
+        const auto pisada =
+            BuscarSalidaSobreEntrada(EntradasEjecucion(campos), SalidasEjecucion(campos));
+        ASSERT_EQ(!c.salida.empty(), pisada.has_value()) << c.resultados;
+        if (pisada) {
+            EXPECT_EQ(c.salida, pisada->salida.papel) << c.resultados;
+            EXPECT_EQ(c.entrada, pisada->entrada.papel) << c.resultados;
+            const std::string mensaje = MensajeSalidaSobreEntrada(*pisada);
+            EXPECT_NE(std::string::npos, mensaje.find(c.salida)) << mensaje;
+            EXPECT_NE(std::string::npos, mensaje.find(c.entrada)) << mensaje;
+        }
+    }
+}
+
+// The run's own files in the results folder are outputs too: a project named "Error.log" there
+// would be emptied by the log.
+TEST_F(FicherosEjecucion, LogBesideTheResultsIsAnOutput) {
+    std::ofstream(carpeta_ / "res/Error.log") << "proyecto";
+    auto campos = Campos(Ruta("res/salida.txt"));
+    campos[0] = Ruta("res/Error.log");
+    const auto pisada =
+        BuscarSalidaSobreEntrada(EntradasEjecucion(campos), SalidasEjecucion(campos));
+    ASSERT_TRUE(pisada.has_value());
+    EXPECT_EQ("El fichero Error.log (carpeta del campo 4)", pisada->salida.papel);
+    EXPECT_EQ("el proyecto (campo 1)", pisada->entrada.papel);
+}
+
+}  // namespace
+}  // namespace motor

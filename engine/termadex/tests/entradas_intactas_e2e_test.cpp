@@ -1,0 +1,178 @@
+// A run never destroys its own input: the real program, given an output path that names one of
+// the files it reads (an easy slip of fields 1 and 4), stops with exit code 3 before it opens
+// anything for writing. Every input keeps its bytes, no outcome is written anywhere, and the
+// message names both files by their fields, in "Error.log" unless that is the input at stake.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Latin-1 bytes (the accented letters of the messages) as UTF-8.
+std::string Utf8(const std::string& latin1) {
+    std::string t;
+    for (const char ch : latin1) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+            t += ch;
+        } else {
+            t += static_cast<char>(0xC0 | (c >> 6));
+            t += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return t;
+}
+
+class EntradasIntactas : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("hi_intactas_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_ / "lib");
+        fs::create_directories(carpeta_ / "res");
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    // A fresh copy of the sample and its library; the project goes where `proyecto` says.
+    void Preparar(const std::string& proyecto) {
+        for (const char* f : {"sala.inp", "clima.met", "res", "lib"}) {
+            fs::remove_all(carpeta_ / f);
+        }
+        fs::create_directories(carpeta_ / "lib");
+        fs::create_directories(carpeta_ / "res");
+        fs::remove(carpeta_ / "Error.log");
+        fs::remove(carpeta_ / "parametrosTermadex.log");
+        const fs::path datos(AT_DATA_DIR);
+        for (const char* f : {"tablas.lim", "defectos.inp", "BDCatalogo.bdc"}) {
+            fs::copy_file(datos / f, carpeta_ / "lib" / f);
+        }
+        fs::copy_file(datos / "Burgos.met", carpeta_ / "clima.met");
+        fs::copy_file(datos / "vivienda.inp", carpeta_ / proyecto);
+    }
+
+    // Runs the program from the test folder; answers the exit code.
+    int Ejecutar(const std::string& proyecto, const std::string& resultados) {
+        const std::string linea = Ruta(proyecto) + "," + Ruta("clima.met") + ",E1," + resultados +
+                                  "," + Ruta("lib/tablas.lim");
+        const std::string orden = "cd '" + carpeta_.string() +
+                                  "' && timeout 60 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
+                                  Ruta("stderr.txt") + "'";
+        const int estado = std::system(orden.c_str());
+        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+    }
+
+    // Every file under the test folder but the program's own error stream, with its bytes.
+    std::map<std::string, std::string> Ficheros() const {
+        std::map<std::string, std::string> ficheros;
+        for (const auto& f : fs::recursive_directory_iterator(carpeta_)) {
+            if (f.is_regular_file() && f.path().filename() != "stderr.txt") {
+                ficheros[fs::relative(f.path(), carpeta_).string()] = Bytes(f.path());
+            }
+        }
+        return ficheros;
+    }
+    static std::string Bytes(const fs::path& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+
+    fs::path carpeta_;
+};
+
+TEST_F(EntradasIntactas, OutputNamingAnInputStopsTheRunBeforeWriting) {
+    struct Caso {
+        const char* que;
+        std::string proyecto;    // where the project lies, under the test folder
+        std::string resultados;  // field 4
+        std::function<void()> antes = [] {};
+        const char* salida;   // the output's role in the message
+        const char* entrada;  // the input's role
+        bool conLog;          // "Error.log" carries the message (else it is the project)
+    };
+    const auto enlaceDuro = [this] {
+        fs::create_hard_link(carpeta_ / "sala.inp", carpeta_ / "res/resultados.txt");
+    };
+    const Caso casos[] = {
+        {"project", "sala.inp", Ruta("sala.inp"), [] {}, "resultados (campo 4)",
+         "el proyecto (campo 1)", true},
+        {"weather", "sala.inp", Ruta("clima.met"), [] {}, "resultados (campo 4)",
+         "el fichero clim\xE1tico (campo 2)", true},
+        {"limits", "sala.inp", Ruta("lib/tablas.lim"), [] {}, "resultados (campo 4)",
+         "las tablas de l\xEDmites (campo 5)", true},
+        {"catalogue", "sala.inp", Ruta("lib/BDCatalogo.bdc"), [] {}, "resultados (campo 4)",
+         "el cat\xE1logo BDCatalogo.bdc (carpeta del campo 5)", true},
+        {"defaults", "sala.inp", Ruta("lib/defectos.inp"), [] {}, "resultados (campo 4)",
+         "los valores por defecto (campo 6)", true},
+        {"project by another text", "sala.inp", Ruta("res/../sala.inp"), [] {},
+         "resultados (campo 4)", "el proyecto (campo 1)", true},
+        {"project by a hard link", "sala.inp", Ruta("res/resultados.txt"), enlaceDuro,
+         "resultados (campo 4)", "el proyecto (campo 1)", true},
+        {"project named as the log", "res/Error.log", Ruta("res/resultados.txt"), [] {},
+         "Error.log (carpeta del campo 4)", "el proyecto (campo 1)", false},
+        {"project named as the line record", "parametrosTermadex.log", Ruta("res/r.txt"), [] {},
+         "parametrosTermadex.log (carpeta actual)", "el proyecto (campo 1)", true},
+    };
+    for (const Caso& c : casos) {
+        Preparar(c.proyecto);
+        c.antes();
+        const auto antes = Ficheros();
+        EXPECT_EQ(3, Ejecutar(c.proyecto, c.resultados)) << c.que;
+
+        // Nothing that was there changed; the log and the line record are all that is new.
+        const auto despues = Ficheros();
+        for (const auto& [nombre, bytes] : antes) {
+            ASSERT_TRUE(despues.count(nombre)) << c.que << ": " << nombre;
+            EXPECT_EQ(bytes, despues.at(nombre)) << c.que << ": " << nombre;
+        }
+        for (const auto& [nombre, bytes] : despues) {
+            EXPECT_EQ(std::string::npos, bytes.find("CUMPLE")) << c.que << ": " << nombre;
+            if (!antes.count(nombre)) {
+                EXPECT_TRUE(fs::path(nombre).filename() == "Error.log" ||
+                            nombre == "parametrosTermadex.log")
+                    << c.que << ": " << nombre;
+            }
+        }
+        // Standard error speaks UTF-8, the log Windows-1252.
+        std::vector<std::pair<std::string, bool>> mensajes = {
+            {Bytes(carpeta_ / "stderr.txt"), true}};
+        if (c.conLog) {
+            mensajes.emplace_back(Bytes(fs::path(c.resultados).parent_path() / "Error.log"), false);
+        }
+        for (const auto& [mensaje, utf8] : mensajes) {
+            for (const std::string papel : {c.salida, c.entrada}) {
+                EXPECT_NE(std::string::npos, mensaje.find(utf8 ? Utf8(papel) : papel))
+                    << c.que << ": " << mensaje;
+            }
+        }
+    }
+}
+
+// A results file of the project's name in another folder is another file: the run goes on.
+TEST_F(EntradasIntactas, SameNameInAnotherFolderIsAnotherFile) {
+    Preparar("sala.inp");
+    const std::string proyecto = Bytes(carpeta_ / "sala.inp");
+    ASSERT_EQ(0, Ejecutar("sala.inp", Ruta("res/sala.inp"))) << Bytes(carpeta_ / "stderr.txt");
+    EXPECT_EQ(proyecto, Bytes(carpeta_ / "sala.inp"));
+    const std::string resultados = Bytes(carpeta_ / "res/sala.inp");
+    ASSERT_GE(resultados.size(), 6U);
+    EXPECT_EQ("CUMPLE", resultados.substr(resultados.size() - 6));
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// The shipped house (data/vivienda.inp) with one thing changed, as a user might change it: the
+// real program against the shipped library and the weather of Burgos (zone E1).
+// - A window moved or stretched past its wall is a value no building can have: the run stops
+//   naming that window, not another one of the same wall.
+// - The slab over the garage written as the bathroom's BOTTOM instead of the garage's TOP is the
+//   same slab: the same answer, in both variants of the check.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The object's block, from its header to its closing "..", within the text.
+std::pair<std::size_t, std::size_t> Bloque(const std::string& texto, const std::string& objeto) {
+    const std::size_t inicio = texto.find("\"" + objeto + "\" = ");
+    EXPECT_NE(std::string::npos, inicio) << objeto;
+    const std::size_t cierre = texto.find("   ..\n", inicio);
+    EXPECT_NE(std::string::npos, cierre) << objeto;
+    return {inicio, cierre + 6};
+}
+
+// Replaces the value of one key of one object.
+std::string CambiarClave(std::string texto, const std::string& objeto, const std::string& clave,
+                         const std::string& valor) {
+    const auto [inicio, fin] = Bloque(texto, objeto);
+    const std::size_t linea = texto.find("   " + clave + " = ", inicio);
+    EXPECT_LT(linea, fin) << objeto << " " << clave;
+    const std::size_t dato = linea + clave.size() + 6;
+    texto.replace(dato, texto.find('\n', dato) - dato, valor);
+    return texto;
+}
+
+class ViviendaCambiada : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = fs::temp_directory_path() /
+                   ("hi_vivienda_" + std::to_string(::getpid()) + "_" +
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(carpeta_);
+        fs::create_directories(carpeta_);
+        vivienda_ = Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
+        ASSERT_FALSE(vivienda_.empty());
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    struct Salida {
+        int codigo;
+        std::string resultados;
+        std::string log;
+    };
+    Salida Ejecutar(const std::string& entrada) {
+        fs::remove(carpeta_ / "res.txt");
+        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
+        const fs::path datos(AT_DATA_DIR);
+        const std::string linea =
+            (carpeta_ / "casa.inp").string() + "," + (datos / "Burgos.met").string() + ",E1," +
+            (carpeta_ / "res.txt").string() + "," + (datos / "tablas.lim").string();
+        const std::string orden = "cd '" + carpeta_.string() +
+                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
+                                  (carpeta_ / "stderr.txt").string() + "'";
+        const int estado = std::system(orden.c_str());
+        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, Bytes(carpeta_ / "res.txt"),
+                Bytes(carpeta_ / "Error.log")};
+    }
+
+    fs::path carpeta_;
+    std::string vivienda_;
+};
+
+// The south wall of the ground floor is 6 x 3 m and holds "Ventana-Estar" (X 1, Y 0.9, 2 x 1.4)
+// and then "Puerta-Entrada"; the first floor's south wall is 6 x 2.6 m.
+TEST_F(ViviendaCambiada, WindowPastItsWallStopsTheRunNamingIt) {
+    struct Caso {
+        const char* ventana;
+        const char* clave;
+        const char* valor;
+        std::string mensaje;
+    };
+    const std::string sur = "no est\xE1 dentro de su cerramiento \"Fachada-Sur-PB\": ";
+    const Caso casos[] = {
+        {"Ventana-Estar", "X", "30",
+         "El hueco \"Ventana-Estar\" " + sur +
+             "X = 30, Y = 0.9, WIDTH = 2, HEIGHT = 1.4 en un cerramiento de 6 x 3 m"},
+        {"Ventana-Estar", "Y", "20",
+         "El hueco \"Ventana-Estar\" " + sur +
+             "X = 1, Y = 20, WIDTH = 2, HEIGHT = 1.4 en un cerramiento de 6 x 3 m"},
+        // Larger than the wall: the excess once shrank the door after it to nothing.
+        {"Ventana-Estar", "HEIGHT", "14",
+         "El hueco \"Ventana-Estar\" " + sur +
+             "X = 1, Y = 0.9, WIDTH = 2, HEIGHT = 14 en un cerramiento de 6 x 3 m"},
+        {"Ventana-Dormitorio-1", "HEIGHT", "14",
+         "El hueco \"Ventana-Dormitorio-1\" no est\xE1 dentro de su cerramiento "
+         "\"Fachada-Sur-P1\": X = 0.8, Y = 1, WIDTH = 1.6, HEIGHT = 14 en un cerramiento de "
+         "6 x 2.6 m"},
+    };
+    for (const Caso& c : casos) {
+        const Salida s = Ejecutar(CambiarClave(vivienda_, c.ventana, c.clave, c.valor));
+        EXPECT_EQ(3, s.codigo) << c.ventana << " " << c.clave;
+        EXPECT_EQ("", s.resultados) << c.ventana << " " << c.clave;
+        EXPECT_EQ(c.mensaje, s.log) << c.ventana << " " << c.clave;
+    }
+}
+
+// The slab of U-VALUE 0.683 (U' = 0.58 between interior films, less once reduced by the garage's
+// factor): within the floor limit 0.62. Written as the garage's TOP (as shipped) or as the
+// bathroom's BOTTOM, it is the bathroom's floor: CUMPLE in the element variant, and in the
+// envelope variant the same results and a floors' family that holds it.
+TEST_F(ViviendaCambiada, SlabOverTheGarageIsOneSlabFromEitherSpace) {
+    const std::string construccion =
+        "\"Forjado-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.683\n   ..\n";
+    std::string comoTecho =
+        CambiarClave(vivienda_, "Forjado-Garaje", "CONSTRUCTION", "\"Forjado-Prueba\"");
+    comoTecho.insert(comoTecho.find("\"Planta-Baja\" = FLOOR"), construccion);
+    // The same block moved to the bathroom, after its roof, seen from there.
+    std::string comoSuelo = comoTecho;
+    const auto [inicio, fin] = Bloque(comoSuelo, "Forjado-Garaje");
+    comoSuelo.erase(inicio, fin - inicio);
+    comoSuelo +=
+        "\"Forjado-Garaje\" = INTERIOR-WALL\n   LOCATION = BOTTOM\n"
+        "   NEXT-TO = \"Garaje\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n   ..\n";
+
+    for (const std::string& entrada : {comoTecho, comoSuelo}) {
+        const Salida s = Ejecutar(entrada);
+        EXPECT_EQ(0, s.codigo);
+        EXPECT_EQ("CUMPLE", s.resultados);
+    }
+
+    const auto envolvente = [](std::string t) {
+        const std::string clave = "   CLASE-HIGROMETRIA = 3\n";
+        return t.insert(t.find(clave), "   LONGITUD-DE-REFERENCIA = 45\n");
+    };
+    const Salida techo = Ejecutar(envolvente(comoTecho));
+    const Salida suelo = Ejecutar(envolvente(comoSuelo));
+    EXPECT_EQ(0, techo.codigo);
+    EXPECT_EQ(techo.resultados, suelo.resultados);
+    EXPECT_EQ(techo.log, suelo.log);
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(techo.log, m, std::regex("\r\nUPISOS = \\( ([0-9., ]+) \\)\r\n")))
+        << techo.log;
+    bool conForjado = false;
+    const std::string lista = m[1];
+    const std::regex numero("[0-9.]+");
+    for (std::sregex_iterator v(lista.begin(), lista.end(), numero), fin; v != fin; ++v) {
+        const double u = std::stod(v->str());
+        conForjado |= u > 0.0 && u <= 0.58;
+    }
+    EXPECT_TRUE(conForjado) << techo.log;
+}
+
+}  // namespace
