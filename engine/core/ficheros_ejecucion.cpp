@@ -86,4 +86,30 @@ std::string MensajeSalidaSobreEntrada(const SalidaSobreEntrada& s) {
            ": no se escribe en \xE9l para no destruirlo";
 }
 
+bool EsResultadoAnterior(std::string_view bytes) {
+    const std::size_t fin = bytes.find_last_not_of(" \t\r\n");
+    if (fin == std::string_view::npos) {
+        return true;
+    }
+    constexpr std::string_view kCumple = "CUMPLE";
+    return fin + 1 >= kCumple.size() &&
+           bytes.substr(fin + 1 - kCumple.size(), kCumple.size()) == kCumple;
+}
+
+std::optional<std::string> ResultadosAjenos(const std::string& resultados) {
+    // The writer opens the path as written, so no case fallback here.
+    const std::filesystem::path ruta(resultados);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(ruta, ec)) {
+        return std::nullopt;
+    }
+    const auto bytes = plataforma::LeerFichero(ruta);
+    if (bytes && EsResultadoAnterior(*bytes)) {
+        return std::nullopt;
+    }
+    return "El fichero de resultados (campo 4) " + resultados +
+           " ya existe y no guarda un resultado anterior (\"CUMPLE\" o \"NO CUMPLE\"): no se "
+           "escribe en \xE9l para no destruirlo";
+}
+
 }  // namespace motor

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace motor {
@@ -38,5 +39,13 @@ std::optional<SalidaSobreEntrada> BuscarSalidaSobreEntrada(
 
 // The fatal message naming both files and their fields.
 std::string MensajeSalidaSobreEntrada(const SalidaSobreEntrada& s);
+
+// True for what an earlier run leaves in its results file: nothing, or text ending "CUMPLE"
+// ("NO CUMPLE" included; blanks and line ends after it are allowed).
+bool EsResultadoAnterior(std::string_view bytes);
+// The fatal message for a results path (field 4) that holds some other file. With the project's
+// and the results' fields swapped, the results path is the user's own project, which the run
+// does not read: opening it would empty it before the run finds that its "project" is none.
+std::optional<std::string> ResultadosAjenos(const std::string& resultados);
 
 }  // namespace motor

@@ -87,6 +87,10 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
             }
             g.TerminarConError(motor::MensajeSalidaSobreEntrada(*pisada));
         }
+        if (const auto ajenos = motor::ResultadosAjenos(resultados)) {
+            g.AbrirLog();
+            g.TerminarConError(*ajenos);
+        }
 
         const auto existe = [&](const std::filesystem::path& ruta) {
             g.ComprobarCondicion(plataforma::ExisteFichero(ruta),

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace motor {
@@ -114,6 +115,35 @@ TEST_F(FicherosEjecucion, LogBesideTheResultsIsAnOutput) {
     ASSERT_TRUE(pisada.has_value());
     EXPECT_EQ("El fichero Error.log (carpeta del campo 4)", pisada->salida.papel);
     EXPECT_EQ("el proyecto (campo 1)", pisada->entrada.papel);
+}
+
+// What an earlier run leaves may be overwritten; anything else in the results path is some other
+// file (a project, a weather year, limit tables) that the run must not empty.
+TEST(ResultadoAnterior, OnlyAnEarlierOutcomeMayBeOverwritten) {
+    const std::pair<const char*, bool> casos[] = {
+        {"", true},
+        {"CUMPLE", true},
+        {"NO CUMPLE", true},
+        {"U > Ulim, \"Transmitancia\"\r\nNO CUMPLE", true},
+        {"CUMPLE\r\n", true},
+        {" \r\n\t", true},
+        {"\"Casa\" = FLOOR\n..\n", false},
+        {"CUMPLE\nX", false},
+        {"UMPLE", false},
+        {"cumple", false},
+    };
+    for (const auto& [bytes, anterior] : casos) {
+        EXPECT_EQ(anterior, EsResultadoAnterior(bytes)) << bytes;
+    }
+}
+
+TEST_F(FicherosEjecucion, ResultsPathHoldingAnotherFileIsNamed) {
+    EXPECT_FALSE(ResultadosAjenos(Ruta("res/nuevo.txt")).has_value());
+    std::ofstream(carpeta_ / "res/anterior.txt") << "NO CUMPLE";
+    EXPECT_FALSE(ResultadosAjenos(Ruta("res/anterior.txt")).has_value());
+    const auto mensaje = ResultadosAjenos(Ruta("obra.inp"));
+    ASSERT_TRUE(mensaje.has_value());
+    EXPECT_NE(std::string::npos, mensaje->find("(campo 4) " + Ruta("obra.inp")));
 }
 
 }  // namespace

@@ -68,8 +68,10 @@ class EntradasIntactas : public ::testing::Test {
 
     // Runs the program from the test folder; answers the exit code.
     int Ejecutar(const std::string& proyecto, const std::string& resultados) {
-        const std::string linea = Ruta(proyecto) + "," + Ruta("clima.met") + ",E1," + resultados +
-                                  "," + Ruta("lib/tablas.lim");
+        return EjecutarLinea(Ruta(proyecto) + "," + Ruta("clima.met") + ",E1," + resultados + "," +
+                             Ruta("lib/tablas.lim"));
+    }
+    int EjecutarLinea(const std::string& linea) {
         const std::string orden = "cd '" + carpeta_.string() +
                                   "' && timeout 60 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
                                   Ruta("stderr.txt") + "'";
@@ -161,6 +163,46 @@ TEST_F(EntradasIntactas, OutputNamingAnInputStopsTheRunBeforeWriting) {
                     << c.que << ": " << mensaje;
             }
         }
+    }
+}
+
+// Fields swapped: the results path is a file this run does not read (the user's own project,
+// weather or limits) while field 1, 2 or 5 names an earlier results file. The run stops before it
+// empties that file; an earlier outcome in the results path is overwritten as always.
+TEST_F(EntradasIntactas, ResultsPathHoldingAnythingButAnEarlierOutcomeIsLeftWhole) {
+    struct Caso {
+        const char* que;
+        std::string proyecto, clima, resultados, tablas;
+    };
+    const std::string anterior = Ruta("res/resultados.txt");
+    const Caso casos[] = {
+        {"fields 1 and 4", anterior, Ruta("clima.met"), Ruta("sala.inp"), Ruta("lib/tablas.lim")},
+        {"fields 2 and 4", Ruta("sala.inp"), anterior, Ruta("clima.met"), Ruta("lib/tablas.lim")},
+        {"fields 5 and 4", Ruta("sala.inp"), Ruta("clima.met"), Ruta("lib/tablas.lim"), anterior},
+    };
+    for (const Caso& c : casos) {
+        Preparar("sala.inp");
+        { std::ofstream(carpeta_ / "res/resultados.txt", std::ios::binary) << "NO CUMPLE"; }
+        const auto antes = Ficheros();
+        EXPECT_EQ(
+            3, EjecutarLinea(c.proyecto + "," + c.clima + ",E1," + c.resultados + "," + c.tablas))
+            << c.que;
+        const auto despues = Ficheros();
+        for (const auto& [nombre, bytes] : antes) {
+            ASSERT_TRUE(despues.count(nombre)) << c.que << ": " << nombre;
+            EXPECT_EQ(bytes, despues.at(nombre)) << c.que << ": " << nombre;
+        }
+        const std::string error = Bytes(carpeta_ / "stderr.txt");
+        EXPECT_NE(std::string::npos, error.find("(campo 4) " + c.resultados)) << c.que << error;
+        EXPECT_NE(std::string::npos, error.find("no guarda un resultado anterior")) << c.que;
+    }
+
+    for (const std::string anteriorValido :
+         {"", "CUMPLE", "NO CUMPLE", "CUMPLE\r\n", "Falla algo, \"U\"\nNO CUMPLE"}) {
+        Preparar("sala.inp");
+        { std::ofstream(carpeta_ / "res/resultados.txt", std::ios::binary) << anteriorValido; }
+        ASSERT_EQ(0, Ejecutar("sala.inp", anterior)) << Bytes(carpeta_ / "stderr.txt");
+        EXPECT_EQ("CUMPLE", Bytes(carpeta_ / "res/resultados.txt")) << anteriorValido;
     }
 }
 
