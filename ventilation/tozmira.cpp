@@ -54,6 +54,12 @@ Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
 
 Preparacion TOZMIRA::PrepararDatos() {
     preparado_ = false;
+    // Before anything is written: the engine would run them as the building file holds them.
+    if (const std::string motivo =
+            ComprobarEspaciosNoLeidos(ObtenerEdificio("Edificio").espaciosNoLeidos);
+        !motivo.empty()) {
+        return Rechazar(motivo);
+    }
     const fs::path log = rutas_.carpetaTemporal / "OZMIRA.log";
     const fs::path temporal = rutas_.carpetaTemporal / "OZMIRA_TMP.TMP";
     std::error_code error;
