@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -191,9 +192,11 @@ TEST_F(Controlador, GuardarReescribeSoloSuBloqueYLoVuelveALeer) {
 TEST_F(Controlador, SinFicheroDelProyectoUnMensajeYNingunaVentana) {
     fs::remove(CarpetaProyecto() / "NewBDL_UMZ.INP");
     Crear().CargarProyecto(Xml());
-    EXPECT_EQ(Textos(),
-              std::vector<std::string>{"No se puede abrir el fichero: " +
-                                       (CarpetaProyecto() / "NewBDL_UMZ.INP").string() + ".\n"});
+    EXPECT_EQ(Textos(), std::vector<std::string>{"No se ha le\xC3\xAD"
+                                                 "do el edificio del fichero " +
+                                                 (CarpetaProyecto() / "NewBDL_UMZ.INP").string() +
+                                                 ": no existe."});
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
     EXPECT_EQ(geometria_, nullptr);
     EXPECT_EQ(forVentanaPrincipal(), nullptr);
     EXPECT_FALSE(aceptarVisible_);
@@ -324,16 +327,36 @@ struct CasoSinLeer {
     const char* motivo;
 };
 
-class EdificioSinLeer : public Controlador, public ::testing::WithParamInterface<CasoSinLeer> {};
+// The building file's bytes in place of a host's: 30 kB of noise.
+constexpr char kAleatorio[] = "#aleatorio";
 
-// A building file that could not be read, or gave no floor, leaves nothing to save: "Guardar"
-// says so and the XML file keeps every byte, the ventilation block included.
-TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
-    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
-    fs::remove(bdl);
-    if (GetParam().contenido != nullptr && GetParam().contenido == std::string_view("/")) {
-        fs::create_directory(bdl);
-    } else if (GetParam().contenido != nullptr) {
+class EdificioSinLeer : public Controlador, public ::testing::WithParamInterface<CasoSinLeer> {
+  protected:
+    fs::path Bdl() const { return CarpetaProyecto() / "NewBDL_UMZ.INP"; }
+    std::string SinLeer() const {
+        return "No se ha le\xC3\xAD"
+               "do el edificio del fichero " +
+               Bdl().string() + ": " + GetParam().motivo + ".";
+    }
+    void PrepararEdificio() {
+        const fs::path bdl = Bdl();
+        fs::remove(bdl);
+        if (GetParam().contenido == nullptr) {
+            return;
+        }
+        if (GetParam().contenido == std::string_view("/")) {
+            fs::create_directory(bdl);
+            return;
+        }
+        if (GetParam().contenido == std::string_view(kAleatorio)) {
+            std::mt19937 generador(53);
+            std::string ruido(30 * 1024, '\0');
+            for (char& c : ruido) {
+                c = static_cast<char>(generador() & 0xFFU);
+            }
+            ASSERT_TRUE(plataforma::EscribirFichero(bdl, ruido));
+            return;
+        }
         std::string texto = Leer(fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" /
                                  "NewBDL_UMZ.INP");
         for (std::size_t i = texto.find("= FLOOR"); i != std::string::npos;
@@ -342,6 +365,35 @@ TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
         }
         ASSERT_TRUE(plataforma::EscribirFichero(bdl, GetParam().contenido[0] == '\0' ? "" : texto));
     }
+};
+
+// The load says at once, as an error, that the building was not read, naming the file and the
+// cause; the error list says it too, under a building category that is no longer "bien".
+TEST_P(EdificioSinLeer, LaCargaLoDiceComoErrorYLaListaTambien) {
+    PrepararEdificio();
+    Crear().CargarProyecto(Xml());
+    ASSERT_FALSE(Textos().empty());
+    EXPECT_EQ(Textos()[0], SinLeer());
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    EXPECT_EQ(mensajes_.Llamadas()[0].icono, plataforma::Icono::Error);
+    const std::string lista = Leer(Temporales() / "Tessvo.log");
+    EXPECT_NE(lista.find("EDIFICIO  =mal\r\n"), std::string::npos) << lista;
+    EXPECT_NE(lista.find("EDIFICIO: " + plataforma::Cp1252DesdeUtf8(SinLeer()) + "\r\n"),
+              std::string::npos)
+        << lista;
+    // The other findings have the load's one message, which does not count this one again.
+    const std::size_t otros = Hallazgos().size() - 1;
+    const std::vector<std::string> esperados =
+        otros == 0 ? std::vector<std::string>{SinLeer()}
+                   : std::vector<std::string>{SinLeer(), AnuncioDeCarga(otros)};
+    EXPECT_EQ(Textos(), esperados);
+}
+
+// A building file that could not be read, or gave no floor, leaves nothing to save: "Guardar"
+// says so and the XML file keeps every byte, the ventilation block included.
+TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
+    const fs::path bdl = Bdl();
+    PrepararEdificio();
     const std::string xml = Leer(Xml());
     Crear().CargarProyecto(Xml());
     const std::size_t antes = Textos().size();
@@ -358,8 +410,12 @@ TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EdificioSinLeer,
-                         ::testing::Values(CasoSinLeer{"NoExiste", nullptr, "no se puede abrir"},
-                                           CasoSinLeer{"UnaCarpeta", "/", "no se puede abrir"},
+                         ::testing::Values(CasoSinLeer{"NoExiste", nullptr, "no existe"},
+                                           CasoSinLeer{"UnaCarpeta", "/",
+                                                       "es una carpeta, no un fichero"},
+                                           CasoSinLeer{"Ruido", kAleatorio,
+                                                       "no se ha le\xC3\xAD"
+                                                       "do ninguna planta de \xC3\xA9l"},
                                            CasoSinLeer{"Vacio", "",
                                                        "no se ha le\xC3\xAD"
                                                        "do ninguna planta de \xC3\xA9l"},
