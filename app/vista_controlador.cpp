@@ -124,7 +124,13 @@ void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
         Informar(motivo, "Error", plataforma::Icono::Error);
         return;
     }
-    PrepararCarpetaTemporal(rutas_.carpetaTemporal);
+    // A folder outside the host's layout is not the project's to make.
+    if (const std::string motivo = MotivoSinCarpetaTemporal(xml); !motivo.empty()) {
+        FicheroLog::PonerRutaTemporal({});
+        Informar(motivo, "Advertencia", plataforma::Icono::Aviso);
+    } else {
+        PrepararCarpetaTemporal(rutas_.carpetaTemporal);
+    }
     std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
     const bool leido = LeerProyectoBDL(rutas_.proyectoBDL);
     if (!sinLeer_.empty()) {

@@ -60,6 +60,12 @@ Preparacion TOZMIRA::PrepararDatos() {
         !motivo.empty()) {
         return Rechazar(motivo);
     }
+    if (rutas_.carpetaTemporal.empty()) {
+        return Rechazar(
+            "El proyecto no est\xC3\xA1 dentro de una carpeta \"Proyectos\" y no tiene carpeta "
+            "temporal (\"Temporales\") donde escribir los ficheros del c\xC3\xA1lculo. No se ha "
+            "calculado nada.");
+    }
     const fs::path log = rutas_.carpetaTemporal / "OZMIRA.log";
     const fs::path temporal = rutas_.carpetaTemporal / "OZMIRA_TMP.TMP";
     std::error_code error;

@@ -28,6 +28,7 @@
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
 #include "platform/linea_comandos.h"
+#include "ventilation/tozmira.h"
 
 namespace {
 
@@ -262,6 +263,52 @@ INSTANTIATE_TEST_SUITE_P(
                             false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// A project in a folder of the user's own, not in a "Proyectos" folder: the folder two levels
+// above it is not the host's, so no "Temporales" is made there. One message says why the error
+// list is not written; the project loads, and "Calcular" refuses before writing anything.
+TEST_F(Controlador, FueraDeProyectosNoSeCreaLaCarpetaTemporalYSeDiceUnaVez) {
+    const fs::path carpeta = raiz_ / "casa" / "K";
+    fs::create_directories(carpeta);
+    for (const char* fichero : {"NewBDL_UMZ.INP", "Vivienda-Burgos.xml"}) {
+        fs::copy_file(CarpetaProyecto() / fichero, carpeta / fichero);
+    }
+    const fs::path xml = carpeta / "Vivienda-Burgos.xml";
+    const std::string bytes = Leer(xml);
+    plataforma::FijarLineaComandos(xml.string());
+    Directorios::LiberarInstancia();
+    Crear().CargarProyecto(xml);
+    EXPECT_NE(forVentanaPrincipal(), nullptr);
+    EXPECT_EQ(Plantas(), (std::vector<std::string>{"Planta-Baja", "Planta-Primera"}));
+    EXPECT_FALSE(fs::exists(raiz_ / "Temporales"));
+    EXPECT_TRUE(FicheroLog::Instancia().RutaFichero().empty());
+    const std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
+    ASSERT_GT(hallazgos, 0U);  // the sample's Trombe wall
+    EXPECT_EQ(Textos(),
+              (std::vector<std::string>{
+                  "La carpeta del proyecto " + carpeta.string() +
+                      " no est\xC3\xA1 dentro de una carpeta \"Proyectos\": no se crea la carpeta "
+                      "temporal \"Temporales\", la lista de errores (Tessvo.log) no se "
+                      "escribir\xC3\xA1 y no se podr\xC3\xA1 calcular.",
+                  "Al leer el proyecto se han anotado " + std::to_string(hallazgos) +
+                      " avisos en la lista de errores. Cada uno nombra el elemento y el motivo; "
+                      "la lista no se ha podido escribir."}));
+
+    TOZMIRA& ozmira = TOZMIRA::Instancia();
+    ozmira.FijarRutas(controlador_->Rutas());
+    EXPECT_EQ(ozmira.PrepararDatos(), Preparacion::Rechazada);
+    ASSERT_EQ(Textos().size(), 3U);
+    EXPECT_EQ(Textos()[2],
+              "El proyecto no est\xC3\xA1 dentro de una carpeta \"Proyectos\" y no tiene carpeta "
+              "temporal (\"Temporales\") donde escribir los ficheros del c\xC3\xA1lculo. No se ha "
+              "calculado nada.");
+    EXPECT_FALSE(fs::exists(raiz_ / "Temporales"));
+    EXPECT_FALSE(fs::exists(carpeta / "NewBDL_UMZ.OZMIRA"));
+    EXPECT_EQ(Leer(xml), bytes);
+    // "Guardar" needs no temporary folder.
+    EXPECT_TRUE(controlador_->GuardarXML(xml));
+    EXPECT_EQ(Textos().size(), 3U);
+}
+
 struct CasoSinProyecto {
     const char* nombre;
     const char* linea;    // the command line below the case's folder; empty: none at all
@@ -482,7 +529,7 @@ struct CasoLinea {
     const char* nombre;
     std::vector<const char*> argumentos;  // after the program's name
     const char* proyecto;                 // below the case's folder
-    const char* temporal;
+    const char* temporal;                 // empty: none
 };
 
 class RutasDeLaLineaDeComandos : public PruebaAplicacionCon<CasoLinea> {};
@@ -505,23 +552,27 @@ TEST_P(RutasDeLaLineaDeComandos, ProyectoJuntoAlXmlYTemporalesDosNivelesArriba) 
     Directorios::LiberarInstancia();
     const RutasVentilacion rutas = RutasDelProyecto(plataforma::LineaComandos());
     EXPECT_EQ(rutas.proyectoBDL, raiz_ / GetParam().proyecto);
-    EXPECT_EQ(rutas.carpetaTemporal, raiz_ / GetParam().temporal);
+    const std::string temporal = GetParam().temporal;
+    EXPECT_EQ(rutas.carpetaTemporal, temporal.empty() ? fs::path() : raiz_ / temporal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lineas, RutasDeLaLineaDeComandos,
-    ::testing::Values(CasoLinea{"Sencilla",
-                                {"RAIZ/obra/Proyectos/Casa/casa.xml"},
-                                "obra/Proyectos/Casa/NewBDL_UMZ.INP",
-                                "obra/Temporales"},
-                      CasoLinea{"ConBlancos",
-                                {"RAIZ/Mis", "obras/Proyectos/Casa", "Uno/casa", "nueva.xml"},
-                                "Mis obras/Proyectos/Casa Uno/NewBDL_UMZ.INP",
-                                "Mis obras/Temporales"},
-                      CasoLinea{"EntreComillas",
-                                {"\"RAIZ/Mis", "obras/Proyectos/Casa/casa.xml\""},
-                                "Mis obras/Proyectos/Casa/NewBDL_UMZ.INP",
-                                "Mis obras/Temporales"}),
+    ::testing::Values(
+        CasoLinea{"Sencilla",
+                  {"RAIZ/obra/Proyectos/Casa/casa.xml"},
+                  "obra/Proyectos/Casa/NewBDL_UMZ.INP",
+                  "obra/Temporales"},
+        CasoLinea{"ConBlancos",
+                  {"RAIZ/Mis", "obras/Proyectos/Casa", "Uno/casa", "nueva.xml"},
+                  "Mis obras/Proyectos/Casa Uno/NewBDL_UMZ.INP",
+                  "Mis obras/Temporales"},
+        CasoLinea{"EntreComillas",
+                  {"\"RAIZ/Mis", "obras/Proyectos/Casa/casa.xml\""},
+                  "Mis obras/Proyectos/Casa/NewBDL_UMZ.INP",
+                  "Mis obras/Temporales"},
+        // Outside the host's layout the project has no temporary folder.
+        CasoLinea{"FueraDeProyectos", {"RAIZ/casa/K/casa.xml"}, "casa/K/NewBDL_UMZ.INP", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
