@@ -17,6 +17,7 @@
 #include "app/geometria_sin_ventana.h"
 #include "app/rutas_proyecto.h"
 #include "app/tests/prueba_aplicacion.h"
+#include "app/vista_edificio.h"
 #include "common/cambios.h"
 #include "common/fichero_log.h"
 #include "common/tests/dialogo_guion.h"
@@ -25,6 +26,7 @@
 #include "geometry/principal/exportar_bdl.h"
 #include "library/directorios.h"
 #include "model/edificio.h"
+#include "model/planta.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
 #include "platform/linea_comandos.h"
@@ -307,6 +309,48 @@ TEST_F(Controlador, FueraDeProyectosNoSeCreaLaCarpetaTemporalYSeDiceUnaVez) {
     // "Guardar" needs no temporary folder.
     EXPECT_TRUE(controlador_->GuardarXML(xml));
     EXPECT_EQ(Textos().size(), 3U);
+}
+
+// The sample's first floor removed in the geometry window only, and the building's default
+// group changed: the group "Dormitorios" is named by no element of the model, but the block keeps
+// the floor and its space naming it. It is not removed, and "Guardar" keeps it, its assignment
+// and its mark of use, so that a reload finds the group those elements name.
+TEST_F(Controlador, UnGrupoQueSoloNombranUnaPlantaYUnEspacioConservadosSeQueda) {
+    Crear().CargarProyecto(Xml());
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    ASSERT_EQ(edificio.listaGrupos.size(), 3U);
+    ASSERT_EQ(edificio.listaGrupos[0], "Dormitorios");
+    const std::string humedas = edificio.listaGrupos[1];
+    const ListaTextos asignaciones = edificio.listaAsignacionesGrupos;
+    auto quitada = edificio.QuitarHijo(edificio.BuscarPorNombre("Planta-Primera"));
+    ASSERT_NE(quitada, nullptr);
+    const std::size_t carga = Textos().size();
+
+    VistaEdificio vista(edificio, ConGuion<VistaEdificio>(), Xml());
+    vista.Rellenar();
+    vista.Formulario().grupoDefecto.Seleccionar(humedas);
+    vista.Aceptar();
+    ASSERT_EQ(edificio.grupoEspaciosDefecto, humedas);
+    vista.ElegirGrupo(0);
+    vista.EliminarGrupo();
+    ASSERT_EQ(Textos().size(), carga + 1);
+    EXPECT_EQ(Textos().back(),
+              "El grupo Dormitorios no se puede eliminar: lo usan la planta Planta-Primera y el "
+              "espacio Dormitorios, que ya no est\xC3\xA1n en el edificio pero cuyos valores de "
+              "ventilaci\xC3\xB3n conserva el proyecto");
+    EXPECT_EQ(edificio.listaGrupos[0], "Dormitorios");
+
+    ASSERT_TRUE(controlador_->GuardarXML(Xml()));
+    quitada.reset();
+    controlador_->CargarProyecto(Xml());
+    Edificio& leido = ObtenerEdificio("Edificio");
+    EXPECT_EQ(leido.listaGrupos[0], "Dormitorios");
+    EXPECT_EQ(leido.listaAsignacionesGrupos, asignaciones);
+    ASSERT_FALSE(leido.listaGruposUsados.empty());
+    EXPECT_EQ(leido.listaGruposUsados[0], "SI");
+    const auto* planta = dynamic_cast<const Planta*>(leido.BuscarPorNombre("Planta-Primera"));
+    ASSERT_NE(planta, nullptr);
+    EXPECT_EQ(planta->grupoVentilacionDefecto, "Dormitorios");
 }
 
 struct CasoSinProyecto {
