@@ -11,7 +11,9 @@ RutasVentilacion RutasDelProyecto(const std::filesystem::path& xml) {
     RutasVentilacion rutas;
     rutas.xml = xml;
     rutas.proyectoBDL = carpetas.RutaProyecto("NewBDL_UMZ.INP");
-    rutas.carpetaTemporal = carpetas.RutaTemporal("");
+    if (carpetas.EnCarpetaProyectos()) {
+        rutas.carpetaTemporal = carpetas.RutaTemporal("");
+    }
     rutas.carpetaPrograma = plataforma::CarpetaEjecutable();
     rutas.carpetaLibreria = carpetas.RutaLibreria("");
     rutas.motor = plataforma::Ajustes::DelUsuario().LeerTexto(kSeccionPrograma, kValorMotor);
@@ -28,4 +30,14 @@ std::string MotivoSinProyecto(const std::filesystem::path& xml) {
         return "No existe el fichero del proyecto " + xml.string() + ".";
     }
     return {};
+}
+
+std::string MotivoSinCarpetaTemporal(const std::filesystem::path& xml) {
+    if (Directorios::Instancia().EnCarpetaProyectos()) {
+        return {};
+    }
+    return "La carpeta del proyecto " + xml.parent_path().string() +
+           " no est\xC3\xA1 dentro de una carpeta \"Proyectos\": no se crea la carpeta "
+           "temporal \"Temporales\", la lista de errores (Tessvo.log) no se escribir\xC3\xA1 y no "
+           "se podr\xC3\xA1 calcular.";
 }

@@ -17,6 +17,7 @@
 #include "library/gestor_cof.h"
 #include "model/edificio.h"
 #include "model/proyecto_xml.h"
+#include "platform/codificacion.h"
 #include "platform/ficheros.h"
 
 namespace {
@@ -33,10 +34,32 @@ constexpr char kSinPlantas[] =
     "no se ha le\xC3\xAD"
     "do ninguna planta de \xC3\xA9l";
 
+// Why a file that the reader could not open was not read.
+const char* MotivoSinAbrir(const std::filesystem::path& ruta) {
+    std::error_code error;
+    if (!std::filesystem::exists(ruta, error)) {
+        return "no existe";
+    }
+    if (std::filesystem::is_directory(ruta, error)) {
+        return "es una carpeta, no un fichero";
+    }
+    return kSinAbrir;
+}
+
 std::string SinLeer(const std::filesystem::path& ruta, const char* motivo) {
     return "No se ha le\xC3\xAD"
            "do el edificio del fichero " +
            ruta.string() + ": " + motivo + ".";
+}
+
+// A building that was not read is an error of the load: said at once, and kept in the error list
+// beside the findings it may explain.
+void AvisarSinLeer(const std::string& sinLeer) {
+    const Edificio& edificio = ObtenerEdificio("Edificio");
+    FicheroLog& lista = FicheroLog::Instancia();
+    lista.AnadirError(edificio.ObtenerTipo(), plataforma::Cp1252DesdeUtf8(sinLeer));
+    lista.PonerEstado(edificio.ObtenerTipo(), "mal");
+    Informar(sinLeer, "Error", plataforma::Icono::Error);
 }
 
 // One message for what the load added to the error list, with the list's path as it is written;
@@ -101,9 +124,20 @@ void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
         Informar(motivo, "Error", plataforma::Icono::Error);
         return;
     }
-    PrepararCarpetaTemporal(rutas_.carpetaTemporal);
-    const std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
-    if (!LeerProyectoBDL(rutas_.proyectoBDL)) {
+    // A folder outside the host's layout is not the project's to make.
+    if (const std::string motivo = MotivoSinCarpetaTemporal(xml); !motivo.empty()) {
+        FicheroLog::PonerRutaTemporal({});
+        Informar(motivo, "Advertencia", plataforma::Icono::Aviso);
+    } else {
+        PrepararCarpetaTemporal(rutas_.carpetaTemporal);
+    }
+    std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
+    const bool leido = LeerProyectoBDL(rutas_.proyectoBDL);
+    if (!sinLeer_.empty()) {
+        // Its own message says it; the findings' one counts the others.
+        ++hallazgos;
+    }
+    if (!leido) {
         return;
     }
     LeerXML(xml);
@@ -131,8 +165,8 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     sinLeer_ = SinLeer(ruta, kSinAbrir);
     LeerBDL lector(ruta, OpcionesLectorAerovia());
     if (lector.Contenido() == nullptr) {
-        Informar("No se puede abrir el fichero: " + ruta.string() + ".\n", "Informaci\xC3\xB3n",
-                 plataforma::Icono::Informacion);
+        sinLeer_ = SinLeer(ruta, MotivoSinAbrir(ruta));
+        AvisarSinLeer(sinLeer_);
         return false;
     }
     ServiciosActuales().ProcesarMensajesPendientes();
@@ -158,6 +192,9 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     geometria_->CerrarVentana();
     geometria_->AbrirVentana(lector);
     sinLeer_ = ObtenerEdificio("Edificio").NumeroHijos() > 0 ? "" : SinLeer(ruta, kSinPlantas);
+    if (!sinLeer_.empty()) {
+        AvisarSinLeer(sinLeer_);
+    }
     return true;
 }
 

@@ -40,8 +40,9 @@ class VistaControlador : public Vista {
     // The state of an empty project: no path, flags cleared, general data by default, project
     // libraries with their defaults, no geometry window, the operating conditions read again.
     void LimpiarProyecto();
-    // General data, project libraries and the model through the geometry window. False (reported)
-    // when the file cannot be opened.
+    // General data, project libraries and the model through the geometry window. A file that
+    // cannot be opened (false) or gives no floor is an error: one message names the file and the
+    // cause, and so does a line of the error list.
     bool LeerProyectoBDL(const std::filesystem::path& ruta);
     // The ventilation values of building, floors and spaces; a file without the program's block
     // changes nothing. False (reported) when the file cannot be read.

@@ -9,6 +9,7 @@
 #include "common/mensajes_aerovia.h"
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
+#include "model/proyecto_xml.h"
 #include "model/usuarios_grupo.h"
 #include "platform/codificacion.h"
 #include "platform/numeros_usuario.h"
@@ -76,6 +77,24 @@ std::string TextoGrupoEnUso(std::string_view grupo, const UsuarioGrupo& usuario)
     return texto;
 }
 
+std::string TextoGrupoConservado(std::string_view grupo,
+                                 const std::vector<UsuarioGrupo>& usuarios) {
+    std::string lista;
+    for (std::size_t i = 0; i < usuarios.size(); ++i) {
+        const UsuarioGrupo& u = usuarios[i];
+        lista += std::string(i == 0                     ? ""
+                             : i + 1 == usuarios.size() ? " y "
+                                                        : ", ") +
+                 (u.tipo == UsuarioGrupo::Tipo::Planta ? "la planta " : "el espacio ") +
+                 Utf8(u.nombre);
+    }
+    return "El grupo " + Utf8(grupo) + " no se puede eliminar: lo " +
+           (usuarios.size() == 1 ? "usa " : "usan ") + lista +
+           (usuarios.size() == 1 ? ", que ya no est\xC3\xA1 en el edificio pero cuyos valores"
+                                 : ", que ya no est\xC3\xA1n en el edificio pero cuyos valores") +
+           " de ventilaci\xC3\xB3n conserva el proyecto";
+}
+
 std::optional<long long> Entero(std::string_view texto) {
     long long valor = 0;
     const auto [fin, error] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
@@ -102,8 +121,9 @@ std::string NombreGrupoNuevo(const ListaTextos& grupos) {
     return std::to_string(numero);
 }
 
-VistaEdificio::VistaEdificio(Edificio& edificio, const FabricaDialogo<VistaEdificio>& fabrica)
-    : edificio_(edificio) {
+VistaEdificio::VistaEdificio(Edificio& edificio, const FabricaDialogo<VistaEdificio>& fabrica,
+                             std::filesystem::path xml)
+    : edificio_(edificio), xml_(std::move(xml)) {
     formulario_.usoDefecto.Llenar({std::string(kSalon), std::string(kDormitorio),
                                    std::string(kCocina), std::string(kAseo),
                                    std::string(kPasillo)});
@@ -174,8 +194,8 @@ void VistaEdificio::EliminarGrupo() {
         Rechazar("Seleccione el grupo que desea eliminar");
         return;
     }
-    if (const auto usuario = UsuarioDe(f.grupos.Texto())) {
-        Rechazar(TextoGrupoEnUso(f.grupos.Texto(), *usuario));
+    if (const std::string motivo = MotivoGrupoEnUso(f.grupos.Texto()); !motivo.empty()) {
+        Rechazar(motivo);
         return;
     }
     f.grupos.Quitar(f.grupos.actual);
@@ -203,7 +223,19 @@ void VistaEdificio::SincronizarGrupos() {
 }
 
 bool VistaEdificio::GrupoEnUso(std::string_view nombre) const {
-    return UsuarioDe(nombre).has_value();
+    return !MotivoGrupoEnUso(nombre).empty();
+}
+
+std::string VistaEdificio::MotivoGrupoEnUso(std::string_view grupo) const {
+    if (const auto usuario = UsuarioDe(grupo)) {
+        return TextoGrupoEnUso(grupo, *usuario);
+    }
+    // The file holds what "Guardar" would keep; without a project nothing is kept.
+    if (xml_.empty()) {
+        return {};
+    }
+    const auto conservados = UsuariosConservadosDelGrupo(xml_, edificio_, grupo);
+    return conservados.empty() ? std::string() : TextoGrupoConservado(grupo, conservados);
 }
 
 std::optional<UsuarioGrupo> VistaEdificio::UsuarioDe(std::string_view grupo) const {

@@ -8,6 +8,7 @@
 // The dialog always opens on what the building holds, lists and defaults, also before the first
 // "Aceptar": a list edited, or defaults accepted, while the dialog hid them would drop them.
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,7 +37,10 @@ struct FormularioEdificio {
 
 class VistaEdificio : public Vista {
   public:
-    VistaEdificio(Edificio& edificio, const FabricaDialogo<VistaEdificio>& fabrica);
+    // `xml` is the project's XML file, whose block may keep floors and spaces that the model no
+    // longer holds; none without a project.
+    VistaEdificio(Edificio& edificio, const FabricaDialogo<VistaEdificio>& fabrica,
+                  std::filesystem::path xml = {});
     ~VistaEdificio() override;
 
     int Mostrar() override;
@@ -49,7 +53,9 @@ class VistaEdificio : public Vista {
 
     // The dialog's buttons and lists.
     void AnadirGrupo();  // "Añadir" under the groups
-    // "Eliminar" under the groups: a group in use stays, and the message names who uses it.
+    // "Eliminar" under the groups: a group in use stays, and the message names who uses it. A
+    // floor or space that the project's block keeps (removed in the geometry window only) uses
+    // it too: "Guardar" keeps it naming the group.
     void EliminarGrupo();
     void ElegirGrupo(int indice);
     void ElegirTecnologia(int indice);
@@ -65,7 +71,8 @@ class VistaEdificio : public Vista {
 
     void SincronizarGrupos();
     void SincronizarRejillas();
-    // Named by the building's default (or the one chosen here), a floor or a space.
+    // Named by the building's default (or the one chosen here), a floor or a space, or a floor or
+    // space that the project's block keeps.
     bool GrupoEnUso(std::string_view nombre) const;
     bool RejillaEnUso(std::string_view nombre) const;
     // The group's technology and grille type; two empty texts without an assignment.
@@ -79,7 +86,11 @@ class VistaEdificio : public Vista {
     void DesmarcarListas();
     std::optional<UsuarioGrupo> UsuarioDe(std::string_view grupo) const;
 
+    // Why the group may not go; empty when nothing uses it.
+    std::string MotivoGrupoEnUso(std::string_view grupo) const;
+
     Edificio& edificio_;
+    std::filesystem::path xml_;
     FormularioEdificio formulario_;
     std::string permeabilidadMostrada_;
     std::unique_ptr<DialogoVista> dialogo_;

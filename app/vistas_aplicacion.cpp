@@ -11,7 +11,8 @@ void MostrarVista(Elemento& elemento, const FabricaDialogo<V>& fabrica) {
 }  // namespace
 
 void VistasAplicacion::EditarEdificio(Edificio& edificio) {
-    MostrarVista(edificio, fabricas_.edificio);
+    VistaEdificio vista(edificio, fabricas_.edificio, xml_);
+    vista.Mostrar();
 }
 
 void VistasAplicacion::EditarPlanta(Planta& planta) {

@@ -9,6 +9,7 @@
 #include "app/vista_muro.h"
 #include "geometry/principal/vistas_edicion.h"
 
+#include <filesystem>
 #include <utility>
 
 struct FabricasDialogos {
@@ -20,7 +21,10 @@ struct FabricasDialogos {
 
 class VistasAplicacion : public VistasEdicion {
   public:
-    explicit VistasAplicacion(FabricasDialogos fabricas) : fabricas_(std::move(fabricas)) {}
+    // `xml`: the project's XML file, which the building's view consults for the floors and
+    // spaces its block keeps.
+    explicit VistasAplicacion(FabricasDialogos fabricas, std::filesystem::path xml = {})
+        : fabricas_(std::move(fabricas)), xml_(std::move(xml)) {}
 
     void EditarEdificio(Edificio& edificio) override;
     void EditarPlanta(Planta& planta) override;
@@ -29,4 +33,5 @@ class VistasAplicacion : public VistasEdicion {
 
   private:
     FabricasDialogos fabricas_;
+    std::filesystem::path xml_;
 };

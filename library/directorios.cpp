@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/singletons.h"
 #include "library/registro.h"
@@ -50,6 +51,18 @@ std::filesystem::path Unir(const std::filesystem::path& carpeta, std::string_vie
     return relativo.empty() ? carpeta : carpeta / relativo;
 }
 
+// The folders of a path as written, without empty or "." steps; ".." stays, so a path that climbs
+// never matches one that does not.
+std::vector<std::filesystem::path> Pasos(const std::filesystem::path& ruta) {
+    std::vector<std::filesystem::path> pasos;
+    for (const auto& paso : ruta) {
+        if (!paso.empty() && paso != ".") {
+            pasos.push_back(paso);
+        }
+    }
+    return pasos;
+}
+
 }  // namespace
 
 Directorios& Directorios::Instancia() {
@@ -87,6 +100,15 @@ Directorios::Directorios() {
     documentos_ = Carpeta(documentos);
 
     meteorologia_ = programa_ / "Meteorologia";
+}
+
+bool Directorios::EnCarpetaProyectos() const {
+    std::vector<std::filesystem::path> proyecto = Pasos(proyecto_);
+    if (proyecto.empty() || proyecto.back() == "..") {
+        return false;
+    }
+    proyecto.pop_back();
+    return proyecto == Pasos(proyectos_);
 }
 
 std::filesystem::path Directorios::RutaLibreria(std::string_view nombre) const {

@@ -40,6 +40,11 @@ class Directorios {
     // The documents folder, for the same reason.
     std::filesystem::path RutaDocumentosProyecto(std::string_view nombre) const;
 
+    // Whether the project folder lies in the projects folder, as the host lays a project out
+    // ("<root>/Proyectos/<project>/"): only then are the root and its temporary folder the host's,
+    // and not a folder above what the user handed over.
+    bool EnCarpetaProyectos() const;
+
     // Folders that no path operation serves.
     const std::filesystem::path& CarpetaMeteorologia() const { return meteorologia_; }
     const std::filesystem::path& CarpetaLibreriaCompartida() const { return libreriaCompartida_; }

@@ -19,8 +19,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/contenedor.h"
+#include "model/espacio_no_leido.h"
 
 namespace pugi {
 class xml_node;
@@ -80,8 +82,8 @@ class Edificio : public Contenedor {
 
     // Empties the model when a project closes: every window, enclosure, space and floor loses its
     // drawing and is destroyed, each outline goes with the last element that uses it, and the
-    // polygon library is released. Locality and zone go back to their initial values; the
-    // ventilation settings stay.
+    // polygon library is released. Locality and zone go back to their initial values, and the
+    // record of spaces not read goes with the model; the ventilation settings stay.
     void EliminarModelo();
 
     // --- Ventilation ---------------------------------------------------------------------------
@@ -115,6 +117,10 @@ class Edificio : public Contenedor {
                                  "Autorregulable con antirretorno", "Higrorregulable"};
     ListaTextos listaRejillasUsadas = {"NO", "NO", "NO", "NO"};  // "SI" / "NO" per grille
     ListaTextos listaAsignacionesGrupos;
+
+    // The spaces of the building file that the last import did not read or could not place, in
+    // file order; emptied with the model.
+    std::vector<EspacioNoLeido> espaciosNoLeidos;
 
   private:
     PropiedadColor colorNombre = kColorVerde;

@@ -48,4 +48,5 @@ void Edificio::EliminarModelo() {
     colorLocalidad = kColorVerde;
     zona = "-- Todas --";
     colorZona = kColorVerde;
+    espaciosNoLeidos.clear();
 }

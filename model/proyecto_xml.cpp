@@ -168,6 +168,70 @@ bool ElementoDelModelo(std::string_view elemento, const std::set<std::string>& e
     return true;  // not a floor's or a space's: the block is rebuilt without it
 }
 
+// The element names the model's walk writes, and the names it covers.
+void NombresEscritos(const Edificio& edificio, std::set<std::string>& escritos,
+                     NombresDelModelo& nombres) {
+    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
+        const auto* planta = dynamic_cast<const Planta*>(edificio.ObtenerHijo(i));
+        if (planta == nullptr) {
+            continue;
+        }
+        nombres.plantas.insert(planta->ObtenerNombre());
+        escritos.insert(NombreElementoXML("OZ_Planta_", planta->ObtenerNombre()));
+        for (int j = 0; j < planta->NumeroHijos(); ++j) {
+            const auto* espacio = dynamic_cast<const Espacio*>(planta->ObtenerHijo(j));
+            if (espacio != nullptr) {
+                nombres.espacios.insert(espacio->ObtenerNombre());
+                escritos.insert(NombreElementoXML("OZ_Espacio_", espacio->ObtenerNombre()));
+            }
+        }
+    }
+}
+
+// The kept elements' users of a group: each kept floor or space with the group it names.
+struct UsoConservado {
+    UsuarioGrupo usuario;
+    std::string grupo;  // Windows-1252
+};
+
+std::vector<UsoConservado> UsosConservados(pugi::xml_node anterior,
+                                           const std::set<std::string>& escritos,
+                                           const NombresDelModelo& nombres) {
+    constexpr std::string_view kPlanta = "OZ_Planta_";
+    constexpr std::string_view kEspacio = "OZ_Espacio_";
+    std::vector<UsoConservado> usos;
+    for (pugi::xml_node hijo : anterior.children()) {
+        const std::string_view elemento = hijo.name();
+        if (hijo.type() != pugi::node_element || ElementoDelModelo(elemento, escritos, nombres) ||
+            !hijo.child("grupoVentilacionDefecto")) {
+            continue;
+        }
+        const bool planta = elemento.starts_with(kPlanta);
+        std::string grupo;
+        LeerTextoXML(hijo, "grupoVentilacionDefecto", grupo);
+        usos.push_back(
+            {{planta ? UsuarioGrupo::Tipo::Planta : UsuarioGrupo::Tipo::Espacio,
+              DecodificarNombreXML(elemento.substr(planta ? kPlanta.size() : kEspacio.size()))},
+             std::move(grupo)});
+    }
+    return usos;
+}
+
+// The usage list of the groups written from the model also marks the groups that only kept
+// elements name: they are still in use.
+void MarcarGruposConservados(pugi::xml_node bloque, const std::vector<UsoConservado>& usos,
+                             const ListaTextos& grupos) {
+    pugi::xml_node usados = bloque.child("OZ_Edificio").child("listaGruposUsados");
+    for (std::size_t i = 0; i < grupos.size(); ++i) {
+        const bool conservado = std::any_of(
+            usos.begin(), usos.end(), [&](const UsoConservado& u) { return u.grupo == grupos[i]; });
+        if (pugi::xml_node linea = usados.child(("linea_" + std::to_string(i)).c_str());
+            conservado && linea) {
+            linea.text().set("SI");
+        }
+    }
+}
+
 // A floor or space removed in the geometry window only is still in the building file that the
 // calculation copies, and a reload finds it there: its element is kept as it was, after the
 // model's.
@@ -287,8 +351,11 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
                    espacio->ObtenerNombre());
         }
     }
-    ConservarRetirados(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"),
-                       bloque, escritos, nombres);
+    const pugi::xml_node anterior =
+        proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia");
+    ConservarRetirados(anterior, bloque, escritos, nombres);
+    MarcarGruposConservados(bloque, UsosConservados(anterior, escritos, nombres),
+                            edificio.listaGrupos);
 
     if (const EstadoXML estado = GuardarBloque(ruta, proyecto.fichero, tramontel);
         estado != EstadoXML::Correcto) {
@@ -301,6 +368,27 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
             Lista(repetidos));
     }
     return EstadoXML::Correcto;
+}
+
+std::vector<UsuarioGrupo> UsuariosConservadosDelGrupo(const fs::path& ruta,
+                                                      const Edificio& edificio,
+                                                      std::string_view grupo) {
+    Proyecto proyecto;
+    if (Cargar(ruta, proyecto, false) != EstadoXML::Correcto) {
+        return {};
+    }
+    std::set<std::string> escritos;
+    NombresDelModelo nombres;
+    NombresEscritos(edificio, escritos, nombres);
+    std::vector<UsuarioGrupo> usuarios;
+    for (UsoConservado& uso :
+         UsosConservados(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"),
+                         escritos, nombres)) {
+        if (uso.grupo == grupo) {
+            usuarios.push_back(std::move(uso.usuario));
+        }
+    }
+    return usuarios;
 }
 
 EstadoXML ModificarBloqueProyecto(const fs::path& ruta,

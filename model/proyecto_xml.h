@@ -14,6 +14,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/usuarios_grupo.h"
 
 class Edificio;
 
@@ -40,6 +44,13 @@ EstadoXML LeerVentilacionProyecto(const std::filesystem::path& ruta, Edificio& e
 // warning (the first of them keeps its values); a file that cannot be read or written is reported
 // and left as it was.
 EstadoXML GuardarVentilacionProyecto(const std::filesystem::path& ruta, const Edificio& edificio);
+
+// The floors and spaces that the file's block keeps apart from the model's (removed in the
+// geometry window only: "Guardar" keeps their elements as they were) and whose ventilation
+// group is that one, in the block's order. None when the file or its block cannot be read.
+std::vector<UsuarioGrupo> UsuariosConservadosDelGrupo(const std::filesystem::path& ruta,
+                                                      const Edificio& edificio,
+                                                      std::string_view grupo);
 
 // The program's block of the file (Tramontel and Aerovia appended when missing) handed to
 // cambiar, then the file saved as "Guardar" saves it.

@@ -145,6 +145,24 @@ bool CoeficientesRejillaValidos(float c, float n) {
     return CoeficienteCFisico(c) && ExponenteNFisico(n) && EscritoPositivo(c) && EscritoPositivo(n);
 }
 
+std::string ComprobarEspaciosNoLeidos(const std::vector<EspacioNoLeido>& noLeidos) {
+    std::unordered_set<std::string> vistas;
+    std::string lista;
+    for (const EspacioNoLeido& espacio : noLeidos) {
+        std::string linea =
+            "\n" + Comillas(espacio.nombre) + ": " + plataforma::Utf8DesdeCp1252(espacio.motivo);
+        if (vistas.insert(linea).second) {
+            lista += linea;
+        }
+    }
+    if (lista.empty()) {
+        return {};
+    }
+    return "Al cargar el proyecto no se leyeron o no se pudieron situar estos espacios del "
+           "edificio, que se calcularían sin su geometría ni sus valores de ventilación:" +
+           lista + "\nNo se ha calculado nada.";
+}
+
 std::string ComprobarEspaciosDelProyecto(const Edificio& edificio,
                                          const std::vector<std::string>& lineasProyecto) {
     std::unordered_set<std::string_view> delModelo;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/lista_textos.h"
+#include "model/espacio_no_leido.h"
 #include "ventilation/origen_datos.h"
 
 class Edificio;
@@ -47,6 +48,11 @@ void GuardarValoresCalculados(const EntradaVentilacion& entrada);
 // 0, the exponent n finite with 0 < n <= 1), each still above 0 as the engine input writes it
 // ("%f").
 bool CoeficientesRejillaValidos(float c, float n);
+
+// The spaces of the building file that the import did not read or could not place, each with
+// its cause: the engine would calculate them without the geometry or the values the project
+// means for them. The message naming each once, in the order given, else empty.
+std::string ComprobarEspaciosNoLeidos(const std::vector<EspacioNoLeido>& noLeidos);
 
 // The SPACE headers of the project's lines whose name no space of the model has as its BDL name
 // (a floor or space removed in the model only): the engine would run them without the values

@@ -8,7 +8,7 @@ struct RutasVentilacion {
     std::filesystem::path xml;          // the host's XML file given on the command line
     std::filesystem::path carpetaPrograma;
     std::filesystem::path carpetaLibreria;
-    std::filesystem::path carpetaTemporal;
+    std::filesystem::path carpetaTemporal;  // empty outside the host's layout: no run then
     // The outside engine; empty for "KELVA" (else "KELVA.exe") in the program folder.
     std::filesystem::path motor;
 };

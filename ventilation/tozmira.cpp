@@ -54,6 +54,18 @@ Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
 
 Preparacion TOZMIRA::PrepararDatos() {
     preparado_ = false;
+    // Before anything is written: the engine would run them as the building file holds them.
+    if (const std::string motivo =
+            ComprobarEspaciosNoLeidos(ObtenerEdificio("Edificio").espaciosNoLeidos);
+        !motivo.empty()) {
+        return Rechazar(motivo);
+    }
+    if (rutas_.carpetaTemporal.empty()) {
+        return Rechazar(
+            "El proyecto no est\xC3\xA1 dentro de una carpeta \"Proyectos\" y no tiene carpeta "
+            "temporal (\"Temporales\") donde escribir los ficheros del c\xC3\xA1lculo. No se ha "
+            "calculado nada.");
+    }
     const fs::path log = rutas_.carpetaTemporal / "OZMIRA.log";
     const fs::path temporal = rutas_.carpetaTemporal / "OZMIRA_TMP.TMP";
     std::error_code error;

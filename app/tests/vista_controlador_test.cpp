@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/geometria_sin_ventana.h"
 #include "app/rutas_proyecto.h"
 #include "app/tests/prueba_aplicacion.h"
+#include "app/vista_edificio.h"
 #include "common/cambios.h"
 #include "common/fichero_log.h"
 #include "common/tests/dialogo_guion.h"
@@ -24,9 +26,11 @@
 #include "geometry/principal/exportar_bdl.h"
 #include "library/directorios.h"
 #include "model/edificio.h"
+#include "model/planta.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
 #include "platform/linea_comandos.h"
+#include "ventilation/tozmira.h"
 
 namespace {
 
@@ -191,9 +195,11 @@ TEST_F(Controlador, GuardarReescribeSoloSuBloqueYLoVuelveALeer) {
 TEST_F(Controlador, SinFicheroDelProyectoUnMensajeYNingunaVentana) {
     fs::remove(CarpetaProyecto() / "NewBDL_UMZ.INP");
     Crear().CargarProyecto(Xml());
-    EXPECT_EQ(Textos(),
-              std::vector<std::string>{"No se puede abrir el fichero: " +
-                                       (CarpetaProyecto() / "NewBDL_UMZ.INP").string() + ".\n"});
+    EXPECT_EQ(Textos(), std::vector<std::string>{"No se ha le\xC3\xAD"
+                                                 "do el edificio del fichero " +
+                                                 (CarpetaProyecto() / "NewBDL_UMZ.INP").string() +
+                                                 ": no existe."});
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
     EXPECT_EQ(geometria_, nullptr);
     EXPECT_EQ(forVentanaPrincipal(), nullptr);
     EXPECT_FALSE(aceptarVisible_);
@@ -258,6 +264,94 @@ INSTANTIATE_TEST_SUITE_P(
                             {"No se puede abrir el fichero: Tessvo.log.\n"},
                             false}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// A project in a folder of the user's own, not in a "Proyectos" folder: the folder two levels
+// above it is not the host's, so no "Temporales" is made there. One message says why the error
+// list is not written; the project loads, and "Calcular" refuses before writing anything.
+TEST_F(Controlador, FueraDeProyectosNoSeCreaLaCarpetaTemporalYSeDiceUnaVez) {
+    const fs::path carpeta = raiz_ / "casa" / "K";
+    fs::create_directories(carpeta);
+    for (const char* fichero : {"NewBDL_UMZ.INP", "Vivienda-Burgos.xml"}) {
+        fs::copy_file(CarpetaProyecto() / fichero, carpeta / fichero);
+    }
+    const fs::path xml = carpeta / "Vivienda-Burgos.xml";
+    const std::string bytes = Leer(xml);
+    plataforma::FijarLineaComandos(xml.string());
+    Directorios::LiberarInstancia();
+    Crear().CargarProyecto(xml);
+    EXPECT_NE(forVentanaPrincipal(), nullptr);
+    EXPECT_EQ(Plantas(), (std::vector<std::string>{"Planta-Baja", "Planta-Primera"}));
+    EXPECT_FALSE(fs::exists(raiz_ / "Temporales"));
+    EXPECT_TRUE(FicheroLog::Instancia().RutaFichero().empty());
+    const std::size_t hallazgos = FicheroLog::Instancia().NumeroMensajes();
+    ASSERT_GT(hallazgos, 0U);  // the sample's Trombe wall
+    EXPECT_EQ(Textos(),
+              (std::vector<std::string>{
+                  "La carpeta del proyecto " + carpeta.string() +
+                      " no est\xC3\xA1 dentro de una carpeta \"Proyectos\": no se crea la carpeta "
+                      "temporal \"Temporales\", la lista de errores (Tessvo.log) no se "
+                      "escribir\xC3\xA1 y no se podr\xC3\xA1 calcular.",
+                  "Al leer el proyecto se han anotado " + std::to_string(hallazgos) +
+                      " avisos en la lista de errores. Cada uno nombra el elemento y el motivo; "
+                      "la lista no se ha podido escribir."}));
+
+    TOZMIRA& ozmira = TOZMIRA::Instancia();
+    ozmira.FijarRutas(controlador_->Rutas());
+    EXPECT_EQ(ozmira.PrepararDatos(), Preparacion::Rechazada);
+    ASSERT_EQ(Textos().size(), 3U);
+    EXPECT_EQ(Textos()[2],
+              "El proyecto no est\xC3\xA1 dentro de una carpeta \"Proyectos\" y no tiene carpeta "
+              "temporal (\"Temporales\") donde escribir los ficheros del c\xC3\xA1lculo. No se ha "
+              "calculado nada.");
+    EXPECT_FALSE(fs::exists(raiz_ / "Temporales"));
+    EXPECT_FALSE(fs::exists(carpeta / "NewBDL_UMZ.OZMIRA"));
+    EXPECT_EQ(Leer(xml), bytes);
+    // "Guardar" needs no temporary folder.
+    EXPECT_TRUE(controlador_->GuardarXML(xml));
+    EXPECT_EQ(Textos().size(), 3U);
+}
+
+// The sample's first floor removed in the geometry window only, and the building's default
+// group changed: the group "Dormitorios" is named by no element of the model, but the block keeps
+// the floor and its space naming it. It is not removed, and "Guardar" keeps it, its assignment
+// and its mark of use, so that a reload finds the group those elements name.
+TEST_F(Controlador, UnGrupoQueSoloNombranUnaPlantaYUnEspacioConservadosSeQueda) {
+    Crear().CargarProyecto(Xml());
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    ASSERT_EQ(edificio.listaGrupos.size(), 3U);
+    ASSERT_EQ(edificio.listaGrupos[0], "Dormitorios");
+    const std::string humedas = edificio.listaGrupos[1];
+    const ListaTextos asignaciones = edificio.listaAsignacionesGrupos;
+    auto quitada = edificio.QuitarHijo(edificio.BuscarPorNombre("Planta-Primera"));
+    ASSERT_NE(quitada, nullptr);
+    const std::size_t carga = Textos().size();
+
+    VistaEdificio vista(edificio, ConGuion<VistaEdificio>(), Xml());
+    vista.Rellenar();
+    vista.Formulario().grupoDefecto.Seleccionar(humedas);
+    vista.Aceptar();
+    ASSERT_EQ(edificio.grupoEspaciosDefecto, humedas);
+    vista.ElegirGrupo(0);
+    vista.EliminarGrupo();
+    ASSERT_EQ(Textos().size(), carga + 1);
+    EXPECT_EQ(Textos().back(),
+              "El grupo Dormitorios no se puede eliminar: lo usan la planta Planta-Primera y el "
+              "espacio Dormitorios, que ya no est\xC3\xA1n en el edificio pero cuyos valores de "
+              "ventilaci\xC3\xB3n conserva el proyecto");
+    EXPECT_EQ(edificio.listaGrupos[0], "Dormitorios");
+
+    ASSERT_TRUE(controlador_->GuardarXML(Xml()));
+    quitada.reset();
+    controlador_->CargarProyecto(Xml());
+    Edificio& leido = ObtenerEdificio("Edificio");
+    EXPECT_EQ(leido.listaGrupos[0], "Dormitorios");
+    EXPECT_EQ(leido.listaAsignacionesGrupos, asignaciones);
+    ASSERT_FALSE(leido.listaGruposUsados.empty());
+    EXPECT_EQ(leido.listaGruposUsados[0], "SI");
+    const auto* planta = dynamic_cast<const Planta*>(leido.BuscarPorNombre("Planta-Primera"));
+    ASSERT_NE(planta, nullptr);
+    EXPECT_EQ(planta->grupoVentilacionDefecto, "Dormitorios");
+}
 
 struct CasoSinProyecto {
     const char* nombre;
@@ -324,16 +418,36 @@ struct CasoSinLeer {
     const char* motivo;
 };
 
-class EdificioSinLeer : public Controlador, public ::testing::WithParamInterface<CasoSinLeer> {};
+// The building file's bytes in place of a host's: 30 kB of noise.
+constexpr char kAleatorio[] = "#aleatorio";
 
-// A building file that could not be read, or gave no floor, leaves nothing to save: "Guardar"
-// says so and the XML file keeps every byte, the ventilation block included.
-TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
-    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
-    fs::remove(bdl);
-    if (GetParam().contenido != nullptr && GetParam().contenido == std::string_view("/")) {
-        fs::create_directory(bdl);
-    } else if (GetParam().contenido != nullptr) {
+class EdificioSinLeer : public Controlador, public ::testing::WithParamInterface<CasoSinLeer> {
+  protected:
+    fs::path Bdl() const { return CarpetaProyecto() / "NewBDL_UMZ.INP"; }
+    std::string SinLeer() const {
+        return "No se ha le\xC3\xAD"
+               "do el edificio del fichero " +
+               Bdl().string() + ": " + GetParam().motivo + ".";
+    }
+    void PrepararEdificio() {
+        const fs::path bdl = Bdl();
+        fs::remove(bdl);
+        if (GetParam().contenido == nullptr) {
+            return;
+        }
+        if (GetParam().contenido == std::string_view("/")) {
+            fs::create_directory(bdl);
+            return;
+        }
+        if (GetParam().contenido == std::string_view(kAleatorio)) {
+            std::mt19937 generador(53);
+            std::string ruido(30 * 1024, '\0');
+            for (char& c : ruido) {
+                c = static_cast<char>(generador() & 0xFFU);
+            }
+            ASSERT_TRUE(plataforma::EscribirFichero(bdl, ruido));
+            return;
+        }
         std::string texto = Leer(fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" /
                                  "NewBDL_UMZ.INP");
         for (std::size_t i = texto.find("= FLOOR"); i != std::string::npos;
@@ -342,6 +456,35 @@ TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
         }
         ASSERT_TRUE(plataforma::EscribirFichero(bdl, GetParam().contenido[0] == '\0' ? "" : texto));
     }
+};
+
+// The load says at once, as an error, that the building was not read, naming the file and the
+// cause; the error list says it too, under a building category that is no longer "bien".
+TEST_P(EdificioSinLeer, LaCargaLoDiceComoErrorYLaListaTambien) {
+    PrepararEdificio();
+    Crear().CargarProyecto(Xml());
+    ASSERT_FALSE(Textos().empty());
+    EXPECT_EQ(Textos()[0], SinLeer());
+    EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
+    EXPECT_EQ(mensajes_.Llamadas()[0].icono, plataforma::Icono::Error);
+    const std::string lista = Leer(Temporales() / "Tessvo.log");
+    EXPECT_NE(lista.find("EDIFICIO  =mal\r\n"), std::string::npos) << lista;
+    EXPECT_NE(lista.find("EDIFICIO: " + plataforma::Cp1252DesdeUtf8(SinLeer()) + "\r\n"),
+              std::string::npos)
+        << lista;
+    // The other findings have the load's one message, which does not count this one again.
+    const std::size_t otros = Hallazgos().size() - 1;
+    const std::vector<std::string> esperados =
+        otros == 0 ? std::vector<std::string>{SinLeer()}
+                   : std::vector<std::string>{SinLeer(), AnuncioDeCarga(otros)};
+    EXPECT_EQ(Textos(), esperados);
+}
+
+// A building file that could not be read, or gave no floor, leaves nothing to save: "Guardar"
+// says so and the XML file keeps every byte, the ventilation block included.
+TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
+    const fs::path bdl = Bdl();
+    PrepararEdificio();
     const std::string xml = Leer(Xml());
     Crear().CargarProyecto(Xml());
     const std::size_t antes = Textos().size();
@@ -358,8 +501,12 @@ TEST_P(EdificioSinLeer, GuardarSeNiegaYElXmlQuedaIgual) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EdificioSinLeer,
-                         ::testing::Values(CasoSinLeer{"NoExiste", nullptr, "no se puede abrir"},
-                                           CasoSinLeer{"UnaCarpeta", "/", "no se puede abrir"},
+                         ::testing::Values(CasoSinLeer{"NoExiste", nullptr, "no existe"},
+                                           CasoSinLeer{"UnaCarpeta", "/",
+                                                       "es una carpeta, no un fichero"},
+                                           CasoSinLeer{"Ruido", kAleatorio,
+                                                       "no se ha le\xC3\xAD"
+                                                       "do ninguna planta de \xC3\xA9l"},
                                            CasoSinLeer{"Vacio", "",
                                                        "no se ha le\xC3\xAD"
                                                        "do ninguna planta de \xC3\xA9l"},
@@ -426,7 +573,7 @@ struct CasoLinea {
     const char* nombre;
     std::vector<const char*> argumentos;  // after the program's name
     const char* proyecto;                 // below the case's folder
-    const char* temporal;
+    const char* temporal;                 // empty: none
 };
 
 class RutasDeLaLineaDeComandos : public PruebaAplicacionCon<CasoLinea> {};
@@ -449,23 +596,27 @@ TEST_P(RutasDeLaLineaDeComandos, ProyectoJuntoAlXmlYTemporalesDosNivelesArriba) 
     Directorios::LiberarInstancia();
     const RutasVentilacion rutas = RutasDelProyecto(plataforma::LineaComandos());
     EXPECT_EQ(rutas.proyectoBDL, raiz_ / GetParam().proyecto);
-    EXPECT_EQ(rutas.carpetaTemporal, raiz_ / GetParam().temporal);
+    const std::string temporal = GetParam().temporal;
+    EXPECT_EQ(rutas.carpetaTemporal, temporal.empty() ? fs::path() : raiz_ / temporal);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lineas, RutasDeLaLineaDeComandos,
-    ::testing::Values(CasoLinea{"Sencilla",
-                                {"RAIZ/obra/Proyectos/Casa/casa.xml"},
-                                "obra/Proyectos/Casa/NewBDL_UMZ.INP",
-                                "obra/Temporales"},
-                      CasoLinea{"ConBlancos",
-                                {"RAIZ/Mis", "obras/Proyectos/Casa", "Uno/casa", "nueva.xml"},
-                                "Mis obras/Proyectos/Casa Uno/NewBDL_UMZ.INP",
-                                "Mis obras/Temporales"},
-                      CasoLinea{"EntreComillas",
-                                {"\"RAIZ/Mis", "obras/Proyectos/Casa/casa.xml\""},
-                                "Mis obras/Proyectos/Casa/NewBDL_UMZ.INP",
-                                "Mis obras/Temporales"}),
+    ::testing::Values(
+        CasoLinea{"Sencilla",
+                  {"RAIZ/obra/Proyectos/Casa/casa.xml"},
+                  "obra/Proyectos/Casa/NewBDL_UMZ.INP",
+                  "obra/Temporales"},
+        CasoLinea{"ConBlancos",
+                  {"RAIZ/Mis", "obras/Proyectos/Casa", "Uno/casa", "nueva.xml"},
+                  "Mis obras/Proyectos/Casa Uno/NewBDL_UMZ.INP",
+                  "Mis obras/Temporales"},
+        CasoLinea{"EntreComillas",
+                  {"\"RAIZ/Mis", "obras/Proyectos/Casa/casa.xml\""},
+                  "Mis obras/Proyectos/Casa/NewBDL_UMZ.INP",
+                  "Mis obras/Temporales"},
+        // Outside the host's layout the project has no temporary folder.
+        CasoLinea{"FueraDeProyectos", {"RAIZ/casa/K/casa.xml"}, "casa/K/NewBDL_UMZ.INP", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

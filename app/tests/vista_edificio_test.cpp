@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
 #include "app/tests/prueba_vistas.h"
 #include "model/espacio.h"
 #include "model/planta.h"
+#include "platform/ficheros.h"
 
 namespace {
 
@@ -197,6 +204,91 @@ INSTANTIATE_TEST_SUITE_P(
                        ListaTextos{"Salones", "Cocinas"}, nullptr},
         CasoGrupoEnUso{"ElUltimoSinUso", "Dormitorios", "Salones", "Salones", 2,
                        ListaTextos{"Dormitorios", "Salones"}, nullptr}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoGrupoConservado {
+    const char* nombre;
+    const char* elementos;  // of the project's block besides the building's
+    int elegido;            // in "Dormitorios", "Salones", "Cocinas"
+    ListaTextos quedan;
+    const char* aviso;  // null: removed without a word
+};
+
+class GrupoConservadoTest : public PruebaVistasCon<CasoGrupoConservado> {
+  protected:
+    void TearDown() override {
+        std::filesystem::remove_all(carpeta_);
+        PruebaVistasCon<CasoGrupoConservado>::TearDown();
+    }
+    std::filesystem::path carpeta_ =
+        std::filesystem::temp_directory_path() /
+        ("grupo_conservado_" + std::to_string(::getpid()) + "_" + GetParam().nombre);
+};
+
+// A floor or space removed in the geometry window only keeps its element in the project's block,
+// which "Guardar" keeps as it was: the group it names is in use, and the refusal names every such
+// floor and space. An element the model writes anew (its floor or space is still there) does
+// not count, nor does the project file when it names no such element.
+TEST_P(GrupoConservadoTest, UnaPlantaOUnEspacioQueElBloqueConservaLoUsan) {
+    const CasoGrupoConservado& c = GetParam();
+    std::filesystem::create_directories(carpeta_);
+    const std::filesystem::path xml = carpeta_ / "casa.xml";
+    ASSERT_TRUE(plataforma::EscribirFichero(
+        xml, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel>"
+                         "<Aerovia><OZ_Edificio/>") +
+                 c.elementos + "</Aerovia></Tramontel></CTE-HE-XML>\n"));
+    Edificio& edificio = ElEdificio();
+    auto planta = std::make_unique<Planta>("P01");
+    planta->AnadirHijo(std::make_unique<Espacio>("Sala"));
+    edificio.AnadirHijo(std::move(planta));
+    edificio.listaGrupos = {"Dormitorios", "Salones", "Cocinas"};
+    edificio.listaAsignacionesGrupos = {"Salones>>>Doble nivel<<<Convencional"};
+    VistaEdificio vista(edificio, ConGuion<VistaEdificio>(), xml);
+    vista.Rellenar();
+    vista.ElegirGrupo(c.elegido);
+    vista.EliminarGrupo();
+    EXPECT_EQ(edificio.listaGrupos, c.quedan);
+    EXPECT_EQ(vista.Formulario().grupos.elementos, c.quedan);
+    // The assignment goes with its group, and only then.
+    const bool salones = std::find(c.quedan.begin(), c.quedan.end(), "Salones") != c.quedan.end();
+    EXPECT_EQ(edificio.listaAsignacionesGrupos.size(), salones ? 1U : 0U);
+    if (c.aviso == nullptr) {
+        EXPECT_TRUE(Textos().empty());
+    } else {
+        EXPECT_EQ(Textos(), std::vector<std::string>{c.aviso});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, GrupoConservadoTest,
+    ::testing::Values(
+        CasoGrupoConservado{
+            "PlantaYEspacioConservados",
+            "<OZ_Planta_P02><grupoVentilacionDefecto>Salones</grupoVentilacionDefecto>"
+            "</OZ_Planta_P02><OZ_Espacio_Ba_x00F1_o><grupoVentilacionDefecto>Salones"
+            "</grupoVentilacionDefecto></OZ_Espacio_Ba_x00F1_o>",
+            1, ListaTextos{"Dormitorios", "Salones", "Cocinas"},
+            "El grupo Salones no se puede eliminar: lo usan la planta P02 y el espacio Baño, que "
+            "ya no están en el edificio pero cuyos valores de ventilación conserva el proyecto"},
+        CasoGrupoConservado{
+            "SoloUnEspacioConservado",
+            "<OZ_Espacio_Desvan><grupoVentilacionDefecto>Cocinas</grupoVentilacionDefecto>"
+            "</OZ_Espacio_Desvan>",
+            2, ListaTextos{"Dormitorios", "Salones", "Cocinas"},
+            "El grupo Cocinas no se puede eliminar: lo usa el espacio Desvan, que ya no está en "
+            "el edificio pero cuyos valores de ventilación conserva el proyecto"},
+        // The model's floor and space write their own elements over these.
+        CasoGrupoConservado{
+            "ElementosDelModelo",
+            "<OZ_Planta_P01><grupoVentilacionDefecto>Salones</grupoVentilacionDefecto>"
+            "</OZ_Planta_P01><OZ_Espacio_Sala><grupoVentilacionDefecto>Salones"
+            "</grupoVentilacionDefecto></OZ_Espacio_Sala>",
+            1, ListaTextos{"Dormitorios", "Cocinas"}, nullptr},
+        CasoGrupoConservado{
+            "OtroGrupo",
+            "<OZ_Planta_P02><grupoVentilacionDefecto>Cocinas</grupoVentilacionDefecto>"
+            "</OZ_Planta_P02>",
+            1, ListaTextos{"Dormitorios", "Cocinas"}, nullptr}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // The default group chosen in the dialog counts as the building's: "Aceptar" would store it.

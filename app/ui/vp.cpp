@@ -98,7 +98,7 @@ TVP::TVP(std::filesystem::path rutaXML, FabricaGeometria fabrica)
     setCentralWidget(area_);
 
     if (!fabrica_) {
-        vistas_ = std::make_unique<VistasAplicacion>(FabricasDialogosQt(this));
+        vistas_ = std::make_unique<VistasAplicacion>(FabricasDialogosQt(this), rutaXML_);
         fabrica_ = [this](TVP&) { return std::make_unique<TforVentanaPrincipal>(*vistas_); };
     }
 }

@@ -155,16 +155,25 @@ const Poligono* ContornoDe(const ObjetoBase& elemento) {
 
 // An outline whose vertices give a point, a length or an area that is not finite (vertices near
 // the largest double) is refused: the element is placed on nothing and no generation uses it.
-void AvisarContornoNoFinito(const ObjetoBase& elemento, int tipo) {
+// True when it refused it.
+bool AvisarContornoNoFinito(const ObjetoBase& elemento, int tipo) {
     const Poligono* poligono = ContornoDe(elemento);
     if (poligono == nullptr || poligono->MedidasFinitas()) {
-        return;
+        return false;
     }
     FicheroLog::Instancia().AnadirError(
         tipo, elemento.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() +
                   " da puntos, longitudes o \xE1reas que no son finitos; no se usa, el elemento "
                   "no se sit\xFA"
                   "a ni se dibuja, y la generaci\xF3n de cerramientos no puede usarlo.");
+    return true;
+}
+
+// The quoted name that opens a header line, else the whole line.
+std::string NombreDeCabecera(const std::string& linea) {
+    const std::size_t inicio = linea.find('"');
+    const std::size_t fin = inicio == std::string::npos ? inicio : linea.find('"', inicio + 1);
+    return fin == std::string::npos ? linea : linea.substr(inicio + 1, fin - inicio - 1);
 }
 
 enum class Lectura { Leido, Saltado, SinBloque };
@@ -202,6 +211,10 @@ class Importacion {
     // A key written twice in the block whose header keyword is at that position.
     void AvisarClaveRepetida(const Nivel& nivel, const std::string& nombre,
                              std::size_t cabecera) const;
+    // A space of the file that the model does not hold as read, for the calculation to refuse.
+    void AnotarEspacioNoLeido(const Nivel& nivel, std::string nombre, std::string motivo);
+    // Spaces read whose outline was refused by any check, and not yet noted.
+    void AnotarEspaciosSinSituar();
     // A LONG-NAME that repeats the name of another space of its floor is made unique.
     void NombreUnico(Planta& planta, ObjetoBase& espacio);
     void ComprobarContorno(ObjetoBase& espacio);
@@ -243,6 +256,7 @@ void Importacion::Ejecutar() {
     BuscarDanos();
     LeerPlantas();
     AvisarNoLeidos();
+    AnotarEspaciosSinSituar();
     AvisarVecinosDesconocidos();
     ProcesarMensajes();
     LlenarSelectorPlantas();
@@ -279,6 +293,7 @@ void Importacion::LeerLibrerias() {
 
 void Importacion::LeerEdificio() {
     estado_.edificio = &ObtenerEdificio("Edificio");
+    estado_.edificio->espaciosNoLeidos.clear();
     lector_.Rebobinar();
     std::string nombre;
     lector_.SiguienteNombreObjeto("BUILD-PARAMETERS", nombre);
@@ -302,6 +317,7 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const s
     if (leidos.count(nombre) != 0) {
         FicheroLog::Instancia().AnadirError(
             tipo, "Bloque repetido, no se lee: " + Cabecera(nombre, palabra));
+        AnotarEspacioNoLeido(nivel, nombre, "su bloque se repite y el segundo no se lee");
         return Lectura::Saltado;
     }
     leidos.insert(nombre);
@@ -315,17 +331,25 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const s
     if (elemento == nullptr) {
         FicheroLog::Instancia().AnadirError(
             tipo, "Bloque no admitido, no se lee: " + Cabecera(nombre, palabra));
+        AnotarEspacioNoLeido(nivel, nombre, "su bloque no se admite");
         return Lectura::Saltado;
     }
     const auto bloque = Bloque(lector_, nivel.bloque, nombre);
     if (!bloque) {
         FicheroLog::Instancia().AnadirError(
             tipo, "No se puede leer el bloque " + Cabecera(nombre, palabra));
+        AnotarEspacioNoLeido(nivel, nombre, "su bloque no se puede leer");
         return Lectura::SinBloque;
     }
     elemento->LeerDeBDL(*bloque);
     CalcularGeometria(*elemento);
-    AvisarContornoNoFinito(*elemento, tipo);
+    if (AvisarContornoNoFinito(*elemento, tipo)) {
+        AnotarEspacioNoLeido(nivel, nombre,
+                             "su contorno " + ContornoDe(*elemento)->ObtenerNombre() +
+                                 " da puntos, longitudes o \xE1reas que no son finitos y no se "
+                                 "sit\xFA"
+                                 "a");
+    }
     return Lectura::Leido;
 }
 
@@ -441,6 +465,11 @@ void Importacion::BuscarDanos() {
                                             "L\xEDnea " + std::to_string(Linea(d.posicion)) + ": " +
                                                 d.linea + " no es una cabecera de " + d.palabra +
                                                 "; ni el elemento ni lo que contiene se leen.");
+        if (d.nivel == NivelCabecera::Espacio) {
+            AnotarEspacioNoLeido(kEspacio, NombreDeCabecera(d.linea),
+                                 "la l\xEDnea " + std::to_string(Linea(d.posicion)) + ", " +
+                                     d.linea + ", no es una cabecera de SPACE");
+        }
     }
     for (CabeceraDanada& suelto : BuscarBloquesSinCabecera(*texto)) {
         FicheroLog::Instancia().AnadirError(
@@ -495,6 +524,7 @@ void Importacion::AvisarNoLeidos() {
                 nivel->tipo, "L\xEDnea " + std::to_string(Linea(posicion)) + ": " +
                                  Cabecera(nombre, nivel->palabra) +
                                  " no se lee: " + std::string(nivel->noLeido) + ".");
+            AnotarEspacioNoLeido(*nivel, nombre, std::string(nivel->noLeido));
         }
     }
 }
@@ -551,6 +581,34 @@ void Importacion::AvisarClaveRepetida(const Nivel& nivel, const std::string& nom
                             " se repite en la l\xEDnea " +
                             std::to_string(Linea(cabecera + repetida->posicion)) +
                             "; puede faltar ah\xED la cabecera de otro elemento.");
+    }
+}
+
+void Importacion::AnotarEspacioNoLeido(const Nivel& nivel, std::string nombre, std::string motivo) {
+    if (&nivel != &kEspacio) {
+        return;
+    }
+    estado_.edificio->espaciosNoLeidos.push_back({std::move(nombre), std::move(motivo)});
+}
+
+void Importacion::AnotarEspaciosSinSituar() {
+    std::vector<EspacioNoLeido>& anotados = estado_.edificio->espaciosNoLeidos;
+    const Edificio& edificio = *estado_.edificio;
+    for (int p = 0; p < edificio.NumeroHijos(); ++p) {
+        const ObjetoBase& planta = *edificio.ObtenerHijo(p);
+        for (int e = 0; e < planta.NumeroHijos(); ++e) {
+            const auto* espacio = dynamic_cast<const Espacio*>(planta.ObtenerHijo(e));
+            if (espacio == nullptr || !espacio->ContornoRechazado() ||
+                std::ranges::any_of(anotados, [espacio](const EspacioNoLeido& anotado) {
+                    return anotado.nombre == espacio->ObtenerNombreBDL();
+                })) {
+                continue;
+            }
+            anotados.push_back({espacio->ObtenerNombreBDL(), "su contorno " +
+                                                                 espacio->ObtenerNombrePoligono() +
+                                                                 " se ha rechazado y no se sit\xFA"
+                                                                 "a"});
+        }
     }
 }
 

@@ -15,8 +15,10 @@
 // wall's range), with its line; for a text that ends inside a block; for a space whose LONG-NAME
 // repeats another space's name on its floor (renamed to a free name) or whose outline encloses
 // no surface; for a window wider than its wall; and, through the blocks' readers, for each value
-// that is no number or lies out of its range. The list is written once, at the end. The user
-// interface repaints between blocks, never between the windows of one enclosure.
+// that is no number or lies out of its range. The list is written once, at the end. Every space
+// of the file that is not read (its block, its header or its floor) or whose outline is refused is
+// also kept with its cause in the building's `espaciosNoLeidos`, so that no calculation runs on it.
+// The user interface repaints between blocks, never between the windows of one enclosure.
 
 class LeerBDL;
 struct EstadoVentanaPrincipal;

@@ -58,6 +58,7 @@ struct CasoLinea {
     const char* proyectos;
     const char* temporal;
     const char* compartida;
+    bool enProyectos;  // the host's layout: the project folder lies in the projects folder
 };
 
 class CarpetasDeLaLinea : public DirectoriosTest,
@@ -71,39 +72,52 @@ TEST_P(CarpetasDeLaLinea, DerivaLasCarpetasDelProyecto) {
     EXPECT_EQ(d.RutaProyectos("").string(), caso.proyectos);
     EXPECT_EQ(d.RutaTemporal("").string(), caso.temporal);
     EXPECT_EQ(d.CarpetaLibreriaCompartida().string(), caso.compartida);
+    EXPECT_EQ(d.EnCarpetaProyectos(), caso.enProyectos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, CarpetasDeLaLinea,
     ::testing::Values(
         CasoLinea{"Absoluta", "/obras/Proyectos/Caso1/Caso1.xml", "/obras/Proyectos/Caso1",
-                  "/obras/Proyectos", "/obras/Temporales", "/obras/Libreria"},
+                  "/obras/Proyectos", "/obras/Temporales", "/obras/Libreria", true},
         // A quoted path loses its quotes: no folder keeps the opening one.
         CasoLinea{"EntreComillas", "\"/obras/Proyectos/Caso1/Caso1.xml\"", "/obras/Proyectos/Caso1",
-                  "/obras/Proyectos", "/obras/Temporales", "/obras/Libreria"},
+                  "/obras/Proyectos", "/obras/Temporales", "/obras/Libreria", true},
         CasoLinea{"ConBlancos", "/home/ana/Mis obras/P/Caso 1/Caso 1.xml",
                   "/home/ana/Mis obras/P/Caso 1", "/home/ana/Mis obras/Proyectos",
-                  "/home/ana/Mis obras/Temporales", "/home/ana/Mis obras/Libreria"},
+                  "/home/ana/Mis obras/Temporales", "/home/ana/Mis obras/Libreria", false},
         // Two levels below "/": the root folder is "/" itself.
         CasoLinea{"DosNivelesBajoLaRaiz", "/a/b/x.xml", "/a/b", "/Proyectos", "/Temporales",
-                  "/Libreria"},
+                  "/Libreria", false},
         // One level below "/": the parent is "/", whose folder part after the strip is empty,
         // so the root folder is the current one.
         CasoLinea{"UnNivelBajoLaRaiz", "/Caso/x.xml", "/Caso", "Proyectos", "Temporales",
-                  "Libreria"},
+                  "Libreria", false},
         // No command line, or a bare file name: every project folder is the current folder.
-        CasoLinea{"Vacia", "", "", "Proyectos", "Temporales", "Libreria"},
-        CasoLinea{"SoloElNombre", "Caso1.xml", "", "Proyectos", "Temporales", "Libreria"},
+        CasoLinea{"Vacia", "", "", "Proyectos", "Temporales", "Libreria", false},
+        CasoLinea{"SoloElNombre", "Caso1.xml", "", "Proyectos", "Temporales", "Libreria", false},
         CasoLinea{"RelativaDeUnNivel", "Caso1/Caso1.xml", "Caso1", "Proyectos", "Temporales",
-                  "Libreria"},
+                  "Libreria", false},
         CasoLinea{"RelativaDeTresNiveles", "obras/P/Caso1/Caso1.xml", "obras/P/Caso1",
-                  "obras/Proyectos", "obras/Temporales", "obras/Libreria"},
+                  "obras/Proyectos", "obras/Temporales", "obras/Libreria", false},
         // "\" separates nothing on Linux.
         CasoLinea{"BarrasInvertidas", "C:\\Obras\\Proyectos\\Caso1\\Caso1.xml", "", "Proyectos",
-                  "Temporales", "Libreria"},
+                  "Temporales", "Libreria", false},
         // A path that ends in "/" is its own folder.
         CasoLinea{"CarpetaConBarraFinal", "/obras/P/Caso1/", "/obras/P/Caso1", "/obras/Proyectos",
-                  "/obras/Temporales", "/obras/Libreria"}),
+                  "/obras/Temporales", "/obras/Libreria", false},
+        CasoLinea{"EnProyectosRelativa", "Proyectos/Caso1/Caso1.xml", "Proyectos/Caso1",
+                  "Proyectos", "Temporales", "Libreria", true},
+        // A project in a folder of the user's own: the folder two levels above is not the host's.
+        CasoLinea{"EnUnaCarpetaPropia", "/home/ana/K/casa.xml", "/home/ana/K", "/home/Proyectos",
+                  "/home/Temporales", "/home/Libreria", false},
+        CasoLinea{"ProyectosEnMinusculas", "/obras/proyectos/Caso1/Caso1.xml",
+                  "/obras/proyectos/Caso1", "/obras/Proyectos", "/obras/Temporales",
+                  "/obras/Libreria", false},
+        // Climbing out of "Proyectos" leaves it.
+        CasoLinea{"SubiendoDesdeProyectos", "/obras/Proyectos/../Caso1/x.xml",
+                  "/obras/Proyectos/../Caso1", "/obras/Proyectos/Proyectos",
+                  "/obras/Proyectos/Temporales", "/obras/Proyectos/Libreria", false}),
     kPorNombre);
 
 TEST_F(DirectoriosTest, LosArgumentosSeUnenConUnBlancoAntesDeDerivar) {

@@ -14,6 +14,7 @@
 #include "common/servicios_ui_registrados.h"
 #include "model/planta.h"
 #include "model/proyecto_xml.h"
+#include "platform/codificacion.h"
 #include "platform/ficheros.h"
 #include "ventilation/calculo_motor.h"
 #include "ventilation/tests/carpeta_prueba.h"
@@ -351,6 +352,62 @@ TEST_F(CalculoVentilacion, PlantaQuitadaEnElModeloSeConservaYNoSeCalcula) {
     EXPECT_FALSE(fs::exists(Copia()));
     EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
 }
+
+struct CasoNoLeido {
+    const char* nombre;
+    std::string anadido;  // to the building file, before the conditions
+    std::vector<EspacioNoLeido> noLeidos;
+};
+
+class EspaciosNoLeidos : public CalculoVentilacion,
+                         public ::testing::WithParamInterface<CasoNoLeido> {};
+
+// A space the import did not read or could not place is refused before anything is written,
+// named with its cause, and never as one that is no longer in the project.
+TEST_P(EspaciosNoLeidos, SeNombranConSuMotivoYNadaSeEscribe) {
+    std::string proyecto = kProyecto;
+    proyecto.insert(proyecto.find("$ ---"), GetParam().anadido);
+    Escribir(rutas_.proyectoBDL, proyecto);
+    Edif().espaciosNoLeidos = GetParam().noLeidos;
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
+    ASSERT_EQ(Textos().size(), 1U);
+    const std::string mensaje = Textos()[0];
+    for (const EspacioNoLeido& e : GetParam().noLeidos) {
+        EXPECT_NE(mensaje.find("\n\"" + plataforma::Utf8DesdeCp1252(e.nombre) +
+                               "\": " + plataforma::Utf8DesdeCp1252(e.motivo) + "\n"),
+                  std::string::npos)
+            << mensaje;
+    }
+    EXPECT_EQ(mensaje.find("ya no est"), std::string::npos) << mensaje;
+    EXPECT_TRUE(mensaje.ends_with("\nNo se ha calculado nada.")) << mensaje;
+    EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal));
+    EXPECT_EQ(Leer(rutas_.xml), kXml);
+    EXPECT_FALSE(fs::exists(Copia()));
+    EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
+    EXPECT_EQ(dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("D1")).grupoVentilacion, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EspaciosNoLeidos,
+    ::testing::Values(
+        // Read, with an outline that places nothing: area and volume would be 0.
+        CasoNoLeido{"ContornoRechazado",
+                    "",
+                    {{"D1",
+                      "su contorno Inf da puntos, longitudes o \xE1reas que no son "
+                      "finitos y no se sit\xFA"
+                      "a"}}},
+        // In a floor block that was not read: the file holds it, the model does not.
+        CasoNoLeido{"EnUnaPlantaNoLeida",
+                    "\"Buhardilla\" = SPACE\r\n   ..\r\n\"Ba\xF1o\" = SPACE\r\n   ..\r\n",
+                    {{"Buhardilla",
+                      "no est\xE1 dentro de una planta le\xED"
+                      "da"},
+                     {"Ba\xF1o",
+                      "no est\xE1 dentro de una planta le\xED"
+                      "da"}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CalculoVentilacion, CopiaQueNoSePuedeEscribirNoArrancaElMotor) {
     fs::create_directories(Copia());

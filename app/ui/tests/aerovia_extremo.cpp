@@ -430,6 +430,36 @@ INSTANTIATE_TEST_SUITE_P(Casos, SinEdificio,
                                            CasoSinEdificio{"SinNingunaPlanta", "= FLOR-X"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// The sample with the outline of the garage and the bathroom at 1e308: the load names them, and
+// "Calcular" refuses before anything is written or started, naming each space and why, instead
+// of running them at area 0.
+TEST_F(Aerovia, UnEspacioQueLaCargaNoSituoNoSeCalcula) {
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    std::string texto = Leer(bdl);
+    const std::size_t vertice =
+        texto.find("V2   =( 6, 0 )", texto.find("\"Poligono-6x3\" = POLYGON"));
+    ASSERT_NE(vertice, std::string::npos);
+    texto.replace(vertice, 14, "V2   =( 1e308, 0 )");
+    std::ofstream(bdl, std::ios::binary) << texto;
+    const std::string xml = Leer(Xml());
+    Arrancar();
+    Aceptar();
+    Pulsar("btnCalcular");
+    ASSERT_EQ(Nuevos().size(), 1U);
+    for (const char* espacio : {"Garaje", "Bano"}) {
+        EXPECT_NE(Nuevos()[0].find("\n\"" + std::string(espacio) + "\": su contorno Poligono-6x3 "),
+                  std::string::npos)
+            << Nuevos()[0];
+    }
+    EXPECT_TRUE(Nuevos()[0].ends_with("\nNo se ha calculado nada.")) << Nuevos()[0];
+    EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Error");
+    EXPECT_EQ(Ejecuciones(), 0);
+    EXPECT_FALSE(Boton("btnResultados")->isEnabled());
+    EXPECT_EQ(Leer(Xml()), xml);
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+    EXPECT_FALSE(fs::exists(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA"));
+}
+
 // --- The project's folders -------------------------------------------------------------------
 
 // A project whose temporary folder is missing: the load makes it and writes the error list

@@ -1,0 +1,110 @@
+// Which spaces of the building file the import keeps as not read or not placed, and why: the
+// calculation refuses to run while the file still holds them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "geometry/principal/tests/prueba_importacion.h"
+#include "model/edificio.h"
+#include "platform/ficheros.h"
+
+namespace {
+
+using prueba_importacion::Bloque;
+using prueba_importacion::Estructura;
+
+const std::string kPoligonos =
+    Bloque("Pol", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 4, 0 )\n V3 = ( 4, 3 )\n V4 = ( 0, 3 )") +
+    Bloque("Inf", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 1e308, 0 )\n V3 = ( 4, 3 )\n V4 = ( 0, 3 )");
+
+std::string P(const char* nombre) {
+    return Bloque(nombre, "FLOOR", "POLYGON = \"Pol\"\n SPACE-HEIGHT = 3");
+}
+std::string E(const char* nombre, const char* poligono = "Pol") {
+    return Bloque(nombre, "SPACE", "POLYGON = \"" + std::string(poligono) + "\"");
+}
+
+// "name|cause" for each space noted, in order.
+std::vector<std::string> Anotados(const Edificio& edificio) {
+    std::vector<std::string> anotados;
+    for (const EspacioNoLeido& e : edificio.espaciosNoLeidos) {
+        anotados.push_back(e.nombre + "|" + e.motivo);
+    }
+    return anotados;
+}
+
+struct CasoNoLeido {
+    const char* nombre;
+    std::string texto;
+    const char* estructura;  // what the model holds
+    std::vector<std::string> anotados;
+};
+
+class EspaciosNoLeidos : public PruebaImportacionCon<CasoNoLeido> {};
+using EspaciosNoLeidosDeLaMuestra = PruebaImportacion;
+
+TEST_P(EspaciosNoLeidos, CadaUnoConSuMotivo) {
+    Importar(kPoligonos + GetParam().texto);
+    EXPECT_EQ(Estructura(ElEdificio()), GetParam().estructura);
+    EXPECT_EQ(Anotados(ElEdificio()), GetParam().anotados);
+    // Each is in the error list as well.
+    for (const EspacioNoLeido& e : ElEdificio().espaciosNoLeidos) {
+        bool nombrado = false;
+        for (const std::string& mensaje : MensajesDeLaLista()) {
+            nombrado = nombrado || mensaje.find(e.nombre) != std::string::npos;
+        }
+        EXPECT_TRUE(nombrado) << e.nombre;
+    }
+    // They go with the model.
+    ElEdificio().EliminarModelo();
+    EXPECT_TRUE(ElEdificio().espaciosNoLeidos.empty());
+}
+
+const CasoNoLeido kCasosNoLeidos[] = {
+    {"TodoLeido", P("P1") + E("E1") + E("E2"), "P1{E1 E2}", {}},
+    {"ContornoNoFinito",
+     P("P1") + E("E1") + E("Bano", "Inf"),
+     "P1{E1 Bano}",
+     {"Bano|su contorno Inf da puntos, longitudes o \xE1reas que no son finitos y no se "
+      "sit\xFA"
+      "a"}},
+    // A floor block the import did not read takes its spaces with it.
+    {"PlantaNoLeida",
+     P("P1") + E("E1") + P("P1") + E("Buhardilla"),
+     "P1{E1}",
+     {"Buhardilla|no est\xE1 dentro de una planta le\xED"
+      "da"}},
+    {"BloqueRepetido",
+     P("P1") + E("E1") + E("E1"),
+     "P1{E1}",
+     {"E1|su bloque se repite y el segundo no se lee"}},
+    {"CabeceraDanada",
+     P("P1") + E("E1") + Bloque("E2", "space", "POLYGON = \"Pol\""),
+     "P1{E1}",
+     {"E2|la l\xEDnea 20, \"E2\" = space, no es una cabecera de SPACE"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, EspaciosNoLeidos, ::testing::ValuesIn(kCasosNoLeidos),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The sample with the outline of the garage and the bathroom at 1e308: both are noted, by the
+// name the file gives them, and no other space.
+TEST_F(EspaciosNoLeidosDeLaMuestra, UnContornoNoFinitoAnotaSusDosEspacios) {
+    std::string texto = plataforma::LeerFichero(muestra::kBdl).value_or("");
+    const std::size_t bloque = texto.find("\"Poligono-6x3\" = POLYGON");
+    const std::size_t vertice = texto.find("V2   =( 6, 0 )", bloque);
+    ASSERT_NE(bloque, std::string::npos);
+    ASSERT_NE(vertice, std::string::npos);
+    texto.replace(vertice, 14, "V2   =( 1e308, 0 )");
+    Importar(texto);
+    std::vector<std::string> nombres;
+    for (const EspacioNoLeido& e : ElEdificio().espaciosNoLeidos) {
+        nombres.push_back(e.nombre);
+        EXPECT_NE(e.motivo.find("Poligono-6x3"), std::string::npos) << e.motivo;
+    }
+    EXPECT_EQ(nombres, (std::vector<std::string>{"Garaje", "Bano"}));
+}
+
+}  // namespace
