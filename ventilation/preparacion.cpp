@@ -89,6 +89,12 @@ std::string ElEspacio(const EspacioCalculado& c) {
            Comillas(c.datos.grupo) + ")";
 }
 
+// What the user does to give the space a technology and a grille: where they come from.
+std::string Asignar(const EspacioCalculado& c) {
+    return c.propios ? "asigne uso y grupo de ventilación al espacio"
+                     : "asigne tecnología y rejilla al grupo";
+}
+
 // Every text the block writes goes on one line, whole.
 std::string ComprobarTextos(const EspacioCalculado& c) {
     if (std::string motivo = MotivoTextoEnUnaLinea(c.espacio->ObtenerNombreBDL());
@@ -121,13 +127,11 @@ std::string ComprobarRejilla(const EspacioCalculado& c) {
                                     : "El grupo " + Comillas(c.datos.grupo) + " del espacio " +
                                           Comillas(c.espacio->ObtenerNombre()) +
                                           " tiene el tipo de rejilla " + Comillas(nombre);
-    const std::string asignar = c.propios ? "asigne uso y grupo de ventilación al espacio"
-                                          : "asigne tecnología y rejilla al grupo";
     float coeficiente = 0.0F;
     float exponente = 0.0F;
     if (!NombreVentilacionValido(nombre) ||
         !ObtenerCoeficientesTecnologia(nombre, coeficiente, exponente)) {
-        return rejilla + ", sin coeficientes válidos: " + asignar + "." + std::string(kNada);
+        return rejilla + ", sin coeficientes válidos: " + Asignar(c) + "." + std::string(kNada);
     }
     if (!CoeficientesRejillaValidos(coeficiente, exponente)) {
         return rejilla +
@@ -150,8 +154,8 @@ std::string Comprobar(const EspacioCalculado& c) {
     // Without one of the four the space has no flow rates and no schedule of its own.
     if (!TecnologiaConocida(c.datos.tecnologia)) {
         return ElEspacio(c) + " tiene la tecnología " + Comillas(c.datos.tecnologia) +
-               ", que no es ninguna de las de ventilación: sin ella no tiene caudales." +
-               std::string(kNada);
+               ", que no es ninguna de las de ventilación: sin ella no tiene caudales; " +
+               Asignar(c) + "." + std::string(kNada);
     }
     if (!MedidaValida(c.area)) {
         return ElEspacio(c) + " tiene un área de " + FormatoC("%g", c.area) +
