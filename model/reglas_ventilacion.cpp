@@ -28,13 +28,20 @@ bool EscritoPositivo(float valor) {
 
 }  // namespace
 
-std::string MotivoNombreVentilacion(std::string_view nombre) {
-    if (std::any_of(nombre.begin(), nombre.end(),
+std::string MotivoTextoEntreComillas(std::string_view texto) {
+    if (std::any_of(texto.begin(), texto.end(),
                     [](char c) { return EsControl(static_cast<unsigned char>(c)); })) {
         return "lleva un carácter de control (un salto de línea, un tabulador...)";
     }
-    if (Contiene(nombre, "\"")) {
+    if (Contiene(texto, "\"")) {
         return "lleva comillas (\")";
+    }
+    return {};
+}
+
+std::string MotivoNombreVentilacion(std::string_view nombre) {
+    if (std::string motivo = MotivoTextoEntreComillas(nombre); !motivo.empty()) {
+        return motivo;
     }
     for (const std::string_view separador : {">>>", "<<<"}) {
         if (Contiene(nombre, separador)) {

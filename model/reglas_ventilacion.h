@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+// Why a text cannot be written between double quotes on one line: it holds a control character or
+// a double quote. Empty when it can. The reason is UTF-8.
+std::string MotivoTextoEntreComillas(std::string_view texto);
+
 // Why a group, grille type, use or technology name cannot be kept: it holds a control character
 // (a line break would carry lines of its own into the engine input), a double quote or one of
 // the assignment's separators (">>>", "<<<"). Empty when it can. The reason is UTF-8.

@@ -95,9 +95,11 @@ std::string Asignar(const EspacioCalculado& c) {
                      : "asigne tecnología y rejilla al grupo";
 }
 
-// Every text the block writes goes on one line, whole.
+// Every text the block writes goes on one line, whole. The space's name is the project's own: its
+// header line in the engine input is the project's, so only what would break the block's header
+// counts.
 std::string ComprobarTextos(const EspacioCalculado& c) {
-    if (std::string motivo = MotivoTextoEnUnaLinea(c.espacio->ObtenerNombreBDL());
+    if (std::string motivo = MotivoTextoEntreComillas(c.espacio->ObtenerNombreBDL());
         !motivo.empty()) {
         return "El nombre del espacio " + Comillas(c.espacio->ObtenerNombreBDL()) +
                " no se puede escribir en la entrada del cálculo: " + motivo + "." +

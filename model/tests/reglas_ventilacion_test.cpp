@@ -16,6 +16,7 @@ struct CasoTexto {
     bool nombreValido;   // a group, grille type, use or technology name
     bool enUnaLinea;     // written whole on one line of the engine input
     bool nombreRejilla;  // typed as a new grille type's name
+    bool entreComillas;  // a space's name in its block's header
 };
 
 class ReglasDeTexto : public ::testing::TestWithParam<CasoTexto> {};
@@ -26,28 +27,29 @@ TEST_P(ReglasDeTexto, NombreLineaYRejilla) {
     EXPECT_EQ(MotivoNombreVentilacion(c.texto).empty(), c.nombreValido);
     EXPECT_EQ(MotivoTextoEnUnaLinea(c.texto).empty(), c.enUnaLinea);
     EXPECT_EQ(MotivoNombreRejilla(c.texto).empty(), c.nombreRejilla);
+    EXPECT_EQ(MotivoTextoEntreComillas(c.texto).empty(), c.entreComillas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tabla, ReglasDeTexto,
-    ::testing::Values(CasoTexto{"Corriente", "Dormitorios", true, true, true},
-                      CasoTexto{"Acentos", "Zonas h\xFAmedas \x80", true, true, true},
-                      CasoTexto{"Vacio", "", true, true, true},
-                      CasoTexto{"SaltoDeLinea", "Dormitorios\n  C-VENT = -2.5", false, false,
+    ::testing::Values(CasoTexto{"Corriente", "Dormitorios", true, true, true, true},
+                      CasoTexto{"Acentos", "Zonas h\xFAmedas \x80", true, true, true, true},
+                      CasoTexto{"Vacio", "", true, true, true, true},
+                      CasoTexto{"SaltoDeLinea", "Dormitorios\n  C-VENT = -2.5", false, false, false,
                                 false},
-                      CasoTexto{"Retorno", "A\rB", false, false, false},
-                      CasoTexto{"Tabulador", "A\tB", false, false, false},
-                      CasoTexto{"Nulo", std::string("A\0B", 3), false, false, false},
-                      CasoTexto{"Borrar", "A\x7F", false, false, false},
-                      CasoTexto{"ControlC1", "A\x81", false, false, false},
-                      CasoTexto{"Comillas", "A\" = SPACE", false, false, false},
-                      CasoTexto{"TrasGrupo", "A>>>B", false, false, false},
-                      CasoTexto{"TrasTecnologia", "A<<<B", false, false, false},
-                      CasoTexto{"DosMayores", "A>>B", true, true, true},
-                      CasoTexto{"DosPuntos", "Planta..1", true, false, true},
-                      CasoTexto{"UnPunto", "Planta.1", true, true, true},
-                      CasoTexto{"Corchetes", "X [C=2;n=0.6]", true, true, false},
-                      CasoTexto{"Cierre", "X]", true, true, false}),
+                      CasoTexto{"Retorno", "A\rB", false, false, false, false},
+                      CasoTexto{"Tabulador", "A\tB", false, false, false, false},
+                      CasoTexto{"Nulo", std::string("A\0B", 3), false, false, false, false},
+                      CasoTexto{"Borrar", "A\x7F", false, false, false, false},
+                      CasoTexto{"ControlC1", "A\x81", false, false, false, false},
+                      CasoTexto{"Comillas", "A\" = SPACE", false, false, false, false},
+                      CasoTexto{"TrasGrupo", "A>>>B", false, false, false, true},
+                      CasoTexto{"TrasTecnologia", "A<<<B", false, false, false, true},
+                      CasoTexto{"DosMayores", "A>>B", true, true, true, true},
+                      CasoTexto{"DosPuntos", "Planta..1", true, false, true, true},
+                      CasoTexto{"UnPunto", "Planta.1", true, true, true, true},
+                      CasoTexto{"Corchetes", "X [C=2;n=0.6]", true, true, false, true},
+                      CasoTexto{"Cierre", "X]", true, true, false, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ReglasVentilacion, TecnologiasYUsosConocidos) {
