@@ -96,22 +96,12 @@ std::vector<std::string> Ordenadas(std::vector<std::string> claves) {
     return claves;
 }
 
-struct CasoEntrada {
-    const char* nombre;
-    const char* grupo;       // of D1, which has its own values
-    const char* tecnologia;  // of D1
-    const char* rejilla;     // D1's own
-    bool preparada;
-    std::vector<std::string> clavesRejilla;  // what D1's grille writes
-    const char* nombrado = "";               // what the refusal names
-};
-
-// Two spaces of the project: D1 with its own values from the case, B1 inheriting the building's
-// group "G1" ("Simple nivel", "Autorregulable").
-class EntradaDelMotor : public ProyectoVentilacionCon<CasoEntrada> {
+// A project with two spaces and the stand-in engine: D1 with its own values, B1 inheriting the
+// building's group "G1" ("Simple nivel", "Autorregulable").
+template <typename Caso>
+class ProyectoConMotor : public ProyectoVentilacionCon<Caso> {
   protected:
-    void SetUp() override {
-        ProyectoVentilacionCon<CasoEntrada>::SetUp();
+    void Crear(const char* grupo, const char* tecnologia, const char* rejilla) {
         raiz_ = CarpetaDelCaso();
         rutas_.carpetaPrograma = raiz_ / "programa";
         rutas_.carpetaLibreria = raiz_ / "programa" / "Libreria";
@@ -121,31 +111,62 @@ class EntradaDelMotor : public ProyectoVentilacionCon<CasoEntrada> {
         fs::create_directories(rutas_.carpetaLibreria);
         fs::create_directories(rutas_.proyectoBDL.parent_path());
         fs::copy_file(KELVA_SIMULADO, rutas_.carpetaPrograma / "KELVA");
-        ASSERT_TRUE(plataforma::EscribirFichero(rutas_.carpetaLibreria / "OZMIRA_COF.txt", kCof));
+        ASSERT_TRUE(plataforma::EscribirFichero(Cof(), kCof));
         ASSERT_TRUE(plataforma::EscribirFichero(rutas_.proyectoBDL, kProyecto));
         ASSERT_TRUE(plataforma::EscribirFichero(rutas_.xml, kXml));
         TOZMIRA::Instancia().FijarRutas(rutas_);
 
-        const CasoEntrada& caso = GetParam();
-        Edif().ventilacionActiva = true;
-        Edif().grupoEspaciosDefecto = "G1";
-        Edif().tipoEspaciosDefecto = "Aseo";
-        Edif().listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Autorregulable"};
-        Propio("D1", 4.0F, 3.0F, 2.5F, "Dormitorio", caso.tecnologia, caso.grupo)
-            .rejillaVentilacionAsignado = caso.rejilla;
-        Rectangulo("B1", 2.0F, 2.0F, 2.5F);
+        Edificio& edificio = this->Edif();
+        edificio.ventilacionActiva = true;
+        edificio.grupoEspaciosDefecto = "G1";
+        edificio.tipoEspaciosDefecto = "Aseo";
+        edificio.listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Autorregulable"};
+        this->Propio("D1", 4.0F, 3.0F, 2.5F, "Dormitorio", tecnologia, grupo)
+            .rejillaVentilacionAsignado = rejilla;
+        this->Rectangulo("B1", 2.0F, 2.0F, 2.5F);
     }
     void TearDown() override {
         fs::remove_all(raiz_);
-        ProyectoVentilacionCon<CasoEntrada>::TearDown();
+        ProyectoVentilacionCon<Caso>::TearDown();
     }
 
     std::string Leer(const fs::path& ruta) const {
         return plataforma::LeerFichero(ruta).value_or("<no existe>");
     }
+    fs::path Cof() const { return rutas_.carpetaLibreria / "OZMIRA_COF.txt"; }
+
+    // A refused request: one message naming the value, nothing written, no engine started.
+    void EsperarRechazo(Preparacion preparacion, const std::string& nombrado) {
+        EXPECT_EQ(preparacion, Preparacion::Rechazada);
+        const std::vector<std::string> textos = this->Textos();
+        ASSERT_EQ(textos.size(), 1U);
+        EXPECT_NE(textos[0].find(nombrado), std::string::npos) << textos[0];
+        EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
+        EXPECT_FALSE(fs::exists(ConExtension(rutas_.proyectoBDL, ".OZMIRA")));
+        EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
+        EXPECT_EQ(Leer(rutas_.xml), kXml);
+    }
 
     fs::path raiz_;
     RutasVentilacion rutas_;
+};
+
+struct CasoEntrada {
+    const char* nombre;
+    const char* grupo;       // of D1
+    const char* tecnologia;  // of D1
+    const char* rejilla;     // D1's own
+    bool preparada;
+    std::vector<std::string> clavesRejilla;  // what D1's grille writes
+    const char* nombrado = "";               // what the refusal names
+};
+
+class EntradaDelMotor : public ProyectoConMotor<CasoEntrada> {
+  protected:
+    void SetUp() override {
+        ProyectoConMotor<CasoEntrada>::SetUp();
+        Crear(GetParam().grupo, GetParam().tecnologia, GetParam().rejilla);
+    }
 };
 
 const std::vector<std::string> kClavesVentilacion = {
@@ -157,14 +178,8 @@ TEST_P(EntradaDelMotor, CadaBloqueTieneSoloLasClavesQueSeQuierenEscribir) {
     const Preparacion preparacion = TOZMIRA::Instancia().PrepararDatos();
     const fs::path copia = ConExtension(rutas_.proyectoBDL, ".OZMIRA");
     if (!caso.preparada) {
-        EXPECT_EQ(preparacion, Preparacion::Rechazada);
-        ASSERT_EQ(Textos().size(), 1U);
-        EXPECT_NE(Textos()[0].find(caso.nombrado), std::string::npos) << Textos()[0];
+        EsperarRechazo(preparacion, caso.nombrado);
         EXPECT_NE(Textos()[0].find("\"D1\""), std::string::npos) << Textos()[0];
-        EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
-        EXPECT_FALSE(fs::exists(copia));
-        EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / "kelva_registro.txt"));
-        EXPECT_EQ(Leer(rutas_.xml), kXml);
         return;
     }
     ASSERT_EQ(preparacion, Preparacion::Preparada) << (Textos().empty() ? "" : Textos()[0]);
@@ -254,6 +269,42 @@ INSTANTIATE_TEST_SUITE_P(
                     false,
                     {},
                     "X [C=4e-7;n=0.6]"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoHorarios {
+    const char* nombre;
+    const char* cof;       // null: no file
+    const char* nombrado;  // what the refusal names
+};
+
+class HorariosDelMotor : public ProyectoConMotor<CasoHorarios> {
+  protected:
+    void SetUp() override {
+        ProyectoConMotor<CasoHorarios>::SetUp();
+        Crear("Dormitorios", "Doble nivel", "Convencional");
+        fs::remove(Cof());
+        if (GetParam().cof != nullptr) {
+            ASSERT_TRUE(plataforma::EscribirFichero(Cof(), GetParam().cof));
+        }
+    }
+};
+
+// D1 ("Doble nivel") names "DN_HorarioGrupo" and B1 ("Simple nivel") "SN_HorarioGrupo": the
+// engine never gets a schedule name with nothing behind it.
+TEST_P(HorariosDelMotor, SinSusHorariosNoSeCalcula) {
+    EsperarRechazo(TOZMIRA::Instancia().PrepararDatos(), GetParam().nombrado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ficheros, HorariosDelMotor,
+    ::testing::Values(
+        CasoHorarios{"SinFichero", nullptr, "OZMIRA_COF.txt no existe"},
+        CasoHorarios{"SinUnHorario",
+                     "<copiar_si SN_HorarioGrupo>\r\n\"SN_HorarioGrupo\" = SCHEDULE-PD\r\n   ..\r\n"
+                     "</copiar_si>\r\n$ DN_HorarioGrupo solo nombrado\r\n",
+                     "no define los horarios de ventilaci\xC3\xB3n \"DN_HorarioGrupo\"."},
+        CasoHorarios{"SeccionSinObjeto", "<copiar_si DN_HorarioGrupo>\r\n</copiar_si>\r\n",
+                     "\"DN_HorarioGrupo\", \"SN_HorarioGrupo\""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
