@@ -337,6 +337,8 @@ EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
         }
         bloque += "        VENTILATION-MODE-SCHEDULE = \"" + horario + "\"\n";
         bloque += FormatoC("        BLOWER-DOOR-V50 = %f\n", edificio.permOpacos);
+        // The grille the space's dialog shows and the file keeps: its own when it has its own
+        // values, as its technology is; else its group's.
         bloque += Rejillas(c.datos.rejilla);
         bloque += "    ..\n";
 
