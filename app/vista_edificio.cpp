@@ -10,10 +10,11 @@
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
 #include "model/proyecto_xml.h"
+#include "model/reglas_ventilacion.h"
 #include "model/usuarios_grupo.h"
+#include "model/vocabulario_ventilacion.h"
 #include "platform/codificacion.h"
 #include "platform/numeros_usuario.h"
-#include "ventilation/vocabulario_ventilacion.h"
 
 namespace {
 
@@ -280,6 +281,11 @@ void VistaEdificio::AbrirPanelRejilla() {
 
 bool VistaEdificio::AceptarPanelRejilla() {
     FormularioEdificio& f = formulario_;
+    if (const std::string motivo = MotivoNombreRejilla(f.nombreRejilla); !motivo.empty()) {
+        Rechazar("El nombre del tipo de rejilla no es válido (" + motivo +
+                 "): " + Utf8(TextoVisible(f.nombreRejilla)));
+        return false;
+    }
     const std::string rejilla = f.nombreRejilla + " [C=" + f.cRejilla + ";n=" + f.nRejilla + "]";
     // The ventilation run reads the coefficients back from the name.
     float c = 0.0F;
@@ -288,16 +294,18 @@ bool VistaEdificio::AceptarPanelRejilla() {
         Rechazar("Los coeficientes C y n del tipo de rejilla deben ser números");
         return false;
     }
-    if (!CoeficienteCFisico(c)) {
-        Rechazar("El coeficiente C del tipo de rejilla debe ser un número mayor que 0: " +
-                 Utf8(f.cRejilla));
+    if (!CoeficienteCValido(c)) {
+        Rechazar(
+            "El coeficiente C del tipo de rejilla debe ser un número mayor que 0 y de al menos "
+            "0,000001: " +
+            Utf8(TextoVisible(f.cRejilla)));
         return false;
     }
-    if (!ExponenteNFisico(n)) {
+    if (!ExponenteNValido(n)) {
         Rechazar(
             "El exponente n del tipo de rejilla debe ser un número mayor que 0 y no mayor "
-            "que 1: " +
-            Utf8(f.nRejilla));
+            "que 1, de al menos 0,000001: " +
+            Utf8(TextoVisible(f.nRejilla)));
         return false;
     }
     f.rejillas.Anadir(rejilla);

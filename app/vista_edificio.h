@@ -61,8 +61,9 @@ class VistaEdificio : public Vista {
     void ElegirTecnologia(int indice);
     void ElegirRejilla(int indice);
     void AbrirPanelRejilla();  // "Añadir" under the grille types
-    // The panel's "Aceptar": the grille type "name [C=..;n=..]", refused, naming the value,
-    // unless C is a number above 0 and n one above 0 and not above 1. True when it was added.
+    // The panel's "Aceptar": the grille type "name [C=..;n=..]", refused, naming the value, unless
+    // the name keeps the name rule and holds no bracket, and C and n are coefficients the engine
+    // can be given (reglas_ventilacion.h). True when it was added.
     bool AceptarPanelRejilla();
     void CancelarPanelRejilla() { formulario_.panelRejilla = false; }
     void EliminarRejillas();  // "Eliminar" under the grille types

@@ -3,7 +3,7 @@
 #include "generaldata/datos_generales.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
-#include "ventilation/vocabulario_ventilacion.h"
+#include "model/vocabulario_ventilacion.h"
 
 const ListaTextos& UsosEspacio() {
     static const ListaTextos usos = {std::string(kNinguno),    std::string(kSalon),

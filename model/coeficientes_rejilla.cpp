@@ -55,11 +55,13 @@ bool ObtenerCoeficientesTecnologia(std::string_view rejilla, float& c, float& n)
             return true;
         }
     }
+    // The one bracket, and it ends the name: a name holding another could pass off a second
+    // pair of coefficients as its own.
     const std::size_t a = rejilla.find("[C=");
     const std::size_t b = rejilla.find(";n=");
-    const std::size_t e = rejilla.find(']');
-    if (a == std::string_view::npos || b == std::string_view::npos || e == std::string_view::npos ||
-        b < a + 3 || e < b + 3) {
+    const std::size_t e = rejilla.size() - 1;
+    if (a == std::string_view::npos || b == std::string_view::npos || b < a + 3 ||
+        !rejilla.ends_with(']') || rejilla.find('[') != a || rejilla.find(']') != e) {
         return false;
     }
     return LeerNumeroTecleado(rejilla.substr(a + 3, b - a - 3), c) &&
@@ -72,11 +74,4 @@ bool CoeficienteCFisico(float c) {
 
 bool ExponenteNFisico(float n) {
     return std::isfinite(n) && n > 0.0F && n <= 1.0F;
-}
-
-bool RejillaUtilizable(std::string_view rejilla) {
-    float c = 0.0F;
-    float n = 0.0F;
-    return ObtenerCoeficientesTecnologia(rejilla, c, n) && CoeficienteCFisico(c) &&
-           ExponenteNFisico(n);
 }

@@ -98,9 +98,11 @@ class Edificio : public Contenedor {
     void FijarAsignacionGrupo(std::string_view entrada);
 
     // The building's element of the project's XML block; values that cannot be read are noted
-    // in avisos and leave their fields as they were, and a grille type whose coefficients
-    // describe no flow is noted and left out. The usage list written for the groups says whether
-    // an element names each group.
+    // in avisos and leave their fields as they were. A group, technology or grille type that is
+    // not valid (reglas_ventilacion.h) is noted and left out of its list, and of an assignment
+    // the group's entry with it, where its technology or grille become "Ninguno"; a default use
+    // or group that is not valid is noted and read as "Ninguno". The usage list written for the
+    // groups says whether an element names each group.
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
 

@@ -129,9 +129,10 @@ class Espacio : public Contenedor {
 
     // --- Ventilation values of the project's XML block -------------------------------------------
     // The space's element under the block, named after the space; without one the switch is
-    // cleared and the other values stay.
+    // cleared and the other values stay. A group, use, technology or grille type that is not
+    // valid is noted in avisos and read as "Ninguno".
     void GuardarVentilacionXML(pugi::xml_node padre) const;
-    void LeerVentilacionXML(pugi::xml_node padre);
+    void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
 
     // Kept in the XML block; the ventilation run reads them directly.
     bool ventilacionActiva = false;

@@ -89,8 +89,9 @@ class Planta : public Contenedor {
     const std::string& ObtenerPlantaAnterior() const { return plantaAnterior; }
 
     // Ventilation values of the project's XML block; the ventilation run reads them directly.
+    // A group or use that is not valid is noted in avisos and read as "Ninguno".
     void GuardarVentilacionXML(pugi::xml_node padre) const;
-    void LeerVentilacionXML(pugi::xml_node padre);
+    void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
     bool ventilacionActiva = false;
     std::string grupoVentilacionDefecto = "Ninguno";
     std::string usoEspaciosDefecto = "Ninguno";

@@ -295,12 +295,12 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
         if (planta == nullptr) {
             continue;
         }
-        planta->LeerVentilacionXML(bloque);
+        planta->LeerVentilacionXML(bloque, avisos);
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
             auto* espacio = dynamic_cast<Espacio*>(
                 PrimerHijoDeNombre(*planta, planta->ObtenerHijo(j)->ObtenerNombre()));
             if (espacio != nullptr) {
-                espacio->LeerVentilacionXML(bloque);
+                espacio->LeerVentilacionXML(bloque, avisos);
             }
         }
     }

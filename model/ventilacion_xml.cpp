@@ -9,7 +9,9 @@
 #include "model/espacio.h"
 #include "model/nombres_xml.h"
 #include "model/planta.h"
+#include "model/reglas_ventilacion.h"
 #include "model/usuarios_grupo.h"
+#include "model/vocabulario_ventilacion.h"
 #include "platform/codificacion.h"
 #include "platform/numeros_usuario.h"
 #include "platform/textos.h"
@@ -29,20 +31,81 @@ bool PermeabilidadValida(double valor) {
     return valor >= 0.0 && std::isfinite(static_cast<float>(valor));
 }
 
-// Grille types whose coefficients describe no flow are named and left out, with their usage
-// entries: the ventilation run could do nothing sound with them.
-void DescartarRejillasInutiles(ListaTextos& rejillas, ListaTextos& usadas, ListaTextos& avisos) {
-    for (std::size_t i = 0; i < rejillas.size();) {
-        if (RejillaUtilizable(rejillas[i])) {
+// What the load keeps of a name: anything else is named and not used.
+bool GrupoValido(std::string_view grupo) {
+    return NombreVentilacionValido(grupo);
+}
+// "Ninguno" or an empty text: nothing chosen.
+bool SinEleccion(std::string_view valor) {
+    return valor.empty() || valor == kNinguno;
+}
+bool UsoValido(std::string_view uso) {
+    // "No habitable" marks a space the calculation leaves out.
+    return SinEleccion(uso) || uso == kNoHabitable || UsoConocido(uso);
+}
+bool TecnologiaValida(std::string_view tecnologia) {
+    return SinEleccion(tecnologia) || TecnologiaConocida(tecnologia);
+}
+bool RejillaValida(std::string_view rejilla) {
+    return SinEleccion(rejilla) || RejillaUtilizable(rejilla);
+}
+
+std::string AvisoValor(std::string_view donde, const char* campo, std::string_view valor) {
+    return std::string(donde) + campo + " = \"" + TextoVisible(valor) + "\"";
+}
+
+// A value that is not valid is named and the element left without a choice.
+void Comprobar(std::string& valor, bool (*valido)(std::string_view), std::string_view donde,
+               const char* campo, ListaTextos& avisos) {
+    if (!valido(valor)) {
+        avisos.push_back(AvisoValor(donde, campo, valor));
+        valor = kNinguno;
+    }
+}
+
+// Entries that are not valid are named and left out, with their usage entries.
+void Descartar(ListaTextos& lista, ListaTextos* usadas, const char* nombreLista,
+               bool (*valido)(std::string_view), ListaTextos& avisos) {
+    for (std::size_t i = 0; i < lista.size();) {
+        if (valido(lista[i])) {
             ++i;
             continue;
         }
-        avisos.push_back("listaRejillas = \"" + rejillas[i] + "\"");
-        rejillas.erase(rejillas.begin() + static_cast<std::ptrdiff_t>(i));
-        if (i < usadas.size()) {
-            usadas.erase(usadas.begin() + static_cast<std::ptrdiff_t>(i));
+        avisos.push_back(AvisoValor("", nombreLista, lista[i]));
+        lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(i));
+        if (usadas != nullptr && i < usadas->size()) {
+            usadas->erase(usadas->begin() + static_cast<std::ptrdiff_t>(i));
         }
     }
+}
+
+// An assignment of a group whose name is not valid goes; a technology or grille type that is
+// not valid becomes "Ninguno".
+void ComprobarAsignaciones(ListaTextos& asignaciones, ListaTextos& avisos) {
+    for (std::size_t i = 0; i < asignaciones.size();) {
+        std::string grupo;
+        std::string tecnologia;
+        std::string rejilla;
+        Edificio::DividirAsignacion(asignaciones[i], grupo, tecnologia, rejilla);
+        const bool grupoValido = GrupoValido(grupo);
+        if (grupoValido && TecnologiaValida(tecnologia) && RejillaValida(rejilla)) {
+            ++i;
+            continue;
+        }
+        avisos.push_back(AvisoValor("", "listaAsignacionesGrupos", asignaciones[i]));
+        if (!grupoValido) {
+            asignaciones.erase(asignaciones.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        asignaciones[i] = grupo + ">>>" +
+                          std::string(TecnologiaValida(tecnologia) ? tecnologia : kNinguno) +
+                          "<<<" + std::string(RejillaValida(rejilla) ? rejilla : kNinguno);
+        ++i;
+    }
+}
+
+std::string Donde(const char* elemento, std::string_view nombre) {
+    return std::string(elemento) + " \"" + TextoVisible(nombre) + "\": ";
 }
 
 }  // namespace
@@ -165,8 +228,13 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     LeerListaXML(elemento, "listaTecnologias", listaTecnologias, avisos);
     LeerListaXML(elemento, "listaRejillas", listaRejillas, avisos);
     LeerListaXML(elemento, "listaRejillasUsadas", listaRejillasUsadas, avisos);
-    DescartarRejillasInutiles(listaRejillas, listaRejillasUsadas, avisos);
     LeerListaXML(elemento, "listaAsignacionesGrupos", listaAsignacionesGrupos, avisos);
+    Comprobar(tipoEspaciosDefecto, UsoValido, "", "tipoEspaciosDefectoOZMIRA", avisos);
+    Comprobar(grupoEspaciosDefecto, GrupoValido, "", "grupoEspaciosDefectoOZMIRA", avisos);
+    Descartar(listaGrupos, &listaGruposUsados, "listaGrupos", GrupoValido, avisos);
+    Descartar(listaTecnologias, nullptr, "listaTecnologias", TecnologiaConocida, avisos);
+    Descartar(listaRejillas, &listaRejillasUsadas, "listaRejillas", RejillaUtilizable, avisos);
+    ComprobarAsignaciones(listaAsignacionesGrupos, avisos);
 }
 
 void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
@@ -176,7 +244,7 @@ void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
 }
 
-void Planta::LeerVentilacionXML(pugi::xml_node padre) {
+void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Planta_", Nombre);
     if (!elemento) {
         ventilacionActiva = false;
@@ -185,6 +253,9 @@ void Planta::LeerVentilacionXML(pugi::xml_node padre) {
     LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
     LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
     LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
+    const std::string donde = Donde("planta", Nombre);
+    Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
+    Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
 }
 
 void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
@@ -197,7 +268,7 @@ void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
 }
 
-void Espacio::LeerVentilacionXML(pugi::xml_node padre) {
+void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Espacio_", Nombre);
     if (!elemento) {
         ventilacionActiva = false;
@@ -209,4 +280,11 @@ void Espacio::LeerVentilacionXML(pugi::xml_node padre) {
     LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
     LeerTextoXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado);
     LeerTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
+    const std::string donde = Donde("espacio", Nombre);
+    Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
+    Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+    Comprobar(nivelVentilacionAsignado, TecnologiaValida, donde, "nivelVentilacionAsignado",
+              avisos);
+    Comprobar(rejillaVentilacionAsignado, RejillaValida, donde, "rejillaVentilacionAsignado",
+              avisos);
 }

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "model/proyecto_xml.h"
@@ -107,6 +109,31 @@ std::string TrozoCondiciones(const std::vector<std::string>& lineasFichero,
         }
     }
     return trozo + kFinTrozo + "\n";
+}
+
+std::string ComprobarHorariosDefinidos(const std::string& trozo, const ListaTextos& horarios,
+                                       const std::filesystem::path& fichero) {
+    std::istringstream lineas(trozo);
+    std::unordered_set<std::string> definidos;
+    for (std::string linea; std::getline(lineas, linea);) {
+        const std::string_view texto = SinBlancos(linea);
+        const std::size_t cierre = texto.find('"', 1);
+        if (texto.starts_with('"') && cierre != std::string_view::npos &&
+            SinBlancos(texto.substr(cierre + 1)).starts_with('=')) {
+            definidos.emplace(texto.substr(1, cierre - 1));
+        }
+    }
+    std::string faltan;
+    for (const std::string& horario : horarios) {
+        if (!definidos.contains(horario)) {
+            faltan += (faltan.empty() ? "" : ", ") + ("\"" + horario + "\"");
+        }
+    }
+    if (faltan.empty()) {
+        return {};
+    }
+    return "El archivo " + fichero.string() + " no define los horarios de ventilación " +
+           plataforma::Utf8DesdeCp1252(faltan) + ". No se ha calculado nada.";
 }
 
 bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::string& texto,

@@ -28,6 +28,12 @@ bool EsBannerCondiciones(std::string_view linea);
 std::string TrozoCondiciones(const std::vector<std::string>& lineasFichero,
                              const ListaTextos& horarios);
 
+// Whether the chunk taken from the operating-conditions file defines every schedule the blocks
+// name (an object whose header is `"name" = ...`): else the engine would get a schedule name with
+// nothing behind it. The message (UTF-8) naming the file and the schedules it lacks, else empty.
+std::string ComprobarHorariosDefinidos(const std::string& trozo, const ListaTextos& horarios,
+                                       const std::filesystem::path& fichero);
+
 // Stores the text as the CDATA section of OZMIRA_Datos_Caracterizacion in the program's block,
 // then reads it back from the saved file into leido. False (reported) when the file cannot be
 // read or saved.

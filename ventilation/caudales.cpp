@@ -1,6 +1,6 @@
 #include "ventilation/caudales.h"
 
-#include "ventilation/vocabulario_ventilacion.h"
+#include "model/vocabulario_ventilacion.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/planta.h"
-#include "ventilation/vocabulario_ventilacion.h"
+#include "model/vocabulario_ventilacion.h"
 
 void AsignacionDeGrupo(const Edificio& edificio, std::string_view grupo, std::string& tecnologia,
                        std::string& rejilla) {

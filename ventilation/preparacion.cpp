@@ -1,7 +1,7 @@
 #include "ventilation/preparacion.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <string_view>
 #include <unordered_set>
 
@@ -9,12 +9,13 @@
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/planta.h"
+#include "model/reglas_ventilacion.h"
+#include "model/vocabulario_ventilacion.h"
 #include "platform/codificacion.h"
 #include "platform/numeros.h"
 #include "ventilation/caracterizacion.h"
 #include "ventilation/caudales.h"
 #include "ventilation/origen_datos.h"
-#include "ventilation/vocabulario_ventilacion.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct EspacioCalculado {
     float volumen = 0.0F;
     float ocupacion = 0.0F;
     std::size_t grupo = 0;
-    std::string rejillaGrupo;  // the grille of the group's assignment, which the block writes
+    bool propios = false;  // the space's own values, its own grille among them
 };
 
 struct Grupo {
@@ -77,35 +78,105 @@ bool RejillaFija(std::string_view rejilla) {
 }
 
 std::string Comillas(std::string_view cp1252) {
-    return "\"" + plataforma::Utf8DesdeCp1252(cp1252) + "\"";
+    return "\"" + plataforma::Utf8DesdeCp1252(TextoVisible(cp1252)) + "\"";
 }
 
-// The reason to refuse the space, or empty.
-std::string Comprobar(const EspacioCalculado& c) {
-    const std::string nombre = Comillas(c.espacio->ObtenerNombre());
-    const std::string grupo = Comillas(c.datos.grupo);
-    if (TipoEspacioMotor(c.datos.uso).empty()) {
-        return "El espacio " + nombre + " (grupo " + grupo + ") tiene el uso " +
-               Comillas(c.datos.uso) +
-               ", que no es ninguno de los de ventilación. No se ha calculado nada.";
+constexpr std::string_view kNada = " No se ha calculado nada.";
+
+// "El espacio "X" (grupo "G")", which every refusal of a space starts with.
+std::string ElEspacio(const EspacioCalculado& c) {
+    return "El espacio " + Comillas(c.espacio->ObtenerNombre()) + " (grupo " +
+           Comillas(c.datos.grupo) + ")";
+}
+
+// What the user does to give the space a technology and a grille: where they come from.
+std::string Asignar(const EspacioCalculado& c) {
+    return c.propios ? "asigne uso y grupo de ventilación al espacio"
+                     : "asigne tecnología y rejilla al grupo";
+}
+
+// Every text the block writes goes on one line, whole. The space's name is the project's own: its
+// header line in the engine input is the project's, so only what would break the block's header
+// counts.
+std::string ComprobarTextos(const EspacioCalculado& c) {
+    if (std::string motivo = MotivoTextoEntreComillas(c.espacio->ObtenerNombreBDL());
+        !motivo.empty()) {
+        return "El nombre del espacio " + Comillas(c.espacio->ObtenerNombreBDL()) +
+               " no se puede escribir en la entrada del cálculo: " + motivo + "." +
+               std::string(kNada);
     }
-    float coeficiente = 0.0F;
-    float exponente = 0.0F;
-    if (RejillaFija(c.rejillaGrupo)) {
+    if (std::string motivo = MotivoTextoEnUnaLinea(c.datos.grupo); !motivo.empty()) {
+        return "El grupo " + Comillas(c.datos.grupo) + " del espacio " +
+               Comillas(c.espacio->ObtenerNombre()) +
+               " no se puede escribir en la entrada del cálculo: " + motivo + "." +
+               std::string(kNada);
+    }
+    return {};
+}
+
+// An area or volume the flows can be computed from.
+bool MedidaValida(float valor) {
+    return std::isfinite(valor) && valor > 0.0F;
+}
+
+std::string ComprobarRejilla(const EspacioCalculado& c) {
+    const std::string& nombre = c.datos.rejilla;
+    if (RejillaFija(nombre)) {
         return {};
     }
-    const std::string rejilla = "El grupo " + grupo + " del espacio " + nombre +
-                                " tiene el tipo de rejilla " + Comillas(c.rejillaGrupo);
-    if (!ObtenerCoeficientesTecnologia(c.rejillaGrupo, coeficiente, exponente)) {
-        return rejilla +
-               ", sin coeficientes válidos: asigne tecnología y rejilla al grupo. No se ha "
-               "calculado nada.";
+    const std::string rejilla = c.propios
+                                    ? ElEspacio(c) + " tiene el tipo de rejilla " + Comillas(nombre)
+                                    : "El grupo " + Comillas(c.datos.grupo) + " del espacio " +
+                                          Comillas(c.espacio->ObtenerNombre()) +
+                                          " tiene el tipo de rejilla " + Comillas(nombre);
+    float coeficiente = 0.0F;
+    float exponente = 0.0F;
+    if (!NombreVentilacionValido(nombre) ||
+        !ObtenerCoeficientesTecnologia(nombre, coeficiente, exponente)) {
+        return rejilla + ", sin coeficientes válidos: " + Asignar(c) + "." + std::string(kNada);
     }
     if (!CoeficientesRejillaValidos(coeficiente, exponente)) {
         return rejilla +
                ", cuyos coeficientes no son válidos para el cálculo: C ha de ser un número "
-               "mayor que 0 y n uno mayor que 0 y no mayor que 1, ambos de al menos 0,000001. "
-               "No se ha calculado nada.";
+               "mayor que 0 y n uno mayor que 0 y no mayor que 1, ambos de al menos 0,000001." +
+               std::string(kNada);
+    }
+    return {};
+}
+
+// The reason to refuse the space, or empty.
+std::string Comprobar(const EspacioCalculado& c) {
+    if (std::string motivo = ComprobarTextos(c); !motivo.empty()) {
+        return motivo;
+    }
+    if (!UsoConocido(c.datos.uso)) {
+        return ElEspacio(c) + " tiene el uso " + Comillas(c.datos.uso) +
+               ", que no es ninguno de los de ventilación." + std::string(kNada);
+    }
+    // Without one of the four the space has no flow rates and no schedule of its own.
+    if (!TecnologiaConocida(c.datos.tecnologia)) {
+        return ElEspacio(c) + " tiene la tecnología " + Comillas(c.datos.tecnologia) +
+               ", que no es ninguna de las de ventilación: sin ella no tiene caudales; " +
+               Asignar(c) + "." + std::string(kNada);
+    }
+    if (!MedidaValida(c.area)) {
+        return ElEspacio(c) + " tiene un área de " + FormatoC("%g", c.area) +
+               " m², que ha de ser un número mayor que 0." + std::string(kNada);
+    }
+    if (!MedidaValida(c.volumen)) {
+        return ElEspacio(c) + " tiene un volumen de " + FormatoC("%g", c.volumen) +
+               " m³ (área por altura), que ha de ser un número mayor que 0." + std::string(kNada);
+    }
+    return ComprobarRejilla(c);
+}
+
+// Flows the engine can take: finite and not negative (the tables hold zeros of their own).
+std::string ComprobarCaudales(const EspacioCalculado& c, const std::vector<float>& caudales) {
+    for (const float caudal : caudales) {
+        if (!std::isfinite(caudal) || caudal < 0.0F) {
+            return ElEspacio(c) + " tendría un caudal de " + FormatoC("%g", caudal) +
+                   " l/s, que ha de ser un número finito y no negativo." + std::string(kNada);
+        }
     }
     return {};
 }
@@ -134,16 +205,7 @@ std::string LineaCaudales(const std::vector<float>& caudales) {
     return linea + ")\n";
 }
 
-// A value that "%f" writes above 0.
-bool EscritoPositivo(float valor) {
-    return std::strtod(FormatoC("%f", valor).c_str(), nullptr) > 0.0;
-}
-
 }  // namespace
-
-bool CoeficientesRejillaValidos(float c, float n) {
-    return CoeficienteCFisico(c) && ExponenteNFisico(n) && EscritoPositivo(c) && EscritoPositivo(n);
-}
 
 std::string ComprobarEspaciosNoLeidos(const std::vector<EspacioNoLeido>& noLeidos) {
     std::unordered_set<std::string> vistas;
@@ -220,17 +282,19 @@ EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
         }
         c.grupo = static_cast<std::size_t>(grupo - grupos.begin());
         grupo->ocupacion += static_cast<int>(c.ocupacion);
-        std::string tecnologia;
-        AsignacionDeGrupo(edificio, datos.grupo, tecnologia, c.rejillaGrupo);
+        c.propios = origen == OrigenDatos::Espacio;
         calculados.push_back(std::move(c));
     });
 
+    const auto rechazar = [](std::string motivo) {
+        EntradaVentilacion rechazo;
+        rechazo.estado = EntradaVentilacion::Estado::Rechazada;
+        rechazo.mensaje = std::move(motivo);
+        return rechazo;
+    };
     for (const EspacioCalculado& c : calculados) {
         if (std::string motivo = Comprobar(c); !motivo.empty()) {
-            EntradaVentilacion rechazo;
-            rechazo.estado = EntradaVentilacion::Estado::Rechazada;
-            rechazo.mensaje = std::move(motivo);
-            return rechazo;
+            return rechazar(std::move(motivo));
         }
     }
 
@@ -267,20 +331,22 @@ EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
         bloque += "        VENTILATION-GROUP = " + c.datos.grupo + "\n";
         bloque +=
             "        VENTILATION-SPACE-TYPE = " + std::string(TipoEspacioMotor(c.datos.uso)) + "\n";
-        if (!codigo.empty()) {
-            DatosCaudal caudal;
-            caudal.volumen = c.volumen;
-            caudal.area = c.area;
-            caudal.ocupacion = c.ocupacion;
-            caudal.ocupacionGrupo = g.ocupacion;
-            caudal.volumenAseosGrupo = g.volumenAseos;
-            caudal.terminosGrupo = g.aseosPendientes && UsoConTerminosGrupo(c.datos.uso) &&
-                                   (c.datos.uso != kDormitorio || g.sinSalon);
-            if (caudal.terminosGrupo) {
-                g.aseosPendientes = false;
-            }
-            bloque += LineaCaudales(CaudalesVentilacion(codigo, c.datos.uso, caudal));
+        DatosCaudal caudal;
+        caudal.volumen = c.volumen;
+        caudal.area = c.area;
+        caudal.ocupacion = c.ocupacion;
+        caudal.ocupacionGrupo = g.ocupacion;
+        caudal.volumenAseosGrupo = g.volumenAseos;
+        caudal.terminosGrupo = g.aseosPendientes && UsoConTerminosGrupo(c.datos.uso) &&
+                               (c.datos.uso != kDormitorio || g.sinSalon);
+        if (caudal.terminosGrupo) {
+            g.aseosPendientes = false;
         }
+        const std::vector<float> caudales = CaudalesVentilacion(codigo, c.datos.uso, caudal);
+        if (std::string motivo = ComprobarCaudales(c, caudales); !motivo.empty()) {
+            return rechazar(std::move(motivo));
+        }
+        bloque += LineaCaudales(caudales);
         const std::string horario =
             std::string(codigo) + (c.datos.uso == kCocina ? "_HorarioCocina" : "_HorarioGrupo");
         if (std::find(entrada.horarios.begin(), entrada.horarios.end(), horario) ==
@@ -289,7 +355,9 @@ EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
         }
         bloque += "        VENTILATION-MODE-SCHEDULE = \"" + horario + "\"\n";
         bloque += FormatoC("        BLOWER-DOOR-V50 = %f\n", edificio.permOpacos);
-        bloque += Rejillas(c.rejillaGrupo);
+        // The grille the space's dialog shows and the file keeps: its own when it has its own
+        // values, as its technology is; else its group's.
+        bloque += Rejillas(c.datos.rejilla);
         bloque += "    ..\n";
 
         entrada.valores.push_back({c.espacio, c.datos, c.area, c.volumen, c.ocupacion});

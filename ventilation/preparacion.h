@@ -1,11 +1,14 @@
 #pragma once
 // The ventilation input of the calculated spaces: every space that is not "No habitable" and has
 // ventilation values (its own, or inherited from floor or building), with its group's occupancy
-// and bathrooms, its rates and its grille, as one SPACE block each for the engine.
+// and bathrooms, its rates and its grille (its own when it has its own values, else its group's),
+// as one SPACE block each for the engine.
 //
-// Everything is checked before anything changes: a calculated space whose use is none of the
-// five, or whose group's grille type has no coefficients or coefficients the engine cannot be
-// given, refuses the whole request.
+// The engine gets only what the project means, or nothing: a calculated space whose group or name
+// cannot be written whole on one line, whose use or technology is none the flow tables know, whose
+// area, volume or a flow is not a finite number above 0 (a flow: not below 0), or whose grille
+// type has no coefficients or coefficients the engine cannot be given, refuses the whole request
+// with one message naming the space and the value.
 
 #include <string>
 #include <vector>
@@ -43,11 +46,6 @@ struct EntradaVentilacion {
 EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio);
 // Once the request is written, each calculated space keeps its values.
 void GuardarValoresCalculados(const EntradaVentilacion& entrada);
-
-// Whether the engine can be given a grille's flow coefficients: physical ones (C finite and above
-// 0, the exponent n finite with 0 < n <= 1), each still above 0 as the engine input writes it
-// ("%f").
-bool CoeficientesRejillaValidos(float c, float n);
 
 // The spaces of the building file that the import did not read or could not place, each with
 // its cause: the engine would calculate them without the geometry or the values the project

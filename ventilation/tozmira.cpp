@@ -93,10 +93,19 @@ Preparacion TOZMIRA::PrepararDatos() {
         return Rechazar(motivo);
     }
 
+    // Without the file, or without a schedule in it, the engine would get schedule names with
+    // nothing behind them.
+    const fs::path cof = rutas_.carpetaLibreria / "OZMIRA_COF.txt";
+    if (!plataforma::ExisteFichero(cof)) {
+        return Rechazar("El archivo " + cof.string() + " no existe. No se ha calculado nada.");
+    }
     TarchivoEnMemoria condiciones;
-    condiciones.Leer(rutas_.carpetaLibreria / "OZMIRA_COF.txt");
-    const std::string caracterizacion =
-        entrada.bloques + TrozoCondiciones(condiciones.Lineas(), entrada.horarios);
+    condiciones.Leer(cof);
+    const std::string trozo = TrozoCondiciones(condiciones.Lineas(), entrada.horarios);
+    if (motivo = ComprobarHorariosDefinidos(trozo, entrada.horarios, cof); !motivo.empty()) {
+        return Rechazar(motivo);
+    }
+    const std::string caracterizacion = entrada.bloques + trozo;
     if (motivo =
             ComprobarCaracterizacion(proyecto_.Lineas(), Lineas(caracterizacion), entrada.espacios);
         !motivo.empty()) {

@@ -381,6 +381,7 @@ struct CasoRejilla {
     const char* n;
     const char* anadida;             // null: refused
     const char* nombrado = nullptr;  // what the refusal names
+    const char* tecleado = nullptr;  // the name typed, when it is not the case's
 };
 
 class PanelRejilla : public PruebaVistasCon<CasoRejilla> {};
@@ -394,7 +395,7 @@ TEST_P(PanelRejilla, AnadeElTipoSoloConCoeficientesNumericos) {
     vista.AbrirPanelRejilla();
     FormularioEdificio& f = vista.Formulario();
     EXPECT_EQ(f.nombreRejilla, "Definido por usuario");
-    f.nombreRejilla = caso.nombre;
+    f.nombreRejilla = caso.tecleado != nullptr ? caso.tecleado : caso.nombre;
     f.cRejilla = caso.c;
     f.nRejilla = caso.n;
     EXPECT_EQ(vista.AceptarPanelRejilla(), caso.anadida != nullptr);
@@ -425,7 +426,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoRejilla{"CNula", "0.00", "0.50", nullptr, ": 0.00"},
                       CasoRejilla{"NEnorme", "1.5", "1e300", nullptr, ": 1e300"},
                       CasoRejilla{"NMayorQueUno", "1.5", "1.2", nullptr, ": 1.2"},
-                      CasoRejilla{"NNula", "1.5", "0", nullptr, ": 0"}),
+                      CasoRejilla{"NNula", "1.5", "0", nullptr, ": 0"},
+                      CasoRejilla{"CQueSeEscribiriaCero", "4e-7", "0.5", nullptr, ": 4e-7"},
+                      CasoRejilla{"NQueSeEscribiriaCero", "1.5", "1e-7", nullptr, ": 1e-7"},
+                      CasoRejilla{"LoMenorQueSeEscribe", "0.000001", "0.000001",
+                                  "LoMenorQueSeEscribe [C=0.000001;n=0.000001]"},
+                      CasoRejilla{"OtrosCoeficientesEnElNombre", "-2,5", "1e300", nullptr,
+                                  "(lleva \"[\" o \"]\", que encierran los coeficientes C y n "
+                                  "del tipo de rejilla): X [C=2;n=0.6]",
+                                  "X [C=2;n=0.6]"},
+                      CasoRejilla{"CierreEnElNombre", "1", "0.5", nullptr,
+                                  "(lleva \"[\" o \"]\", que encierran los coeficientes C y n "
+                                  "del tipo de rejilla): X]",
+                                  "X]"},
+                      CasoRejilla{"SaltoDeLineaEnElNombre", "1", "0.5", nullptr,
+                                  "(lleva un carácter de control (un salto de línea, un "
+                                  "tabulador...)): X\\n        C-VENT = -2.5",
+                                  "X\n        C-VENT = -2.5"},
+                      CasoRejilla{"ComillasEnElNombre", "1", "0.5", nullptr,
+                                  "(lleva comillas (\")): X\" = SPACE", "X\" = SPACE"},
+                      CasoRejilla{"SeparadorEnElNombre", "1", "0.5", nullptr,
+                                  "(lleva \"<<<\", que separa grupo, tecnología y rejilla): "
+                                  "X<<<Convencional",
+                                  "X<<<Convencional"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(VistaEdificioTest, LasRejillasFijasNuncaSeEliminan) {

@@ -136,7 +136,7 @@ class EmpalmeXML : public PruebaModeloCon<Caso> {
         auto espacio = std::make_unique<Espacio>("Sal\xF3n \x80");
         Espacio& e = *espacio;
         e.ventilacionActiva = true;
-        e.usoEspaciosDefecto = "Ba\xF1o";
+        e.usoEspaciosDefecto = "Sal\xF3n";
         planta->AnadirHijo(std::move(espacio));
         edificio.AnadirHijo(std::move(planta));
         return e;
@@ -188,7 +188,7 @@ TEST_P(EmpalmeXML, GuardarSoloCambiaElBloque) {
         ObtenerEdificio("Edificio").listaGrupos.clear();
         ASSERT_EQ(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
         EXPECT_TRUE(e.ventilacionActiva);
-        EXPECT_EQ(e.usoEspaciosDefecto, "Ba\xF1o");
+        EXPECT_EQ(e.usoEspaciosDefecto, "Sal\xF3n");
         EXPECT_EQ(ObtenerEdificio("Edificio").listaGrupos, (ListaTextos{"Grupo \x80", "Ba\xF1os"}));
         EXPECT_TRUE(Textos().empty());
     }

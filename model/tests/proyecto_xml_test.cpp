@@ -97,13 +97,13 @@ TEST_F(ProyectoXML, GuardarEnUtf8CambiaSoloElBloque) {
     Escribir(kUtf8);
     Espacio& e = Modelo();
     e.ventilacionActiva = true;
-    e.usoEspaciosDefecto = "Ba\xF1o";
+    e.usoEspaciosDefecto = "Sal\xF3n";
     ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
     const std::string guardado = Bytes();
     EXPECT_TRUE(guardado.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << guardado;
     EXPECT_NE(guardado.find("<!-- del programa anfitri\xC3\xB3n -->"), std::string::npos);
     EXPECT_NE(guardado.find("Vivienda en M\xC3\xA9rida"), std::string::npos);
-    EXPECT_NE(guardado.find("<usoEspaciosDefecto>Ba\xC3\xB1o</usoEspaciosDefecto>"),
+    EXPECT_NE(guardado.find("<usoEspaciosDefecto>Sal\xC3\xB3n</usoEspaciosDefecto>"),
               std::string::npos);
 
     pugi::xml_document documento;
@@ -124,7 +124,7 @@ TEST_F(ProyectoXML, GuardarEnUtf8CambiaSoloElBloque) {
     e.usoEspaciosDefecto = "Ninguno";
     ASSERT_EQ(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
     EXPECT_TRUE(e.ventilacionActiva);
-    EXPECT_EQ(e.usoEspaciosDefecto, "Ba\xF1o");
+    EXPECT_EQ(e.usoEspaciosDefecto, "Sal\xF3n");
     EXPECT_TRUE(Textos().empty());
     EXPECT_EQ(Ficheros(), (std::vector<std::string>{"Proyecto.xml"}));
 }

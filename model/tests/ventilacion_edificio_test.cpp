@@ -8,6 +8,7 @@
 #include "common/tests/prueba_modelo.h"
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
+#include "model/reglas_ventilacion.h"
 
 namespace {
 
@@ -170,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCoeficientes{"NNoEsNumeroConservaN", "R [C=0.7;n=poco]", '.', false, 0.7F, -1.0F},
         CasoCoeficientes{"DosSeparadores", "R [C=0.7.1;n=0.5]", '.', false, -1.0F, -1.0F},
         CasoCoeficientes{"CorcheteAntes", "R ] [C=0.7;n=0.5", '.', false, -1.0F, -1.0F},
-        CasoCoeficientes{"CVacio", "R [C=;n=0.5]", '.', false, -1.0F, -1.0F}),
+        CasoCoeficientes{"CVacio", "R [C=;n=0.5]", '.', false, -1.0F, -1.0F},
+        CasoCoeficientes{"OtroCorcheteTras", "X [C=2;n=0.6] [C=-2,5;n=1e300]", '.', false, -1.0F,
+                         -1.0F},
+        CasoCoeficientes{"OtroCorcheteAntes", "X [C=-2,5;n=1e300] [C=2;n=0.6]", '.', false, -1.0F,
+                         -1.0F},
+        CasoCoeficientes{"TextoTrasElCorchete", "X [C=2;n=0.6] mas", '.', false, -1.0F, -1.0F}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoFisica {
@@ -187,21 +193,27 @@ TEST_P(RejillaFisica, SoloCoeficientesDeUnCaudal) {
     EXPECT_EQ(RejillaUtilizable(GetParam().rejilla), GetParam().utilizable);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, RejillaFisica,
-                         ::testing::Values(CasoFisica{"UnaDeLasCuatro", "Higrorregulable", true},
-                                           CasoFisica{"Propia", "R [C=0,9;n=0,55]", true},
-                                           CasoFisica{"ExponenteUno", "R [C=2;n=1]", true},
-                                           CasoFisica{"CNegativa", "R [C=-2,5;n=0,5]", false},
-                                           CasoFisica{"CNula", "R [C=0;n=0,5]", false},
-                                           CasoFisica{"CEnorme", "R [C=1e300;n=0,5]", false},
-                                           CasoFisica{"CNoEsNumeroFinito", "R [C=nan;n=0,5]",
-                                                      false},
-                                           CasoFisica{"NEnorme", "R [C=1;n=1e300]", false},
-                                           CasoFisica{"NMayorQueUno", "R [C=1;n=1,01]", false},
-                                           CasoFisica{"NNula", "R [C=1;n=0]", false},
-                                           CasoFisica{"NNegativa", "R [C=1;n=-0,5]", false},
-                                           CasoFisica{"NInfinita", "R [C=1;n=inf]", false},
-                                           CasoFisica{"SinCoeficientes", "Rejilla", false}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, RejillaFisica,
+    ::testing::Values(CasoFisica{"UnaDeLasCuatro", "Higrorregulable", true},
+                      CasoFisica{"Propia", "R [C=0,9;n=0,55]", true},
+                      CasoFisica{"ExponenteUno", "R [C=2;n=1]", true},
+                      CasoFisica{"CNegativa", "R [C=-2,5;n=0,5]", false},
+                      CasoFisica{"CNula", "R [C=0;n=0,5]", false},
+                      CasoFisica{"CEnorme", "R [C=1e300;n=0,5]", false},
+                      CasoFisica{"CNoEsNumeroFinito", "R [C=nan;n=0,5]", false},
+                      CasoFisica{"NEnorme", "R [C=1;n=1e300]", false},
+                      CasoFisica{"NMayorQueUno", "R [C=1;n=1,01]", false},
+                      CasoFisica{"NNula", "R [C=1;n=0]", false},
+                      CasoFisica{"NNegativa", "R [C=1;n=-0,5]", false},
+                      CasoFisica{"NInfinita", "R [C=1;n=inf]", false},
+                      CasoFisica{"SinCoeficientes", "Rejilla", false},
+                      CasoFisica{"CQueSeEscribiriaCero", "R [C=4e-7;n=0,5]", false},
+                      CasoFisica{"NQueSeEscribiriaCero", "R [C=1;n=1e-7]", false},
+                      CasoFisica{"DosCorchetes", "X [C=2;n=0.6] [C=-2,5;n=1e300]", false},
+                      CasoFisica{"SaltoDeLinea", "R\n [C=1;n=0,5]", false},
+                      CasoFisica{"Comillas", "R\" [C=1;n=0,5]", false},
+                      CasoFisica{"Separador", "R<<<X [C=1;n=0,5]", false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "common/tests/prueba_modelo.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/planta.h"
+#include "model/reglas_ventilacion.h"
 
 namespace {
 
@@ -40,8 +42,8 @@ class VentilacionXML : public PruebaModelo {
 
     void Leer(Edificio& edificio, pugi::xml_node bloque) {
         edificio.LeerVentilacionXML(bloque, avisos_);
-        planta_->LeerVentilacionXML(bloque);
-        espacio_->LeerVentilacionXML(bloque);
+        planta_->LeerVentilacionXML(bloque, avisos_);
+        espacio_->LeerVentilacionXML(bloque, avisos_);
     }
 
     static std::string Texto(pugi::xml_node nodo) {
@@ -342,7 +344,7 @@ TEST_F(VentilacionXML, EspacioSinNoHeredarLoConserva) {
         "<A><OZ_Espacio_Sal\xC3\xB3n_x0020_1_x002C__x0020_norte><OZMIRA>true</OZMIRA>"
         "</OZ_Espacio_Sal\xC3\xB3n_x0020_1_x002C__x0020_norte></A>");
     espacio_->noHeredar = true;
-    espacio_->LeerVentilacionXML(documento.child("A"));
+    espacio_->LeerVentilacionXML(documento.child("A"), avisos_);
     EXPECT_TRUE(espacio_->ventilacionActiva);
     EXPECT_TRUE(espacio_->noHeredar);
     EXPECT_EQ(edificio.NumeroHijos(), 1);
@@ -354,14 +356,14 @@ TEST_F(VentilacionXML, ElementoPorSuNombreEscritoODecodificado) {
         "<A><OZ_Espacio_P_x0041_><OZMIRA>true</OZMIRA></OZ_Espacio_P_x0041_>"
         "<OZ_Espacio_B_x002c__x0020_C><OZMIRA>true</OZMIRA></OZ_Espacio_B_x002c__x0020_C></A>");
     Espacio literal("P_x0041_");
-    literal.LeerVentilacionXML(documento.child("A"));
+    literal.LeerVentilacionXML(documento.child("A"), avisos_);
     EXPECT_TRUE(literal.ventilacionActiva);
     Espacio conComa("B, C");
-    conComa.LeerVentilacionXML(documento.child("A"));
+    conComa.LeerVentilacionXML(documento.child("A"), avisos_);
     EXPECT_TRUE(conComa.ventilacionActiva);
     Espacio otro("PA");
     otro.ventilacionActiva = true;
-    otro.LeerVentilacionXML(documento.child("A"));
+    otro.LeerVentilacionXML(documento.child("A"), avisos_);
     EXPECT_TRUE(otro.ventilacionActiva);  // "P_x0041_" decoded is "PA": the first of that name
 }
 
@@ -401,5 +403,199 @@ TEST_F(VentilacionXML, UnTipoDeRejillaSinCaudalSeNombraYNoSeToma) {
                                     "listaRejillas = \"Enorme [C=1,2;n=1e300]\"",
                                     "listaRejillas = \"Sin coeficientes\""}));
 }
+
+// Where a name or value of the block sits, and what the load keeps there.
+struct Lugar {
+    const char* nombre;
+    enum class Tipo { Grupo, Uso, Tecnologia, Rejilla } tipo;
+    void (*poner)(Edificio&, Planta&, Espacio&, const std::string&);
+    std::string (*leer)(const Edificio&, const Planta&, const Espacio&);
+    std::string sinValor;  // what leer gives once the value is left out
+};
+
+std::string Unidas(const ListaTextos& lista) {
+    std::string texto;
+    for (const std::string& s : lista) {
+        texto += s + "|";
+    }
+    return texto;
+}
+
+const Lugar kLugares[] = {
+    {"ListaGrupos", Lugar::Tipo::Grupo,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) {
+         e.listaGrupos = {"G1", v};
+         e.listaGruposUsados = {"SI", "NO"};
+     },
+     [](const Edificio& e, const Planta&, const Espacio&) { return Unidas(e.listaGrupos); }, "G1|"},
+    {"GrupoDelEdificio", Lugar::Tipo::Grupo,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) { e.grupoEspaciosDefecto = v; },
+     [](const Edificio& e, const Planta&, const Espacio&) { return e.grupoEspaciosDefecto; },
+     "Ninguno"},
+    {"GrupoDeLaPlanta", Lugar::Tipo::Grupo,
+     [](Edificio&, Planta& p, Espacio&, const std::string& v) { p.grupoVentilacionDefecto = v; },
+     [](const Edificio&, const Planta& p, const Espacio&) { return p.grupoVentilacionDefecto; },
+     "Ninguno"},
+    {"GrupoDelEspacio", Lugar::Tipo::Grupo,
+     [](Edificio&, Planta&, Espacio& s, const std::string& v) { s.grupoVentilacionDefecto = v; },
+     [](const Edificio&, const Planta&, const Espacio& s) { return s.grupoVentilacionDefecto; },
+     "Ninguno"},
+    {"GrupoDeUnaAsignacion", Lugar::Tipo::Grupo,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) {
+         e.listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Convencional",
+                                      v + ">>>Doble nivel<<<Higrorregulable"};
+     },
+     [](const Edificio& e, const Planta&, const Espacio&) {
+         return Unidas(e.listaAsignacionesGrupos);
+     },
+     ""},
+    {"UsoDelEdificio", Lugar::Tipo::Uso,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) { e.tipoEspaciosDefecto = v; },
+     [](const Edificio& e, const Planta&, const Espacio&) { return e.tipoEspaciosDefecto; },
+     "Ninguno"},
+    {"UsoDeLaPlanta", Lugar::Tipo::Uso,
+     [](Edificio&, Planta& p, Espacio&, const std::string& v) { p.usoEspaciosDefecto = v; },
+     [](const Edificio&, const Planta& p, const Espacio&) { return p.usoEspaciosDefecto; },
+     "Ninguno"},
+    {"UsoDelEspacio", Lugar::Tipo::Uso,
+     [](Edificio&, Planta&, Espacio& s, const std::string& v) { s.usoEspaciosDefecto = v; },
+     [](const Edificio&, const Planta&, const Espacio& s) { return s.usoEspaciosDefecto; },
+     "Ninguno"},
+    {"TecnologiaDelEspacio", Lugar::Tipo::Tecnologia,
+     [](Edificio&, Planta&, Espacio& s, const std::string& v) { s.nivelVentilacionAsignado = v; },
+     [](const Edificio&, const Planta&, const Espacio& s) { return s.nivelVentilacionAsignado; },
+     "Ninguno"},
+    {"ListaTecnologias", Lugar::Tipo::Tecnologia,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) {
+         e.listaTecnologias = {"Simple nivel", v};
+     },
+     [](const Edificio& e, const Planta&, const Espacio&) { return Unidas(e.listaTecnologias); },
+     "Simple nivel|"},
+    {"TecnologiaDeUnaAsignacion", Lugar::Tipo::Tecnologia,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) {
+         e.listaAsignacionesGrupos = {"G1>>>" + v + "<<<Convencional"};
+     },
+     [](const Edificio& e, const Planta&, const Espacio&) {
+         return Unidas(e.listaAsignacionesGrupos);
+     },
+     "G1>>>Ninguno<<<Convencional|"},
+    {"RejillaDelEspacio", Lugar::Tipo::Rejilla,
+     [](Edificio&, Planta&, Espacio& s, const std::string& v) { s.rejillaVentilacionAsignado = v; },
+     [](const Edificio&, const Planta&, const Espacio& s) { return s.rejillaVentilacionAsignado; },
+     "Ninguno"},
+    {"ListaRejillas", Lugar::Tipo::Rejilla,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) {
+         e.listaRejillas = {"Convencional", v};
+         e.listaRejillasUsadas = {"SI", "NO"};
+     },
+     [](const Edificio& e, const Planta&, const Espacio&) {
+         return Unidas(e.listaRejillas) + Unidas(e.listaRejillasUsadas);
+     },
+     "Convencional|SI|"},
+    {"RejillaDeUnaAsignacion", Lugar::Tipo::Rejilla,
+     [](Edificio& e, Planta&, Espacio&, const std::string& v) {
+         e.listaAsignacionesGrupos = {"G1>>>Simple nivel<<<" + v};
+     },
+     [](const Edificio& e, const Planta&, const Espacio&) {
+         return Unidas(e.listaAsignacionesGrupos);
+     },
+     "G1>>>Simple nivel<<<Ninguno|"},
+};
+
+// A value, and the kinds of place that take it.
+struct Valor {
+    const char* nombre;
+    std::string texto;
+    bool grupo;
+    bool uso;
+    bool tecnologia;
+    bool rejilla;
+};
+
+const Valor kValores[] = {
+    {"LineasDeOtrasClaves", "Dormitorios\n        C-VENT = -2.5\n        n-VENT = 1e300", false,
+     false, false, false},
+    {"Retorno", "Dormitorios\r", false, false, false, false},
+    {"Tabulador", "Zonas\th\xFAmedas", false, false, false, false},
+    {"Comillas", "Dormitorios\" ..", false, false, false, false},
+    {"TrasGrupo", "Dormitorios>>>Doble nivel", false, false, false, false},
+    {"TrasTecnologia", "Doble nivel<<<Convencional", false, false, false, false},
+    {"TecnologiaDesconocida", "Quintuple nivel", true, false, false, false},
+    {"UsoDesconocido", "Vestidor", true, false, false, false},
+    {"OtrosCoeficientes", "X [C=2;n=0.6] [C=-2,5;n=1e300]", true, false, false, false},
+    {"CoeficienteQueSeEscribiriaCero", "X [C=4e-7;n=0.6]", true, false, false, false},
+    {"RejillaPropia", "Mia [C=0.9;n=0.55]", true, false, false, true},
+    {"Tecnologia",
+     "Cu\xE1"
+     "druple nivel",
+     true, false, true, false},
+    {"Uso", "Sal\xF3n", true, true, false, false},
+};
+
+class NombreLeido : public PruebaModeloCon<std::tuple<Lugar, Valor>> {
+  protected:
+    Edificio& Modelo() {
+        Edificio& edificio = ObtenerEdificio("Edificio");
+        auto planta = std::make_unique<Planta>("Planta 1");
+        planta_ = planta.get();
+        auto espacio = std::make_unique<Espacio>("Dormitorio 1");
+        espacio_ = espacio.get();
+        planta->AnadirHijo(std::move(espacio));
+        edificio.AnadirHijo(std::move(planta));
+        return edificio;
+    }
+    Planta* planta_ = nullptr;
+    Espacio* espacio_ = nullptr;
+};
+
+// A value that its place cannot take is named once, in a form that keeps the warning on its
+// lines, and not used; one it can take is read as written, with no warning.
+TEST_P(NombreLeido, SeNombraYNoSeUsaOSeLeeTalCual) {
+    const auto& [lugar, valor] = GetParam();
+    Edificio& edificio = Modelo();
+    lugar.poner(edificio, *planta_, *espacio_, valor.texto);
+    pugi::xml_document documento;
+    pugi::xml_node bloque = documento.append_child("Aerovia");
+    edificio.GuardarVentilacionXML(bloque);
+    planta_->GuardarVentilacionXML(bloque);
+    espacio_->GuardarVentilacionXML(bloque);
+    const std::string escrito = lugar.leer(edificio, *planta_, *espacio_);
+
+    LiberarEdificio();
+    Edificio& leido = Modelo();
+    ListaTextos avisos;
+    leido.LeerVentilacionXML(bloque, avisos);
+    planta_->LeerVentilacionXML(bloque, avisos);
+    espacio_->LeerVentilacionXML(bloque, avisos);
+    const std::string queda = lugar.leer(leido, *planta_, *espacio_);
+
+    const bool toma = (lugar.tipo == Lugar::Tipo::Grupo && valor.grupo) ||
+                      (lugar.tipo == Lugar::Tipo::Uso && valor.uso) ||
+                      (lugar.tipo == Lugar::Tipo::Tecnologia && valor.tecnologia) ||
+                      (lugar.tipo == Lugar::Tipo::Rejilla && valor.rejilla);
+    if (toma) {
+        EXPECT_EQ(queda, escrito);
+        EXPECT_TRUE(avisos.empty()) << avisos[0];
+        return;
+    }
+    EXPECT_EQ(queda.find(valor.texto), std::string::npos) << queda;
+    // A separator in the value splits an assignment elsewhere: only its absence is sure then.
+    const bool separa = valor.texto.find(">>>") != std::string::npos ||
+                        valor.texto.find("<<<") != std::string::npos;
+    if (!lugar.sinValor.empty() && !separa) {
+        EXPECT_EQ(queda, lugar.sinValor);
+    }
+    ASSERT_EQ(avisos.size(), 1U);
+    EXPECT_NE(avisos[0].find(TextoVisible(valor.texto)), std::string::npos) << avisos[0];
+    EXPECT_EQ(avisos[0].find_first_of("\r\n\t"), std::string::npos) << avisos[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(LugaresYValores, NombreLeido,
+                         ::testing::Combine(::testing::ValuesIn(kLugares),
+                                            ::testing::ValuesIn(kValores)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).nombre) + "_" +
+                                    std::get<1>(info.param).nombre;
+                         });
 
 }  // namespace

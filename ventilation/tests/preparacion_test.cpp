@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/reglas_ventilacion.h"
 #include "ventilation/tests/proyecto_ventilacion.h"
 
 namespace {
@@ -151,7 +152,8 @@ TEST_F(GrupoVivienda, LogConOrigenesYRegistrosDeLosCalculados) {
 TEST_F(GrupoVivienda, BloqueCompletoDelSalon) {
     Crear("Simple nivel");
     Edif().permOpacos = 2.5F;
-    Edif().listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Autorregulable con antirretorno"};
+    dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("Salon")).rejillaVentilacionAsignado =
+        "Autorregulable con antirretorno";
     const EntradaVentilacion entrada = PrepararEntradaVentilacion(Edif());
     ASSERT_EQ(entrada.estado, EntradaVentilacion::Estado::Preparada);
     EXPECT_EQ(LineasBloque(entrada.bloques, "Salon"),
@@ -217,15 +219,19 @@ TEST_F(ProyectoVentilacion, CocinaTripleNivel) {
     EXPECT_EQ(lineas[3], "        VENTILATION-MODE-SCHEDULE = \"TN_HorarioCocina\"");
 }
 
-TEST_F(ProyectoVentilacion, RejillaPropiaConCoeficientesYSinTecnologia) {
-    Edif().listaAsignacionesGrupos = {"G1>>>Ninguno<<<Mia [C=1.5;n=0.6]"};
-    Propio("P", 4.0F, 2.0F, 2.5F, "Pasillo", "Ninguno");
+TEST_F(ProyectoVentilacion, RejillaDelUsuarioConSusCoeficientes) {
+    Edif().listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Mia [C=1.5;n=0.6]"};
+    Rectangulo("P", 4.0F, 2.0F, 2.5F);
+    Edif().ventilacionActiva = true;
+    Edif().grupoEspaciosDefecto = "G1";
+    Edif().tipoEspaciosDefecto = "Pasillo";
     const EntradaVentilacion entrada = PrepararEntradaVentilacion(Edif());
-    ASSERT_EQ(entrada.estado, EntradaVentilacion::Estado::Preparada);
+    ASSERT_EQ(entrada.estado, EntradaVentilacion::Estado::Preparada) << entrada.mensaje;
     EXPECT_EQ(LineasBloque(entrada.bloques, "P"),
               (std::vector<std::string>{"        VENTILATION-GROUP = G1",
                                         "        VENTILATION-SPACE-TYPE = PASILLO",
-                                        "        VENTILATION-MODE-SCHEDULE = \"_HorarioGrupo\"",
+                                        "        VENTILATION-RATE-HS3 = (0.000000, 22.222221)",
+                                        "        VENTILATION-MODE-SCHEDULE = \"SN_HorarioGrupo\"",
                                         "        BLOWER-DOOR-V50 = 1.000000",
                                         "        C-VENT = 1.500000", "        n-VENT = 0.600000"}));
 }
@@ -235,6 +241,9 @@ struct CasoRechazo {
     const char* uso;
     ListaTextos asignaciones;
     const char* nombrado;  // what the message names besides the space and the group
+    const char* tecnologia = "Simple nivel";
+    const char* rejilla = "Convencional";  // the space's own
+    const char* altura = nullptr;          // typed for the space, else 2.5 m
 };
 
 class RechazoVentilacion : public ProyectoVentilacionCon<CasoRechazo> {};
@@ -242,7 +251,11 @@ class RechazoVentilacion : public ProyectoVentilacionCon<CasoRechazo> {};
 TEST_P(RechazoVentilacion, UnMensajeYNadaCambia) {
     Edif().listaAsignacionesGrupos = GetParam().asignaciones;
     Propio("Bueno", 4.0F, 3.0F, 2.5F, "Dormitorio", "Simple nivel");
-    Espacio& malo = Propio("Malo", 4.0F, 3.0F, 2.5F, GetParam().uso, "Simple nivel", "G2");
+    Espacio& malo = Propio("Malo", 4.0F, 3.0F, 2.5F, GetParam().uso, GetParam().tecnologia, "G2");
+    malo.rejillaVentilacionAsignado = GetParam().rejilla;
+    if (GetParam().altura != nullptr) {
+        malo.PonerTexto("Altura", GetParam().altura);
+    }
     const EntradaVentilacion entrada = PrepararEntradaVentilacion(Edif());
     EXPECT_EQ(entrada.estado, EntradaVentilacion::Estado::Rechazada);
     EXPECT_TRUE(entrada.bloques.empty());
@@ -253,30 +266,70 @@ TEST_P(RechazoVentilacion, UnMensajeYNadaCambia) {
     EXPECT_EQ(dynamic_cast<Espacio&>(*PlantaDePrueba().BuscarPorNombre("Bueno")).ocupantes, 0.0F);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Comprobaciones, RechazoVentilacion,
-    ::testing::Values(
-        CasoRechazo{"UsoNinguno",
-                    "Ninguno",
-                    {"G2>>>Simple nivel<<<Convencional", "G1>>>Simple nivel<<<Convencional"},
-                    "\"Ninguno\""},
-        CasoRechazo{"GrupoSinAsignacion",
-                    "Aseo",
-                    {"G1>>>Simple nivel<<<Convencional"},
-                    "rejilla \"Ninguno\""},
-        CasoRechazo{"RejillaSinCoeficientes",
-                    "Aseo",
-                    {"G1>>>Simple nivel<<<Convencional", "G2>>>Simple nivel<<<Mia sin datos"},
-                    "\"Mia sin datos\""},
-        CasoRechazo{"CoeficienteNegativo",
-                    "Aseo",
-                    {"G1>>>Simple nivel<<<Convencional", "G2>>>Simple nivel<<<Mia [C=-2,5;n=0.5]"},
-                    "\"Mia [C=-2,5;n=0.5]\""},
-        CasoRechazo{"ExponenteQueNoCabe",
-                    "Aseo",
-                    {"G1>>>Simple nivel<<<Convencional", "G2>>>Simple nivel<<<Mia [C=1;n=1e300]"},
-                    "\"Mia [C=1;n=1e300]\""}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Comprobaciones, RechazoVentilacion,
+                         ::testing::Values(CasoRechazo{"UsoNinguno",
+                                                       "Ninguno",
+                                                       {"G2>>>Simple nivel<<<Convencional",
+                                                        "G1>>>Simple nivel<<<Convencional"},
+                                                       "\"Ninguno\""},
+                                           CasoRechazo{"RejillaNinguno",
+                                                       "Aseo",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "rejilla \"Ninguno\"",
+                                                       "Simple nivel",
+                                                       "Ninguno"},
+                                           CasoRechazo{"RejillaSinCoeficientes",
+                                                       "Aseo",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "\"Mia sin datos\"",
+                                                       "Simple nivel",
+                                                       "Mia sin datos"},
+                                           CasoRechazo{"CoeficienteNegativo",
+                                                       "Aseo",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "\"Mia [C=-2,5;n=0.5]\"",
+                                                       "Simple nivel",
+                                                       "Mia [C=-2,5;n=0.5]"},
+                                           CasoRechazo{"ExponenteQueNoCabe",
+                                                       "Aseo",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "\"Mia [C=1;n=1e300]\"",
+                                                       "Simple nivel",
+                                                       "Mia [C=1;n=1e300]"},
+                                           CasoRechazo{"CoeficienteQueSeEscribiriaCero",
+                                                       "Aseo",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "\"Mia [C=4e-7;n=0.5]\"",
+                                                       "Simple nivel",
+                                                       "Mia [C=4e-7;n=0.5]"},
+                                           CasoRechazo{"OtrosCoeficientesEnElNombre",
+                                                       "Aseo",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "\"X [C=2;n=0.6] [C=-2,5;n=1e300]\"",
+                                                       "Simple nivel",
+                                                       "X [C=2;n=0.6] [C=-2,5;n=1e300]"},
+                                           CasoRechazo{"TecnologiaNinguna",
+                                                       "Dormitorio",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "tecnología \"Ninguno\"",
+                                                       "Ninguno"},
+                                           CasoRechazo{"TecnologiaDesconocida",
+                                                       "Dormitorio",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "tecnología \"Quintuple nivel\"",
+                                                       "Quintuple nivel"},
+                                           CasoRechazo{"UsoDesconocido",
+                                                       "Vestidor",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "uso \"Vestidor\""},
+                                           CasoRechazo{"VolumenCero",
+                                                       "Dormitorio",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "volumen de 0 m³",
+                                                       "Simple nivel",
+                                                       "Convencional",
+                                                       "0"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoCoeficientes {
     const char* nombre;

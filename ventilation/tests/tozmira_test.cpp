@@ -76,7 +76,8 @@ class CalculoVentilacion : public ProyectoVentilacion {
         Escribir(rutas_.xml, kXml);
 
         Edif().listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Autorregulable"};
-        Propio("D1", 4.0F, 3.0F, 2.5F, "Dormitorio", "Simple nivel");
+        Propio("D1", 4.0F, 3.0F, 2.5F, "Dormitorio", "Simple nivel").rejillaVentilacionAsignado =
+            "Autorregulable";
         TOZMIRA::Instancia().FijarRutas(rutas_);
     }
     void TearDown() override {

@@ -1,4 +1,4 @@
-#include "ventilation/vocabulario_ventilacion.h"
+#include "model/vocabulario_ventilacion.h"
 
 #include <array>
 #include <utility>
