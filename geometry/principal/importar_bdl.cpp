@@ -154,16 +154,35 @@ const Poligono* ContornoDe(const ObjetoBase& elemento) {
 }
 
 // An outline whose vertices give a point, a length or an area that is not finite (vertices near
-// the largest double) is refused: the element is placed on nothing and no generation uses it.
-void AvisarContornoNoFinito(const ObjetoBase& elemento, int tipo) {
+// the largest double), or that lies or is placed beyond the map's limit, is refused: the element
+// is placed on nothing and no generation uses it.
+void AvisarContornoRechazado(const ObjetoBase& elemento, int tipo) {
     const Poligono* poligono = ContornoDe(elemento);
-    if (poligono == nullptr || poligono->MedidasFinitas()) {
+    if (poligono == nullptr) {
         return;
     }
+    const auto* planta = dynamic_cast<const Planta*>(&elemento);
+    const auto* espacio = dynamic_cast<const Espacio*>(&elemento);
+    const bool colocadoFuera = (planta != nullptr && planta->ColocadaFueraDelMapa()) ||
+                               (espacio != nullptr && espacio->ColocadoFueraDelMapa());
+    std::string causa;
+    switch (poligono->ComprobarMedidas()) {
+        case Poligono::Medidas::NoFinitas:
+            causa = " da puntos, longitudes o \xE1reas que no son finitos";
+            break;
+        case Poligono::Medidas::FueraDelMapa:
+            causa = " tiene v\xE9rtices a m\xE1s de 1e8 m del origen del mapa";
+            break;
+        case Poligono::Medidas::Validas:
+            if (!colocadoFuera) {
+                return;
+            }
+            causa = ", una vez situado, queda a m\xE1s de 1e8 m del origen del mapa";
+            break;
+    }
     FicheroLog::Instancia().AnadirError(
-        tipo, elemento.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() +
-                  " da puntos, longitudes o \xE1reas que no son finitos; no se usa, el elemento "
-                  "no se sit\xFA"
+        tipo, elemento.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() + causa +
+                  "; no se usa, el elemento no se sit\xFA"
                   "a ni se dibuja, y la generaci\xF3n de cerramientos no puede usarlo.");
 }
 
@@ -325,7 +344,7 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const s
     }
     elemento->LeerDeBDL(*bloque);
     CalcularGeometria(*elemento);
-    AvisarContornoNoFinito(*elemento, tipo);
+    AvisarContornoRechazado(*elemento, tipo);
     return Lectura::Leido;
 }
 
@@ -584,7 +603,8 @@ void Importacion::NombreUnico(Planta& planta, ObjetoBase& espacio) {
 
 void Importacion::ComprobarContorno(ObjetoBase& espacio) {
     const Poligono* poligono = ContornoDe(espacio);
-    if (poligono == nullptr || !poligono->MedidasFinitas()) {
+    const auto* delEspacio = dynamic_cast<const Espacio*>(&espacio);
+    if (poligono == nullptr || (delEspacio != nullptr && delEspacio->ContornoRechazado())) {
         return;  // the space's geometry reports a missing outline, the read a refused one
     }
     std::vector<VerticePlano> vertices;
