@@ -111,7 +111,7 @@ class Espacio : public Contenedor {
     // A child moved to another place is found there.
     void HijoMovido(ObjetoBase& hijo) override;
     // Deletes every enclosure whose points coincide with an earlier one's, with its windows;
-    // each one deleted is named in the error list.
+    // each enclosure and window deleted is named in the error list.
     void EliminarElementosDuplicados();
     // Takes the other object's values through its properties; name, level, areas, colours other
     // than hygrometry and air changes, ventilation values and children stay.
