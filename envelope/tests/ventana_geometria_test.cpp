@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "envelope/area_neta.h"
 #include "envelope/pared_exterior.h"
 #include "envelope/tests/ventanas_prueba.h"
 
@@ -190,9 +191,18 @@ TEST_P(VentanaEnSitio, QuedaDondeSuGemelaEnElOrigen) {
     pared.Puntos(Fachada(0.0, 0.0, c.giro));
     v.CalcularGeometria3D();
     const std::vector<Vec3d> gemela = Relativos(v, 0.0, 0.0);
+    float areaGemela = 0.0F;
+    v.ObtenerReal("Area", areaGemela);
+    const std::string muroGemelo = AreaBrutaTexto(pared);
     pared.Puntos(Fachada(c.este, c.norte, c.giro));
     v.CalcularGeometria3D();
     const std::vector<Vec3d> lejos = Relativos(v, c.este, c.norte);
+    float area = 0.0F;
+    v.ObtenerReal("Area", area);
+    // Measured as placed: single precision there measured half-metre steps.
+    EXPECT_NEAR(area, areaGemela, 1e-3);
+    EXPECT_NEAR(areaGemela, 1.2, 1e-3);
+    EXPECT_EQ(AreaBrutaTexto(pared), muroGemelo);
 
     ASSERT_EQ(gemela.size(), 16U);
     ASSERT_EQ(lejos.size(), gemela.size());

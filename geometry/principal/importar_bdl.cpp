@@ -132,8 +132,10 @@ void ComprobarAnchura(const ObjetoBase& muro, const ObjetoBase& ventana) {
     if (puntos == nullptr || puntos->NumeroPuntos() < 2) {
         return;
     }
-    const double largo = std::hypot(puntos->X(1) - puntos->X(0), puntos->Y(1) - puntos->Y(0),
-                                    puntos->Z(1) - puntos->Z(0));
+    // As kept: in site coordinates single precision measures half-metre steps.
+    const Vec3d a = puntos->Punto(0);
+    const Vec3d b = puntos->Punto(1);
+    const double largo = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
     float anchura = 0.0F;
     ventana.ObtenerReal("Anchura", anchura);
     constexpr double kHolgura = 1e-3;  // metres
