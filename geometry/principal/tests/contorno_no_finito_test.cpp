@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <utility>
 #include <vector>
@@ -143,8 +144,9 @@ TEST_P(ContornoNoFinito, LaExportacionNoBorraNingunCerramientoDelEspacio) {
     const std::string escrito = LeerTexto(RutaFormaProyecto());
     EXPECT_NE(escrito.find("\"Solera-Garaje\" = UNDERGROUND-WALL"), std::string::npos);
     // The outline is written as read; nothing made from it is.
-    EXPECT_EQ(escrito.find("nan"), std::string::npos);
-    EXPECT_EQ(escrito.find("inf"), std::string::npos);
+    // A value that is no number, not a key such as INF-COEF.
+    EXPECT_FALSE(
+        std::regex_search(escrito, std::regex(R"([=(,]\s*-?(nan|inf))", std::regex::icase)));
     EXPECT_THAT(MensajesDeLaLista(), Not(Contains(HasSubstr("se elimina por repetido"))));
 }
 
