@@ -227,7 +227,11 @@ void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, floa
 
 void ObjetoBase::LeerRealBDL(const LeerBDL* lector, std::string_view clave, double& valor,
                              PropiedadColor& color) {
-    LeerRealDeBloque(lector, clave, valor, color);
+    // Beyond the map a position is as damaged as one that is no number: single precision makes
+    // infinities of it downstream.
+    if (lector != nullptr && LeerCoordenadaEnMapa(*lector, clave, valor) == 0) {
+        color = kColorAzul;
+    }
 }
 
 void ObjetoBase::LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, int& valor,

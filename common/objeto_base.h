@@ -210,7 +210,8 @@ class ObjetoBase {
     // key whose value is no number is reported in the error list and counts as absent.
     static void LeerRealBDL(const LeerBDL* lector, std::string_view clave, float& valor,
                             PropiedadColor& color);
-    // Coordinates, in double precision.
+    // Coordinates, in double precision; one beyond the map's limit is reported as out of range
+    // and counts as absent.
     static void LeerRealBDL(const LeerBDL* lector, std::string_view clave, double& valor,
                             PropiedadColor& color);
     static void LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, int& valor,

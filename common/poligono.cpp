@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 
 #include "common/leer_bdl.h"
+#include "common/limite_mapa.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poliarea_plana.h"
 #include "common/texto_coordenada.h"
@@ -48,9 +50,9 @@ void Poligono::PonerVerticeExacto(int indice, double x, double y) {
     }
 }
 
-bool Poligono::MedidasFinitas() const {
+Poligono::Medidas Poligono::ComprobarMedidas() const {
     if (vertices_.empty()) {
-        return true;
+        return Medidas::Validas;
     }
     const Vertice& primero = vertices_.front();
     double area = 0.0;
@@ -59,11 +61,19 @@ bool Poligono::MedidasFinitas() const {
         const Vertice& b = vertices_[(i + 1) % vertices_.size()];
         if (!std::isfinite(a.x) || !std::isfinite(a.y) ||
             !std::isfinite(std::hypot(b.x - a.x, b.y - a.y))) {
-            return false;
+            return Medidas::NoFinitas;
         }
         area += (a.x - primero.x) * (b.y - primero.y) - (b.x - primero.x) * (a.y - primero.y);
     }
-    return std::isfinite(area);
+    if (!std::isfinite(area)) {
+        return Medidas::NoFinitas;
+    }
+    // Within the map an area always fits single precision; the test says what the model needs.
+    const bool dentro =
+        std::ranges::all_of(vertices_, [](const Vertice& v) { return DentroDelMapa(v.x, v.y); });
+    return dentro && std::fabs(area) / 2.0 <= std::numeric_limits<float>::max()
+               ? Medidas::Validas
+               : Medidas::FueraDelMapa;
 }
 
 double Poligono::XVertice(int i) const {

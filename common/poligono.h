@@ -82,10 +82,14 @@ class Poligono : public ObjetoBase {
     void EscribirBDL(std::ostream& salida) override;
     // The other outline's vertices; not its name, flags or line types.
     void CopiarDe(const ObjetoBase& otro) override;
-    // Every vertex, every side's length and the area enclosed are finite numbers: vertices near
-    // the largest double give infinities through their differences, and nothing placed or
-    // measured from such an outline means anything.
-    bool MedidasFinitas() const;
+    // Every vertex, every side's length and the area enclosed are finite numbers (NoFinitas:
+    // vertices near the largest double give infinities through their differences), and every
+    // vertex lies within the map's limit (FueraDelMapa: no site lies there, and the model's
+    // single-precision steps turn such points into infinities and NaN). Nothing placed or
+    // measured from an outline that is not Validas means anything.
+    enum class Medidas { Validas, NoFinitas, FueraDelMapa };
+    Medidas ComprobarMedidas() const;
+    bool MedidasFinitas() const { return ComprobarMedidas() == Medidas::Validas; }
     // 1 when two sides that share no vertex cross in plan, else 0.
     int ComprobarPoligono() override;
     // The area enclosed, never negative; 0 for fewer than three vertices.

@@ -2,6 +2,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/limite_mapa.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -105,6 +106,11 @@ int LeerRealEnRango(const LeerBDL& bloque, std::string_view clave, float& valor,
                     const RangoBDL& rango) {
     return LeerEnRango(bloque, clave, valor, rango,
                        [&](float& leido) { return bloque.LeerReal(clave, leido); });
+}
+
+int LeerCoordenadaEnMapa(const LeerBDL& bloque, std::string_view clave, double& valor) {
+    return LeerEnRango(bloque, clave, valor, RangoBDL{-kLimiteMapa, kLimiteMapa},
+                       [&](double& leido) { return bloque.LeerReal(clave, leido); });
 }
 
 int LeerEnteroEnRango(const LeerBDL& bloque, std::string_view clave, int& valor,

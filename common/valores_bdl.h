@@ -30,3 +30,5 @@ int LeerRealEnRango(const LeerBDL& bloque, std::string_view clave, float& valor,
                     const RangoBDL& rango);
 int LeerEnteroEnRango(const LeerBDL& bloque, std::string_view clave, int& valor,
                       const RangoBDL& rango);
+// A coordinate or offset, in double precision: within the map's limit.
+int LeerCoordenadaEnMapa(const LeerBDL& bloque, std::string_view clave, double& valor);

@@ -4,6 +4,7 @@
 
 #include "common/fichero_log.h"
 #include "common/poligono.h"
+#include "model/espacio.h"
 
 namespace {
 
@@ -24,12 +25,24 @@ double Superficie(const Poligono& contorno) {
 
 }  // namespace
 
+DefectoContorno DefectoDeContorno(const Espacio& espacio, const Poligono& contorno) {
+    const DefectoContorno defecto = DefectoDeContorno(contorno);
+    return defecto == DefectoContorno::Ninguno && espacio.ContornoRechazado()
+               ? DefectoContorno::FueraDelMapa
+               : defecto;
+}
+
 DefectoContorno DefectoDeContorno(const Poligono& contorno) {
     if (contorno.NumeroVertices() < 3) {
         return DefectoContorno::MenosDeTresVertices;
     }
-    if (!contorno.MedidasFinitas()) {
-        return DefectoContorno::NoFinito;
+    switch (contorno.ComprobarMedidas()) {
+        case Poligono::Medidas::NoFinitas:
+            return DefectoContorno::NoFinito;
+        case Poligono::Medidas::FueraDelMapa:
+            return DefectoContorno::FueraDelMapa;
+        case Poligono::Medidas::Validas:
+            break;
     }
     if (Superficie(contorno) < kSinSuperficie) {
         return DefectoContorno::SinSuperficie;
@@ -56,6 +69,11 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
             break;
         case DefectoContorno::LadosQueSeCruzan:
             texto = ": los lados de su contorno se cruzan; no se generan sus cerramientos.";
+            break;
+        case DefectoContorno::FueraDelMapa:
+            texto =
+                ": su contorno queda a m\xE1s de 1e8 m del origen del mapa; no se generan sus "
+                "cerramientos.";
             break;
         case DefectoContorno::NoFinito:
             texto =

@@ -4,6 +4,7 @@
 
 #include <string>
 
+class Espacio;
 class ObjetoBase;
 class Poligono;
 
@@ -13,9 +14,12 @@ enum class DefectoContorno {
     SinSuperficie,     // its vertices on one line, or repeated
     LadosQueSeCruzan,  // two sides that share no vertex cross
     NoFinito,          // a point, length or area that is not finite
+    FueraDelMapa,      // a vertex, or a point where it is placed, beyond the map's limit
 };
 
 DefectoContorno DefectoDeContorno(const Poligono& contorno);
+// The space's outline as placed: one the space could not place within the map is refused too.
+DefectoContorno DefectoDeContorno(const Espacio& espacio, const Poligono& contorno);
 
 // The finding in the error list, under the space's kind and naming it (Windows-1252); nothing
 // for an outline without defect.

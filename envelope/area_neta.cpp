@@ -7,8 +7,10 @@
 float AreaDePuntos(const Coordenadas& puntos, std::string* orientacion) {
     Coordenadas copia;
     copia.CopiarDe(puntos.NumeroPuntos());
+    // As kept: in site coordinates single precision would measure half-metre steps.
     for (int i = 0; i < puntos.NumeroPuntos(); ++i) {
-        copia.PonerPunto(i, puntos.X(i), puntos.Y(i), puntos.Z(i));
+        const Vec3d p = puntos.Punto(i);
+        copia.PonerPunto(i, p.x, p.y, p.z);
     }
     const float area = copia.Area();
     if (orientacion != nullptr) {

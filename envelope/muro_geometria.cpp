@@ -11,6 +11,7 @@
 #include "common/escena_edificio.h"
 #include "common/fichero_log.h"
 #include "common/lado_poligono.h"
+#include "common/limite_mapa.h"
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
 #include "common/poligono.h"
@@ -19,6 +20,7 @@
 #include "envelope/origen_cerramiento.h"
 #include "envelope/ventana.h"
 #include "model/edificio.h"
+#include "model/espacio.h"
 #include "model/origen_espacio.h"
 #include "platform/codificacion.h"
 
@@ -206,8 +208,10 @@ void Muro::CalcularGeometria3D() {
 
     PoligonoEspacio = TextoPropiedad(*espacio, "Poligono");
     PoligonoPlanta = TextoPropiedad(*planta, "Poligono");
-    // Nothing stands on an outline whose measures are not finite (the import names it).
-    if (ContornoRechazado(PoligonoEspacio) || (propio && ContornoRechazado(poligono))) {
+    // Nothing stands on an outline the import refused (it names it).
+    const auto* delEspacio = dynamic_cast<const Espacio*>(espacio);
+    if (ContornoRechazado(PoligonoEspacio) || (propio && ContornoRechazado(poligono)) ||
+        (delEspacio != nullptr && delEspacio->ColocadoFueraDelMapa())) {
         return;
     }
     const std::string origenDelEspacio = TextoPropiedad(*espacio, "Origen");
@@ -299,8 +303,7 @@ void Muro::CalcularGeometria3D() {
     const double yRef = edificio.ObtenerYRef();
     // Points beyond any site, from an outline far beyond one, place nothing either.
     const auto finito = [&](std::size_t k) {
-        return std::isfinite(plano[k].x + xRef) && std::isfinite(plano[k].y + yRef) &&
-               std::isfinite(alturas[k]);
+        return DentroDelMapa(plano[k].x + xRef, plano[k].y + yRef) && std::isfinite(alturas[k]);
     };
     for (std::size_t k = 0; k < plano.size(); ++k) {
         if (!finito(k)) {
@@ -329,7 +332,9 @@ void Muro::CalcularGeometria3D() {
                        std::fabs(alturas[k]) >= kLimiteCoordenadas;
     }
     if (esPoligono && fueraDeRango) {
-        MensajesAerovia().Mostrar("Coordenadas erróneas", "Error", plataforma::Botones::Aceptar,
+        // Named: a project can hold many polygon elements, and the box alone says not which.
+        MensajesAerovia().Mostrar("Coordenadas erróneas: " + plataforma::Utf8DesdeCp1252(Nombre),
+                                  "Error", plataforma::Botones::Aceptar,
                                   plataforma::Icono::Informacion);
         return;
     }

@@ -1,7 +1,10 @@
 // The window's outline in the plane of its wall, its shading plates, and their drawings.
 //
-// Every point and length is kept in single precision; each expression is worked in double
-// before it is stored, and pi is taken as 3.141592, as the drawings have always been placed.
+// Every point and length is worked in single precision relative to the wall's first point, which
+// is added back in double precision when the points are stored: in site coordinates single
+// precision steps by half a metre, and a window placed from there stood off its wall's plane,
+// behind it. Each expression is worked in double before it is stored, and pi is taken as
+// 3.141592, as the drawings have always been placed.
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +41,18 @@ Point3 Combinar(const Point3& p, float k1, const Vector3& d1, float k2 = 0.0F,
     return {eje(p.x, d1.x, d2.x), eje(p.y, d1.y, d2.y), eje(p.z, d1.z, d2.z)};
 }
 
-Point3 Punto(const Coordenadas& puntos, int i) {
-    return {puntos.X(i), puntos.Y(i), puntos.Z(i)};
+// Point i of the wall relative to `origen`.
+Point3 Punto(const Coordenadas& puntos, int i, const Vec3d& origen) {
+    const Vec3d p = puntos.Punto(i);
+    return {static_cast<float>(p.x - origen.x), static_cast<float>(p.y - origen.y),
+            static_cast<float>(p.z - origen.z)};
 }
 
-void Guardar(Coordenadas& destino, const Point3 (&puntos)[4]) {
+void Guardar(Coordenadas& destino, const Point3 (&puntos)[4], const Vec3d& origen) {
     destino.CopiarDe(4);
     for (int i = 0; i < 4; ++i) {
-        destino.PonerPunto(i, puntos[i].x, puntos[i].y, puntos[i].z);
+        destino.PonerPunto(i, origen.x + puntos[i].x, origen.y + puntos[i].y,
+                           origen.z + puntos[i].z);
     }
 }
 
@@ -57,18 +64,19 @@ void Ventana::CalcularGeometria3D() {
     if (muro == nullptr || muro->NumeroPuntos() < 3) {
         return;
     }
-    const Point3 p0 = Punto(*muro, 0);
-    const Vector3 u = Punto(*muro, 1) - p0;
+    const Vec3d origen = muro->Punto(0);
+    const Point3 p0(0.0F, 0.0F, 0.0F);
+    const Vector3 u = Punto(*muro, 1, origen) - p0;
     const float largoU = Longitud(u);
     if (largoU == 0.0F) {
         return;
     }
-    Vector3 v = Punto(*muro, 2) - p0;
+    Vector3 v = Punto(*muro, 2, origen) - p0;
     if (Longitud(v) == 0.0F) {
         return;
     }
     if (Modulo(Vectorial(u, v)) <= kColineal && muro->NumeroPuntos() >= 5) {
-        v = Punto(*muro, muro->NumeroPuntos() - 1) - p0;
+        v = Punto(*muro, muro->NumeroPuntos() - 1, origen) - p0;
         if (Longitud(v) == 0.0F) {
             return;
         }
@@ -88,12 +96,13 @@ void Ventana::CalcularGeometria3D() {
     q[2] = Combinar(q[1], altura, ww);
     q[3] = Combinar(q[2], -anchura, uu);
     // A wall far beyond any site (points near the largest double) places no window.
-    if (!std::all_of(std::begin(q), std::end(q), [](const Point3& p) {
+    if (!std::isfinite(origen.x) || !std::isfinite(origen.y) || !std::isfinite(origen.z) ||
+        !std::all_of(std::begin(q), std::end(q), [](const Point3& p) {
             return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
         })) {
         return;
     }
-    Guardar(Contorno, q);
+    Guardar(Contorno, q, origen);
 
     // 3. The window's own axes, which only the plates need. A window without width or height
     // has none: its plates cannot be placed.
@@ -147,7 +156,7 @@ void Ventana::CalcularGeometria3D() {
         o[1] = Combinar(o[0], longOD, d);
         o[2] = Combinar(o[1], longOW, aa);
         o[3] = Combinar(o[2], -longOD, d);
-        Guardar(ContornoOverhang, o);
+        Guardar(ContornoOverhang, o, origen);
     }
 
     // 5, 6. The fins stand square to the window; the two list their corners in opposite senses.
@@ -157,7 +166,7 @@ void Ventana::CalcularGeometria3D() {
         f[1] = Combinar(f[0], longRD, nn);
         f[2] = Combinar(f[1], -longRH, bb);
         f[3] = Combinar(f[2], -longRD, nn);
-        Guardar(ContornoRightFin, f);
+        Guardar(ContornoRightFin, f, origen);
     }
     if (conLeftFin) {
         Point3 f[4];
@@ -165,7 +174,7 @@ void Ventana::CalcularGeometria3D() {
         f[1] = Combinar(f[0], -longLH, bb);
         f[2] = Combinar(f[1], longLD, nn);
         f[3] = Combinar(f[2], longLH, bb);
-        Guardar(ContornoLeftFin, f);
+        Guardar(ContornoLeftFin, f, origen);
     }
 
     // 7. The drawings.

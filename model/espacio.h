@@ -87,8 +87,12 @@ class Espacio : public Contenedor {
     void ResaltarDibujo();
     std::string ObtenerNombrePoligono() const override { return nombrePoligono; }
     const ObjetoBase* ObtenerObjetoPoligono() const { return objetoPoligono; }
-    // Its outline's measures are not finite: nothing is placed on it and no command builds on it.
+    // Its outline's measures are not finite, or the outline or its placed points lie beyond the
+    // map's limit: nothing is placed on it and no command builds on it.
     bool ContornoRechazado() const;
+    // Its outline is sound but placed, by its floor, itself and the building, beyond the map's
+    // limit (known after CalcularGeometria3D).
+    bool ColocadoFueraDelMapa() const { return fueraDelMapa; }
     float ObtenerZ() const { return z; }
     const std::string& ObtenerNombreBDL() const { return nombreBDL; }
     // The side of the outline that enclosure creation works on ("Contorno").
@@ -107,7 +111,7 @@ class Espacio : public Contenedor {
     // A child moved to another place is found there.
     void HijoMovido(ObjetoBase& hijo) override;
     // Deletes every enclosure whose points coincide with an earlier one's, with its windows;
-    // each one deleted is named in the error list.
+    // each enclosure and window deleted is named in the error list.
     void EliminarElementosDuplicados();
     // Takes the other object's values through its properties; name, level, areas, colours other
     // than hygrometry and air changes, ventilation values and children stay.
@@ -201,6 +205,7 @@ class Espacio : public Contenedor {
     float volumen = 0.0F;
     PropiedadColor colorVolumen = kColorVerde;
     bool sinDibujar = true;  // until the outline's drawing is added
+    bool fueraDelMapa = false;
     float potenciaIluminacion = 4.4F;
     PropiedadColor colorPotenciaIluminacion = kColorVerde;
     float veeiObjetivo = 7.0F;

@@ -87,22 +87,23 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(l, "FLOOR-WEIGHT ", plantaPesada, colorPlantaPesada);
     LeerEnteroBDL(l, "PILLARS-NUMBERS ", pilares, colorPilares);
 
-    // Without a value of their own the space lies at the floor's origin and level.
-    const auto leerOCero = [&](std::string_view clave, auto& valor, PropiedadColor& color) {
-        const int leido = lector.LeerReal(clave, valor);
+    // Without a value of their own (or with one that is no number, or, for an offset, beyond
+    // the map) the space lies at the floor's origin and level.
+    const auto leerOCero = [&](auto& valor, PropiedadColor& color, int leido) {
         if (leido == 0) {
             color = kColorAzul;
         } else {
-            if (leido == LeerBDL::kNoEsNumero) {
-                AvisarValorNoNumerico(lector, clave);
-            }
             valor = 0;
             color = kColorVerde;
         }
     };
-    leerOCero("X ", x, colorX);
-    leerOCero("Y ", y, colorY);
-    leerOCero("Z ", z, colorZ);
+    leerOCero(x, colorX, LeerCoordenadaEnMapa(lector, "X ", x));
+    leerOCero(y, colorY, LeerCoordenadaEnMapa(lector, "Y ", y));
+    const int leidoZ = lector.LeerReal("Z ", z);
+    if (leidoZ == LeerBDL::kNoEsNumero) {
+        AvisarValorNoNumerico(lector, "Z ");
+    }
+    leerOCero(z, colorZ, leidoZ);
     LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
 
     // A height that is no number or not above zero is reported and the floor's is taken: its

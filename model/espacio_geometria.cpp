@@ -8,6 +8,7 @@
 #include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
 #include "common/lado_poligono.h"
+#include "common/limite_mapa.h"
 #include "common/poligono.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -15,7 +16,7 @@
 
 bool Espacio::ContornoRechazado() const {
     const auto* poligono = dynamic_cast<const Poligono*>(objetoPoligono);
-    return poligono != nullptr && !poligono->MedidasFinitas();
+    return fueraDelMapa || (poligono != nullptr && !poligono->MedidasFinitas());
 }
 
 void Espacio::CalcularGeometria3D() {
@@ -27,6 +28,7 @@ void Espacio::CalcularGeometria3D() {
     const auto* poligono =
         dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
     objetoPoligono = poligono;
+    fueraDelMapa = false;
     if (poligono == nullptr) {
         return;
     }
@@ -76,6 +78,12 @@ void Espacio::CalcularGeometria3D() {
     if (!std::ranges::all_of(p, [](const Vec3d& q) {
             return std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
         })) {
+        contorno.CopiarDe(0);
+        return;
+    }
+    // Offsets within the map can still carry a sound outline beyond it.
+    if (!std::ranges::all_of(p, [](const Vec3d& q) { return DentroDelMapa(q.x, q.y); })) {
+        fueraDelMapa = true;
         contorno.CopiarDe(0);
         return;
     }

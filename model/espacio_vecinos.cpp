@@ -115,6 +115,12 @@ void Espacio::EliminarElementosDuplicados() {
                                              cerramientos[i]->ObtenerNombre() + " en el espacio " +
                                              Nombre + "; se elimina por repetido.");
             for (ObjetoBase* ventana : Hijos(*repetido)) {
+                // Named too: it is not a copy of anything, and goes only with its enclosure.
+                FicheroLog::Instancia().AnadirError(
+                    ventana->ObtenerTipo(), ventana->ObtenerNombre() + ": est\xE1 en " +
+                                                repetido->ObtenerNombre() +
+                                                ", que se elimina por repetido; se elimina con "
+                                                "\xE9l.");
                 ventana->QuitarDibujo();
                 repetido->QuitarHijo(ventana);
             }

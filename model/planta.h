@@ -63,6 +63,9 @@ class Planta : public Contenedor {
     // the project lacks changes nothing.
     void CalcularGeometria3D();
     const Coordenadas& ObtenerContorno() const { return contorno; }
+    // Its outline is sound but placed, by the floor and the building, beyond the map's limit:
+    // nothing is placed (known after CalcularGeometria3D).
+    bool ColocadaFueraDelMapa() const { return fueraDelMapa; }
     // Removes every drawing under the floor's code.
     void QuitarDibujo() override;
 
@@ -134,5 +137,6 @@ class Planta : public Contenedor {
     float renovaciones = 1.0F;
     PropiedadColor colorRenovaciones = kColorVerde;
     bool sinDibujar = true;  // until the outline's drawing is added
+    bool fueraDelMapa = false;
     Coordenadas contorno;
 };

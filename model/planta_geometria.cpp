@@ -4,6 +4,7 @@
 
 #include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
+#include "common/limite_mapa.h"
 #include "common/poligono.h"
 #include "model/colocacion_planta.h"
 #include "model/edificio.h"
@@ -13,6 +14,7 @@ void Planta::CalcularGeometria3D() {
     const Edificio& edificio = ObtenerEdificio("Edificio");
     const auto* poligono =
         dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombrePoligono));
+    fueraDelMapa = false;
     if (poligono == nullptr) {
         return;
     }
@@ -30,6 +32,12 @@ void Planta::CalcularGeometria3D() {
         const PuntoEdificio p =
             ColocarVerticePlanta(poligono->XVertice(i), poligono->YVertice(i), colocacion);
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+            contorno.CopiarDe(0);
+            return;
+        }
+        // Offsets within the map can still carry a sound outline beyond it.
+        if (!DentroDelMapa(p.x, p.y)) {
+            fueraDelMapa = true;
             contorno.CopiarDe(0);
             return;
         }

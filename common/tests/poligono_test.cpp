@@ -96,17 +96,22 @@ TEST_F(PruebaModelo, CoordenadasDeSitioConservanLosCentimetros) {
 struct CasoMedidas {
     const char* nombre;
     std::string vertices;
-    bool finitas;
+    Poligono::Medidas medidas;
 };
 
 class MedidasFinitas : public PruebaModeloCon<CasoMedidas> {};
 
+constexpr auto kValidas = Poligono::Medidas::Validas;
+constexpr auto kNoFinitas = Poligono::Medidas::NoFinitas;
+constexpr auto kFuera = Poligono::Medidas::FueraDelMapa;
+
 // Vertices near the largest double are numbers, but the sides and the area measured from them
-// are not.
+// are not; vertices beyond the map's limit become infinities in single precision.
 TEST_P(MedidasFinitas, PuntosLongitudesYArea) {
     Poligono p("P");
     Leer(p, "\"P\" = POLYGON\n" + GetParam().vertices + "    ..\n");
-    EXPECT_EQ(p.MedidasFinitas(), GetParam().finitas);
+    EXPECT_EQ(p.ComprobarMedidas(), GetParam().medidas);
+    EXPECT_EQ(p.MedidasFinitas(), GetParam().medidas == Poligono::Medidas::Validas);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,17 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMedidas{"EnSitio",
                     "    V1 =( 440012.37, 4474012.37 )\n    V2 =( 440016.5, 4474012.37 )\n"
                     "    V3 =( 440016.5, 4474017.49 )\n",
-                    true},
-        CasoMedidas{"SinVertices", "", true},
+                    kValidas},
+        CasoMedidas{"SinVertices", "", kValidas},
         CasoMedidas{"AreaInfinita",
                     "    V1 =( 0, 0 )\n    V2 =( 1e308, 0 )\n    V3 =( 6, 3 )\n"
                     "    V4 =( 0, 3 )\n",
-                    false},
+                    kNoFinitas},
         CasoMedidas{"LadoInfinito",
-                    "    V1 =( -1e308, 0 )\n    V2 =( 1e308, 0 )\n    V3 =( 0, 1e-300 )\n", false},
+                    "    V1 =( -1e308, 0 )\n    V2 =( 1e308, 0 )\n    V3 =( 0, 1e-300 )\n",
+                    kNoFinitas},
         CasoMedidas{"LadoInfinitoEnVertical",
                     "    V1 =( 0, -1.5e308 )\n    V2 =( 0, 1.5e308 )\n    V3 =( 1e-300, 0 )\n",
-                    false}),
+                    kNoFinitas},
+        // Finite in double precision, but no site lies there and single precision cannot
+        // measure it.
+        CasoMedidas{"MasAllaDeLaSimple",
+                    "    V1 =( 0, 0 )\n    V2 =( 3.5e38, 0 )\n    V3 =( 6, 3 )\n", kFuera},
+        CasoMedidas{"LejosEnLasDos",
+                    "    V1 =( 0, 0 )\n    V2 =( 1e100, 0 )\n    V3 =( 0, 1e100 )\n", kFuera},
+        CasoMedidas{"LejosEnX", "    V1 =( 1e20, 0 )\n    V2 =( 1e20, 6 )\n    V3 =( 1e20, 3 )\n",
+                    kFuera},
+        CasoMedidas{"LejosEnY", "    V1 =( 0, 0 )\n    V2 =( 6, 0 )\n    V3 =( 6, -1e13 )\n",
+                    kFuera},
+        CasoMedidas{"JustoFuera",
+                    "    V1 =( 0, 0 )\n    V2 =( 100000000.01, 0 )\n    V3 =( 6, 3 )\n", kFuera},
+        CasoMedidas{"EnElLimite",
+                    "    V1 =( -100000000, -100000000 )\n    V2 =( 100000000, -100000000 )\n"
+                    "    V3 =( 100000000, 100000000 )\n",
+                    kValidas}),
     kPorNombre);
 
 TEST_F(PruebaModelo, ElVerticeDiezOcupaLasDosColumnas) {

@@ -123,6 +123,49 @@ INSTANTIATE_TEST_SUITE_P(Tabla, ValorEnRango,
                                            CasoRango{"AlturaMaxima", "100", kAltura, true}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoCoordenada {
+    const char* nombre;
+    const char* valor;
+    const char* hallazgo;  // after the key, or null for a value taken
+};
+
+class CoordenadaEnMapa : public PruebaListaErroresSobre<PruebaModelo>,
+                         public ::testing::WithParamInterface<CasoCoordenada> {};
+
+// A position beyond the map is named and the default kept, as a value that is no number: read
+// as it stands, single precision made infinities of it further on.
+TEST_P(CoordenadaEnMapa, MasAllaDelMapaSeAvisaYQuedaElValorPorDefecto) {
+    const CasoCoordenada& c = GetParam();
+    const auto bloque = Bloque("X", c.valor);
+    double x = 0.0;
+    PropiedadColor color = kColorVerde;
+    ObjetoBase::LeerRealBDL(bloque.get(), "X ", x, color);
+    if (c.hallazgo == nullptr) {
+        EXPECT_EQ(x, std::stod(c.valor));
+        EXPECT_EQ(color, kColorAzul);
+        EXPECT_TRUE(MensajesDeLaLista().empty());
+    } else {
+        EXPECT_EQ(x, 0.0);
+        EXPECT_EQ(color, kColorVerde);
+        EXPECT_EQ(MensajesDeLaLista(),
+                  std::vector<std::string>{"\"Cocina\" = SPACE: X = " + std::string(c.valor) +
+                                           c.hallazgo + "; se toma el valor por defecto."});
+    }
+}
+
+constexpr const char* kFueraDelMapa = " est\xE1 fuera de [-1e+08, 1e+08]";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, CoordenadaEnMapa,
+    ::testing::Values(CasoCoordenada{"EnSitio", "4474311.25", nullptr},
+                      CasoCoordenada{"EnElLimite", "100000000", nullptr},
+                      CasoCoordenada{"EnElLimiteNegativo", "-100000000", nullptr},
+                      CasoCoordenada{"JustoFuera", "100000000.5", kFueraDelMapa},
+                      CasoCoordenada{"Lejos", "-1e20", kFueraDelMapa},
+                      CasoCoordenada{"MayorDoble", "1e308", kFueraDelMapa},
+                      CasoCoordenada{"Infinito", "inf", " no es un n\xFAmero"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(PruebaListaErrores, UnaClaveAusenteNoSeAvisa) {
     const auto bloque = Bloque("AREA", "10");
     float altura = 3.0F;

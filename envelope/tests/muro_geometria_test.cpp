@@ -276,14 +276,15 @@ TEST_F(DibujoMuro, PrimeroAnadeLuegoActualiza) {
 
 TEST_F(DibujoMuro, UnContornoFueraDeRangoNoSeDibujaPeroUnRectanguloSi) {
     AnadirPoligono("Lejos", {{0, 0}, {2500, 0}, {2500, 1}, {0, 1}});
-    auto& cubierta = Nuevo<MuroCubierta>(8, "C1");
+    auto& cubierta = Nuevo<MuroCubierta>(8, "Cubierta-Ba\xF1o");
     cubierta.PonerTexto("Poligono", "Lejos");
     cubierta.PonerTexto("Origen", "TECHO");
     cubierta.CalcularGeometria3D();
     EXPECT_EQ(cubierta.NumeroVertices(), 4);
     EXPECT_TRUE(escena_.Llamadas().empty());
     ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
-    EXPECT_EQ(mensajes_.Llamadas()[0].texto, "Coordenadas erróneas");
+    // Named, in the box's encoding.
+    EXPECT_EQ(mensajes_.Llamadas()[0].texto, "Coordenadas erróneas: Cubierta-Baño");
     EXPECT_EQ(mensajes_.Llamadas()[0].titulo, "Error");
 
     Muro& pared = Nuevo<ParedExterior>(3, "Larga");

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "envelope/area_neta.h"
 #include "envelope/pared_exterior.h"
 #include "envelope/tests/ventanas_prueba.h"
 
@@ -130,6 +134,101 @@ INSTANTIATE_TEST_SUITE_P(
         CasoMuro{
             "TercerVerticeEnElPrimeroSeDetiene", {{0, 0, 0}, {5, 0, 0}, {0, 0, 0}, {0, 0, 3}}, {}}),
     [](const auto& info) { return std::string(info.param.caso); });
+
+// --- Wherever the wall stands --------------------------------------------------------------
+
+struct CasoSitio {
+    const char* caso;
+    double este;
+    double norte;
+    double giro;  // of the wall about its first point, degrees
+};
+
+void PrintTo(const CasoSitio& caso, std::ostream* salida) {
+    *salida << caso.caso;
+}
+
+class VentanaEnSitio : public PruebaVentanasCon<CasoSitio> {
+  protected:
+    // A facade 12 m long and 3 m high, turned and moved as the case says.
+    static std::vector<Vec3d> Fachada(double este, double norte, double giro) {
+        const double c = std::cos(giro * std::numbers::pi / 180.0);
+        const double s = std::sin(giro * std::numbers::pi / 180.0);
+        std::vector<Vec3d> puntos;
+        for (const auto& [u, z] : {std::pair{0.0, 0.0}, {12.0, 0.0}, {12.0, 3.0}, {0.0, 3.0}}) {
+            puntos.push_back({este + c * u, norte + s * u, z});
+        }
+        return puntos;
+    }
+
+    // The window's and its plates' points, less (este, norte).
+    static std::vector<Vec3d> Relativos(const Ventana& v, double este, double norte) {
+        std::vector<Vec3d> puntos;
+        for (const Coordenadas* c : {v.ObtenerCoordenadas(), &v.ObtenerContornoOverhang(),
+                                     &v.ObtenerContornoRightFin(), &v.ObtenerContornoLeftFin()}) {
+            for (int i = 0; i < c->NumeroPuntos(); ++i) {
+                const Vec3d p = c->Punto(i);
+                puntos.push_back({p.x - este, p.y - norte, p.z});
+            }
+        }
+        return puntos;
+    }
+};
+
+// In site coordinates single precision steps by half a metre: the window and its plates were
+// placed off their wall's plane, and the view hid them behind it. They stand where their twin
+// at the origin stands, the window in its wall's plane.
+TEST_P(VentanaEnSitio, QuedaDondeSuGemelaEnElOrigen) {
+    const CasoSitio& c = GetParam();
+    MuroDePrueba& pared = MuroConPuntos();
+    Ventana& v = VentanaLeida(pared,
+                              "X = 7.3\nY = 0.8\nWIDTH = 1.2\nHEIGHT = 1\n"
+                              "OVERHANG-A = 0.2\nOVERHANG-B = 0.1\nOVERHANG-W = 1.6\n"
+                              "OVERHANG-D = 0.5\nOVERHANG-ANGLE = 60\n"
+                              "RIGHT-FIN-A = 0.1\nRIGHT-FIN-B = 0\nRIGHT-FIN-H = 1\n"
+                              "RIGHT-FIN-D = 0.4\nLEFT-FIN-A = 0.1\nLEFT-FIN-B = 0\n"
+                              "LEFT-FIN-H = 1\nLEFT-FIN-D = 0.4");
+    pared.Puntos(Fachada(0.0, 0.0, c.giro));
+    v.CalcularGeometria3D();
+    const std::vector<Vec3d> gemela = Relativos(v, 0.0, 0.0);
+    float areaGemela = 0.0F;
+    v.ObtenerReal("Area", areaGemela);
+    const std::string muroGemelo = AreaBrutaTexto(pared);
+    pared.Puntos(Fachada(c.este, c.norte, c.giro));
+    v.CalcularGeometria3D();
+    const std::vector<Vec3d> lejos = Relativos(v, c.este, c.norte);
+    float area = 0.0F;
+    v.ObtenerReal("Area", area);
+    // Measured as placed: single precision there measured half-metre steps.
+    EXPECT_NEAR(area, areaGemela, 1e-3);
+    EXPECT_NEAR(areaGemela, 1.2, 1e-3);
+    EXPECT_EQ(AreaBrutaTexto(pared), muroGemelo);
+
+    ASSERT_EQ(gemela.size(), 16U);
+    ASSERT_EQ(lejos.size(), gemela.size());
+    for (std::size_t i = 0; i < gemela.size(); ++i) {
+        EXPECT_NEAR(lejos[i].x, gemela[i].x, 1e-3) << "punto " << i;
+        EXPECT_NEAR(lejos[i].y, gemela[i].y, 1e-3) << "punto " << i;
+        EXPECT_NEAR(lejos[i].z, gemela[i].z, 1e-3) << "punto " << i;
+    }
+    // The window's own points: in the wall's plane, through its first point.
+    const double normalX = -std::sin(c.giro * std::numbers::pi / 180.0);
+    const double normalY = std::cos(c.giro * std::numbers::pi / 180.0);
+    for (int i = 0; i < v.ObtenerCoordenadas()->NumeroPuntos(); ++i) {
+        const Vec3d p = v.ObtenerCoordenadas()->Punto(i);
+        EXPECT_NEAR((p.x - c.este) * normalX + (p.y - c.norte) * normalY, 0.0, 1e-3)
+            << "punto " << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ventana, VentanaEnSitio,
+                         ::testing::Values(CasoSitio{"AUnKilometro", 1000.0, 0.0, 23.0},
+                                           CasoSitio{"EnSitio", 440127.5, 4474311.0, 0.0},
+                                           CasoSitio{"EnSitioGirada", 440127.5, 4474311.0, 23.0},
+                                           CasoSitio{"EnSitioAlNorte", 440127.5, 4474311.0, 203.0},
+                                           CasoSitio{"EnSitioConDecimales", 440012.37, 4474012.37,
+                                                     113.0}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 // --- Drawings ------------------------------------------------------------------------------
 

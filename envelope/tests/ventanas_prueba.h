@@ -66,6 +66,13 @@ class MuroDePrueba : public Muro {
             coordenadas.PonerPunto(static_cast<int>(i), puntos[i].x, puntos[i].y, puntos[i].z);
         }
     }
+    // In double precision, as the model places a wall in site coordinates.
+    void Puntos(const std::vector<Vec3d>& puntos) {
+        coordenadas.CopiarDe(static_cast<int>(puntos.size()));
+        for (std::size_t i = 0; i < puntos.size(); ++i) {
+            coordenadas.PonerPunto(static_cast<int>(i), puntos[i].x, puntos[i].y, puntos[i].z);
+        }
+    }
 };
 
 template <typename Base>

@@ -22,6 +22,7 @@
 #include "model/defectos.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
+#include "platform/codificacion.h"
 
 namespace {
 
@@ -251,12 +252,14 @@ bool ExportarBDL(EstadoVentanaPrincipal& estado, const std::string& ruta) {
                      ": el proyecto no se ha guardado.");
         return false;
     }
-    // The rest is written; what names an outline the file lacks is not saved whole.
+    // The rest is written; what names an outline the file lacks is not saved whole. The names
+    // are the model's Windows-1252, the box's text UTF-8 as the path already is.
     if (const std::string faltan = contornos.Texto(); !faltan.empty()) {
         MostrarError("El fichero " + ruta +
-                     " nombra contornos que no se pueden escribir (no existen o tienen menos de "
-                     "tres v\xE9rtices): " +
-                     faltan + ". El proyecto no se ha guardado completo.");
+                     plataforma::Utf8DesdeCp1252(" nombra contornos que no se pueden escribir (no "
+                                                 "existen o tienen menos de tres v\xE9rtices): " +
+                                                 faltan +
+                                                 ". El proyecto no se ha guardado completo."));
         return false;
     }
     return true;

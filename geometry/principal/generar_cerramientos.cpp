@@ -63,7 +63,7 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     for (const std::string& nombre : nombres) {
         const Espacio* espacio = EspacioDe(*planta, nombre);
         const Poligono* poligono = espacio != nullptr ? PoligonoDe(*espacio) : nullptr;
-        defectos.push_back(poligono != nullptr ? DefectoDeContorno(*poligono)
+        defectos.push_back(poligono != nullptr ? DefectoDeContorno(*espacio, *poligono)
                                                : DefectoContorno::Ninguno);
         if (espacio != nullptr) {
             InformarContornoDegenerado(*espacio, defectos.back());
@@ -92,9 +92,10 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     EmparejarPlanta(*planta, nombres);
     for (std::size_t i = 0; i < nombres.size(); ++i) {
         Espacio* espacio = EspacioDe(*planta, nombres[i]);
-        // Nothing runs on an outline whose measures are not finite.
+        // Nothing runs on an outline the import refused.
         if (espacio != nullptr && EsNoHabitable(*espacio) &&
-            defectos[i] != DefectoContorno::NoFinito) {
+            defectos[i] != DefectoContorno::NoFinito &&
+            defectos[i] != DefectoContorno::FueraDelMapa) {
             ConectarConVecinos(*espacio);
         }
     }

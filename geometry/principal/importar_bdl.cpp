@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -132,8 +133,10 @@ void ComprobarAnchura(const ObjetoBase& muro, const ObjetoBase& ventana) {
     if (puntos == nullptr || puntos->NumeroPuntos() < 2) {
         return;
     }
-    const double largo = std::hypot(puntos->X(1) - puntos->X(0), puntos->Y(1) - puntos->Y(0),
-                                    puntos->Z(1) - puntos->Z(0));
+    // As kept: in site coordinates single precision measures half-metre steps.
+    const Vec3d a = puntos->Punto(0);
+    const Vec3d b = puntos->Punto(1);
+    const double largo = std::hypot(b.x - a.x, b.y - a.y, b.z - a.z);
     float anchura = 0.0F;
     ventana.ObtenerReal("Anchura", anchura);
     constexpr double kHolgura = 1e-3;  // metres
@@ -154,19 +157,38 @@ const Poligono* ContornoDe(const ObjetoBase& elemento) {
 }
 
 // An outline whose vertices give a point, a length or an area that is not finite (vertices near
-// the largest double) is refused: the element is placed on nothing and no generation uses it.
-// True when it refused it.
-bool AvisarContornoNoFinito(const ObjetoBase& elemento, int tipo) {
+// the largest double), or that lies or is placed beyond the map's limit, is refused: the element
+// is placed on nothing and no generation uses it. Why, when it refused it.
+std::optional<std::string> AvisarContornoRechazado(const ObjetoBase& elemento, int tipo) {
     const Poligono* poligono = ContornoDe(elemento);
-    if (poligono == nullptr || poligono->MedidasFinitas()) {
-        return false;
+    if (poligono == nullptr) {
+        return std::nullopt;
     }
+    const auto* planta = dynamic_cast<const Planta*>(&elemento);
+    const auto* espacio = dynamic_cast<const Espacio*>(&elemento);
+    const bool colocadoFuera = (planta != nullptr && planta->ColocadaFueraDelMapa()) ||
+                               (espacio != nullptr && espacio->ColocadoFueraDelMapa());
+    std::string causa;
+    switch (poligono->ComprobarMedidas()) {
+        case Poligono::Medidas::NoFinitas:
+            causa = " da puntos, longitudes o \xE1reas que no son finitos";
+            break;
+        case Poligono::Medidas::FueraDelMapa:
+            causa = " tiene v\xE9rtices a m\xE1s de 1e8 m del origen del mapa";
+            break;
+        case Poligono::Medidas::Validas:
+            if (!colocadoFuera) {
+                return std::nullopt;
+            }
+            causa = ", una vez situado, queda a m\xE1s de 1e8 m del origen del mapa";
+            break;
+    }
+    causa = "su contorno " + poligono->ObtenerNombre() + causa;
     FicheroLog::Instancia().AnadirError(
-        tipo, elemento.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() +
-                  " da puntos, longitudes o \xE1reas que no son finitos; no se usa, el elemento "
-                  "no se sit\xFA"
+        tipo, elemento.ObtenerNombre() + ": " + causa +
+                  "; no se usa, el elemento no se sit\xFA"
                   "a ni se dibuja, y la generaci\xF3n de cerramientos no puede usarlo.");
-    return true;
+    return causa;
 }
 
 // The quoted name that opens a header line, else the whole line.
@@ -343,12 +365,8 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const s
     }
     elemento->LeerDeBDL(*bloque);
     CalcularGeometria(*elemento);
-    if (AvisarContornoNoFinito(*elemento, tipo)) {
-        AnotarEspacioNoLeido(nivel, nombre,
-                             "su contorno " + ContornoDe(*elemento)->ObtenerNombre() +
-                                 " da puntos, longitudes o \xE1reas que no son finitos y no se "
-                                 "sit\xFA"
-                                 "a");
+    if (const auto causa = AvisarContornoRechazado(*elemento, tipo)) {
+        AnotarEspacioNoLeido(nivel, nombre, *causa + " y no se sit\xFAa");
     }
     return Lectura::Leido;
 }
@@ -642,7 +660,8 @@ void Importacion::NombreUnico(Planta& planta, ObjetoBase& espacio) {
 
 void Importacion::ComprobarContorno(ObjetoBase& espacio) {
     const Poligono* poligono = ContornoDe(espacio);
-    if (poligono == nullptr || !poligono->MedidasFinitas()) {
+    const auto* delEspacio = dynamic_cast<const Espacio*>(&espacio);
+    if (poligono == nullptr || (delEspacio != nullptr && delEspacio->ContornoRechazado())) {
         return;  // the space's geometry reports a missing outline, the read a refused one
     }
     std::vector<VerticePlano> vertices;

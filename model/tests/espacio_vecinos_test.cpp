@@ -212,6 +212,26 @@ TEST_F(RepetidosNombrados, CadaCerramientoBorradoSeNombra) {
                                  "B: coincide con A en el espacio S1; se elimina por repetido."));
 }
 
+// The windows and doors of a deleted enclosure go with it, each named, under its own kind.
+TEST_F(RepetidosNombrados, CadaVentanaBorradaConSuCerramientoSeNombra) {
+    Espacio& e = EspacioEnPlanta("S1");
+    const std::vector<std::pair<float, float>> cuadro{{0, 0}, {2, 0}, {2, 3}, {0, 3}};
+    Anadir(e, Cerramiento("P3-B-DORM-E3")).ConPuntos(cuadro);
+    CerramientoPrueba& repetido = Anadir(e, Cerramiento("P3-B-DORM-E3-bis")).ConPuntos(cuadro);
+    for (const char* ventana : {"P3-B-DORM-E3-V1", "P3-B-DORM-E3-P1"}) {
+        repetido.Con(std::make_unique<CerramientoPrueba>(ventana, TextosDe{}, 4));
+    }
+    e.EliminarElementosDuplicados();
+    const std::vector<std::string> mensajes = MensajesDeLaLista();
+    ASSERT_EQ(mensajes.size(), 3U) << ::testing::PrintToString(mensajes);
+    for (const std::string ventana : {"P3-B-DORM-E3-V1", "P3-B-DORM-E3-P1"}) {
+        EXPECT_THAT(mensajes,
+                    ::testing::Contains(::testing::EndsWith(
+                        ventana + ": est\xE1 en P3-B-DORM-E3-bis, que se elimina por repetido; "
+                                  "se elimina con \xE9l.")));
+    }
+}
+
 // Points of a damaged outline: a distance that is no number never exceeds the tolerance, and
 // such an enclosure was taken for a copy of the first one and deleted.
 TEST_F(RepetidosNombrados, UnPuntoQueNoEsFinitoNoCoincideConNada) {

@@ -88,14 +88,19 @@ TEST_F(Exportacion, UnContornoQueNoSePuedeEscribirSeAvisaYNoEsUnExito) {
     Importar(kModelo + Bloque("Raya", "POLYGON", "V1 = ( 0, 0 )\n V2 = ( 4, 0 )") +
              Bloque("P2", "FLOOR", "POLYGON = \"Pol\"\n SPACE-HEIGHT = 3") +
              Bloque("E3", "SPACE", "POLYGON = \"Raya\"") +
-             Bloque("E4", "SPACE", "POLYGON = \"Falta\""));
+             Bloque("E4", "SPACE", "POLYGON = \"Falta\"") +
+             Bloque("Ba\xF1o-3A", "SPACE", "POLYGON = \"Pa\xF1o\""));
     const std::size_t antes = mensajes_.Llamadas().size();
     const std::string ruta = (CarpetaProyectos() / "casa.cte").string();
     EXPECT_FALSE(ExportarBDL(*estado_, ruta));
     ASSERT_EQ(mensajes_.Llamadas().size(), antes + 1);
     const auto& aviso = mensajes_.Llamadas().back();
     EXPECT_EQ(aviso.titulo, "Error");
-    EXPECT_NE(aviso.texto.find("E3 (Raya), E4 (Falta)"), std::string::npos) << aviso.texto;
+    // In the box's encoding (UTF-8), the file's names included.
+    EXPECT_NE(aviso.texto.find("tres v\xC3\xA9rtices): E3 (Raya), E4 (Falta), Ba\xC3\xB1o-3A "
+                               "(Pa\xC3\xB1o)."),
+              std::string::npos)
+        << aviso.texto;
     EXPECT_NE(LeerBytes(ruta).find("\"E4\" = SPACE"), std::string::npos);
 }
 

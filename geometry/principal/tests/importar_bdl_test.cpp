@@ -253,6 +253,37 @@ const CasoAnidamiento kCasosAnidamiento[] = {
 INSTANTIATE_TEST_SUITE_P(Tabla, Anidamiento, ::testing::ValuesIn(kCasosAnidamiento),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoAnchura {
+    const char* nombre;
+    const char* anchura;
+    std::vector<std::string> errores;
+};
+
+class AnchuraEnSitio : public PruebaImportacionCon<CasoAnchura> {};
+
+// A wall's length measured in single precision at a northing near 4.5e6 m comes in half-metre
+// steps: a window as wide as its 3.9 m wall was found wider than 3.5 m.
+TEST_P(AnchuraEnSitio, SeMideConElMuroComoSeGuarda) {
+    const CasoAnchura& caso = GetParam();
+    Importar(Bloque("Pol", "POLYGON",
+                    "V1 = ( 440127.3, 4474311.3 )\n V2 = ( 440127.3, 4474315.2 )\n"
+                    " V3 = ( 440123.3, 4474315.2 )\n V4 = ( 440123.3, 4474311.3 )") +
+             P("P1") + E("E1") + W("W1") +
+             Bloque("V1", "WINDOW",
+                    "X = 0\n Y = 0.5\n WIDTH = " + std::string(caso.anchura) + "\n HEIGHT = 1"));
+    EXPECT_EQ(Estructura(ElEdificio()), "P1{E1{W1(V1)}}");
+    EXPECT_EQ(MensajesDeLaLista(), caso.errores);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, AnchuraEnSitio,
+    ::testing::Values(CasoAnchura{"ComoSuMuro", "3.9", {}},
+                      CasoAnchura{
+                          "MasAnchaQueSuMuro",
+                          "5",
+                          {"VENTANA: V1: su anchura (5) es mayor que la del muro W1 (3.9)."}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(Importacion, RepaintsBetweenBlocksButNeverBetweenWindows) {
     Importar(kPoligono + P("P1") + E("E1") + W("W1") + V("V1") + V("V2") + I("I1") + V("V3"));
     EXPECT_EQ(Secuencia(), "* * * * * * P1 * E1 * W1 * V1 V2 I1 * V3 * *");
