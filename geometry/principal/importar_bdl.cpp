@@ -366,7 +366,10 @@ Lectura Importacion::LeerElemento(ObjetoBase& padre, const Nivel& nivel, const s
     elemento->LeerDeBDL(*bloque);
     CalcularGeometria(*elemento);
     if (const auto causa = AvisarContornoRechazado(*elemento, tipo)) {
-        AnotarEspacioNoLeido(nivel, nombre, *causa + " y no se sit\xFAa");
+        AnotarEspacioNoLeido(nivel, nombre,
+                             *causa +
+                                 " y no se sit\xFA"
+                                 "a");
     }
     return Lectura::Leido;
 }
