@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/fichero_log.h"
 #include "common/mensajes_aerovia.h"
 #include "model/edificio.h"
 #include "model/empalme_bloque.h"
@@ -288,19 +289,28 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
         return EstadoXML::SinBloque;
     }
     ListaTextos avisos;
-    edificio.LeerVentilacionXML(bloque, avisos);
+    // Each value left out is a finding of the error list too, under its element's kind.
+    const auto leer = [&](auto& elemento) {
+        const std::size_t antes = avisos.size();
+        elemento.LeerVentilacionXML(bloque, avisos);
+        for (std::size_t k = antes; k < avisos.size(); ++k) {
+            FicheroLog::Instancia().AnadirError(elemento.ObtenerTipo(), avisos[k]);
+        }
+    };
+    const FicheroLog::UnaEscritura unaEscritura;
+    leer(edificio);
     for (int i = 0; i < edificio.NumeroHijos(); ++i) {
         auto* planta = dynamic_cast<Planta*>(
             PrimerHijoDeNombre(edificio, edificio.ObtenerHijo(i)->ObtenerNombre()));
         if (planta == nullptr) {
             continue;
         }
-        planta->LeerVentilacionXML(bloque, avisos);
+        leer(*planta);
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
             auto* espacio = dynamic_cast<Espacio*>(
                 PrimerHijoDeNombre(*planta, planta->ObtenerHijo(j)->ObtenerNombre()));
             if (espacio != nullptr) {
-                espacio->LeerVentilacionXML(bloque, avisos);
+                leer(*espacio);
             }
         }
     }

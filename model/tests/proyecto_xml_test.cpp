@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/tests/prueba_lista_errores.h"
 #include "common/tests/prueba_modelo.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -334,6 +336,32 @@ TEST_F(ProyectoXML, ValoresIlegiblesUnSoloAviso) {
               std::string::npos);
     EXPECT_NE(mensajes_.Llamadas()[0].texto.find("permOpacosOZMIRA = \"x\""), std::string::npos);
     EXPECT_NE(mensajes_.Llamadas()[0].texto.find("listaGrupos = \"\""), std::string::npos);
+}
+
+class ProyectoXMLConLista : public PruebaListaErroresSobre<ProyectoXML> {};
+
+// What the load leaves out is a finding of the error list too, under its element's kind, so the
+// load's closing message counts it and the list names it.
+TEST_F(ProyectoXMLConLista, LoQueNoSeLeeQuedaEnLaLista) {
+    Escribir(
+        "<CTE-HE-XML><Tramontel><Aerovia><OZ_Edificio><OZMIRA>true</OZMIRA>"
+        "<grupoEspaciosDefectoOZMIRA>Dormitorios&#10;C-VENT = -2.5</grupoEspaciosDefectoOZMIRA>"
+        "</OZ_Edificio><OZ_Planta_Planta_x0020_1><OZMIRA>true</OZMIRA>"
+        "<usoEspaciosDefecto>Quintuple</usoEspaciosDefecto></OZ_Planta_Planta_x0020_1>"
+        "</Aerovia></Tramontel></CTE-HE-XML>");
+    Modelo();
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    const std::vector<std::string> lista = MensajesDeLaLista();
+    ASSERT_EQ(lista.size(), 2U) << Fichero();
+    const auto enLista = [&](const std::string& prefijo, const std::string& clave) {
+        return std::any_of(lista.begin(), lista.end(), [&](const std::string& m) {
+            return m.rfind(prefijo, 0) == 0 && m.find(clave) != std::string::npos &&
+                   m.find_first_of("\r\n\t") == std::string::npos;
+        });
+    };
+    EXPECT_TRUE(enLista("EDIFICIO: ", "grupoEspaciosDefectoOZMIRA")) << Fichero();
+    EXPECT_TRUE(enLista("PLANTA: ", "Quintuple")) << Fichero();
 }
 
 // The text of the block's element, as the file holds it.
