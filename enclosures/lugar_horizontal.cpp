@@ -7,6 +7,7 @@
 #include "common/coordenadas.h"
 #include "enclosures/caja_rejilla.h"
 #include "enclosures/cerramiento_tendido.h"
+#include "enclosures/indice_horizontal.h"
 #include "envelope/muro.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -131,7 +132,12 @@ RegionPlano PlanoDeCerramiento(const Muro& muro) {
     return plano;
 }
 
-RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
+namespace {
+
+// The held plan, from the spaces that `cerca` hands to its third argument for each floor and
+// box: the floor's own spaces and those of the floors beyond.
+template <typename Cerca>
+RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
     const float nivel = NivelDeCara(espacio, cara);
     RegionPlano ocupado;
     const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
@@ -143,9 +149,8 @@ RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
         AnadirOcupados(espacio, nivel, caja, ocupado);
     }
     for (const ObjetoBase* planta : plantas) {
-        for (const ObjetoBase* otro : Hijos(*planta)) {
-            AnadirOcupados(*otro, nivel, caja, ocupado);
-        }
+        cerca(*planta, caja,
+              [&](const ObjetoBase& otro) { AnadirOcupados(otro, nivel, caja, ocupado); });
     }
     if (ocupado.Vacia() || propio == nullptr) {
         return ocupado;
@@ -154,6 +159,34 @@ RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
     plataforma::ResultadoRegion suyo =
         plataforma::OperarRegiones(ocupado, *propio, plataforma::kInterseccionRegiones);
     return suyo.region ? std::move(*suyo.region) : RegionPlano();
+}
+
+}  // namespace
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
+    return Ocupado(espacio, cara, [](const ObjetoBase& planta, const CajaRejilla&, auto anadir) {
+        for (const ObjetoBase* otro : Hijos(planta)) {
+            anadir(*otro);
+        }
+    });
+}
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
+    return Ocupado(espacio, cara,
+                   [&indice](const ObjetoBase& planta, const CajaRejilla& caja, auto anadir) {
+                       for (const IndiceHorizontal::Cercano& otro : indice.Cerca(planta, caja)) {
+                           anadir(*otro.espacio);
+                       }
+                   });
+}
+
+std::vector<ContornoRejilla> PiezasLibres(const Espacio& espacio, const RegionPlano& ocupado) {
+    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
+    if (propio == nullptr) {
+        return {};
+    }
+    const RegionPlano libre = Sin(*propio, ocupado);
+    return CubreAlgo(libre) ? PiezasSinHuecos(libre) : std::vector<ContornoRejilla>{};
 }
 
 std::vector<Muro*> CerramientosEnCara(const Espacio& espacio, Cara cara) {
