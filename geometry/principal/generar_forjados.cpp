@@ -1,6 +1,8 @@
 #include "geometry/principal/generar_forjados.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/escena_edificio.h"
 #include "common/fichero_log.h"
@@ -149,6 +151,15 @@ void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& pla
     });
 }
 
+// A floor of the space's own placed by its location covers the whole plan.
+bool SueloEntero(const Espacio& espacio) {
+    const std::vector<Muro*> suelos = CerramientosEnCara(espacio, Cara::Suelo);
+    return std::any_of(suelos.begin(), suelos.end(), [](const Muro* suelo) {
+        return TextoPropiedad(*suelo, "Poligono") == "Ninguno" &&
+               EsOrigenDeSuelo(TextoPropiedad(*suelo, "Origen"));
+    });
+}
+
 // A space the generation left with nothing at its floor's level, neither its own nor the top of
 // a space below, or with part of it bare, reported so that no floor goes missing unnoticed; and
 // what it kept at a floor or a top although its kind does not fit there.
@@ -164,6 +175,9 @@ void InformarEspacios(Edificio& edificio, const IndiceHorizontal& indice) {
             InformarCerramientosSinEncaje(espacio, Cara::Suelo, indice);
             if (!PlantasAlOtroLado(espacio, Cara::Techo).empty()) {
                 InformarCerramientosSinEncaje(espacio, Cara::Techo, indice);
+            }
+            if (SueloEntero(espacio)) {
+                return;
             }
             const plataforma::RegionPlano ocupado = PlanoOcupado(espacio, Cara::Suelo, indice);
             std::string falta;
