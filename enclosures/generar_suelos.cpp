@@ -105,7 +105,13 @@ void SueloSinPlantaInferior(Espacio& espacio) {
 }
 
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior) {
-    GenerarSuelos(espacio, plantaInferior, IndiceHorizontal(ObtenerEdificio("Edificio")));
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    // Only a floor below has spaces to look up.
+    if (dynamic_cast<Planta*>(edificio.BuscarPorNombre(plantaInferior)) == nullptr) {
+        SueloSinPlantaInferior(espacio);
+        return;
+    }
+    GenerarSuelos(espacio, plantaInferior, IndiceHorizontal(edificio));
 }
 
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior,

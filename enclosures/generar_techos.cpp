@@ -60,7 +60,11 @@ void ForjadoEntero(Espacio& espacio) {
 }  // namespace
 
 void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
-    GenerarTechos(espacio, plantaSuperior, IndiceHorizontal(ObtenerEdificio("Edificio")));
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    // Without a floor above nothing changes, and there is nothing to look up.
+    if (dynamic_cast<Planta*>(edificio.BuscarPorNombre(plantaSuperior)) != nullptr) {
+        GenerarTechos(espacio, plantaSuperior, IndiceHorizontal(edificio));
+    }
 }
 
 void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
