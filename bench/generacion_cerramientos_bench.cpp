@@ -36,6 +36,7 @@
 #include "enclosures/generar_suelos.h"
 #include "enclosures/generar_techos.h"
 #include "enclosures/indice_espacios.h"
+#include "enclosures/indice_horizontal.h"
 #include "envelope/tipos_envolvente.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -123,15 +124,16 @@ void Generar(const Bloque& bloque) {
         MurosDePlanta(*planta);
     }
     const IndiceEspacios indice(ObtenerEdificio("Edificio"));
+    const IndiceHorizontal horizontal(ObtenerEdificio("Edificio"));
     for (std::size_t k = 0; k < bloque.plantas.size(); ++k) {
         const std::string inferior = k > 0 ? bloque.plantas[k - 1]->ObtenerNombre() : "";
         const std::string superior =
             k + 1 < bloque.plantas.size() ? bloque.plantas[k + 1]->ObtenerNombre() : "";
         for (Espacio* espacio : Espacios(*bloque.plantas[k])) {
             if (BuscarSuelo(*espacio) == nullptr) {
-                GenerarSuelos(*espacio, inferior);
+                GenerarSuelos(*espacio, inferior, horizontal);
             }
-            GenerarTechos(*espacio, superior);
+            GenerarTechos(*espacio, superior, horizontal);
         }
         if (k > 0) {
             for (Espacio* espacio : Espacios(*bloque.plantas[k - 1])) {

@@ -1,6 +1,7 @@
 #include "common/contenedor.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -122,11 +123,14 @@ void Contenedor::AnadirHijo(std::unique_ptr<ObjetoBase> hijo) {
 }
 
 std::unique_ptr<ObjetoBase> Contenedor::QuitarHijo(ObjetoBase* hijo) {
-    const auto it =
-        std::find_if(hijos.begin(), hijos.end(), [hijo](const auto& h) { return h.get() == hijo; });
-    if (hijo == nullptr || it == hijos.end()) {
+    // Each child is held once; searched from the end, one just added, as a generation's piece
+    // that it drops at once, is found without walking a long list.
+    const auto desdeElFinal = std::find_if(hijos.rbegin(), hijos.rend(),
+                                           [hijo](const auto& h) { return h.get() == hijo; });
+    if (hijo == nullptr || desdeElFinal == hijos.rend()) {
         return nullptr;
     }
+    const auto it = std::prev(desdeElFinal.base());
     std::unique_ptr<ObjetoBase> quitado = std::move(*it);
     hijos.erase(it);
     porNombre_.Quitar(quitado.get());

@@ -6,6 +6,7 @@
 #include "common/coordenadas.h"
 #include "common/fichero_log.h"
 #include "enclosures/caja_rejilla.h"
+#include "enclosures/indice_horizontal.h"
 #include "envelope/muro.h"
 #include "model/espacio.h"
 #include "model/hijos.h"
@@ -23,17 +24,29 @@ Cara Opuesta(Cara cara) {
     return cara == Cara::Suelo ? Cara::Techo : Cara::Suelo;
 }
 
-// The spaces of the floors beyond whose opposite face lies at the face's level.
-std::vector<const Espacio*> EspaciosAlOtroLado(const Espacio& espacio, Cara cara) {
+// The spaces of the floors beyond whose opposite face lies at the face's level; with an index,
+// only those whose box meets `caja`.
+std::vector<const Espacio*> EspaciosAlOtroLado(const Espacio& espacio, Cara cara,
+                                               const IndiceHorizontal* indice,
+                                               const CajaRejilla& caja) {
     const float nivel = NivelDeCara(espacio, cara);
     std::vector<const Espacio*> espacios;
+    const auto Anadir = [&](const ObjetoBase* hijo) {
+        const auto* otro = dynamic_cast<const Espacio*>(hijo);
+        if (otro != nullptr && MismoNivel(NivelDeCara(*otro, Opuesta(cara)), nivel) &&
+            otro->ObtenerCoordenadas()->ObtenerContorno() != nullptr) {
+            espacios.push_back(otro);
+        }
+    };
     for (const ObjetoBase* planta : PlantasAlOtroLado(espacio, cara)) {
-        for (const ObjetoBase* hijo : Hijos(*planta)) {
-            const auto* otro = dynamic_cast<const Espacio*>(hijo);
-            if (otro != nullptr && MismoNivel(NivelDeCara(*otro, Opuesta(cara)), nivel) &&
-                otro->ObtenerCoordenadas()->ObtenerContorno() != nullptr) {
-                espacios.push_back(otro);
+        if (indice == nullptr) {
+            for (const ObjetoBase* hijo : Hijos(*planta)) {
+                Anadir(hijo);
             }
+            continue;
+        }
+        for (const IndiceHorizontal::Cercano& cerca : indice->Cerca(*planta, caja)) {
+            Anadir(cerca.espacio);
         }
     }
     return espacios;
@@ -96,14 +109,19 @@ void Informar(const Muro& muro, const std::string& texto) {
                                 "cerramiento en ese lugar.");
 }
 
-}  // namespace
-
-void InformarCerramientosSinEncaje(const Espacio& espacio, Cara cara) {
+void InformarCara(const Espacio& espacio, Cara cara, const IndiceHorizontal* indice) {
     const std::vector<Muro*> muros = CerramientosEnCara(espacio, cara);
     if (muros.empty()) {
         return;
     }
-    const std::vector<const Espacio*> otros = EspaciosAlOtroLado(espacio, cara);
+    CajaRejilla caja;
+    for (const Muro* muro : muros) {
+        const RegionPlano plano = PlanoDeCerramiento(*muro);
+        for (const plataforma::ContornoRegion& contorno : plano.Contornos()) {
+            caja.Anadir(contorno.puntos);
+        }
+    }
+    const std::vector<const Espacio*> otros = EspaciosAlOtroLado(espacio, cara, indice, caja);
     const std::string enCara =
         std::string(cara == Cara::Suelo ? "en el suelo de " : "en el techo de ") +
         espacio.ObtenerNombre();
@@ -125,4 +143,15 @@ void InformarCerramientosSinEncaje(const Espacio& espacio, Cara cara) {
                                 "\") no es ning\xFAn espacio");
         }
     }
+}
+
+}  // namespace
+
+void InformarCerramientosSinEncaje(const Espacio& espacio, Cara cara) {
+    InformarCara(espacio, cara, nullptr);
+}
+
+void InformarCerramientosSinEncaje(const Espacio& espacio, Cara cara,
+                                   const IndiceHorizontal& indice) {
+    InformarCara(espacio, cara, &indice);
 }

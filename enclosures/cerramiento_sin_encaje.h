@@ -8,5 +8,9 @@
 #include "enclosures/lugar_horizontal.h"
 
 class Espacio;
+class IndiceHorizontal;
 
+// The form with the index looks only at the spaces beyond whose box meets the enclosures'.
 void InformarCerramientosSinEncaje(const Espacio& espacio, Cara cara);
+void InformarCerramientosSinEncaje(const Espacio& espacio, Cara cara,
+                                   const IndiceHorizontal& indice);

@@ -6,6 +6,7 @@
 #include "common/coordenadas.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
+#include "enclosures/indice_horizontal.h"
 #include "enclosures/lugar_horizontal.h"
 #include "enclosures/pieza_horizontal.h"
 #include "enclosures/resto_contorno.h"
@@ -21,34 +22,7 @@ namespace {
 using plataforma::OperarRegiones;
 using plataforma::RegionPlano;
 
-constexpr float kToleranciaForjado = 0.0002F;
 constexpr float kToleranciaSueloExterior = 0.0001F;
-
-void ForjadoInterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
-    Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FI", 5);
-    if (forjado == nullptr) {
-        return;
-    }
-    forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
-    forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "PEConstruccionH"));
-    forjado->PonerTexto("TipoParamento", "ADIABATICO");
-    forjado->AsignarVertices(VerticesDeContorno(espacio, contorno, z, false));
-    forjado->ConstruirPoligonoConSentido(true);
-    forjado->CalcularOrientacionSinGiro();
-    switch (AjustarPieza(espacio, *forjado, {kToleranciaForjado, "SUELO", false})) {
-        case AjustePieza::EspacioEntero:
-            forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
-            break;
-        case AjustePieza::Parcial:
-            forjado->PonerTexto("Inclinación", "180");
-            forjado->PonerColorAtributo("colorInclinación", kColorNegro);
-            forjado->CalcularGeometria3D();
-            break;
-        case AjustePieza::SinPoligono:
-        case AjustePieza::Borrada:
-            break;
-    }
-}
 
 void SueloExterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     Muro* suelo = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FE", 3);
@@ -66,7 +40,7 @@ void SueloExterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     }
 }
 
-void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
+void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior, const IndiceHorizontal& indice) {
     const Coordenadas& puntos = *espacio.ObtenerCoordenadas();
     const RegionPlano vacia;
     const RegionPlano* propia = puntos.ObtenerContorno();
@@ -74,20 +48,19 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
     const float z = puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F;
 
     // What the tops of the spaces below already hold there keeps its place.
-    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Suelo);
+    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Suelo, indice);
     const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
 
     RestoContorno resto(contorno);
-    for (int i = 0; i < inferior.NumeroHijos(); ++i) {
-        const auto* debajo = dynamic_cast<const Espacio*>(inferior.ObtenerHijo(i));
-        if (debajo == nullptr) {
-            continue;
-        }
-        const RegionPlano* suyo = debajo->ObtenerCoordenadas()->ObtenerContorno();
+    int pasados = 0;
+    for (const IndiceHorizontal::Cercano& debajo : indice.Cerca(inferior, resto.Caja())) {
+        const RegionPlano* suyo = debajo.espacio->ObtenerCoordenadas()->ObtenerContorno();
         if (suyo == nullptr) {
             continue;
         }
         const CajaRejilla suya = CajaDeRegion(*suyo);
+        resto.QuitarApartadas(debajo.conContornoAntes - pasados);
+        pasados = debajo.conContornoAntes + 1;
         resto.Quitar(*suyo, suya);
         if (resto.Caja().Separada(suya)) {
             continue;  // nothing in common
@@ -98,9 +71,10 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior) {
             continue;
         }
         for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(*solape.region))) {
-            ForjadoInterior(espacio, pieza, z);
+            ForjadoDeSuelo(espacio, pieza);
         }
     }
+    resto.QuitarApartadas(indice.ConContorno(inferior) - pasados);
     for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(resto.Region()))) {
         SueloExterior(espacio, pieza, z);
     }
@@ -132,10 +106,21 @@ void SueloSinPlantaInferior(Espacio& espacio) {
 
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior) {
     Edificio& edificio = ObtenerEdificio("Edificio");
+    // Only a floor below has spaces to look up.
+    if (dynamic_cast<Planta*>(edificio.BuscarPorNombre(plantaInferior)) == nullptr) {
+        SueloSinPlantaInferior(espacio);
+        return;
+    }
+    GenerarSuelos(espacio, plantaInferior, IndiceHorizontal(edificio));
+}
+
+void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior,
+                   const IndiceHorizontal& indice) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
     auto* inferior = dynamic_cast<Planta*>(edificio.BuscarPorNombre(plantaInferior));
     if (inferior == nullptr) {
         SueloSinPlantaInferior(espacio);
     } else {
-        SuelosSobrePlanta(espacio, *inferior);
+        SuelosSobrePlanta(espacio, *inferior, indice);
     }
 }

@@ -18,8 +18,13 @@
 #include <string_view>
 
 class Espacio;
+class IndiceHorizontal;
 
+// The form with the index, built over the building once for a command's many spaces, looks only
+// at the spaces whose box meets the space's.
 void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior);
+void GenerarSuelos(Espacio& espacio, std::string_view plantaInferior,
+                   const IndiceHorizontal& indice);
 
 // The whole floor of a space with no floor below it, as above.
 void SueloSinPlantaInferior(Espacio& espacio);

@@ -6,6 +6,7 @@
 
 #include "common/coordenadas.h"
 #include "enclosures/cerramiento_tendido.h"
+#include "enclosures/indice_horizontal.h"
 #include "enclosures/lugar_horizontal.h"
 #include "enclosures/pieza_horizontal.h"
 #include "enclosures/quitar_cerramiento.h"
@@ -22,18 +23,14 @@ namespace {
 using plataforma::OperarRegiones;
 using plataforma::RegionPlano;
 
-constexpr float kToleranciaTecho = 0.0001F;
-
-struct ClasePieza {
-    const char* sufijo;
-    int tipo;
-    const char* claveConstruccion;
-    std::string_view grupo;
-    bool adiabatico;
-};
-
-constexpr ClasePieza kCubierta{"_FE", 3, "CUConstruccion", grupos::kCubiertas, false};
-constexpr ClasePieza kForjado{"_FI", 5, "PEConstruccionH", grupos::kParticionHorizontal, true};
+// The roof pieces over open air and the slab pieces under the spaces above.
+ClasePieza Cubierta(const Espacio& espacio) {
+    return {espacio.ObtenerNombre() + "_FE", 3, "CUConstruccion", grupos::kCubiertas, false};
+}
+ClasePieza Forjado(const Espacio& espacio) {
+    return {espacio.ObtenerNombre() + "_FI", 5, "PEConstruccionH", grupos::kParticionHorizontal,
+            true};
+}
 
 void QuitarTechosExteriores(Espacio& espacio) {
     ListaTextos nombres;
@@ -47,35 +44,14 @@ void QuitarTechosExteriores(Espacio& espacio) {
     }
 }
 
-void Pieza(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno, float z) {
-    Muro* pieza = NuevaPieza(espacio, espacio.ObtenerNombre() + clase.sufijo, clase.tipo);
-    if (pieza == nullptr) {
-        return;
-    }
-    pieza->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), clase.claveConstruccion));
-    pieza->AsignarVertices(VerticesDeContorno(espacio, contorno, z, false));
-    pieza->ConstruirPoligono();
-    pieza->CalcularOrientacion();
-    pieza->PonerTexto("Grupo", clase.grupo);
-    if (clase.adiabatico) {
-        pieza->PonerTexto("TipoParamento", "ADIABATICO");
-    }
-    if (AjustarPieza(espacio, *pieza, {kToleranciaTecho, "TECHO", true}) == AjustePieza::Parcial) {
-        pieza->PonerTexto("Inclinación", "0");
-        pieza->PonerColorAtributo("colorInclinación", kColorVerde);
-        pieza->PonerTexto("Origen", "TECHO");
-        pieza->CalcularGeometria3D();
-    }
-}
-
 void ForjadoEntero(Espacio& espacio) {
-    Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + kForjado.sufijo, kForjado.tipo);
+    const ClasePieza clase = Forjado(espacio);
+    Muro* forjado = NuevaPieza(espacio, clase.base, clase.tipo);
     if (forjado == nullptr) {
         return;
     }
-    forjado->PonerTexto("Construcción",
-                        TextoPropiedad(ObtenerDefectos(), kForjado.claveConstruccion));
-    forjado->PonerTexto("Grupo", kForjado.grupo);
+    forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), clase.claveConstruccion));
+    forjado->PonerTexto("Grupo", clase.grupo);
     forjado->PonerTexto("TipoParamento", "ADIABATICO");
     forjado->PonerTexto("Origen", "TECHO");
     forjado->CalcularGeometria3D();
@@ -84,6 +60,15 @@ void ForjadoEntero(Espacio& espacio) {
 }  // namespace
 
 void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    // Without a floor above nothing changes, and there is nothing to look up.
+    if (dynamic_cast<Planta*>(edificio.BuscarPorNombre(plantaSuperior)) != nullptr) {
+        GenerarTechos(espacio, plantaSuperior, IndiceHorizontal(edificio));
+    }
+}
+
+void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
+                   const IndiceHorizontal& indice) {
     auto* superior =
         dynamic_cast<Planta*>(ObtenerEdificio("Edificio").BuscarPorNombre(plantaSuperior));
     if (superior == nullptr) {
@@ -95,33 +80,32 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior) {
     const RegionPlano& contorno = propia != nullptr ? *propia : vacia;
 
     RestoContorno resto(contorno);
-    for (int i = 0; i < superior->NumeroHijos(); ++i) {
-        const auto* encima = dynamic_cast<const Espacio*>(superior->ObtenerHijo(i));
-        const RegionPlano* suyo =
-            encima != nullptr ? encima->ObtenerCoordenadas()->ObtenerContorno() : nullptr;
+    int pasados = 0;
+    for (const IndiceHorizontal::Cercano& encima : indice.Cerca(*superior, resto.Caja())) {
+        const RegionPlano* suyo = encima.espacio->ObtenerCoordenadas()->ObtenerContorno();
         if (suyo != nullptr) {
+            resto.QuitarApartadas(encima.conContornoAntes - pasados);
             resto.Quitar(*suyo, CajaDeRegion(*suyo));
+            pasados = encima.conContornoAntes + 1;
         }
     }
+    resto.QuitarApartadas(indice.ConContorno(*superior) - pasados);
     const RegionPlano& descubierto = resto.Region();
 
     QuitarTechosExteriores(espacio);
     // What already stands at the ceiling, the space's own or the floors of the spaces above,
     // keeps its place: no second enclosure is put over it.
-    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo);
+    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo, indice);
     if (descubierto.Vacia() && ocupado.Vacia()) {
         ForjadoEntero(espacio);
         return;
     }
-    float altura = 0.0F;
-    espacio.ObtenerReal("Altura", altura);
-    const float z = (puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F) + altura;
     const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
     const RegionPlano cubierto = Libre(Sin(contorno, descubierto));
     for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(descubierto))) {
-        Pieza(espacio, kCubierta, pieza, z);
+        PiezaDeTecho(espacio, Cubierta(espacio), pieza);
     }
     for (const ContornoRejilla& pieza : PiezasSinHuecos(cubierto)) {
-        Pieza(espacio, kForjado, pieza, z);
+        PiezaDeTecho(espacio, Forjado(espacio), pieza);
     }
 }

@@ -18,5 +18,10 @@
 #include <string_view>
 
 class Espacio;
+class IndiceHorizontal;
 
+// The form with the index, built over the building once for a command's many spaces, looks only
+// at the spaces whose box meets the space's.
 void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior);
+void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
+                   const IndiceHorizontal& indice);

@@ -7,6 +7,7 @@
 #include "common/coordenadas.h"
 #include "enclosures/caja_rejilla.h"
 #include "enclosures/cerramiento_tendido.h"
+#include "enclosures/indice_horizontal.h"
 #include "envelope/muro.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
@@ -59,10 +60,21 @@ void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
     }
 }
 
-// What the enclosures of `espacio` lying flat at the level add to the held plan, passing over
-// those whose box is apart from the plan's.
+// Whether the boxes share some area, not only an edge or a corner.
+bool Solapan(const CajaRejilla& a, const CajaRejilla& b) {
+    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
+}
+
+// The plans of the enclosures lying flat at the level that the held plan takes in, in order.
+struct Planos {
+    std::vector<std::vector<plataforma::PuntoRejilla>> contornos;
+    bool solapan = false;  // one of them shares some area with the space's box
+};
+
+// The enclosures of `espacio` lying flat at the level, passing over those whose box is apart
+// from the plan's.
 void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& caja,
-                    RegionPlano& ocupado) {
+                    Planos& planos) {
     for (const ObjetoBase* hijo : Hijos(espacio)) {
         const auto* muro = dynamic_cast<const Muro*>(hijo);
         if (muro == nullptr || !AlNivel(*muro, nivel)) {
@@ -74,9 +86,8 @@ void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& c
         if (suya.Separada(caja) || !EstaTendido(*muro)) {
             continue;
         }
-        RegionPlano suyo;
-        suyo.AnadirContorno(std::move(puntos));
-        Unir(ocupado, suyo);
+        planos.solapan = planos.solapan || Solapan(suya, caja);
+        planos.contornos.push_back(std::move(puntos));
     }
 }
 
@@ -131,21 +142,36 @@ RegionPlano PlanoDeCerramiento(const Muro& muro) {
     return plano;
 }
 
-RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
+namespace {
+
+// The held plan, from the spaces that `cerca` hands to its third argument for each floor and
+// box: the floor's own spaces and those of the floors beyond.
+template <typename Cerca>
+RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
     const float nivel = NivelDeCara(espacio, cara);
-    RegionPlano ocupado;
     const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
     const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
+    Planos planos;
     std::vector<const ObjetoBase*> plantas = PlantasAlOtroLado(espacio, cara);
     if (const ObjetoBase* propia = espacio.ObtenerPadre()) {
         plantas.push_back(propia);
     } else {
-        AnadirOcupados(espacio, nivel, caja, ocupado);
+        AnadirOcupados(espacio, nivel, caja, planos);
     }
     for (const ObjetoBase* planta : plantas) {
-        for (const ObjetoBase* otro : Hijos(*planta)) {
-            AnadirOcupados(*otro, nivel, caja, ocupado);
-        }
+        cerca(*planta, caja,
+              [&](const ObjetoBase& otro) { AnadirOcupados(otro, nivel, caja, planos); });
+    }
+    // Plans that only touch the space's box hold none of it: the neighbours' slabs at the same
+    // level cost no clipper work then.
+    RegionPlano ocupado;
+    if (!planos.solapan) {
+        return ocupado;
+    }
+    for (std::vector<plataforma::PuntoRejilla>& contorno : planos.contornos) {
+        RegionPlano suyo;
+        suyo.AnadirContorno(std::move(contorno));
+        Unir(ocupado, suyo);
     }
     if (ocupado.Vacia() || propio == nullptr) {
         return ocupado;
@@ -154,6 +180,34 @@ RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
     plataforma::ResultadoRegion suyo =
         plataforma::OperarRegiones(ocupado, *propio, plataforma::kInterseccionRegiones);
     return suyo.region ? std::move(*suyo.region) : RegionPlano();
+}
+
+}  // namespace
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
+    return Ocupado(espacio, cara, [](const ObjetoBase& planta, const CajaRejilla&, auto anadir) {
+        for (const ObjetoBase* otro : Hijos(planta)) {
+            anadir(*otro);
+        }
+    });
+}
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
+    return Ocupado(espacio, cara,
+                   [&indice](const ObjetoBase& planta, const CajaRejilla& caja, auto anadir) {
+                       for (const IndiceHorizontal::Cercano& otro : indice.Cerca(planta, caja)) {
+                           anadir(*otro.espacio);
+                       }
+                   });
+}
+
+std::vector<ContornoRejilla> PiezasLibres(const Espacio& espacio, const RegionPlano& ocupado) {
+    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
+    if (propio == nullptr) {
+        return {};
+    }
+    const RegionPlano libre = Sin(*propio, ocupado);
+    return CubreAlgo(libre) ? PiezasSinHuecos(libre) : std::vector<ContornoRejilla>{};
 }
 
 std::vector<Muro*> CerramientosEnCara(const Espacio& espacio, Cara cara) {

@@ -5,9 +5,11 @@
 
 #include <vector>
 
+#include "enclosures/piezas_region.h"
 #include "platform/regiones.h"
 
 class Espacio;
+class IndiceHorizontal;
 class Muro;
 class ObjetoBase;
 
@@ -31,8 +33,17 @@ std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara ca
 
 // The plan that enclosures lying flat at the face's level hold over the space's plan: its own,
 // those of the other spaces of its floor (a space drawn over others shares their places), and
-// those of the spaces of the floors beyond. Empty when nothing stands there.
+// those of the spaces of the floors beyond. Empty when nothing stands there. The form with the
+// index asks only the spaces whose box meets the space's.
 plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara);
+plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara,
+                                     const IndiceHorizontal& indice);
+
+// The hole-free pieces of the space's plan that `ocupado`, what is held at one of its faces,
+// leaves free: where a command lays its enclosure on a face partly held. None when the face is
+// held whole, but for the grid's slivers, or the space has no plan.
+std::vector<ContornoRejilla> PiezasLibres(const Espacio& espacio,
+                                          const plataforma::RegionPlano& ocupado);
 
 // The space's enclosures lying flat at the face's level, in child order.
 std::vector<Muro*> CerramientosEnCara(const Espacio& espacio, Cara cara);

@@ -4,14 +4,31 @@
 #include <optional>
 
 #include "common/bd_poligonos.h"
+#include "common/coordenadas.h"
 #include "enclosures/quitar_cerramiento.h"
 #include "envelope/marco_espacio.h"
 #include "envelope/muro.h"
+#include "library/grupos_construccion.h"
+#include "model/defectos.h"
 #include "model/espacio.h"
 
 namespace {
 
 constexpr float kAreaMinima = 0.1F;
+constexpr float kToleranciaTecho = 0.0001F;
+constexpr float kToleranciaForjado = 0.0002F;
+
+// The level of the space's floor as its points hold it, and of its top.
+float ZDelSuelo(const Espacio& espacio) {
+    const Coordenadas& puntos = *espacio.ObtenerCoordenadas();
+    return puntos.NumeroPuntos() > 0 ? puntos.Z(0) : 0.0F;
+}
+
+float ZDelTecho(const Espacio& espacio) {
+    float altura = 0.0F;
+    espacio.ObtenerReal("Altura", altura);
+    return ZDelSuelo(espacio) + altura;
+}
 
 }  // namespace
 
@@ -69,4 +86,51 @@ AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla
     pieza.PonerTexto("Origen", regla.origen);
     pieza.CalcularGeometria3D();
     return AjustePieza::EspacioEntero;
+}
+
+void PiezaDeTecho(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno) {
+    Muro* pieza = NuevaPieza(espacio, clase.base, clase.tipo);
+    if (pieza == nullptr) {
+        return;
+    }
+    pieza->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), clase.claveConstruccion));
+    pieza->AsignarVertices(VerticesDeContorno(espacio, contorno, ZDelTecho(espacio), false));
+    pieza->ConstruirPoligono();
+    pieza->CalcularOrientacion();
+    pieza->PonerTexto("Grupo", clase.grupo);
+    if (clase.adiabatico) {
+        pieza->PonerTexto("TipoParamento", "ADIABATICO");
+    }
+    if (AjustarPieza(espacio, *pieza, {kToleranciaTecho, "TECHO", true}) == AjustePieza::Parcial) {
+        pieza->PonerTexto("Inclinación", "0");
+        pieza->PonerColorAtributo("colorInclinación", kColorVerde);
+        pieza->PonerTexto("Origen", "TECHO");
+        pieza->CalcularGeometria3D();
+    }
+}
+
+void ForjadoDeSuelo(Espacio& espacio, const ContornoRejilla& contorno) {
+    Muro* forjado = NuevaPieza(espacio, espacio.ObtenerNombre() + "_FI", 5);
+    if (forjado == nullptr) {
+        return;
+    }
+    forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
+    forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "PEConstruccionH"));
+    forjado->PonerTexto("TipoParamento", "ADIABATICO");
+    forjado->AsignarVertices(VerticesDeContorno(espacio, contorno, ZDelSuelo(espacio), false));
+    forjado->ConstruirPoligonoConSentido(true);
+    forjado->CalcularOrientacionSinGiro();
+    switch (AjustarPieza(espacio, *forjado, {kToleranciaForjado, "SUELO", false})) {
+        case AjustePieza::EspacioEntero:
+            forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
+            break;
+        case AjustePieza::Parcial:
+            forjado->PonerTexto("Inclinación", "180");
+            forjado->PonerColorAtributo("colorInclinación", kColorNegro);
+            forjado->CalcularGeometria3D();
+            break;
+        case AjustePieza::SinPoligono:
+        case AjustePieza::Borrada:
+            break;
+    }
 }

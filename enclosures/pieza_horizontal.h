@@ -40,6 +40,27 @@ enum class AjustePieza {
     Parcial,        // keeps its own outline; the caller places it
 };
 
+// What a piece at a space's top is made as.
+struct ClasePieza {
+    std::string base;  // numbered by the factory
+    int tipo = 0;
+    const char* claveConstruccion = "";  // in the project's defaults
+    std::string_view grupo;
+    bool adiabatico = false;
+};
+
+// A piece of the space's top on the boundary, facing up, at the top's level: the defaults'
+// construction, the group, "ADIABATICO" when asked. Dropped under 0.1 in area (its outline stays
+// in the polygon list), placed by location "TECHO" when it matches the space's area within
+// 0.0001, else it keeps its outline with the tilt 0 and the location "TECHO".
+void PiezaDeTecho(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno);
+
+// An interior slab piece of the space's floor on the boundary, facing down, at the floor's level:
+// "_FI", group "Partición interior horizontal", the defaults' "PEConstruccionH", "ADIABATICO".
+// Dropped under 0.1 in area with its outline, placed by location "SUELO" when it matches the
+// space's area within 0.0002, else it keeps its outline with the tilt 180.
+void ForjadoDeSuelo(Espacio& espacio, const ContornoRejilla& contorno);
+
 // The piece's outline (its "Poligono") against the space's. A space whose outline the polygon
 // list no longer holds has no area to compare with: its pieces keep their own outlines.
 AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla);

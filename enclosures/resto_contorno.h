@@ -22,6 +22,8 @@ class RestoContorno {
     const CajaRejilla& Caja() const { return caja_; }
     // Takes the region, whose box is given, away from the rest.
     void Quitar(const plataforma::RegionPlano& otra, const CajaRejilla& suya);
+    // Takes away `n` regions known to be apart from the space's box without looking at them.
+    void QuitarApartadas(int n) { pasadas_ += n > 0 ? n : 0; }
     // The rest: the space's outline while nothing was taken away; empty when nothing is left.
     const plataforma::RegionPlano& Region();
 

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "common/bd_poligonos.h"
+#include "common/contenedor.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poliarea_plana.h"
 #include "common/poligono.h"
@@ -135,6 +136,10 @@ void Muro::CalcularOrientacionSinGiro() {
 const ObjetoBase* Muro::EspacioDeOrigen() const {
     if (PlantaDelEspacio == nullptr) {
         return nullptr;
+    }
+    // The floor's look-up by name: a generation names the space of each piece it lays.
+    if (const auto* planta = dynamic_cast<const Contenedor*>(PlantaDelEspacio)) {
+        return planta->BuscarHijo(NombreEspacio);
     }
     for (int i = 0; i < PlantaDelEspacio->NumeroHijos(); ++i) {
         const ObjetoBase* hijo = PlantaDelEspacio->ObtenerHijo(i);

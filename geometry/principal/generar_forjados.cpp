@@ -1,6 +1,8 @@
 #include "geometry/principal/generar_forjados.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/escena_edificio.h"
 #include "common/fichero_log.h"
@@ -12,7 +14,10 @@
 #include "enclosures/generar_muros.h"
 #include "enclosures/generar_suelos.h"
 #include "enclosures/generar_techos.h"
+#include "enclosures/indice_espacios.h"
+#include "enclosures/indice_horizontal.h"
 #include "enclosures/lugar_horizontal.h"
+#include "enclosures/pieza_horizontal.h"
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
@@ -24,9 +29,19 @@
 
 namespace {
 
+// Less than the smallest piece the generation lays: a floor left bare by less is not told.
+constexpr double kAreaSinSuelo = 0.1 * 1e6;  // 0.1 m2 in grid units
+
 struct Plantas {
     Planta* actual = nullptr;
     Planta* anterior = nullptr;
+};
+
+// Built once for the command over a building whose spaces it neither adds nor moves.
+struct Indices {
+    explicit Indices(const ObjetoBase& edificio) : horizontal(edificio), espacios(edificio) {}
+    IndiceHorizontal horizontal;
+    IndiceEspacios espacios;
 };
 
 template <typename Accion>
@@ -80,7 +95,27 @@ void LosaAdiabatica(const EstadoVentanaPrincipal& estado, Espacio& espacio,
     losa->CalcularGeometria3D();
 }
 
-void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
+// The adiabatic slab of a repeated floor on the part of the face that nothing holds: whole, by
+// location, where nothing holds any of it; else in pieces, as the slab generation lays them.
+void LosasAdiabaticas(const EstadoVentanaPrincipal& estado, Espacio& espacio, Cara cara,
+                      const IndiceHorizontal& indice) {
+    const plataforma::RegionPlano ocupado = PlanoOcupado(espacio, cara, indice);
+    if (!CubreAlgo(ocupado)) {
+        LosaAdiabatica(estado, espacio, cara == Cara::Suelo ? "SueloInterior" : "TechoInterior");
+        return;
+    }
+    const ClasePieza techo{espacio.ObtenerNombreBDL() + "_FI", 5, "PEConstruccionH",
+                           grupos::kParticionHorizontal, true};
+    for (const ContornoRejilla& pieza : PiezasLibres(espacio, ocupado)) {
+        if (cara == Cara::Suelo) {
+            ForjadoDeSuelo(espacio, pieza);
+        } else {
+            PiezaDeTecho(espacio, techo, pieza);
+        }
+    }
+}
+
+void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas, const Indices& indices) {
     const std::string inferior = plantas.actual->ObtenerPlantaAnterior();
     ParaCadaEspacio(*plantas.actual, [&](Espacio& espacio) {
         // A floor already in place is kept, whatever its kind. The lowest floor stands on the
@@ -89,41 +124,46 @@ void Suelos(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
             if (plantas.anterior == nullptr) {
                 SueloSinPlantaInferior(espacio);
             } else if (Repetida(plantas)) {
-                if (!CubreAlgo(PlanoOcupado(espacio, Cara::Suelo))) {
-                    LosaAdiabatica(estado, espacio, "SueloInterior");
-                }
+                LosasAdiabaticas(estado, espacio, Cara::Suelo, indices.horizontal);
             } else {
-                GenerarSuelos(espacio, inferior);
+                GenerarSuelos(espacio, inferior, indices.horizontal);
             }
         }
         if (EsNoHabitable(espacio)) {
-            EliminarParticionesTechoVecinos(espacio);
-            ConectarConVecinos(espacio);
+            EliminarParticionesTechoVecinos(espacio, indices.espacios);
+            ConectarConVecinos(espacio, indices.espacios);
         }
     });
 }
 
-void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& plantas) {
+void TechosDeLaAnterior(const EstadoVentanaPrincipal& estado, const Plantas& plantas,
+                        const Indices& indices) {
     const std::string superior = plantas.actual->ObtenerNombre();
     ParaCadaEspacio(*plantas.anterior, [&](Espacio& espacio) {
         if (Repetida(plantas)) {
-            // Whole or not at all: the slab is placed by its location.
-            if (!CubreAlgo(PlanoOcupado(espacio, Cara::Techo))) {
-                LosaAdiabatica(estado, espacio, "TechoInterior");
-            }
+            LosasAdiabaticas(estado, espacio, Cara::Techo, indices.horizontal);
         } else {
-            GenerarTechos(espacio, superior);
+            GenerarTechos(espacio, superior, indices.horizontal);
         }
         if (EsNoHabitable(espacio)) {
-            ConectarConVecinos(espacio);
+            ConectarConVecinos(espacio, indices.espacios);
         }
+    });
+}
+
+// A floor of the space's own placed by its location covers the whole plan.
+bool SueloEntero(const Espacio& espacio) {
+    const std::vector<Muro*> suelos = CerramientosEnCara(espacio, Cara::Suelo);
+    return std::any_of(suelos.begin(), suelos.end(), [](const Muro* suelo) {
+        return TextoPropiedad(*suelo, "Poligono") == "Ninguno" &&
+               EsOrigenDeSuelo(TextoPropiedad(*suelo, "Origen"));
     });
 }
 
 // A space the generation left with nothing at its floor's level, neither its own nor the top of
-// a space below, reported so that no floor goes missing unnoticed; and what it kept at a floor
-// or a top although its kind does not fit there.
-void InformarEspacios(Edificio& edificio) {
+// a space below, or with part of it bare, reported so that no floor goes missing unnoticed; and
+// what it kept at a floor or a top although its kind does not fit there.
+void InformarEspacios(Edificio& edificio, const IndiceHorizontal& indice) {
     ListaTextos plantas;
     edificio.ListarNombres(plantas);
     for (const std::string& nombre : plantas) {
@@ -131,17 +171,29 @@ void InformarEspacios(Edificio& edificio) {
         if (planta == nullptr) {
             continue;
         }
-        ParaCadaEspacio(*planta, [](Espacio& espacio) {
-            InformarCerramientosSinEncaje(espacio, Cara::Suelo);
+        ParaCadaEspacio(*planta, [&indice](Espacio& espacio) {
+            InformarCerramientosSinEncaje(espacio, Cara::Suelo, indice);
             if (!PlantasAlOtroLado(espacio, Cara::Techo).empty()) {
-                InformarCerramientosSinEncaje(espacio, Cara::Techo);
+                InformarCerramientosSinEncaje(espacio, Cara::Techo, indice);
             }
-            if (BuscarSuelo(espacio) == nullptr && !CubreAlgo(PlanoOcupado(espacio, Cara::Suelo))) {
+            if (SueloEntero(espacio)) {
+                return;
+            }
+            const plataforma::RegionPlano ocupado = PlanoOcupado(espacio, Cara::Suelo, indice);
+            std::string falta;
+            if (!CubreAlgo(ocupado)) {
+                if (BuscarSuelo(espacio) == nullptr) {
+                    falta = ": la generaci\xF3n de forjados lo ha dejado sin suelo.";
+                }
+            } else if (const plataforma::RegionPlano* propio =
+                           espacio.ObtenerCoordenadas()->ObtenerContorno();
+                       propio != nullptr && Sin(*propio, ocupado).Area() >= kAreaSinSuelo) {
+                falta = ": la generaci\xF3n de forjados ha dejado sin suelo parte de su planta.";
+            }
+            if (!falta.empty()) {
                 FicheroLog& log = FicheroLog::Instancia();
                 log.PonerEstado(espacio.ObtenerTipo(), "mal");
-                log.AnadirError(espacio.ObtenerTipo(),
-                                espacio.ObtenerNombre() +
-                                    ": la generaci\xF3n de forjados lo ha dejado sin suelo.");
+                log.AnadirError(espacio.ObtenerTipo(), espacio.ObtenerNombre() + falta);
             }
         });
     }
@@ -159,6 +211,7 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
     const FicheroLog::UnaEscritura unaEscritura;
     Edificio& edificio =
         estado.edificio != nullptr ? *estado.edificio : ObtenerEdificio("Edificio");
+    const Indices indices(edificio);
     ListaTextos nombres;
     edificio.ListarNombres(nombres);
     for (const std::string& nombre : nombres) {
@@ -170,12 +223,12 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
         }
         plantas.anterior = dynamic_cast<Planta*>(
             edificio.BuscarPorNombre(plantas.actual->ObtenerPlantaAnterior()));
-        Suelos(estado, plantas);
+        Suelos(estado, plantas, indices);
         if (plantas.anterior != nullptr) {
-            TechosDeLaAnterior(estado, plantas);
+            TechosDeLaAnterior(estado, plantas, indices);
         }
     }
-    InformarEspacios(edificio);
+    InformarEspacios(edificio, indices.horizontal);
     RellenarArbol(estado);
     EscenaActual().Redibujar();
 }

@@ -1,16 +1,22 @@
 #include "geometry/principal/marcar_cubierta.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "common/escena_edificio.h"
 #include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "enclosures/cerramiento_sin_encaje.h"
 #include "enclosures/crear_cerramiento.h"
+#include "enclosures/indice_horizontal.h"
 #include "enclosures/lugar_horizontal.h"
+#include "enclosures/pieza_horizontal.h"
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/estado_ventana_principal.h"
 #include "geometry/principal/generar_forjados.h"
 #include "geometry/principal/registro_escena.h"
+#include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/planta.h"
 
@@ -19,32 +25,72 @@ void MarcarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& regist
     SeleccionarNodoDeElemento(estado, registro.nombreElemento);
 }
 
+namespace {
+
+constexpr int kTipoCubierta = 8;
+
+void Marcar(Muro& cubierta) {
+    cubierta.PonerTexto("Grupo", "Cubiertas");
+    cubierta.CalcularGeometria3D();
+}
+
+// The space's roofs already at its top, the command's earlier pieces among them.
+std::vector<Muro*> CubiertasDelTecho(const Espacio& espacio) {
+    std::vector<Muro*> cubiertas;
+    for (Muro* muro : CerramientosEnCara(espacio, Cara::Techo)) {
+        if (muro->ObtenerTipo() == kTipoCubierta) {
+            cubiertas.push_back(muro);
+        }
+    }
+    return cubiertas;
+}
+
+// The roof on the part of the top that nothing holds: whole, by location, where nothing holds
+// any of it; else in pieces, as the slab generation lays its slabs.
+void CubrirTecho(Espacio& espacio, const IndiceHorizontal& indice) {
+    Muro* propia = BuscarCerramiento(espacio, "Cubierta");
+    std::vector<Muro*> cubiertas = CubiertasDelTecho(espacio);
+    if (propia != nullptr &&
+        std::find(cubiertas.begin(), cubiertas.end(), propia) == cubiertas.end()) {
+        cubiertas.insert(cubiertas.begin(), propia);
+    }
+    for (Muro* cubierta : cubiertas) {
+        Marcar(*cubierta);
+    }
+    const plataforma::RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo, indice);
+    if (!CubreAlgo(ocupado)) {
+        if (Muro* cubierta = CrearCerramiento(espacio, "Cubierta", kTipoCubierta)) {
+            Marcar(*cubierta);
+        }
+        return;
+    }
+    if (propia == nullptr) {
+        // What another enclosure holds there is named once, before the space has a roof.
+        InformarCerramientosSinEncaje(espacio, Cara::Techo, indice);
+    }
+    const ClasePieza pieza{espacio.ObtenerNombreBDL() + "_CUB", kTipoCubierta, "CUConstruccion",
+                           "Cubiertas", false};
+    for (const ContornoRejilla& libre : PiezasLibres(espacio, ocupado)) {
+        PiezaDeTecho(espacio, pieza, libre);
+    }
+}
+
+}  // namespace
+
 void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registro) {
     auto* planta = dynamic_cast<Planta*>(registro.elemento);
     if (planta == nullptr) {
         return;
     }
     const FicheroLog::UnaEscritura unaEscritura;
+    const ObjetoBase* edificio = planta->ObtenerPadre();
+    const IndiceHorizontal indice(edificio != nullptr ? *edificio : ObtenerEdificio("Edificio"));
     ListaTextos espacios;
     planta->ListarNombres(espacios);
     for (const std::string& nombre : espacios) {
         auto* espacio = dynamic_cast<Espacio*>(planta->BuscarPorNombre(nombre));
-        if (espacio == nullptr || !GeneraHorizontales(*espacio)) {
-            continue;
-        }
-        // A top that anything holds, the space's own or the floor of a space above, gets no
-        // second enclosure; a roof of its own is taken again.
-        Muro* cubierta = BuscarCerramiento(*espacio, "Cubierta");
-        if (cubierta == nullptr) {
-            if (CubreAlgo(PlanoOcupado(*espacio, Cara::Techo))) {
-                InformarCerramientosSinEncaje(*espacio, Cara::Techo);
-                continue;
-            }
-            cubierta = CrearCerramiento(*espacio, "Cubierta", 8);
-        }
-        if (cubierta != nullptr) {
-            cubierta->PonerTexto("Grupo", "Cubiertas");
-            cubierta->CalcularGeometria3D();
+        if (espacio != nullptr && GeneraHorizontales(*espacio)) {
+            CubrirTecho(*espacio, indice);
         }
     }
     RellenarArbol(estado);

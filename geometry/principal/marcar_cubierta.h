@@ -11,9 +11,11 @@ struct RegistroEscena;
 void MarcarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);
 
 // The record's element is the floor: each of its spaces that is not multiplied, in child order,
-// gets its roof (the one it has at its top, or a new one with the default roof construction), in
-// the group "Cubiertas" and drawn again. A top that another enclosure already holds, the space's
-// own or the floor of a space above, gets none: the error list names what stands there when its
-// kind does not fit. Then the tree is rebuilt and the scene rendered. Without a floor nothing
-// happens. No confirmation, no change flag.
+// gets its roof (the ones it has at its top, or a new one with the default roof construction),
+// in the group "Cubiertas" and drawn again. A part of the top that another enclosure already
+// holds, the space's own or the floor of a space above, gets no roof: the roof goes on the rest
+// of the top, in hole-free pieces on their own outlines, and the error list names what stands
+// there when its kind does not fit. After it every top of the floor is covered once. Then the
+// tree is rebuilt and the scene rendered. Without a floor nothing happens. No confirmation, no
+// change flag.
 void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registro);

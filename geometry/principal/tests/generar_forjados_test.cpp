@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/cambios.h"
+#include "common/coordenadas.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "model/espacio.h"
@@ -84,6 +85,90 @@ const CasoRepetida kCasosRepetida[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, PlantaRepetida, ::testing::ValuesIn(kCasosRepetida),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// The area of the space's enclosures of the kind, measured from their own points.
+double AreaDeTipo(const ObjetoBase& espacio, int tipo) {
+    double area = 0.0;
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        const ObjetoBase& muro = *espacio.ObtenerHijo(i);
+        if (muro.ObtenerTipo() != tipo) {
+            continue;
+        }
+        const Coordenadas& suyos = *muro.ObtenerCoordenadas();
+        Coordenadas puntos;
+        puntos.CopiarDe(suyos.NumeroPuntos());
+        for (int k = 0; k < suyos.NumeroPuntos(); ++k) {
+            const Vec3d p = suyos.Punto(k);
+            puntos.PonerPunto(k, p.x, p.y, p.z);
+        }
+        area += puntos.Area();
+    }
+    return area;
+}
+
+struct CasoRepetidaEnParte {
+    const char* nombre;
+    std::string proyecto;  // a floor P0 under P1, one of them repeated
+    const char* planta;    // of the space whose face is held in part
+    const char* espacio;
+    double descubierto;  // m2 of that face that nothing held
+};
+
+class RepetidaEnParte : public PruebaForjadosSobre<::testing::TestWithParam<CasoRepetidaEnParte>> {
+};
+
+// Where a repeated floor's slab place is partly held, the adiabatic slab goes on the rest, in
+// pieces, and a second run adds nothing: every floor and every top under a floor covered once.
+TEST_P(RepetidaEnParte, TheAdiabaticSlabCoversTheRestOnce) {
+    Importar(GetParam().proyecto);
+    Forjados();
+    const std::string tras = Estructura(ElEdificio());
+    Forjados();
+    EXPECT_EQ(Estructura(ElEdificio()), tras);
+    for (const char* planta : {"P0", "P1"}) {
+        EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *ElEdificio().BuscarPorNombre(planta),
+                                                    Cara::Suelo))
+            << planta;
+    }
+    EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *ElEdificio().BuscarPorNombre("P0"),
+                                                Cara::Techo));
+    const ObjetoBase& espacio = *EspacioDe(GetParam().planta, GetParam().espacio);
+    EXPECT_NEAR(AreaDeTipo(espacio, 5), GetParam().descubierto, 0.01);
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        const ObjetoBase& losa = *espacio.ObtenerHijo(i);
+        if (losa.ObtenerTipo() == 5) {
+            EXPECT_EQ(TextoPropiedad(losa, "TipoParamento"), "ADIABATICO");
+            EXPECT_EQ(TextoPropiedad(losa, "Construcción"), "Forjado-Defecto");
+            EXPECT_TRUE(Dibujado(losa.ObtenerIdDibujo())) << losa.ObtenerNombre();
+        }
+    }
+    EXPECT_EQ(MensajesDeLaLista(), std::vector<std::string>{});
+}
+
+// S, 10 x 5 m, under T1, 5 x 5 m, whose floor holds half of S's top.
+std::string TechoEnParte(const char* inferior, const char* superior) {
+    return kPoligonos + Planta("P0", "PP", inferior) + Espacio("S", "PP") +
+           Planta("P1", "PP", std::string("\n Z = 3\n PREVIOUS = \"P0\"") + superior) +
+           Espacio("T1", "PA");
+}
+
+// T, 10 x 5 m, over S1, 5 x 5 m, whose own top holds half of T's floor.
+std::string SueloEnParte(const char* inferior, const char* superior) {
+    return kPoligonos + Planta("P0", "PP", inferior) + Espacio("S1", "PA") +
+           Bloque("Techo-S1", "INTERIOR-WALL", "INT-WALL-TYPE = ADIABATIC\n LOCATION = TOP") +
+           Planta("P1", "PP", std::string("\n Z = 3\n PREVIOUS = \"P0\"") + superior) +
+           Espacio("T", "PP");
+}
+
+const CasoRepetidaEnParte kCasosRepetidaEnParte[] = {
+    {"TopUnderARepeatedFloor", TechoEnParte("", "\n MULTIPLIER = 3"), "P0", "S", 10 * 5 - 5 * 5},
+    {"TopOfARepeatedFloor", TechoEnParte("\n MULTIPLIER = 3", ""), "P0", "S", 10 * 5 - 5 * 5},
+    {"FloorOfARepeatedFloor", SueloEnParte("", "\n MULTIPLIER = 3"), "P1", "T", 10 * 5 - 5 * 5},
+    {"FloorOverARepeatedFloor", SueloEnParte("\n MULTIPLIER = 3", ""), "P1", "T", 10 * 5 - 5 * 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, RepetidaEnParte, ::testing::ValuesIn(kCasosRepetidaEnParte),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoMasBaja {
@@ -168,6 +253,31 @@ TEST_F(GeneracionDeForjados, ASpaceLeftWithoutAFloorIsReported) {
         });
     };
     // Once by the slab generation (the import names its unfit outline in its own words).
+    EXPECT_EQ(nombra("T1"), 1) << ::testing::PrintToString(lista);
+    EXPECT_EQ(nombra("S1"), 0) << ::testing::PrintToString(lista);
+}
+
+// A space that keeps a floor which covers only part of it, as when one of its pieces was deleted
+// after a first run, is named in the error list too: the generation keeps a floor in place and
+// lays nothing beside it.
+TEST_F(GeneracionDeForjados, ASpaceLeftWithPartOfItsFloorBareIsReported) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
+             Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PP"));
+    Forjados();
+    ::Espacio* t1 = EspacioDe("P1", "T1");
+    ASSERT_EQ(t1->NumeroHijos(), 2);
+    ObjetoBase* exterior = t1->ObtenerHijo(1);
+    exterior->QuitarDibujo();
+    t1->QuitarHijo(exterior);
+    Forjados();
+    const std::vector<std::string> lista = MensajesDeLaLista();
+    const auto nombra = [&](const std::string& nombre) {
+        return std::count_if(lista.begin(), lista.end(), [&](const std::string& m) {
+            return m.find(nombre +
+                          ": la generaci\xF3n de forjados ha dejado sin suelo parte de su "
+                          "planta.") != std::string::npos;
+        });
+    };
     EXPECT_EQ(nombra("T1"), 1) << ::testing::PrintToString(lista);
     EXPECT_EQ(nombra("S1"), 0) << ::testing::PrintToString(lista);
 }

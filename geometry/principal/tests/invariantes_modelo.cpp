@@ -249,6 +249,11 @@ Captura::Captura(const EstadoVentanaPrincipal& estado, const EscenaRegistrada&) 
     return Resultado(FallosLugares(ElEdificio(estado)));
 }
 
+::testing::AssertionResult ComprobarCubiertas(const EstadoVentanaPrincipal& estado,
+                                              const ObjetoBase& planta, Cara cara) {
+    return Resultado(FallosDescubiertos(ElEdificio(estado), planta, cara));
+}
+
 ::testing::AssertionResult Comprobar(const Captura& antes, const EstadoVentanaPrincipal& estado,
                                      const EscenaRegistrada& escena) {
     std::vector<std::string> fallos;

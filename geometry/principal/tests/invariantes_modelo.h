@@ -13,7 +13,10 @@
 #include <set>
 #include <string>
 
+#include "enclosures/lugar_horizontal.h"
+
 class EscenaRegistrada;
+class ObjetoBase;
 struct EstadoVentanaPrincipal;
 
 namespace invariantes {
@@ -48,6 +51,12 @@ struct Captura {
 //   space below or the one above.
 // Spaces and enclosures without a computed outline are passed over.
 ::testing::AssertionResult ComprobarLugares(const EstadoVentanaPrincipal& estado);
+
+// Every face `cara` of the floor's spaces that the slab generation and "Crear Cubierta" work on
+// is covered: no part of 0.1 m2 or more is left bare by the flat enclosures at its level, of
+// whatever space. With ComprobarLugares: covered once.
+::testing::AssertionResult ComprobarCubiertas(const EstadoVentanaPrincipal& estado,
+                                              const ObjetoBase& planta, Cara cara);
 
 // The four checks, every failure listed.
 ::testing::AssertionResult Comprobar(const Captura& antes, const EstadoVentanaPrincipal& estado,

@@ -1,6 +1,7 @@
 // The checker of what every command must leave behind: it passes on the sample project as the
 // import and the tree leave it, and each planted fault (a drawing, a polygon, a tree node, an
-// enclosure off its space or a place covered twice) makes its own check fail.
+// enclosure off its space or a place covered twice) makes its own check fail; so does a floor or
+// a top left bare for the check that the generation commands cover them.
 
 #include "geometry/principal/tests/invariantes_modelo.h"
 
@@ -196,5 +197,44 @@ INSTANTIATE_TEST_SUITE_P(
               "spaces \"Dormitorios\" and \"Vivienda-Repetida\": enclosures "
               "\"Cubierta-Dormitorios\" and \"Vivienda-Repetida_CUB"}),
     [](const ::testing::TestParamInfo<Falta>& info) { return info.param.nombre; });
+
+struct Descubierta {
+    const char* nombre;
+    const char* planta;
+    const char* espacio;
+    const char* cerramiento;  // destroyed, with its drawing
+    Cara cara;
+};
+
+class CaraDescubierta : public PruebaImportacionCon<Descubierta> {};
+
+TEST_P(CaraDescubierta, IsCaughtByTheCoverCheck) {
+    ImportarMuestra();
+    ObjetoBase& planta = *ElEdificio().BuscarPorNombre(GetParam().planta);
+    ASSERT_TRUE(invariantes::ComprobarCubiertas(*estado_, planta, GetParam().cara));
+    ObjetoBase& espacio = *planta.BuscarPorNombre(GetParam().espacio);
+    ObjetoBase* cerramiento = espacio.BuscarPorNombre(GetParam().cerramiento);
+    ASSERT_NE(cerramiento, nullptr);
+    cerramiento->QuitarDibujo();
+    espacio.QuitarHijo(cerramiento);
+    const ::testing::AssertionResult resultado =
+        invariantes::ComprobarCubiertas(*estado_, planta, GetParam().cara);
+    ASSERT_FALSE(resultado);
+    EXPECT_THAT(resultado.message(),
+                HasSubstr("space \"" + std::string(GetParam().espacio) + "\": " +
+                          (GetParam().cara == Cara::Techo ? "top" : "floor") + " left bare"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Invariantes, CaraDescubierta,
+                         ::testing::Values(Descubierta{"HostSlabUnderTheBedrooms", "Planta-Baja",
+                                                       "Estar-Cocina", "Forjado-Estar",
+                                                       Cara::Techo},
+                                           Descubierta{"HostGroundFloor", "Planta-Baja",
+                                                       "Estar-Cocina", "Solera-Estar", Cara::Suelo},
+                                           Descubierta{"HostRoof", "Planta-Primera", "Dormitorios",
+                                                       "Cubierta-Dormitorios", Cara::Techo}),
+                         [](const ::testing::TestParamInfo<Descubierta>& info) {
+                             return std::string(info.param.nombre);
+                         });
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <optional>
 
 #include "common/coordenadas.h"
+#include "geometry/principal/generar_forjados.h"
 #include "model/edificio.h"
+#include "model/espacio.h"
 #include "model/hijos.h"
 #include "platform/regiones.h"
 
@@ -13,10 +15,11 @@ namespace invariantes {
 
 namespace {
 
-constexpr double kTolerancia = 0.01;    // 1 cm
-constexpr double kAreaTolerada = 0.01;  // 1 dm2 of grid-rounding slivers
-constexpr double kHorizontal = 0.9999;  // |normal z| of a flat element
-constexpr double kVertical = 0.0001;    // |normal z| of an upright one
+constexpr double kTolerancia = 0.01;      // 1 cm
+constexpr double kAreaTolerada = 0.01;    // 1 dm2 of grid-rounding slivers
+constexpr double kAreaDescubierta = 0.1;  // m2: the smallest piece a generation lays
+constexpr double kHorizontal = 0.9999;    // |normal z| of a flat element
+constexpr double kVertical = 0.0001;      // |normal z| of an upright one
 
 std::vector<Vec3d> Puntos(const Coordenadas& coordenadas) {
     std::vector<Vec3d> puntos;
@@ -223,7 +226,74 @@ void FallosEntreEspacios(const std::vector<LugarPlano>& planos, std::vector<std:
     }
 }
 
+plataforma::RegionPlano PlanoDe(const std::vector<Vec3d>& puntos) {
+    std::vector<plataforma::PuntoRejilla> rejilla;
+    for (const Vec3d& p : puntos) {
+        rejilla.push_back(plataforma::PuntoEnRejilla(p.x, p.y));
+    }
+    plataforma::RegionPlano plano;
+    plano.AnadirContorno(std::move(rejilla));
+    return plano;
+}
+
+double MetrosCuadrados(const plataforma::RegionPlano& region) {
+    return region.Area() * 1e-6;
+}
+
 }  // namespace
+
+std::vector<std::string> FallosDescubiertos(const Edificio& edificio, const ObjetoBase& planta,
+                                            Cara cara) {
+    std::vector<Lugar> planos;
+    for (const ObjetoBase* otra : Hijos(edificio)) {
+        for (const ObjetoBase* espacio : Hijos(*otra)) {
+            for (const ObjetoBase* cerramiento : Hijos(*espacio)) {
+                const Coordenadas* suyas = cerramiento->ObtenerCoordenadas();
+                if (suyas == nullptr || suyas->NumeroPuntos() == 0) {
+                    continue;
+                }
+                std::optional<Lugar> lugar = LugarDe(cerramiento->ObtenerNombre(), Puntos(*suyas));
+                if (lugar && !lugar->vertical) {
+                    planos.push_back(std::move(*lugar));
+                }
+            }
+        }
+    }
+    std::vector<std::string> fallos;
+    for (const ObjetoBase* hijo : Hijos(planta)) {
+        const auto* espacio = dynamic_cast<const ::Espacio*>(hijo);
+        const Coordenadas* propias = hijo->ObtenerCoordenadas();
+        if (espacio == nullptr || !GeneraHorizontales(*espacio) || propias == nullptr ||
+            propias->NumeroPuntos() < 3) {
+            continue;
+        }
+        const std::vector<Vec3d> contorno = Puntos(*propias);
+        double nivel = 0.0;
+        for (const Vec3d& p : contorno) {
+            nivel += p.z / static_cast<double>(contorno.size());
+        }
+        if (cara == Cara::Techo) {
+            float altura = 0.0F;
+            espacio->ObtenerReal("Altura", altura);
+            nivel += altura;
+        }
+        plataforma::RegionPlano descubierto = PlanoDe(contorno);
+        for (const Lugar& lugar : planos) {
+            if (std::fabs(lugar.nivel - nivel) > kTolerancia || descubierto.Vacia()) {
+                continue;
+            }
+            plataforma::ResultadoRegion resto = plataforma::OperarRegiones(
+                descubierto, lugar.plano, plataforma::kDiferenciaRegiones);
+            descubierto = resto.region ? std::move(*resto.region) : plataforma::RegionPlano();
+        }
+        if (MetrosCuadrados(descubierto) >= kAreaDescubierta) {
+            fallos.push_back("space \"" + espacio->ObtenerNombre() +
+                             "\": " + (cara == Cara::Techo ? "top" : "floor") + " left bare over " +
+                             std::to_string(MetrosCuadrados(descubierto)) + " m2");
+        }
+    }
+    return fallos;
+}
 
 std::vector<std::string> FallosLugares(const Edificio& edificio) {
     std::vector<std::string> fallos;

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "enclosures/lugar_horizontal.h"
+
 class Edificio;
+class ObjetoBase;
 
 namespace invariantes {
 
@@ -13,5 +16,11 @@ namespace invariantes {
 // ones of two spaces (a slab reached from below and from above); none when every enclosure
 // stands where it belongs.
 std::vector<std::string> FallosLugares(const Edificio& edificio);
+
+// One line per space of the floor, among those the slab generation works on, whose face is left
+// bare: the flat enclosures at its level, of whatever space, leave 0.1 m2 or more of its plan
+// uncovered (the smallest piece a generation lays).
+std::vector<std::string> FallosDescubiertos(const Edificio& edificio, const ObjetoBase& planta,
+                                            Cara cara);
 
 }  // namespace invariantes

@@ -399,6 +399,14 @@ class CadaComando : public LugaresDeLaGeneracion,
                 EXPECT_TRUE(invariantes::ComprobarEscena(*estado_, escena_));
                 EXPECT_TRUE(invariantes::ComprobarArbol(*estado_));
                 EXPECT_TRUE(invariantes::ComprobarLugares(*estado_));
+                // Every floor, and every top under a floor, covered.
+                for (ObjetoBase* planta : Hijos(ElEdificio())) {
+                    EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Suelo));
+                    if (TieneEncima(*planta)) {
+                        EXPECT_TRUE(
+                            invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Techo));
+                    }
+                }
                 return;
             case Comando::Muros:
                 for (ObjetoBase* planta : Hijos(ElEdificio())) {
@@ -409,10 +417,19 @@ class CadaComando : public LugaresDeLaGeneracion,
             case Comando::Cubierta:
                 for (ObjetoBase* planta : Hijos(ElEdificio())) {
                     CrearCubierta(*estado_, RegistroDe(*planta));
+                    EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Techo));
                 }
                 break;
         }
         EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+    }
+
+    bool TieneEncima(const ObjetoBase& planta) {
+        const std::vector<ObjetoBase*> plantas = Hijos(ElEdificio());
+        return std::any_of(plantas.begin(), plantas.end(), [&](const ObjetoBase* otra) {
+            const auto* suya = dynamic_cast<const ::Planta*>(otra);
+            return suya != nullptr && suya->ObtenerPlantaAnterior() == planta.ObtenerNombre();
+        });
     }
 
     static RegistroEscena RegistroDe(ObjetoBase& planta) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/cambios.h"
+#include "common/coordenadas.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/registro_escena.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
@@ -102,6 +103,7 @@ class Cubierta : public PruebaComandos {
         const invariantes::Captura antes(*estado_, escena_);
         CrearCubierta(*estado_, Registro(*planta));
         EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+        EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Techo));
     }
 };
 
@@ -176,8 +178,9 @@ class TechoOcupado : public PruebaComandosSobre<::testing::TestWithParam<CasoTec
     }
 };
 
-// A top that another enclosure already holds gets no roof, and a multiplied space, which the
-// slab generation leaves out, none either; what does not fit the top it holds is named.
+// A top that another enclosure already holds gets no roof, a top partly held a roof on the rest
+// only, and a multiplied space, which the slab generation leaves out, none either; what does not
+// fit the top it holds is named.
 TEST_P(TechoOcupado, GetsNoSecondEnclosure) {
     Importar(GetParam().proyecto);
     ObjetoBase* planta = ElEdificio().BuscarPorNombre("P1");
@@ -186,6 +189,7 @@ TEST_P(TechoOcupado, GetsNoSecondEnclosure) {
         const invariantes::Captura antes(*estado_, escena_);
         CrearCubierta(*estado_, Registro(*planta));
         EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+        EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Techo));
         EXPECT_EQ(Estructura(ElEdificio()), GetParam().estructura);
     }
     EXPECT_EQ(MensajesDeLaLista(), GetParam().mensajes);
@@ -200,7 +204,7 @@ const CasoTechoOcupado kCasosTechoOcupado[] = {
     {"AnotherSpaceOfTheFloorHoldsIt",
      kPoligonos + Planta("P1", "PP") + Espacio("S2", "PB") +
          Bloque("R2", "ROOF", "LOCATION = TOP") + Espacio("Todo", "PP"),
-     "P1{S2{R2} Todo}",
+     "P1{S2{R2} Todo{Todo_CUB001 Todo_CUB002}}",
      {}},
     {"TheFloorOfTheSpaceAbove",
      kPoligonos + Planta("P1", "PP") + Espacio("S1", "PA") +
@@ -223,6 +227,98 @@ const CasoTechoOcupado kCasosTechoOcupado[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, TechoOcupado, ::testing::ValuesIn(kCasosTechoOcupado),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+// A 10 x 5 m room "S" whose top something holds in part.
+struct CasoTechoEnParte {
+    const char* nombre;
+    std::string proyecto;
+    double descubierto;  // m2 of S's top that nothing held before the command
+};
+
+class TechoEnParte : public PruebaComandosSobre<::testing::TestWithParam<CasoTechoEnParte>> {
+  protected:
+    void SetUp() override {
+        PruebaComandosSobre<::testing::TestWithParam<CasoTechoEnParte>>::SetUp();
+        DatosGenerales::Instancia().PonerTexto("NombrePro", "Casa");
+        estado_->defectos->PonerTexto("CUConstruccion", "Cubierta-Defecto");
+    }
+};
+
+// The area of the roofs of the space, measured from their own points.
+double AreaDeCubiertas(const ObjetoBase& espacio) {
+    double area = 0.0;
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        const ObjetoBase& muro = *espacio.ObtenerHijo(i);
+        if (muro.ObtenerTipo() != 8) {
+            continue;
+        }
+        const Coordenadas& suyos = *muro.ObtenerCoordenadas();
+        Coordenadas puntos;
+        puntos.CopiarDe(suyos.NumeroPuntos());
+        for (int k = 0; k < suyos.NumeroPuntos(); ++k) {
+            const Vec3d p = suyos.Punto(k);
+            puntos.PonerPunto(k, p.x, p.y, p.z);
+        }
+        area += puntos.Area();
+    }
+    return area;
+}
+
+// The roof goes on the part of the top that nothing holds, in pieces of the default roof in the
+// group "Cubiertas"; a second run adds nothing.
+TEST_P(TechoEnParte, TheRoofCoversTheRestOnce) {
+    Importar(GetParam().proyecto);
+    ObjetoBase* planta = ElEdificio().BuscarPorNombre("P1");
+    const ObjetoBase& espacio = *planta->BuscarPorNombre("S");
+    std::string tras;
+    for (int vez = 1; vez <= 2; ++vez) {
+        SCOPED_TRACE(vez);
+        const invariantes::Captura antes(*estado_, escena_);
+        CrearCubierta(*estado_, Registro(*planta));
+        EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
+        EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Techo));
+        EXPECT_NEAR(AreaDeCubiertas(espacio), GetParam().descubierto, 0.01);
+        if (vez == 2) {
+            EXPECT_EQ(Estructura(ElEdificio()), tras);
+        }
+        tras = Estructura(ElEdificio());
+    }
+    ASSERT_GT(espacio.NumeroHijos(), 0);
+    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
+        const ObjetoBase& cubierta = *espacio.ObtenerHijo(i);
+        EXPECT_EQ(cubierta.ObtenerTipo(), 8);
+        EXPECT_EQ(TextoPropiedad(cubierta, "Grupo"), "Cubiertas");
+        EXPECT_EQ(TextoPropiedad(cubierta, "Construcción"), "Cubierta-Defecto");
+        EXPECT_EQ(std::count(escena_.Dibujos().begin(), escena_.Dibujos().end(),
+                             cubierta.ObtenerIdDibujo()),
+                  1)
+            << cubierta.ObtenerNombre();
+    }
+}
+
+// S on P1, under a room T of P2 with its own floor; the outlines drawn from (x, y).
+std::string BajoOtro(double x, double y, double desdeT, double hastaT) {
+    return Rectangulo("PP", x, y, x + 13, y + 5) + Rectangulo("PS", x, y, x + 10, y + 5) +
+           Rectangulo("PT", x + desdeT, y, x + hastaT, y + 5) + Planta("P1", "PP") +
+           Espacio("S", "PS") + Planta("P2", "PP", "\n Z = 3\n PREVIOUS = \"P1\"") +
+           Espacio("T", "PT") +
+           Bloque("Suelo-T", "INTERIOR-WALL",
+                  "INT-WALL-TYPE = STANDARD\n NEXT-TO = \"S\"\n LOCATION = BOTTOM");
+}
+
+const CasoTechoEnParte kCasosTechoEnParte[] = {
+    {"UnderARoomOfThreeMetres", BajoOtro(0, 0, 0, 3), 10 * 5 - 3 * 5},
+    {"UnderARoomInTheMiddle", BajoOtro(0, 0, 4, 7), 10 * 5 - 3 * 5},
+    {"UnderARoomOverlappingByFiveMillimetres", BajoOtro(0, 0, 9.995, 13), 10 * 5 - 0.005 * 5},
+    {"InSiteCoordinates", BajoOtro(440000, 4474000, 0, 3), 10 * 5 - 3 * 5},
+    {"AnotherSpaceOfTheFloorHoldsPart",
+     kPoligonos + Planta("P1", "PP") + Espacio("S2", "PB") +
+         Bloque("R2", "ROOF", "LOCATION = TOP") + Espacio("S", "PP"),
+     10 * 5 - 3 * 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tabla, TechoEnParte, ::testing::ValuesIn(kCasosTechoEnParte),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

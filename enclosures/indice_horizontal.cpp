@@ -1,0 +1,170 @@
+#include "enclosures/indice_horizontal.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/coordenadas.h"
+#include "model/espacio.h"
+#include "model/hijos.h"
+#include "model/planta.h"
+
+namespace {
+
+// A centimetre round each box: the enclosures a command adds are read back from the grid with
+// its rounding.
+constexpr std::int64_t kMargen = 10;
+// Cells per space at most, so that the grid never outgrows the floor.
+constexpr std::int64_t kCeldasPorEspacio = 4;
+
+void AnadirPuntos(const Coordenadas& puntos, CajaRejilla& caja) {
+    std::vector<plataforma::PuntoRejilla> rejilla;
+    rejilla.reserve(static_cast<std::size_t>(puntos.NumeroPuntos()));
+    for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
+        const Vec3d p = puntos.Punto(k);
+        rejilla.push_back(plataforma::PuntoEnRejilla(p.x, p.y));
+    }
+    caja.Anadir(rejilla);
+}
+
+bool Vacia(const CajaRejilla& caja) {
+    return caja.xMin > caja.xMax || caja.yMin > caja.yMax;
+}
+
+}  // namespace
+
+CajaRejilla CajaDeEspacio(const Espacio& espacio) {
+    const Coordenadas& propias = *espacio.ObtenerCoordenadas();
+    CajaRejilla caja;
+    if (const plataforma::RegionPlano* contorno = propias.ObtenerContorno()) {
+        caja = CajaDeRegion(*contorno);
+    }
+    AnadirPuntos(propias, caja);
+    for (const ObjetoBase* hijo : Hijos(espacio)) {
+        if (const Coordenadas* suyas = hijo->ObtenerCoordenadas()) {
+            AnadirPuntos(*suyas, caja);
+        }
+    }
+    if (!Vacia(caja)) {
+        caja.xMin -= kMargen;
+        caja.yMin -= kMargen;
+        caja.xMax += kMargen;
+        caja.yMax += kMargen;
+    }
+    return caja;
+}
+
+IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio) {
+    for (const ObjetoBase* hijo : Hijos(edificio)) {
+        if (dynamic_cast<const Planta*>(hijo) == nullptr) {
+            continue;
+        }
+        PlantaIndexada& planta = plantas_[hijo];
+        for (const ObjetoBase* otro : Hijos(*hijo)) {
+            if (const auto* espacio = dynamic_cast<const Espacio*>(otro)) {
+                const CajaRejilla caja = CajaDeEspacio(*espacio);
+                const int antes = static_cast<int>(planta.espacios.size()) - planta.sinContorno;
+                planta.espacios.push_back({espacio, antes});
+                if (espacio->ObtenerCoordenadas()->ObtenerContorno() == nullptr) {
+                    ++planta.sinContorno;
+                }
+                planta.cajas.push_back(caja);
+                if (!Vacia(caja)) {
+                    planta.todo.Anadir({{caja.xMin, caja.yMin}, {caja.xMax, caja.yMax}});
+                }
+            }
+        }
+        Repartir(planta);
+    }
+}
+
+void IndiceHorizontal::Repartir(PlantaIndexada& planta) {
+    if (Vacia(planta.todo)) {
+        return;
+    }
+    const auto n = static_cast<std::int64_t>(planta.espacios.size());
+    const std::int64_t ancho = planta.todo.xMax - planta.todo.xMin + 1;
+    const std::int64_t alto = planta.todo.yMax - planta.todo.yMin + 1;
+    // About one space per cell: the side of an even share of the floor's box, or the spaces'
+    // mean extent where they are larger than their share (they overlap or stand apart).
+    double extension = 0.0;
+    int conCaja = 0;
+    for (const CajaRejilla& caja : planta.cajas) {
+        if (!Vacia(caja)) {
+            extension +=
+                static_cast<double>(std::max(caja.xMax - caja.xMin, caja.yMax - caja.yMin) + 1);
+            ++conCaja;
+        }
+    }
+    const double reparto =
+        std::sqrt(static_cast<double>(ancho) * static_cast<double>(alto) / static_cast<double>(n));
+    double lado = std::max({1.0, reparto, conCaja > 0 ? extension / conCaja : 1.0});
+    const auto Celdas = [&](double l) {
+        return std::ceil(static_cast<double>(ancho) / l) * std::ceil(static_cast<double>(alto) / l);
+    };
+    while (Celdas(lado) > static_cast<double>(kCeldasPorEspacio * n + 16)) {
+        lado *= 1.5;
+    }
+    planta.lado = static_cast<std::int64_t>(std::ceil(lado));
+    planta.columnas = (ancho + planta.lado - 1) / planta.lado;
+    planta.filas = (alto + planta.lado - 1) / planta.lado;
+    planta.celdas.assign(static_cast<std::size_t>(planta.columnas * planta.filas), {});
+    for (std::size_t i = 0; i < planta.cajas.size(); ++i) {
+        const CajaRejilla& caja = planta.cajas[i];
+        if (Vacia(caja)) {
+            continue;
+        }
+        const std::int64_t c0 = (caja.xMin - planta.todo.xMin) / planta.lado;
+        const std::int64_t c1 = (caja.xMax - planta.todo.xMin) / planta.lado;
+        const std::int64_t f0 = (caja.yMin - planta.todo.yMin) / planta.lado;
+        const std::int64_t f1 = (caja.yMax - planta.todo.yMin) / planta.lado;
+        for (std::int64_t f = f0; f <= f1; ++f) {
+            for (std::int64_t c = c0; c <= c1; ++c) {
+                planta.celdas[static_cast<std::size_t>(f * planta.columnas + c)].push_back(
+                    static_cast<int>(i));
+            }
+        }
+    }
+}
+
+int IndiceHorizontal::ConContorno(const ObjetoBase& planta) const {
+    const auto encontrada = plantas_.find(&planta);
+    return encontrada == plantas_.end() ? 0
+                                        : static_cast<int>(encontrada->second.espacios.size()) -
+                                              encontrada->second.sinContorno;
+}
+
+std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Cerca(const ObjetoBase& planta,
+                                                               const CajaRejilla& caja) const {
+    std::vector<Cercano> cerca;
+    const auto encontrada = plantas_.find(&planta);
+    if (encontrada == plantas_.end() || Vacia(caja)) {
+        return cerca;
+    }
+    const PlantaIndexada& p = encontrada->second;
+    if (Vacia(p.todo) || caja.Separada(p.todo)) {
+        return cerca;
+    }
+    const auto Columna = [&](std::int64_t x) {
+        return std::clamp<std::int64_t>((x - p.todo.xMin) / p.lado, 0, p.columnas - 1);
+    };
+    const auto Fila = [&](std::int64_t y) {
+        return std::clamp<std::int64_t>((y - p.todo.yMin) / p.lado, 0, p.filas - 1);
+    };
+    std::vector<int> posiciones;
+    for (std::int64_t f = Fila(caja.yMin); f <= Fila(caja.yMax); ++f) {
+        for (std::int64_t c = Columna(caja.xMin); c <= Columna(caja.xMax); ++c) {
+            for (const int i : p.celdas[static_cast<std::size_t>(f * p.columnas + c)]) {
+                if (!p.cajas[static_cast<std::size_t>(i)].Separada(caja)) {
+                    posiciones.push_back(i);
+                }
+            }
+        }
+    }
+    std::sort(posiciones.begin(), posiciones.end());
+    posiciones.erase(std::unique(posiciones.begin(), posiciones.end()), posiciones.end());
+    cerca.reserve(posiciones.size());
+    for (const int i : posiciones) {
+        cerca.push_back(p.espacios[static_cast<std::size_t>(i)]);
+    }
+    return cerca;
+}
