@@ -27,6 +27,12 @@ struct CajaRejilla {
     bool Separada(const CajaRejilla& otra) const {
         return xMax < otra.xMin || otra.xMax < xMin || yMax < otra.yMin || otra.yMax < yMin;
     }
+
+    // Some area in common, not only an edge or a corner: regions in boxes without it share no
+    // area either, so what they have in common is nothing the clipper would hand back.
+    bool ComparteArea(const CajaRejilla& otra) const {
+        return xMin < otra.xMax && otra.xMin < xMax && yMin < otra.yMax && otra.yMin < yMax;
+    }
 };
 
 // The box of every contour of the region.

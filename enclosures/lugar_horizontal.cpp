@@ -60,11 +60,6 @@ void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
     }
 }
 
-// Whether the boxes share some area, not only an edge or a corner.
-bool Solapan(const CajaRejilla& a, const CajaRejilla& b) {
-    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
-
 // The plans of the enclosures lying flat at the level that the held plan takes in, in order.
 struct Planos {
     std::vector<std::vector<plataforma::PuntoRejilla>> contornos;
@@ -86,7 +81,7 @@ void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& c
         if (suya.Separada(caja) || !EstaTendido(*muro)) {
             continue;
         }
-        planos.solapan = planos.solapan || Solapan(suya, caja);
+        planos.solapan = planos.solapan || suya.ComparteArea(caja);
         planos.contornos.push_back(std::move(puntos));
     }
 }
@@ -228,6 +223,9 @@ bool CubreAlgo(const RegionPlano& region) {
 }
 
 RegionPlano Sin(const RegionPlano& region, const RegionPlano& otra) {
+    if (region.Vacia()) {
+        return {};
+    }
     if (otra.Vacia()) {
         return region;
     }

@@ -37,6 +37,10 @@ void RestoContorno::Quitar(const RegionPlano& otra, const CajaRejilla& suya) {
         ++pasadas_;
         return;
     }
+    // Nothing left stays nothing, in every form.
+    if (Actual().Vacia()) {
+        return;
+    }
     PonerEnForma();
     resto_ = Menos(Actual(), otra);
     estable_ = false;
