@@ -37,3 +37,11 @@ struct CajaRejilla {
 
 // The box of every contour of the region.
 CajaRejilla CajaDeRegion(const plataforma::RegionPlano& region);
+
+// The outline is a rectangle with its sides along the axes (repeated points aside) that holds
+// the whole of a box that is not empty. What lies in that box then goes whole under it: no edge
+// crosses another, so the clipper leaves nothing of it, exactly, whatever its shape.
+bool RectanguloQueCubre(const std::vector<plataforma::PuntoRejilla>& contorno,
+                        const CajaRejilla& caja);
+// The same for a region of that one outline.
+bool RectanguloQueCubre(const plataforma::RegionPlano& region, const CajaRejilla& caja);

@@ -93,6 +93,10 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
     const RegionPlano& descubierto = resto.Region();
 
     QuitarTechosExteriores(espacio);
+    // Covered whole, and held whole at the ceiling: there is no piece to lay.
+    if (descubierto.Vacia() && CubiertaPorUnRectangulo(espacio, Cara::Techo, indice)) {
+        return;
+    }
     // What already stands at the ceiling, the space's own or the floors of the spaces above,
     // keeps its place: no second enclosure is put over it.
     const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo, indice);

@@ -1,5 +1,6 @@
 // Boxes that share no area hold regions that share none: the clipper hands back nothing for
 // what they have in common, whatever their shape, however they touch and wherever they stand.
+// A rectangle along the axes covers a box only when it is its outline round the whole box.
 
 #include "enclosures/caja_rejilla.h"
 
@@ -51,6 +52,50 @@ TEST_P(Cajas, SeparadaYComparteAreaEnAmbosSentidos) {
 
 INSTANTIATE_TEST_SUITE_P(Tabla, Cajas, ::testing::ValuesIn(kCasosCajas),
                          [](const ::testing::TestParamInfo<CasoCajas>& info) {
+                             return std::string(info.param.nombre);
+                         });
+
+struct CasoRectangulo {
+    const char* nombre;
+    std::vector<PuntoRejilla> contorno;
+    bool cubre;  // the box 0..10 x 0..10
+};
+
+const CasoRectangulo kCasosRectangulo[] = {
+    {"LaMismaCaja", {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true},
+    {"MayorAlReves", {{-1, 12}, {11, 12}, {11, -1}, {-1, -1}}, true},
+    {"PuntosRepetidos", {{0, 0}, {0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, true},
+    {"MasPequeno", {{0, 0}, {9, 0}, {9, 10}, {0, 10}}, false},
+    {"Apartado", {{20, 0}, {30, 0}, {30, 10}, {20, 10}}, false},
+    {"EnL", {{0, 0}, {12, 0}, {12, 5}, {5, 5}, {5, 12}, {0, 12}}, false},
+    {"Rombo", {{5, -6}, {16, 5}, {5, 16}, {-6, 5}}, false},
+    {"Cruzado", {{0, 0}, {10, 10}, {10, 0}, {0, 10}}, false},
+    {"IdaYVuelta", {{0, 0}, {10, 0}, {0, 0}, {10, 0}}, false},
+    {"UnPuntoEnUnLado", {{0, 0}, {5, 0}, {10, 0}, {10, 10}, {0, 10}}, false},
+};
+
+class Rectangulo : public ::testing::TestWithParam<CasoRectangulo> {};
+
+TEST_P(Rectangulo, CubreLaCajaSoloSiEsLaCajaEntera) {
+    const CasoRectangulo& caso = GetParam();
+    const CajaRejilla caja = Caja(0, 0, 10, 10);
+    EXPECT_EQ(RectanguloQueCubre(caso.contorno, caja), caso.cubre);
+    EXPECT_FALSE(RectanguloQueCubre(caso.contorno, CajaRejilla{}));
+    // What it is said to cover, the clipper takes away whole.
+    if (caso.cubre) {
+        RegionPlano dentro;
+        ASSERT_TRUE(dentro.AnadirContorno({{0, 0}, {10, 3}, {4, 10}, {0, 7}}));
+        RegionPlano rectangulo;
+        ASSERT_TRUE(rectangulo.AnadirContorno(caso.contorno));
+        EXPECT_TRUE(RectanguloQueCubre(rectangulo, caja));
+        EXPECT_EQ(
+            plataforma::OperarRegiones(dentro, rectangulo, plataforma::kDiferenciaRegiones).region,
+            nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, Rectangulo, ::testing::ValuesIn(kCasosRectangulo),
+                         [](const ::testing::TestParamInfo<CasoRectangulo>& info) {
                              return std::string(info.param.nombre);
                          });
 
