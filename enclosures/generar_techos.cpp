@@ -105,7 +105,9 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
         return;
     }
     const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
-    const RegionPlano cubierto = Libre(Sin(contorno, descubierto));
+    // A rectangle less itself in another form leaves nothing: their sides lie on each other.
+    const bool nadaCubierto = resto.SoloApartadas() && RectanguloQueCubre(contorno, resto.Caja());
+    const RegionPlano cubierto = nadaCubierto ? RegionPlano() : Libre(Sin(contorno, descubierto));
     for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(descubierto))) {
         PiezaDeTecho(espacio, Cubierta(espacio), pieza);
     }

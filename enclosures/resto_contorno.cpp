@@ -62,6 +62,7 @@ const RegionPlano& RestoContorno::Region() {
         if (!Actual().Vacia()) {  // else it stays empty, in every form
             resto_ = Menos(Actual(), *pendiente.region);
             estable_ = false;
+            quitada_ = true;
         }
     }
     pendientes_.clear();

@@ -29,6 +29,9 @@ class RestoContorno {
     void QuitarApartadas(int n) { pasadas_ += n > 0 ? n : 0; }
     // The rest: the space's outline while nothing was taken away; empty when nothing is left.
     const plataforma::RegionPlano& Region();
+    // Only regions apart from the space were taken away: the rest is the whole outline, in the
+    // clipper's form.
+    bool SoloApartadas() const { return pendientes_.empty() && !cubierto_ && !quitada_; }
 
   private:
     struct Pendiente {
@@ -44,6 +47,7 @@ class RestoContorno {
     std::unique_ptr<plataforma::RegionPlano> resto_;  // null while it is still the outline
     std::vector<Pendiente> pendientes_;               // not yet taken away, in order
     bool cubierto_ = false;                           // nothing is left, whatever comes
+    bool quitada_ = false;                            // a region not apart went through
     int pasadas_ = 0;       // regions apart taken away since the last region pending or worked
     bool estable_ = false;  // a pass leaves the rest as it is
 };

@@ -129,6 +129,42 @@ INSTANTIATE_TEST_SUITE_P(Semillas, RestoCubiertoAlAzar, ::testing::Range(1U, 11U
                              return "Semilla" + std::to_string(info.param);
                          });
 
+struct CasoApartadas {
+    const char* nombre;
+    std::vector<RegionPlano> otras;
+    bool soloApartadas;
+};
+
+class Apartadas : public ::testing::TestWithParam<CasoApartadas> {};
+
+// Told only while what was taken away left the outline whole, in or out of its box's reach.
+TEST_P(Apartadas, SoloCuandoNadaTocaElContorno) {
+    const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 1, false);
+    RestoContorno resto(contorno);
+    for (const RegionPlano& otra : GetParam().otras) {
+        resto.Quitar(otra, CajaDeRegion(otra));
+    }
+    resto.QuitarApartadas(2);
+    const bool antes = resto.SoloApartadas();
+    const std::string region = Texto(resto.Region());
+    EXPECT_EQ(antes, GetParam().soloApartadas);
+    EXPECT_EQ(resto.SoloApartadas(), GetParam().soloApartadas);
+    if (GetParam().soloApartadas) {
+        EXPECT_EQ(region, Texto(*UnaAUna(contorno, {RegionPlano()})));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Apartadas,
+    ::testing::Values(CasoApartadas{"Nada", {}, true},
+                      CasoApartadas{"Lejos", {Rectangulo(9, 9, 10, 10, 0, false)}, true},
+                      CasoApartadas{"LadoComun", {Rectangulo(4, 0, 6, 3, 0, false)}, false},
+                      CasoApartadas{"Dentro", {Rectangulo(1, 1, 2, 2, 0, false)}, false},
+                      CasoApartadas{"Encima", {Rectangulo(-1, -1, 5, 4, 2, true)}, false}),
+    [](const ::testing::TestParamInfo<CasoApartadas>& info) {
+        return std::string(info.param.nombre);
+    });
+
 TEST(RestoContorno, SinNadaQueQuitarEsElContornoTalCual) {
     const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 2, true);
     RestoContorno resto(contorno);
