@@ -27,7 +27,21 @@ struct CajaRejilla {
     bool Separada(const CajaRejilla& otra) const {
         return xMax < otra.xMin || otra.xMax < xMin || yMax < otra.yMin || otra.yMax < yMin;
     }
+
+    // Some area in common, not only an edge or a corner: regions in boxes without it share no
+    // area either, so what they have in common is nothing the clipper would hand back.
+    bool ComparteArea(const CajaRejilla& otra) const {
+        return xMin < otra.xMax && otra.xMin < xMax && yMin < otra.yMax && otra.yMin < yMax;
+    }
 };
 
 // The box of every contour of the region.
 CajaRejilla CajaDeRegion(const plataforma::RegionPlano& region);
+
+// The outline is a rectangle with its sides along the axes (repeated points aside) that holds
+// the whole of a box that is not empty. What lies in that box then goes whole under it: no edge
+// crosses another, so the clipper leaves nothing of it, exactly, whatever its shape.
+bool RectanguloQueCubre(const std::vector<plataforma::PuntoRejilla>& contorno,
+                        const CajaRejilla& caja);
+// The same for a region of that one outline.
+bool RectanguloQueCubre(const plataforma::RegionPlano& region, const CajaRejilla& caja);

@@ -57,7 +57,7 @@ const Espacio* PrimeroBajoElPlano(const std::vector<const Espacio*>& espacios,
     const CajaRejilla caja = CajaDeRegion(plano);
     for (const Espacio* otro : espacios) {
         const RegionPlano& suyo = *otro->ObtenerCoordenadas()->ObtenerContorno();
-        if (CajaDeRegion(suyo).Separada(caja)) {
+        if (!CajaDeRegion(suyo).ComparteArea(caja)) {
             continue;
         }
         const plataforma::ResultadoRegion comun =

@@ -62,8 +62,8 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior, const IndiceHoriz
         resto.QuitarApartadas(debajo.conContornoAntes - pasados);
         pasados = debajo.conContornoAntes + 1;
         resto.Quitar(*suyo, suya);
-        if (resto.Caja().Separada(suya)) {
-            continue;  // nothing in common
+        if (!resto.Caja().ComparteArea(suya)) {
+            continue;  // no area in common
         }
         plataforma::ResultadoRegion solape =
             OperarRegiones(contorno, *suyo, plataforma::kInterseccionRegiones);

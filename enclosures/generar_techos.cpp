@@ -93,6 +93,10 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
     const RegionPlano& descubierto = resto.Region();
 
     QuitarTechosExteriores(espacio);
+    // Covered whole, and held whole at the ceiling: there is no piece to lay.
+    if (descubierto.Vacia() && CubiertaPorUnRectangulo(espacio, Cara::Techo, indice)) {
+        return;
+    }
     // What already stands at the ceiling, the space's own or the floors of the spaces above,
     // keeps its place: no second enclosure is put over it.
     const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo, indice);
@@ -101,7 +105,9 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
         return;
     }
     const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
-    const RegionPlano cubierto = Libre(Sin(contorno, descubierto));
+    // A rectangle less itself in another form leaves nothing: their sides lie on each other.
+    const bool nadaCubierto = resto.SoloApartadas() && RectanguloQueCubre(contorno, resto.Caja());
+    const RegionPlano cubierto = nadaCubierto ? RegionPlano() : Libre(Sin(contorno, descubierto));
     for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(descubierto))) {
         PiezaDeTecho(espacio, Cubierta(espacio), pieza);
     }

@@ -1,5 +1,6 @@
 #include "enclosures/lugar_horizontal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -60,11 +61,6 @@ void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
     }
 }
 
-// Whether the boxes share some area, not only an edge or a corner.
-bool Solapan(const CajaRejilla& a, const CajaRejilla& b) {
-    return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
-}
-
 // The plans of the enclosures lying flat at the level that the held plan takes in, in order.
 struct Planos {
     std::vector<std::vector<plataforma::PuntoRejilla>> contornos;
@@ -86,7 +82,7 @@ void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& c
         if (suya.Separada(caja) || !EstaTendido(*muro)) {
             continue;
         }
-        planos.solapan = planos.solapan || Solapan(suya, caja);
+        planos.solapan = planos.solapan || suya.ComparteArea(caja);
         planos.contornos.push_back(std::move(puntos));
     }
 }
@@ -144,13 +140,11 @@ RegionPlano PlanoDeCerramiento(const Muro& muro) {
 
 namespace {
 
-// The held plan, from the spaces that `cerca` hands to its third argument for each floor and
-// box: the floor's own spaces and those of the floors beyond.
+// The plans lying flat at the face's level from the spaces that `cerca` hands to its third
+// argument for each floor and box: the floor's own spaces and those of the floors beyond.
 template <typename Cerca>
-RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
+Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja, Cerca cerca) {
     const float nivel = NivelDeCara(espacio, cara);
-    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
-    const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
     Planos planos;
     std::vector<const ObjetoBase*> plantas = PlantasAlOtroLado(espacio, cara);
     if (const ObjetoBase* propia = espacio.ObtenerPadre()) {
@@ -162,6 +156,14 @@ RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
         cerca(*planta, caja,
               [&](const ObjetoBase& otro) { AnadirOcupados(otro, nivel, caja, planos); });
     }
+    return planos;
+}
+
+template <typename Cerca>
+RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
+    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
+    const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
+    Planos planos = Reunir(espacio, cara, caja, cerca);
     // Plans that only touch the space's box hold none of it: the neighbours' slabs at the same
     // level cost no clipper work then.
     RegionPlano ocupado;
@@ -192,13 +194,45 @@ RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
     });
 }
 
+namespace {
+
+auto CercaEnIndice(const IndiceHorizontal& indice) {
+    return [&indice](const ObjetoBase& planta, const CajaRejilla& caja, auto anadir) {
+        for (const IndiceHorizontal::Cercano& otro : indice.Cerca(planta, caja)) {
+            anadir(*otro.espacio);
+        }
+    };
+}
+
+}  // namespace
+
 RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
-    return Ocupado(espacio, cara,
-                   [&indice](const ObjetoBase& planta, const CajaRejilla& caja, auto anadir) {
-                       for (const IndiceHorizontal::Cercano& otro : indice.Cerca(planta, caja)) {
-                           anadir(*otro.espacio);
-                       }
-                   });
+    return Ocupado(espacio, cara, CercaEnIndice(indice));
+}
+
+bool CubiertaPorUnRectangulo(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
+    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
+    if (propio == nullptr) {
+        return false;
+    }
+    const CajaRejilla caja = CajaDeRegion(*propio);
+    const Planos planos = Reunir(espacio, cara, caja, CercaEnIndice(indice));
+    // With every side along an axis the clipper's crossings fall on grid points, so the union
+    // of the plans holds the rectangle whole.
+    const auto SobreLosEjes = [](const std::vector<plataforma::PuntoRejilla>& contorno) {
+        for (std::size_t i = 0, n = contorno.size(); i < n; ++i) {
+            const plataforma::PuntoRejilla& p = contorno[i];
+            const plataforma::PuntoRejilla& q = contorno[(i + 1) % n];
+            if (p.x != q.x && p.y != q.y) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return std::all_of(planos.contornos.begin(), planos.contornos.end(), SobreLosEjes) &&
+           std::any_of(
+               planos.contornos.begin(), planos.contornos.end(),
+               [&caja](const auto& contorno) { return RectanguloQueCubre(contorno, caja); });
 }
 
 std::vector<ContornoRejilla> PiezasLibres(const Espacio& espacio, const RegionPlano& ocupado) {
@@ -228,6 +262,9 @@ bool CubreAlgo(const RegionPlano& region) {
 }
 
 RegionPlano Sin(const RegionPlano& region, const RegionPlano& otra) {
+    if (region.Vacia()) {
+        return {};
+    }
     if (otra.Vacia()) {
         return region;
     }

@@ -39,6 +39,10 @@ plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara);
 plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara,
                                      const IndiceHorizontal& indice);
 
+// Whether one of the plans PlanoOcupado takes in is a rectangle along the axes that holds the
+// space's plan box: what is held there is then the whole plan, exactly, with no clipper work.
+bool CubiertaPorUnRectangulo(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice);
+
 // The hole-free pieces of the space's plan that `ocupado`, what is held at one of its faces,
 // leaves free: where a command lays its enclosure on a face partly held. None when the face is
 // held whole, but for the grid's slivers, or the space has no plan.

@@ -37,12 +37,36 @@ void RestoContorno::Quitar(const RegionPlano& otra, const CajaRejilla& suya) {
         ++pasadas_;
         return;
     }
-    PonerEnForma();
-    resto_ = Menos(Actual(), otra);
-    estable_ = false;
+    if (cubierto_) {
+        return;
+    }
+    // Nothing left stays nothing, in every form.
+    if (RectanguloQueCubre(otra, caja_)) {
+        cubierto_ = true;
+        pendientes_.clear();
+        resto_ = std::make_unique<RegionPlano>();
+        return;
+    }
+    pendientes_.push_back({&otra, pasadas_});
+    pasadas_ = 0;
 }
 
 const RegionPlano& RestoContorno::Region() {
+    if (cubierto_) {
+        return *resto_;
+    }
+    const int finales = pasadas_;
+    for (const Pendiente& pendiente : pendientes_) {
+        pasadas_ = pendiente.apartadasAntes;
+        PonerEnForma();
+        if (!Actual().Vacia()) {  // else it stays empty, in every form
+            resto_ = Menos(Actual(), *pendiente.region);
+            estable_ = false;
+            quitada_ = true;
+        }
+    }
+    pendientes_.clear();
+    pasadas_ = finales;
     PonerEnForma();
     return Actual();
 }

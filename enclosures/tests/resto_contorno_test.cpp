@@ -89,6 +89,82 @@ INSTANTIATE_TEST_SUITE_P(Semillas, RestoAlAzar, ::testing::Range(1U, 11U),
                              return "Semilla" + std::to_string(info.param);
                          });
 
+// Once a region covers the space, what comes after it (inside, across, touching, apart) leaves
+// the rest as empty as the clipper does.
+class RestoCubiertoAlAzar : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(RestoCubiertoAlAzar, IgualQueQuitarUnaAUnaConElRecortador) {
+    std::mt19937 azar(GetParam());
+    std::uniform_int_distribution<int> esquina(0, 3);
+    std::uniform_int_distribution<int> sentido(0, 1);
+    std::uniform_int_distribution<int> lado(1, 6);
+    std::uniform_int_distribution<int> posicion(0, 30);
+    std::uniform_int_distribution<int> cuantas(1, 24);
+    for (int ronda = 0; ronda < 20; ++ronda) {
+        const RegionPlano contorno = Rectangulo(10, 10, 20, 20, esquina(azar), sentido(azar) == 1);
+        std::vector<RegionPlano> otras;
+        for (int i = cuantas(azar); i > 0; --i) {
+            const int x = posicion(azar);
+            const int y = posicion(azar);
+            otras.push_back(Rectangulo(x, y, x + lado(azar), y + lado(azar), esquina(azar),
+                                       sentido(azar) == 1));
+        }
+        const auto donde = std::uniform_int_distribution<std::size_t>(0, otras.size())(azar);
+        const int margen = std::uniform_int_distribution<int>(0, 2)(azar);
+        otras.insert(otras.begin() + static_cast<std::ptrdiff_t>(donde),
+                     Rectangulo(10 - margen, 10 - margen, 20 + margen, 20 + margen, esquina(azar),
+                                sentido(azar) == 1));
+        RestoContorno resto(contorno);
+        for (const RegionPlano& otra : otras) {
+            resto.Quitar(otra, CajaDeRegion(otra));
+        }
+        const std::unique_ptr<RegionPlano> esperado = UnaAUna(contorno, otras);
+        ASSERT_TRUE(esperado->Vacia()) << "ronda " << ronda;
+        ASSERT_EQ(Texto(resto.Region()), Texto(*esperado)) << "ronda " << ronda;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Semillas, RestoCubiertoAlAzar, ::testing::Range(1U, 11U),
+                         [](const ::testing::TestParamInfo<unsigned>& info) {
+                             return "Semilla" + std::to_string(info.param);
+                         });
+
+struct CasoApartadas {
+    const char* nombre;
+    std::vector<RegionPlano> otras;
+    bool soloApartadas;
+};
+
+class Apartadas : public ::testing::TestWithParam<CasoApartadas> {};
+
+// Told only while what was taken away left the outline whole, in or out of its box's reach.
+TEST_P(Apartadas, SoloCuandoNadaTocaElContorno) {
+    const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 1, false);
+    RestoContorno resto(contorno);
+    for (const RegionPlano& otra : GetParam().otras) {
+        resto.Quitar(otra, CajaDeRegion(otra));
+    }
+    resto.QuitarApartadas(2);
+    const bool antes = resto.SoloApartadas();
+    const std::string region = Texto(resto.Region());
+    EXPECT_EQ(antes, GetParam().soloApartadas);
+    EXPECT_EQ(resto.SoloApartadas(), GetParam().soloApartadas);
+    if (GetParam().soloApartadas) {
+        EXPECT_EQ(region, Texto(*UnaAUna(contorno, {RegionPlano()})));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, Apartadas,
+    ::testing::Values(CasoApartadas{"Nada", {}, true},
+                      CasoApartadas{"Lejos", {Rectangulo(9, 9, 10, 10, 0, false)}, true},
+                      CasoApartadas{"LadoComun", {Rectangulo(4, 0, 6, 3, 0, false)}, false},
+                      CasoApartadas{"Dentro", {Rectangulo(1, 1, 2, 2, 0, false)}, false},
+                      CasoApartadas{"Encima", {Rectangulo(-1, -1, 5, 4, 2, true)}, false}),
+    [](const ::testing::TestParamInfo<CasoApartadas>& info) {
+        return std::string(info.param.nombre);
+    });
+
 TEST(RestoContorno, SinNadaQueQuitarEsElContornoTalCual) {
     const RegionPlano contorno = Rectangulo(0, 0, 4, 3, 2, true);
     RestoContorno resto(contorno);
