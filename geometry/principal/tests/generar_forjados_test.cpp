@@ -12,6 +12,7 @@
 #include "common/cambios.h"
 #include "common/coordenadas.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
+#include "geometry/principal/tests/lugares_cerramientos.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "model/espacio.h"
 #include "model/planta.h"
@@ -87,26 +88,6 @@ const CasoRepetida kCasosRepetida[] = {
 INSTANTIATE_TEST_SUITE_P(Tabla, PlantaRepetida, ::testing::ValuesIn(kCasosRepetida),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-// The area of the space's enclosures of the kind, measured from their own points.
-double AreaDeTipo(const ObjetoBase& espacio, int tipo) {
-    double area = 0.0;
-    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-        const ObjetoBase& muro = *espacio.ObtenerHijo(i);
-        if (muro.ObtenerTipo() != tipo) {
-            continue;
-        }
-        const Coordenadas& suyos = *muro.ObtenerCoordenadas();
-        Coordenadas puntos;
-        puntos.CopiarDe(suyos.NumeroPuntos());
-        for (int k = 0; k < suyos.NumeroPuntos(); ++k) {
-            const Vec3d p = suyos.Punto(k);
-            puntos.PonerPunto(k, p.x, p.y, p.z);
-        }
-        area += puntos.Area();
-    }
-    return area;
-}
-
 struct CasoRepetidaEnParte {
     const char* nombre;
     std::string proyecto;  // a floor P0 under P1, one of them repeated
@@ -134,7 +115,7 @@ TEST_P(RepetidaEnParte, TheAdiabaticSlabCoversTheRestOnce) {
     EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *ElEdificio().BuscarPorNombre("P0"),
                                                 Cara::Techo));
     const ObjetoBase& espacio = *EspacioDe(GetParam().planta, GetParam().espacio);
-    EXPECT_NEAR(AreaDeTipo(espacio, 5), GetParam().descubierto, 0.01);
+    EXPECT_NEAR(invariantes::AreaDeTipo(espacio, 5), GetParam().descubierto, 0.01);
     for (int i = 0; i < espacio.NumeroHijos(); ++i) {
         const ObjetoBase& losa = *espacio.ObtenerHijo(i);
         if (losa.ObtenerTipo() == 5) {

@@ -307,4 +307,25 @@ std::vector<std::string> FallosLugares(const Edificio& edificio) {
     return fallos;
 }
 
+double AreaPropia(const ObjetoBase& elemento) {
+    const Coordenadas& suyos = *elemento.ObtenerCoordenadas();
+    Coordenadas puntos;
+    puntos.CopiarDe(suyos.NumeroPuntos());
+    for (int k = 0; k < suyos.NumeroPuntos(); ++k) {
+        const Vec3d p = suyos.Punto(k);
+        puntos.PonerPunto(k, p.x, p.y, p.z);
+    }
+    return puntos.Area();
+}
+
+double AreaDeTipo(const ObjetoBase& espacio, int tipo) {
+    double area = 0.0;
+    for (const ObjetoBase* muro : Hijos(espacio)) {
+        if (muro->ObtenerTipo() == tipo) {
+            area += AreaPropia(*muro);
+        }
+    }
+    return area;
+}
+
 }  // namespace invariantes

@@ -23,4 +23,9 @@ std::vector<std::string> FallosLugares(const Edificio& edificio);
 std::vector<std::string> FallosDescubiertos(const Edificio& edificio, const ObjetoBase& planta,
                                             Cara cara);
 
+// The area of an element's point list, measured from its own points in building coordinates.
+double AreaPropia(const ObjetoBase& elemento);
+// The areas of the space's enclosures of the kind, each measured so.
+double AreaDeTipo(const ObjetoBase& espacio, int tipo);
+
 }  // namespace invariantes

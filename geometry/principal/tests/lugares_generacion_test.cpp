@@ -23,6 +23,7 @@
 #include "geometry/principal/marcar_cubierta.h"
 #include "geometry/principal/registro_escena.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
+#include "geometry/principal/tests/lugares_cerramientos.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "model/espacio.h"
 #include "model/hijos.h"
@@ -34,18 +35,6 @@ using proyecto_generacion::Espacio;
 using proyecto_generacion::Planta;
 using proyecto_generacion::Rectangulo;
 using prueba_importacion::Bloque;
-
-// The area of a point list, measured from its own points.
-double AreaDe(const ObjetoBase& elemento) {
-    Coordenadas puntos;
-    const Coordenadas& suyos = *elemento.ObtenerCoordenadas();
-    puntos.CopiarDe(suyos.NumeroPuntos());
-    for (int i = 0; i < suyos.NumeroPuntos(); ++i) {
-        const Vec3d p = suyos.Punto(i);
-        puntos.PonerPunto(i, p.x, p.y, p.z);
-    }
-    return puntos.Area();
-}
 
 // Each enclosure of every space by floor, space, kind and neighbour, with its area
 // ("P1/C 5>Ninguno": [25]), pieces under 0.1 left out.
@@ -76,7 +65,7 @@ class LugaresDeLaGeneracion : public PruebaGeneracionSobre<::testing::Test> {
         for (const ObjetoBase* planta : Hijos(ElEdificio())) {
             for (const ObjetoBase* espacio : Hijos(*planta)) {
                 for (const ObjetoBase* muro : Hijos(*espacio)) {
-                    const double area = AreaDe(*muro);
+                    const double area = invariantes::AreaPropia(*muro);
                     if (area >= 0.1) {
                         resumen[planta->ObtenerNombre() + "/" + espacio->ObtenerNombre() + " " +
                                 std::to_string(muro->ObtenerTipo()) + ">" +
@@ -170,7 +159,7 @@ TEST_F(LugaresDeLaGeneracion, OnTheSampleEveryEnclosureStaysOnItsSpaceAndNoPlace
         EXPECT_GE(puntos.Y(i), 6.0F - 0.01F);
         EXPECT_LE(puntos.Y(i), 9.0F + 0.01F);
     }
-    EXPECT_NEAR(AreaDe(forjado), 18.0, 0.01);
+    EXPECT_NEAR(invariantes::AreaPropia(forjado), 18.0, 0.01);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -256,7 +245,7 @@ TEST_F(LugaresDeLaGeneracion, FarFromTheOriginAndTurnedWallsAndSlabsKeepTheirAre
         for (const ObjetoBase* espacio : Hijos(*planta)) {
             for (const ObjetoBase* muro : Hijos(*espacio)) {
                 const auto& m = dynamic_cast<const Muro&>(*muro);
-                const double area = AreaDe(m);
+                const double area = invariantes::AreaPropia(m);
                 const bool horizontal = m.EstaAlNivelDelSuelo() || m.EstaAlNivelDelTecho();
                 EXPECT_NEAR(area, horizontal ? 25.0 : 15.0, 0.005) << muro->ObtenerNombre();
                 (horizontal ? horizontales : paredes) += 1;

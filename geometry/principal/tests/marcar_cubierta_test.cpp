@@ -13,6 +13,7 @@
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/registro_escena.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
+#include "geometry/principal/tests/lugares_cerramientos.h"
 #include "geometry/principal/tests/proyecto_generacion.h"
 #include "geometry/principal/tests/prueba_comandos.h"
 #include "model/espacio.h"
@@ -245,26 +246,6 @@ class TechoEnParte : public PruebaComandosSobre<::testing::TestWithParam<CasoTec
     }
 };
 
-// The area of the roofs of the space, measured from their own points.
-double AreaDeCubiertas(const ObjetoBase& espacio) {
-    double area = 0.0;
-    for (int i = 0; i < espacio.NumeroHijos(); ++i) {
-        const ObjetoBase& muro = *espacio.ObtenerHijo(i);
-        if (muro.ObtenerTipo() != 8) {
-            continue;
-        }
-        const Coordenadas& suyos = *muro.ObtenerCoordenadas();
-        Coordenadas puntos;
-        puntos.CopiarDe(suyos.NumeroPuntos());
-        for (int k = 0; k < suyos.NumeroPuntos(); ++k) {
-            const Vec3d p = suyos.Punto(k);
-            puntos.PonerPunto(k, p.x, p.y, p.z);
-        }
-        area += puntos.Area();
-    }
-    return area;
-}
-
 // The roof goes on the part of the top that nothing holds, in pieces of the default roof in the
 // group "Cubiertas"; a second run adds nothing.
 TEST_P(TechoEnParte, TheRoofCoversTheRestOnce) {
@@ -278,7 +259,7 @@ TEST_P(TechoEnParte, TheRoofCoversTheRestOnce) {
         CrearCubierta(*estado_, Registro(*planta));
         EXPECT_TRUE(invariantes::Comprobar(antes, *estado_, escena_));
         EXPECT_TRUE(invariantes::ComprobarCubiertas(*estado_, *planta, Cara::Techo));
-        EXPECT_NEAR(AreaDeCubiertas(espacio), GetParam().descubierto, 0.01);
+        EXPECT_NEAR(invariantes::AreaDeTipo(espacio, 8), GetParam().descubierto, 0.01);
         if (vez == 2) {
             EXPECT_EQ(Estructura(ElEdificio()), tras);
         }
