@@ -140,10 +140,10 @@ RegionPlano PlanoDeCerramiento(const Muro& muro) {
 
 namespace {
 
-// The plans lying flat at the face's level from the spaces that `cerca` hands to its third
-// argument for each floor and box: the floor's own spaces and those of the floors beyond.
-template <typename Cerca>
-Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja, Cerca cerca) {
+// The plans lying flat at the face's level from the spaces near the box: the floor's own spaces
+// and those of the floors beyond.
+Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja,
+              const IndiceHorizontal& indice) {
     const float nivel = NivelDeCara(espacio, cara);
     Planos planos;
     std::vector<const ObjetoBase*> plantas = PlantasAlOtroLado(espacio, cara);
@@ -153,17 +153,19 @@ Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja, Cerca 
         AnadirOcupados(espacio, nivel, caja, planos);
     }
     for (const ObjetoBase* planta : plantas) {
-        cerca(*planta, caja,
-              [&](const ObjetoBase& otro) { AnadirOcupados(otro, nivel, caja, planos); });
+        for (const IndiceHorizontal::Cercano& otro : indice.Cerca(*planta, caja)) {
+            AnadirOcupados(*otro.espacio, nivel, caja, planos);
+        }
     }
     return planos;
 }
 
-template <typename Cerca>
-RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
+}  // namespace
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
     const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
     const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
-    Planos planos = Reunir(espacio, cara, caja, cerca);
+    Planos planos = Reunir(espacio, cara, caja, indice);
     // Plans that only touch the space's box hold none of it: the neighbours' slabs at the same
     // level cost no clipper work then.
     RegionPlano ocupado;
@@ -184,39 +186,13 @@ RegionPlano Ocupado(const Espacio& espacio, Cara cara, Cerca cerca) {
     return suyo.region ? std::move(*suyo.region) : RegionPlano();
 }
 
-}  // namespace
-
-RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara) {
-    return Ocupado(espacio, cara, [](const ObjetoBase& planta, const CajaRejilla&, auto anadir) {
-        for (const ObjetoBase* otro : Hijos(planta)) {
-            anadir(*otro);
-        }
-    });
-}
-
-namespace {
-
-auto CercaEnIndice(const IndiceHorizontal& indice) {
-    return [&indice](const ObjetoBase& planta, const CajaRejilla& caja, auto anadir) {
-        for (const IndiceHorizontal::Cercano& otro : indice.Cerca(planta, caja)) {
-            anadir(*otro.espacio);
-        }
-    };
-}
-
-}  // namespace
-
-RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
-    return Ocupado(espacio, cara, CercaEnIndice(indice));
-}
-
 bool CubiertaPorUnRectangulo(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
     const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
     if (propio == nullptr) {
         return false;
     }
     const CajaRejilla caja = CajaDeRegion(*propio);
-    const Planos planos = Reunir(espacio, cara, caja, CercaEnIndice(indice));
+    const Planos planos = Reunir(espacio, cara, caja, indice);
     // With every side along an axis the clipper's crossings fall on grid points, so the union
     // of the plans holds the rectangle whole.
     const auto SobreLosEjes = [](const std::vector<plataforma::PuntoRejilla>& contorno) {

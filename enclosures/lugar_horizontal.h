@@ -33,9 +33,8 @@ std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara ca
 
 // The plan that enclosures lying flat at the face's level hold over the space's plan: its own,
 // those of the other spaces of its floor (a space drawn over others shares their places), and
-// those of the spaces of the floors beyond. Empty when nothing stands there. The form with the
-// index asks only the spaces whose box meets the space's.
-plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara);
+// those of the spaces of the floors beyond. Empty when nothing stands there. The index hands
+// only the spaces whose box meets the space's.
 plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara,
                                      const IndiceHorizontal& indice);
 
