@@ -1,5 +1,7 @@
 #include "enclosures/caja_rejilla.h"
 
+#include <array>
+
 CajaRejilla CajaDeRegion(const plataforma::RegionPlano& region) {
     CajaRejilla caja;
     for (const plataforma::ContornoRegion& contorno : region.Contornos()) {
@@ -17,16 +19,22 @@ bool RectanguloQueCubre(const std::vector<plataforma::PuntoRejilla>& contorno,
         suya.xMin == suya.xMax || suya.yMin == suya.yMax) {
         return false;
     }
-    std::vector<plataforma::PuntoRejilla> esquinas;
+    // The outline less its repeated points must be four corners; a fifth is already too many.
+    std::array<plataforma::PuntoRejilla, 5> esquinas;
+    std::size_t n = 0;
     for (const plataforma::PuntoRejilla& p : contorno) {
-        if (esquinas.empty() || p != esquinas.back()) {
-            esquinas.push_back(p);
+        if (n > 0 && p == esquinas[n - 1]) {
+            continue;
         }
+        if (n == esquinas.size()) {
+            return false;
+        }
+        esquinas[n++] = p;
     }
-    while (esquinas.size() > 1 && esquinas.front() == esquinas.back()) {
-        esquinas.pop_back();
+    while (n > 1 && esquinas[0] == esquinas[n - 1]) {
+        --n;
     }
-    if (esquinas.size() != 4) {
+    if (n != 4) {
         return false;
     }
     for (std::size_t i = 0; i < 4; ++i) {

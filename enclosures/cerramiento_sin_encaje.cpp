@@ -109,15 +109,30 @@ void Informar(const Muro& muro, const std::string& texto) {
                                 "cerramiento en ese lugar.");
 }
 
+// Whether the enclosure's kind can be told of at all: an adiabatic interior one, a party wall or
+// one whose neighbour is a space of the building fits at a slab whatever lies beyond it, so only
+// the others need the look at the spaces there.
+bool PuedeNoEncajar(const Espacio& espacio, const Muro& muro) {
+    const int tipo = muro.ObtenerTipo();
+    if (tipo == kParedExterior || tipo == kContactoTerreno || tipo == kCubierta) {
+        return true;
+    }
+    return tipo == kParedInterior && TextoPropiedad(muro, "TipoParamento") == "ESTANDAR" &&
+           !EsEspacioDelEdificio(espacio, TextoPropiedad(muro, "Vecino"));
+}
+
 void InformarCara(const Espacio& espacio, Cara cara, const IndiceHorizontal* indice) {
-    const std::vector<Muro*> muros = CerramientosEnCara(espacio, cara);
+    std::vector<Muro*> muros = CerramientosEnCara(espacio, cara);
+    std::erase_if(muros, [&espacio](const Muro* muro) { return !PuedeNoEncajar(espacio, *muro); });
     if (muros.empty()) {
         return;
     }
+    std::vector<RegionPlano> planos;
+    planos.reserve(muros.size());
     CajaRejilla caja;
     for (const Muro* muro : muros) {
-        const RegionPlano plano = PlanoDeCerramiento(*muro);
-        for (const plataforma::ContornoRegion& contorno : plano.Contornos()) {
+        planos.push_back(PlanoDeCerramiento(*muro));
+        for (const plataforma::ContornoRegion& contorno : planos.back().Contornos()) {
             caja.Anadir(contorno.puntos);
         }
     }
@@ -125,22 +140,18 @@ void InformarCara(const Espacio& espacio, Cara cara, const IndiceHorizontal* ind
     const std::string enCara =
         std::string(cara == Cara::Suelo ? "en el suelo de " : "en el techo de ") +
         espacio.ObtenerNombre();
-    for (const Muro* muro : muros) {
-        const int tipo = muro->ObtenerTipo();
-        if (const Espacio* otro = PrimeroBajoElPlano(otros, PlanoDeCerramiento(*muro))) {
-            if (tipo == kParedExterior || tipo == kContactoTerreno || tipo == kCubierta) {
-                Informar(*muro,
+    for (std::size_t i = 0; i < muros.size(); ++i) {
+        const Muro& muro = *muros[i];
+        if (const Espacio* otro = PrimeroBajoElPlano(otros, planos[i])) {
+            if (muro.ObtenerTipo() != kParedInterior) {
+                Informar(muro,
                          enCara +
                              (cara == Cara::Suelo ? ", sobre el espacio " : ", bajo el espacio ") +
                              otro->ObtenerNombre() + ", donde va un forjado entre espacios");
             }
-            continue;
-        }
-        const std::string vecino = TextoPropiedad(*muro, "Vecino");
-        if (tipo == kParedInterior && TextoPropiedad(*muro, "TipoParamento") == "ESTANDAR" &&
-            !EsEspacioDelEdificio(espacio, vecino)) {
-            Informar(*muro, enCara + ", sin espacio al otro lado: su vecino (\"" + vecino +
-                                "\") no es ning\xFAn espacio");
+        } else if (muro.ObtenerTipo() == kParedInterior) {
+            Informar(muro, enCara + ", sin espacio al otro lado: su vecino (\"" +
+                               TextoPropiedad(muro, "Vecino") + "\") no es ning\xFAn espacio");
         }
     }
 }

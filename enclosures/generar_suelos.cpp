@@ -1,14 +1,17 @@
 #include "enclosures/generar_suelos.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/coordenadas.h"
+#include "enclosures/caja_rejilla.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/generar_muros.h"
 #include "enclosures/indice_horizontal.h"
 #include "enclosures/lugar_horizontal.h"
 #include "enclosures/pieza_horizontal.h"
+#include "enclosures/quitar_cerramiento.h"
 #include "enclosures/resto_contorno.h"
 #include "envelope/muro.h"
 #include "library/grupos_construccion.h"
@@ -29,13 +32,19 @@ void SueloExterior(Espacio& espacio, const ContornoRejilla& contorno, float z) {
     if (suelo == nullptr) {
         return;
     }
+    const LugarPieza lugar = MedirPieza(espacio, contorno, kToleranciaSueloExterior);
     suelo->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "ForjadosExteriores"));
+    if (lugar == LugarPieza::EspacioEntero) {
+        ColocarEnEspacioEntero(*suelo, "SUELO");
+        return;
+    }
     // Clockwise seen from above: the floor faces down.
     suelo->AsignarVertices(VerticesDeContorno(espacio, contorno, z, true));
     suelo->ConstruirPoligono();
     suelo->CalcularOrientacion();
-    if (AjustarPieza(espacio, *suelo, {kToleranciaSueloExterior, "SUELO", false}) ==
-        AjustePieza::Parcial) {
+    if (lugar == LugarPieza::Borrada) {
+        QuitarCerramiento(espacio, *suelo);
+    } else if (TieneContornoPropio(*suelo)) {
         suelo->CalcularGeometria3D();
     }
 }
@@ -51,6 +60,7 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior, const IndiceHoriz
     const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Suelo, indice);
     const auto Libre = [&ocupado](const RegionPlano& region) { return Sin(region, ocupado); };
 
+    const CajaRejilla cajaPropia = CajaDeRegion(contorno);
     RestoContorno resto(contorno);
     int pasados = 0;
     for (const IndiceHorizontal::Cercano& debajo : indice.Cerca(inferior, resto.Caja())) {
@@ -65,12 +75,18 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior, const IndiceHoriz
         if (!resto.Caja().ComparteArea(suya)) {
             continue;  // no area in common
         }
-        plataforma::ResultadoRegion solape =
-            OperarRegiones(contorno, *suyo, plataforma::kInterseccionRegiones);
-        if (!solape.region) {
-            continue;
+        // Over a rectangle that holds the whole plan, as in a storey of a block, the overlap is
+        // the plan itself.
+        std::optional<RegionPlano> recorte;
+        if (!RectanguloQueCubre(*suyo, cajaPropia)) {
+            plataforma::ResultadoRegion solape =
+                OperarRegiones(contorno, *suyo, plataforma::kInterseccionRegiones);
+            if (!solape.region) {
+                continue;
+            }
+            recorte = std::move(*solape.region);
         }
-        for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(*solape.region))) {
+        for (const ContornoRejilla& pieza : PiezasSinHuecos(Libre(recorte ? *recorte : contorno))) {
             ForjadoDeSuelo(espacio, pieza);
         }
     }

@@ -150,7 +150,10 @@ std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Cerca(const ObjetoBase&
     const auto Fila = [&](std::int64_t y) {
         return std::clamp<std::int64_t>((y - p.todo.yMin) / p.lado, 0, p.filas - 1);
     };
+    // A space lies in up to four cells of its size: a box of one space's size meets some dozen.
+    constexpr std::size_t kPosicionesHabituales = 32;
     std::vector<int> posiciones;
+    posiciones.reserve(kPosicionesHabituales);
     for (std::int64_t f = Fila(caja.yMin); f <= Fila(caja.yMax); ++f) {
         for (std::int64_t c = Columna(caja.xMin); c <= Columna(caja.xMax); ++c) {
             for (const int i : p.celdas[static_cast<std::size_t>(f * p.columnas + c)]) {

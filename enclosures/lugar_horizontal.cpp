@@ -21,13 +21,14 @@ using plataforma::RegionPlano;
 
 constexpr float kToleranciaNivel = 0.01F;
 
-bool AlNivel(const Muro& muro, float nivel) {
-    const Coordenadas& puntos = *muro.ObtenerCoordenadas();
-    return puntos.NumeroPuntos() > 0 && MismoNivel(puntos.AlturaMedia(), nivel);
-}
-
-bool EnNivel(const Muro& muro, float nivel) {
-    return AlNivel(muro, nivel) && EstaTendido(muro);
+// The child's points when they lie at the level, their mean height within a centimetre of it:
+// the first and cheapest test of what a space holds at one of its faces, as most of its
+// enclosures stand upright or lie at its other face.
+const Coordenadas* PuntosAlNivel(const ObjetoBase& hijo, float nivel) {
+    const Coordenadas* puntos = hijo.ObtenerCoordenadas();
+    const bool alNivel = puntos != nullptr && puntos->NumeroPuntos() > 0 &&
+                         MismoNivel(puntos->AlturaMedia(), nivel);
+    return alNivel ? puntos : nullptr;
 }
 
 // The nearest grid point: an enclosure's computed points carry the float noise of its own
@@ -61,29 +62,43 @@ void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
     }
 }
 
-// The plans of the enclosures lying flat at the level that the held plan takes in, in order.
+// The plans of the enclosures lying flat at the level that share some area with the space's
+// box, in order.
 struct Planos {
     std::vector<std::vector<plataforma::PuntoRejilla>> contornos;
-    bool solapan = false;  // one of them shares some area with the space's box
 };
 
-// The enclosures of `espacio` lying flat at the level, passing over those whose box is apart
-// from the plan's.
+// The box of an enclosure's points on the nearest grid points, as PuntosEnRejilla gives them.
+CajaRejilla CajaCercana(const Coordenadas& puntos) {
+    CajaRejilla caja;
+    for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
+        const Vec3d p = puntos.Punto(k);
+        const plataforma::PuntoRejilla q = PuntoCercano(p.x, p.y);
+        caja.xMin = std::min<std::int64_t>(caja.xMin, q.x);
+        caja.yMin = std::min<std::int64_t>(caja.yMin, q.y);
+        caja.xMax = std::max<std::int64_t>(caja.xMax, q.x);
+        caja.yMax = std::max<std::int64_t>(caja.yMax, q.y);
+    }
+    return caja;
+}
+
+// The enclosures of `espacio` lying flat at the level whose box shares some area with the plan's:
+// one that only touches it, as the slabs of the spaces beside do, holds none of the plan. A
+// command asks this of every space near each one it works on: the cheap tests go first.
 void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& caja,
                     Planos& planos) {
-    for (const ObjetoBase* hijo : Hijos(espacio)) {
-        const auto* muro = dynamic_cast<const Muro*>(hijo);
-        if (muro == nullptr || !AlNivel(*muro, nivel)) {
+    for (int i = 0, n = espacio.NumeroHijos(); i < n; ++i) {
+        const ObjetoBase* hijo = espacio.ObtenerHijo(i);
+        const Coordenadas* puntos = PuntosAlNivel(*hijo, nivel);
+        const auto* muro = puntos != nullptr ? dynamic_cast<const Muro*>(hijo) : nullptr;
+        if (muro == nullptr) {
             continue;
         }
-        std::vector<plataforma::PuntoRejilla> puntos = PuntosEnRejilla(*muro);
-        CajaRejilla suya;
-        suya.Anadir(puntos);
-        if (suya.Separada(caja) || !EstaTendido(*muro)) {
+        const CajaRejilla suya = CajaCercana(*puntos);
+        if (!suya.ComparteArea(caja) || !EstaTendido(*muro)) {
             continue;
         }
-        planos.solapan = planos.solapan || suya.ComparteArea(caja);
-        planos.contornos.push_back(std::move(puntos));
+        planos.contornos.push_back(PuntosEnRejilla(*muro));
     }
 }
 
@@ -123,8 +138,8 @@ std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara ca
             continue;
         }
         const bool alOtroLado = cara == Cara::Suelo
-                                    ? planta->ObtenerNombre() == propia->ObtenerPlantaAnterior()
-                                    : planta->ObtenerPlantaAnterior() == propia->ObtenerNombre();
+                                    ? planta->TieneNombre(propia->ObtenerPlantaAnterior())
+                                    : propia->TieneNombre(planta->ObtenerPlantaAnterior());
         if (alOtroLado) {
             plantas.push_back(planta);
         }
@@ -166,12 +181,7 @@ RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizont
     const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
     const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
     Planos planos = Reunir(espacio, cara, caja, indice);
-    // Plans that only touch the space's box hold none of it: the neighbours' slabs at the same
-    // level cost no clipper work then.
     RegionPlano ocupado;
-    if (!planos.solapan) {
-        return ocupado;
-    }
     for (std::vector<plataforma::PuntoRejilla>& contorno : planos.contornos) {
         RegionPlano suyo;
         suyo.AnadirContorno(std::move(contorno));
@@ -223,9 +233,10 @@ std::vector<ContornoRejilla> PiezasLibres(const Espacio& espacio, const RegionPl
 std::vector<Muro*> CerramientosEnCara(const Espacio& espacio, Cara cara) {
     const float nivel = NivelDeCara(espacio, cara);
     std::vector<Muro*> muros;
-    for (ObjetoBase* hijo : Hijos(espacio)) {
-        auto* muro = dynamic_cast<Muro*>(hijo);
-        if (muro != nullptr && EnNivel(*muro, nivel)) {
+    for (int i = 0, n = espacio.NumeroHijos(); i < n; ++i) {
+        ObjetoBase* hijo = espacio.ObtenerHijo(i);
+        auto* muro = PuntosAlNivel(*hijo, nivel) != nullptr ? dynamic_cast<Muro*>(hijo) : nullptr;
+        if (muro != nullptr && EstaTendido(*muro)) {
             muros.push_back(muro);
         }
     }

@@ -15,6 +15,7 @@
 namespace {
 
 constexpr float kAreaMinima = 0.1F;
+constexpr double kUnidadesPorMetroCuadrado = 1e6;  // of the grid's millimetres
 constexpr float kToleranciaTecho = 0.0001F;
 constexpr float kToleranciaForjado = 0.0002F;
 
@@ -55,26 +56,23 @@ std::vector<Vec3d> VerticesDeContorno(const Espacio& espacio, const ContornoReji
     return vertices;
 }
 
-AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla) {
-    bdPoligonos& poligonos = bdPoligonos::Instancia();
-    std::string nombrePoligono;
-    pieza.ObtenerTexto("Poligono", nombrePoligono);
-    ObjetoBase* poligono = poligonos.BuscarPoligono(nombrePoligono);
-    if (poligono == nullptr) {
-        return AjustePieza::SinPoligono;
-    }
-    const float area = poligono->ObtenerAreaPoligono();
+LugarPieza MedirPieza(const Espacio& espacio, const ContornoRejilla& contorno, float tolerancia) {
+    // The grid's exact area: the piece's own outline, were it built, has it to single precision.
+    plataforma::RegionPlano pieza;
+    pieza.AnadirContorno(contorno);
+    const auto area = static_cast<float>(pieza.Area() / kUnidadesPorMetroCuadrado);
     if (area < kAreaMinima) {
-        QuitarCerramiento(espacio, pieza,
-                          regla.poligonoQueda ? PoligonoQuitado::Queda : PoligonoQuitado::SinUso);
-        return AjustePieza::Borrada;
+        return LugarPieza::Borrada;
     }
-    const ObjetoBase* propio = poligonos.BuscarPoligono(espacio.ObtenerNombrePoligono());
-    if (propio == nullptr ||
-        std::fabs(propio->ObtenerAreaPoligono() / area - 1.0F) >= regla.tolerancia) {
-        return AjustePieza::Parcial;
+    const ObjetoBase* propio =
+        bdPoligonos::Instancia().BuscarPoligono(espacio.ObtenerNombrePoligono());
+    if (propio == nullptr || std::fabs(propio->ObtenerAreaPoligono() / area - 1.0F) >= tolerancia) {
+        return LugarPieza::Parcial;
     }
-    poligonos.QuitarHijo(poligono);
+    return LugarPieza::EspacioEntero;
+}
+
+void ColocarEnEspacioEntero(Muro& pieza, std::string_view origen) {
     pieza.PonerTexto("Poligono", "Ninguno");
     for (const char* nombre : {"X", "Y", "Z", "Inclinación", "Azimuth"}) {
         pieza.PonerTexto(nombre, "0");
@@ -83,9 +81,12 @@ AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla
          {"colorX", "colorY", "colorZ", "colorInclinación", "colorAzimuth", "colorPolígono"}) {
         pieza.PonerColorAtributo(atributo, kColorVerde);
     }
-    pieza.PonerTexto("Origen", regla.origen);
+    pieza.PonerTexto("Origen", origen);
     pieza.CalcularGeometria3D();
-    return AjustePieza::EspacioEntero;
+}
+
+bool TieneContornoPropio(const Muro& pieza) {
+    return bdPoligonos::Instancia().BuscarPoligono(TextoPropiedad(pieza, "Poligono")) != nullptr;
 }
 
 void PiezaDeTecho(Espacio& espacio, const ClasePieza& clase, const ContornoRejilla& contorno) {
@@ -93,15 +94,22 @@ void PiezaDeTecho(Espacio& espacio, const ClasePieza& clase, const ContornoRejil
     if (pieza == nullptr) {
         return;
     }
+    const LugarPieza lugar = MedirPieza(espacio, contorno, kToleranciaTecho);
     pieza->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), clase.claveConstruccion));
-    pieza->AsignarVertices(VerticesDeContorno(espacio, contorno, ZDelTecho(espacio), false));
-    pieza->ConstruirPoligono();
-    pieza->CalcularOrientacion();
     pieza->PonerTexto("Grupo", clase.grupo);
     if (clase.adiabatico) {
         pieza->PonerTexto("TipoParamento", "ADIABATICO");
     }
-    if (AjustarPieza(espacio, *pieza, {kToleranciaTecho, "TECHO", true}) == AjustePieza::Parcial) {
+    if (lugar == LugarPieza::EspacioEntero) {
+        ColocarEnEspacioEntero(*pieza, "TECHO");
+        return;
+    }
+    pieza->AsignarVertices(VerticesDeContorno(espacio, contorno, ZDelTecho(espacio), false));
+    pieza->ConstruirPoligono();
+    pieza->CalcularOrientacion();
+    if (lugar == LugarPieza::Borrada) {
+        QuitarCerramiento(espacio, *pieza, PoligonoQuitado::Queda);
+    } else if (TieneContornoPropio(*pieza)) {
         pieza->PonerTexto("Inclinación", "0");
         pieza->PonerColorAtributo("colorInclinación", kColorVerde);
         pieza->PonerTexto("Origen", "TECHO");
@@ -114,23 +122,22 @@ void ForjadoDeSuelo(Espacio& espacio, const ContornoRejilla& contorno) {
     if (forjado == nullptr) {
         return;
     }
+    const LugarPieza lugar = MedirPieza(espacio, contorno, kToleranciaForjado);
     forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
     forjado->PonerTexto("Construcción", TextoPropiedad(ObtenerDefectos(), "PEConstruccionH"));
     forjado->PonerTexto("TipoParamento", "ADIABATICO");
+    if (lugar == LugarPieza::EspacioEntero) {
+        ColocarEnEspacioEntero(*forjado, "SUELO");
+        return;
+    }
     forjado->AsignarVertices(VerticesDeContorno(espacio, contorno, ZDelSuelo(espacio), false));
     forjado->ConstruirPoligonoConSentido(true);
     forjado->CalcularOrientacionSinGiro();
-    switch (AjustarPieza(espacio, *forjado, {kToleranciaForjado, "SUELO", false})) {
-        case AjustePieza::EspacioEntero:
-            forjado->PonerTexto("Grupo", grupos::kParticionHorizontal);
-            break;
-        case AjustePieza::Parcial:
-            forjado->PonerTexto("Inclinación", "180");
-            forjado->PonerColorAtributo("colorInclinación", kColorNegro);
-            forjado->CalcularGeometria3D();
-            break;
-        case AjustePieza::SinPoligono:
-        case AjustePieza::Borrada:
-            break;
+    if (lugar == LugarPieza::Borrada) {
+        QuitarCerramiento(espacio, *forjado);
+    } else if (TieneContornoPropio(*forjado)) {
+        forjado->PonerTexto("Inclinación", "180");
+        forjado->PonerColorAtributo("colorInclinación", kColorNegro);
+        forjado->CalcularGeometria3D();
     }
 }

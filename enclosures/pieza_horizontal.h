@@ -24,21 +24,16 @@ Muro* NuevaPieza(Espacio& espacio, std::string_view base, int tipo);
 std::vector<Vec3d> VerticesDeContorno(const Espacio& espacio, const ContornoRejilla& contorno,
                                       float z, bool invertido);
 
-struct ReglaAjuste {
-    // |space area / piece area - 1| below it: the piece covers the whole space.
-    float tolerancia = 0.0F;
-    // The location of a piece that covers the whole space ("SUELO", "TECHO").
-    std::string_view origen;
-    // A dropped piece leaves its outline in the polygon list.
-    bool poligonoQueda = false;
-};
-
-enum class AjustePieza {
-    SinPoligono,    // the piece's outline is not in the polygon list: left as it is
+// How a piece cut from the space's plan is laid, by its area on the grid against the area of the
+// space's own outline. The grid truncates, so a piece over the whole plan can fall short of the
+// tolerance and keep its own outline.
+enum class LugarPieza {
     Borrada,        // under 0.1 in area: deleted, with its drawing
-    EspacioEntero,  // placed by location, its own outline gone
-    Parcial,        // keeps its own outline; the caller places it
+    EspacioEntero,  // |space area / piece area - 1| below the tolerance: placed by location
+    Parcial,        // keeps its own outline; also where the space's outline has left the
+                    // polygon list, as there is no area to compare with then
 };
+LugarPieza MedirPieza(const Espacio& espacio, const ContornoRejilla& contorno, float tolerancia);
 
 // What a piece at a space's top is made as.
 struct ClasePieza {
@@ -61,6 +56,10 @@ void PiezaDeTecho(Espacio& espacio, const ClasePieza& clase, const ContornoRejil
 // space's area within 0.0002, else it keeps its outline with the tilt 180.
 void ForjadoDeSuelo(Espacio& espacio, const ContornoRejilla& contorno);
 
-// The piece's outline (its "Poligono") against the space's. A space whose outline the polygon
-// list no longer holds has no area to compare with: its pieces keep their own outlines.
-AjustePieza AjustarPieza(Espacio& espacio, Muro& pieza, const ReglaAjuste& regla);
+// The piece placed over the whole space by its location ("SUELO", "TECHO"): no outline of its
+// own, its position and tilt back to their defaults, and its geometry computed.
+void ColocarEnEspacioEntero(Muro& pieza, std::string_view origen);
+
+// Whether the piece's own outline made it into the polygon list: a piece whose vertices span no
+// outline has none, and is left as it is.
+bool TieneContornoPropio(const Muro& pieza);
