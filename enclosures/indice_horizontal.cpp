@@ -133,8 +133,10 @@ int IndiceHorizontal::ConContorno(const ObjetoBase& planta) const {
                                               encontrada->second.sinContorno;
 }
 
-std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Cerca(const ObjetoBase& planta,
-                                                               const CajaRejilla& caja) const {
+template <typename Condicion>
+std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Buscar(const ObjetoBase& planta,
+                                                                const CajaRejilla& caja,
+                                                                Condicion condicion) const {
     std::vector<Cercano> cerca;
     const auto encontrada = plantas_.find(&planta);
     if (encontrada == plantas_.end() || Vacia(caja)) {
@@ -157,7 +159,7 @@ std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Cerca(const ObjetoBase&
     for (std::int64_t f = Fila(caja.yMin); f <= Fila(caja.yMax); ++f) {
         for (std::int64_t c = Columna(caja.xMin); c <= Columna(caja.xMax); ++c) {
             for (const int i : p.celdas[static_cast<std::size_t>(f * p.columnas + c)]) {
-                if (!p.cajas[static_cast<std::size_t>(i)].Separada(caja)) {
+                if (condicion(p.cajas[static_cast<std::size_t>(i)])) {
                     posiciones.push_back(i);
                 }
             }
@@ -170,4 +172,18 @@ std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Cerca(const ObjetoBase&
         cerca.push_back(p.espacios[static_cast<std::size_t>(i)]);
     }
     return cerca;
+}
+
+std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Cerca(const ObjetoBase& planta,
+                                                               const CajaRejilla& caja) const {
+    return Buscar(planta, caja, [&caja](const CajaRejilla& suya) { return !suya.Separada(caja); });
+}
+
+std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Solapan(const ObjetoBase& planta,
+                                                                 const CajaRejilla& caja) const {
+    return Buscar(planta, caja, [&caja](const CajaRejilla& suya) {
+        const CajaRejilla propia{suya.xMin + kMargen, suya.yMin + kMargen, suya.xMax - kMargen,
+                                 suya.yMax - kMargen};
+        return propia.ComparteArea(caja);
+    });
 }

@@ -31,6 +31,10 @@ class IndiceHorizontal {
     // The spaces of the floor whose box meets `caja` (a common edge or corner is enough), in
     // the floor's child order; none for a floor the index does not hold or an empty box.
     std::vector<Cercano> Cerca(const ObjetoBase& planta, const CajaRejilla& caja) const;
+    // Of those, the spaces whose own box (the margin aside) shares some area with `caja`: what
+    // lies flat over part of a plan belongs to them, never to a space that only touches it but
+    // for the grid's rounding, a thousandth.
+    std::vector<Cercano> Solapan(const ObjetoBase& planta, const CajaRejilla& caja) const;
     // The floor's spaces with an outline.
     int ConContorno(const ObjetoBase& planta) const;
 
@@ -47,6 +51,9 @@ class IndiceHorizontal {
     };
 
     static void Repartir(PlantaIndexada& planta);
+    template <typename Condicion>
+    std::vector<Cercano> Buscar(const ObjetoBase& planta, const CajaRejilla& caja,
+                                Condicion condicion) const;
 
     std::unordered_map<const ObjetoBase*, PlantaIndexada> plantas_;
 };

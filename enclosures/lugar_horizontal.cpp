@@ -26,8 +26,8 @@ constexpr float kToleranciaNivel = 0.01F;
 // enclosures stand upright or lie at its other face.
 const Coordenadas* PuntosAlNivel(const ObjetoBase& hijo, float nivel) {
     const Coordenadas* puntos = hijo.ObtenerCoordenadas();
-    const bool alNivel = puntos != nullptr && puntos->NumeroPuntos() > 0 &&
-                         MismoNivel(puntos->AlturaMedia(), nivel);
+    const bool alNivel =
+        puntos != nullptr && puntos->NumeroPuntos() > 0 && MismoNivel(puntos->AlturaMedia(), nivel);
     return alNivel ? puntos : nullptr;
 }
 
@@ -69,17 +69,21 @@ struct Planos {
 };
 
 // The box of an enclosure's points on the nearest grid points, as PuntosEnRejilla gives them.
+// That rounding keeps the order of values, so only the corners of the points' own box need it.
 CajaRejilla CajaCercana(const Coordenadas& puntos) {
-    CajaRejilla caja;
-    for (int k = 0; k < puntos.NumeroPuntos(); ++k) {
-        const Vec3d p = puntos.Punto(k);
-        const plataforma::PuntoRejilla q = PuntoCercano(p.x, p.y);
-        caja.xMin = std::min<std::int64_t>(caja.xMin, q.x);
-        caja.yMin = std::min<std::int64_t>(caja.yMin, q.y);
-        caja.xMax = std::max<std::int64_t>(caja.xMax, q.x);
-        caja.yMax = std::max<std::int64_t>(caja.yMax, q.y);
+    if (puntos.NumeroPuntos() == 0) {
+        return {};
     }
-    return caja;
+    Vec3d menor = puntos.Punto(0);
+    Vec3d mayor = menor;
+    for (int k = 1; k < puntos.NumeroPuntos(); ++k) {
+        const Vec3d p = puntos.Punto(k);
+        menor = {std::min(menor.x, p.x), std::min(menor.y, p.y), 0.0};
+        mayor = {std::max(mayor.x, p.x), std::max(mayor.y, p.y), 0.0};
+    }
+    const plataforma::PuntoRejilla desde = PuntoCercano(menor.x, menor.y);
+    const plataforma::PuntoRejilla hasta = PuntoCercano(mayor.x, mayor.y);
+    return {desde.x, desde.y, hasta.x, hasta.y};
 }
 
 // The enclosures of `espacio` lying flat at the level whose box shares some area with the plan's:
@@ -90,15 +94,13 @@ void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& c
     for (int i = 0, n = espacio.NumeroHijos(); i < n; ++i) {
         const ObjetoBase* hijo = espacio.ObtenerHijo(i);
         const Coordenadas* puntos = PuntosAlNivel(*hijo, nivel);
-        const auto* muro = puntos != nullptr ? dynamic_cast<const Muro*>(hijo) : nullptr;
-        if (muro == nullptr) {
+        if (puntos == nullptr || !CajaCercana(*puntos).ComparteArea(caja)) {
             continue;
         }
-        const CajaRejilla suya = CajaCercana(*puntos);
-        if (!suya.ComparteArea(caja) || !EstaTendido(*muro)) {
-            continue;
+        const auto* muro = dynamic_cast<const Muro*>(hijo);
+        if (muro != nullptr && EstaTendido(*muro)) {
+            planos.contornos.push_back(PuntosEnRejilla(*muro));
         }
-        planos.contornos.push_back(PuntosEnRejilla(*muro));
     }
 }
 
@@ -155,8 +157,8 @@ RegionPlano PlanoDeCerramiento(const Muro& muro) {
 
 namespace {
 
-// The plans lying flat at the face's level from the spaces near the box: the floor's own spaces
-// and those of the floors beyond.
+// The plans lying flat at the face's level from the spaces whose box shares area with the box:
+// the floor's own spaces and those of the floors beyond.
 Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja,
               const IndiceHorizontal& indice) {
     const float nivel = NivelDeCara(espacio, cara);
@@ -168,7 +170,7 @@ Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja,
         AnadirOcupados(espacio, nivel, caja, planos);
     }
     for (const ObjetoBase* planta : plantas) {
-        for (const IndiceHorizontal::Cercano& otro : indice.Cerca(*planta, caja)) {
+        for (const IndiceHorizontal::Cercano& otro : indice.Solapan(*planta, caja)) {
             AnadirOcupados(*otro.espacio, nivel, caja, planos);
         }
     }

@@ -99,6 +99,34 @@ TEST_P(Indice, FindsExactlyTheSpacesWhoseBoxMeets) {
     EXPECT_TRUE(indice.Cerca(ObtenerEdificio("Edificio"), consultas.front()).empty());
 }
 
+// Spaces beside a plan touch its box, and those drawn over part of it share area with it: only
+// these can hold part of the plan, in site coordinates as near the origin.
+TEST_P(Indice, SolapanOnlyTheSpacesSharingArea) {
+    const CasoIndice& caso = GetParam();
+    const auto Rect = [&caso](float x0, float y0, float x1, float y1) {
+        return Rectangulo(caso.x + x0, caso.y + y0, caso.x + x1, caso.y + y1);
+    };
+    Planta& planta = NuevaPlanta("P0", Rect(-10.0F, -10.0F, 20.0F, 20.0F));
+    const Espacio& propio = NuevoEspacio(planta, "Propio", Rect(0.0F, 0.0F, 4.0F, 4.0F));
+    NuevoEspacio(planta, "AlLado", Rect(4.0F, 0.0F, 8.0F, 4.0F));
+    NuevoEspacio(planta, "Encima", Rect(3.0F, 1.0F, 6.0F, 2.0F));
+    NuevoEspacio(planta, "EnLaEsquina", Rect(-4.0F, -4.0F, 0.0F, 0.0F));
+    const IndiceHorizontal indice(ObtenerEdificio("Edificio"));
+    const CajaRejilla caja = CajaDeRegion(*propio.ObtenerCoordenadas()->ObtenerContorno());
+
+    const auto Nombres = [](const std::vector<IndiceHorizontal::Cercano>& cercanos) {
+        std::vector<std::string> nombres;
+        for (const IndiceHorizontal::Cercano& cerca : cercanos) {
+            nombres.push_back(cerca.espacio->ObtenerNombre());
+        }
+        return nombres;
+    };
+    EXPECT_EQ(Nombres(indice.Cerca(planta, caja)),
+              (std::vector<std::string>{"Propio", "AlLado", "Encima", "EnLaEsquina"}));
+    EXPECT_EQ(Nombres(indice.Solapan(planta, caja)),
+              (std::vector<std::string>{"Propio", "Encima"}));
+}
+
 const CasoIndice kCasosIndice[] = {
     {"FewRooms", 0.0F, 0.0F, 5, 20.0F, false, 1},
     {"ManyRooms", 0.0F, 0.0F, 400, 100.0F, false, 2},
