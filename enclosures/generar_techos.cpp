@@ -74,6 +74,15 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
     if (superior == nullptr) {
         return;
     }
+    // What already stands at the ceiling, the space's own or the floors of the spaces above,
+    // keeps its place: no second enclosure is put over it. Held whole, there is no piece to lay,
+    // whatever stands above.
+    QuitarTechosExteriores(espacio);
+    const OcupadoEnCara enElTecho(espacio, Cara::Techo, indice);
+    if (enElTecho.PorUnRectangulo()) {
+        return;
+    }
+
     const Coordenadas& puntos = *espacio.ObtenerCoordenadas();
     const RegionPlano vacia;
     const RegionPlano* propia = puntos.ObtenerContorno();
@@ -92,14 +101,7 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
     resto.QuitarApartadas(indice.ConContorno(*superior) - pasados);
     const RegionPlano& descubierto = resto.Region();
 
-    QuitarTechosExteriores(espacio);
-    // Covered whole, and held whole at the ceiling: there is no piece to lay.
-    if (descubierto.Vacia() && CubiertaPorUnRectangulo(espacio, Cara::Techo, indice)) {
-        return;
-    }
-    // What already stands at the ceiling, the space's own or the floors of the spaces above,
-    // keeps its place: no second enclosure is put over it.
-    const RegionPlano ocupado = PlanoOcupado(espacio, Cara::Techo, indice);
+    const RegionPlano ocupado = enElTecho.Plano();
     if (descubierto.Vacia() && ocupado.Vacia()) {
         ForjadoEntero(espacio);
         return;

@@ -62,11 +62,9 @@ void Unir(RegionPlano& ocupado, const RegionPlano& suyo) {
     }
 }
 
-// The plans of the enclosures lying flat at the level that share some area with the space's
-// box, in order.
-struct Planos {
-    std::vector<std::vector<plataforma::PuntoRejilla>> contornos;
-};
+// The plans of the enclosures lying flat at a level that share some area with a space's box, in
+// order.
+using Planos = std::vector<std::vector<plataforma::PuntoRejilla>>;
 
 // The box of an enclosure's points on the nearest grid points, as PuntosEnRejilla gives them.
 // That rounding keeps the order of values, so only the corners of the points' own box need it.
@@ -99,7 +97,7 @@ void AnadirOcupados(const ObjetoBase& espacio, float nivel, const CajaRejilla& c
         }
         const auto* muro = dynamic_cast<const Muro*>(hijo);
         if (muro != nullptr && EstaTendido(*muro)) {
-            planos.contornos.push_back(PuntosEnRejilla(*muro));
+            planos.push_back(PuntosEnRejilla(*muro));
         }
     }
 }
@@ -179,32 +177,15 @@ Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja,
 
 }  // namespace
 
-RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
-    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
-    const CajaRejilla caja = propio != nullptr ? CajaDeRegion(*propio) : CajaRejilla{};
-    Planos planos = Reunir(espacio, cara, caja, indice);
-    RegionPlano ocupado;
-    for (std::vector<plataforma::PuntoRejilla>& contorno : planos.contornos) {
-        RegionPlano suyo;
-        suyo.AnadirContorno(std::move(contorno));
-        Unir(ocupado, suyo);
-    }
-    if (ocupado.Vacia() || propio == nullptr) {
-        return ocupado;
-    }
-    // Only what lies over the space's own plan is its place.
-    plataforma::ResultadoRegion suyo =
-        plataforma::OperarRegiones(ocupado, *propio, plataforma::kInterseccionRegiones);
-    return suyo.region ? std::move(*suyo.region) : RegionPlano();
-}
+OcupadoEnCara::OcupadoEnCara(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice)
+    : propio_(espacio.ObtenerCoordenadas()->ObtenerContorno()),
+      caja_(propio_ != nullptr ? CajaDeRegion(*propio_) : CajaRejilla{}),
+      planos_(Reunir(espacio, cara, caja_, indice)) {}
 
-bool CubiertaPorUnRectangulo(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
-    const RegionPlano* propio = espacio.ObtenerCoordenadas()->ObtenerContorno();
-    if (propio == nullptr) {
+bool OcupadoEnCara::PorUnRectangulo() const {
+    if (propio_ == nullptr) {
         return false;
     }
-    const CajaRejilla caja = CajaDeRegion(*propio);
-    const Planos planos = Reunir(espacio, cara, caja, indice);
     // With every side along an axis the clipper's crossings fall on grid points, so the union
     // of the plans holds the rectangle whole.
     const auto SobreLosEjes = [](const std::vector<plataforma::PuntoRejilla>& contorno) {
@@ -217,10 +198,30 @@ bool CubiertaPorUnRectangulo(const Espacio& espacio, Cara cara, const IndiceHori
         }
         return true;
     };
-    return std::all_of(planos.contornos.begin(), planos.contornos.end(), SobreLosEjes) &&
-           std::any_of(
-               planos.contornos.begin(), planos.contornos.end(),
-               [&caja](const auto& contorno) { return RectanguloQueCubre(contorno, caja); });
+    return std::all_of(planos_.begin(), planos_.end(), SobreLosEjes) &&
+           std::any_of(planos_.begin(), planos_.end(), [this](const auto& contorno) {
+               return RectanguloQueCubre(contorno, caja_);
+           });
+}
+
+RegionPlano OcupadoEnCara::Plano() const {
+    RegionPlano ocupado;
+    for (const std::vector<plataforma::PuntoRejilla>& contorno : planos_) {
+        RegionPlano suyo;
+        suyo.AnadirContorno(contorno);
+        Unir(ocupado, suyo);
+    }
+    if (ocupado.Vacia() || propio_ == nullptr) {
+        return ocupado;
+    }
+    // Only what lies over the space's own plan is its place.
+    plataforma::ResultadoRegion suyo =
+        plataforma::OperarRegiones(ocupado, *propio_, plataforma::kInterseccionRegiones);
+    return suyo.region ? std::move(*suyo.region) : RegionPlano();
+}
+
+RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice) {
+    return OcupadoEnCara(espacio, cara, indice).Plano();
 }
 
 std::vector<ContornoRejilla> PiezasLibres(const Espacio& espacio, const RegionPlano& ocupado) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "enclosures/caja_rejilla.h"
 #include "enclosures/piezas_region.h"
 #include "platform/regiones.h"
 
@@ -31,16 +32,29 @@ bool MismoNivel(float a, float b);
 // the top, those that name the space's floor so. In the building's child order.
 std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara cara);
 
-// The plan that enclosures lying flat at the face's level hold over the space's plan: its own,
-// those of the other spaces of its floor (a space drawn over others shares their places), and
-// those of the spaces of the floors beyond. Empty when nothing stands there. The index hands
-// only the spaces whose box meets the space's.
+// What enclosures lying flat at the face's level hold over the space's plan: its own, those of
+// the other spaces of its floor (a space drawn over others shares their places), and those of
+// the spaces of the floors beyond. Gathered once, from the spaces whose box shares area with the
+// space's plan box, for the questions a command asks of it.
+class OcupadoEnCara {
+  public:
+    OcupadoEnCara(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice);
+
+    // Whether one of the plans is a rectangle along the axes that holds the space's plan box:
+    // what is held there is then the whole plan, exactly, with no clipper work.
+    bool PorUnRectangulo() const;
+    // The plan held over the space's plan; empty when nothing stands there.
+    plataforma::RegionPlano Plano() const;
+
+  private:
+    const plataforma::RegionPlano* propio_;
+    CajaRejilla caja_;
+    std::vector<std::vector<plataforma::PuntoRejilla>> planos_;
+};
+
+// OcupadoEnCara's plan, for a command that asks nothing else.
 plataforma::RegionPlano PlanoOcupado(const Espacio& espacio, Cara cara,
                                      const IndiceHorizontal& indice);
-
-// Whether one of the plans PlanoOcupado takes in is a rectangle along the axes that holds the
-// space's plan box: what is held there is then the whole plan, exactly, with no clipper work.
-bool CubiertaPorUnRectangulo(const Espacio& espacio, Cara cara, const IndiceHorizontal& indice);
 
 // The hole-free pieces of the space's plan that `ocupado`, what is held at one of its faces,
 // leaves free: where a command lays its enclosure on a face partly held. None when the face is

@@ -58,9 +58,8 @@ std::vector<Vec3d> VerticesDeContorno(const Espacio& espacio, const ContornoReji
 
 LugarPieza MedirPieza(const Espacio& espacio, const ContornoRejilla& contorno, float tolerancia) {
     // The grid's exact area: the piece's own outline, were it built, has it to single precision.
-    plataforma::RegionPlano pieza;
-    pieza.AnadirContorno(contorno);
-    const auto area = static_cast<float>(pieza.Area() / kUnidadesPorMetroCuadrado);
+    const auto area =
+        static_cast<float>(plataforma::AreaDeContorno(contorno) / kUnidadesPorMetroCuadrado);
     if (area < kAreaMinima) {
         return LugarPieza::Borrada;
     }

@@ -93,6 +93,11 @@ double CoordenadaDeRejilla(std::int64_t valor) {
     return static_cast<double>(kilometros) * kKilometro + static_cast<double>(resto * 0.001F);
 }
 
+double AreaDeContorno(const std::vector<PuntoRejilla>& puntos) {
+    const Entero128 doble = DobleArea(puntos);
+    return static_cast<double>(doble < 0 ? -doble : doble) / 2.0;
+}
+
 bool RegionPlano::AnadirContorno(std::vector<PuntoRejilla> puntos, bool hueco) {
     QuitarPuntosSobrantes(puntos);
     if (puntos.size() < 3) {

@@ -27,6 +27,9 @@ PuntoRejilla PuntoEnRejilla(double x, double y);
 // single precision, the inverse of PuntoEnRejilla.
 double CoordenadaDeRejilla(std::int64_t valor);
 
+// The area a closed contour encloses, in grid units squared, whichever way it runs.
+double AreaDeContorno(const std::vector<PuntoRejilla>& puntos);
+
 struct ContornoRegion {
     std::vector<PuntoRejilla> puntos;
     bool hueco = false;

@@ -123,6 +123,18 @@ TEST(RegionPlano, SinPuntosRepetidosNiAlineados) {
     EXPECT_DOUBLE_EQ(region.Area(), 1e6);
 }
 
+// Either way round, and in site coordinates, where the products of grid values pass 64 bits.
+TEST(RegionPlano, AreaDeUnContornoEnCualquierSentido) {
+    const std::vector<PuntoRejilla> antihorario{{440012370, 4474012370},
+                                                {440016370, 4474012370},
+                                                {440016370, 4474016370},
+                                                {440012370, 4474016370}};
+    const std::vector<PuntoRejilla> horario(antihorario.rbegin(), antihorario.rend());
+    EXPECT_DOUBLE_EQ(AreaDeContorno(antihorario), 16e6);
+    EXPECT_DOUBLE_EQ(AreaDeContorno(horario), 16e6);
+    EXPECT_DOUBLE_EQ(AreaDeContorno({}), 0.0);
+}
+
 TEST(RegionPlano, UnContornoSinAreaNoSeAnade) {
     RegionPlano region;
     EXPECT_FALSE(region.AnadirContorno({{0, 0}, {1000, 0}, {2000, 0}}));
