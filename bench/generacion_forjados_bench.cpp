@@ -7,9 +7,10 @@
 // timed.
 //
 // Reported: the time per room of the building (the "s_por_espacio" counter, in seconds, over N
-// rooms, or 2N with a storey above). It should stay flat from 1,000 to 10,000 rooms whatever
-// stands above, each room's look-ups reaching only the rooms near it; with a storey above it
-// should be at most 1.5 times the time per room without a floor above.
+// rooms, or 2N with a storey above), as the median of five runs. It should stay flat from 1,000
+// to 10,000 rooms whatever stands above, each room's look-ups reaching only the rooms near it;
+// with a storey above it should be at most 1.5 times the time per room without a floor above.
+// One room above adds a roof piece to every room, an enclosure more each.
 
 #include <benchmark/benchmark.h>
 
@@ -107,11 +108,15 @@ void BM_GenerarForjados(benchmark::State& state) {
     state.counters["s_por_espacio"] = benchmark::Counter(
         enElEdificio, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+// One command is a few milliseconds on a thousand rooms: the median of several runs keeps a
+// busy machine's noise out of the comparison.
 BENCHMARK(BM_GenerarForjados)
     ->ArgNames({"espacios", "encima"})
     ->ArgsProduct({{1000, 2000, 5000, 10000}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1);
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

@@ -28,6 +28,12 @@ struct CajaRejilla {
         return xMax < otra.xMin || otra.xMax < xMin || yMax < otra.yMin || otra.yMax < yMin;
     }
 
+    // The other box lies wholly within this one (edges may meet); no box holds an empty one.
+    bool Contiene(const CajaRejilla& otra) const {
+        return otra.xMin <= otra.xMax && otra.yMin <= otra.yMax && xMin <= otra.xMin &&
+               yMin <= otra.yMin && otra.xMax <= xMax && otra.yMax <= yMax;
+    }
+
     // Some area in common, not only an edge or a corner: regions in boxes without it share no
     // area either, so what they have in common is nothing the clipper would hand back.
     bool ComparteArea(const CajaRejilla& otra) const {

@@ -68,7 +68,7 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior, const IndiceHoriz
         if (suyo == nullptr) {
             continue;
         }
-        const CajaRejilla suya = CajaDeRegion(*suyo);
+        const CajaRejilla& suya = debajo.plano;
         resto.QuitarApartadas(debajo.conContornoAntes - pasados);
         pasados = debajo.conContornoAntes + 1;
         resto.Quitar(*suyo, suya);
@@ -78,7 +78,7 @@ void SuelosSobrePlanta(Espacio& espacio, ObjetoBase& inferior, const IndiceHoriz
         // Over a rectangle that holds the whole plan, as in a storey of a block, the overlap is
         // the plan itself.
         std::optional<RegionPlano> recorte;
-        if (!RectanguloQueCubre(*suyo, cajaPropia)) {
+        if (!suya.Contiene(cajaPropia) || !RectanguloQueCubre(*suyo, cajaPropia)) {
             plataforma::ResultadoRegion solape =
                 OperarRegiones(contorno, *suyo, plataforma::kInterseccionRegiones);
             if (!solape.region) {

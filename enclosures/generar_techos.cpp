@@ -94,7 +94,7 @@ void GenerarTechos(Espacio& espacio, std::string_view plantaSuperior,
         const RegionPlano* suyo = encima.espacio->ObtenerCoordenadas()->ObtenerContorno();
         if (suyo != nullptr) {
             resto.QuitarApartadas(encima.conContornoAntes - pasados);
-            resto.Quitar(*suyo, CajaDeRegion(*suyo));
+            resto.Quitar(*suyo, encima.plano);
             pasados = encima.conContornoAntes + 1;
         }
     }

@@ -63,8 +63,12 @@ IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio) {
             if (const auto* espacio = dynamic_cast<const Espacio*>(otro)) {
                 const CajaRejilla caja = CajaDeEspacio(*espacio);
                 const int antes = static_cast<int>(planta.espacios.size()) - planta.sinContorno;
-                planta.espacios.push_back({espacio, antes});
-                if (espacio->ObtenerCoordenadas()->ObtenerContorno() == nullptr) {
+                const plataforma::RegionPlano* contorno =
+                    espacio->ObtenerCoordenadas()->ObtenerContorno();
+                planta.espacios.push_back(
+                    {espacio, antes,
+                     contorno != nullptr ? CajaDeRegion(*contorno) : CajaRejilla{}});
+                if (contorno == nullptr) {
                     ++planta.sinContorno;
                 }
                 planta.cajas.push_back(caja);

@@ -26,6 +26,8 @@ class IndiceHorizontal {
         // The spaces with an outline before it in the floor's child order: a walk that takes
         // the floor's outlines away one by one counts by it the outlines it passed over.
         int conContornoAntes = 0;
+        // The box of its outline; empty without one.
+        CajaRejilla plano;
     };
 
     // The spaces of the floor whose box meets `caja` (a common edge or corner is enough), in

@@ -41,7 +41,7 @@ void RestoContorno::Quitar(const RegionPlano& otra, const CajaRejilla& suya) {
         return;
     }
     // Nothing left stays nothing, in every form.
-    if (RectanguloQueCubre(otra, caja_)) {
+    if (suya.Contiene(caja_) && RectanguloQueCubre(otra, caja_)) {
         cubierto_ = true;
         pendientes_.clear();
         resto_ = std::make_unique<RegionPlano>();

@@ -28,16 +28,19 @@ struct CasoCajas {
     CajaRejilla b;
     bool separadas;
     bool compartenArea;
+    bool aContieneB;
 };
 
 const CasoCajas kCasosCajas[] = {
-    {"Solapadas", Caja(0, 0, 10, 10), Caja(5, 5, 15, 15), false, true},
-    {"UnaDentroDeOtra", Caja(0, 0, 10, 10), Caja(2, 2, 3, 3), false, true},
-    {"LadoComun", Caja(0, 0, 10, 10), Caja(10, 0, 20, 10), false, false},
-    {"ParteDeUnLado", Caja(0, 0, 10, 10), Caja(3, 10, 6, 14), false, false},
-    {"EsquinaComun", Caja(0, 0, 10, 10), Caja(10, 10, 20, 20), false, false},
-    {"Apartadas", Caja(0, 0, 10, 10), Caja(11, 0, 20, 10), true, false},
-    {"Vacia", Caja(0, 0, 10, 10), CajaRejilla{}, true, false},
+    {"Solapadas", Caja(0, 0, 10, 10), Caja(5, 5, 15, 15), false, true, false},
+    {"UnaDentroDeOtra", Caja(0, 0, 10, 10), Caja(2, 2, 3, 3), false, true, true},
+    {"DentroConUnLadoComun", Caja(0, 0, 10, 10), Caja(0, 2, 3, 10), false, true, true},
+    {"LaMisma", Caja(0, 0, 10, 10), Caja(0, 0, 10, 10), false, true, true},
+    {"LadoComun", Caja(0, 0, 10, 10), Caja(10, 0, 20, 10), false, false, false},
+    {"ParteDeUnLado", Caja(0, 0, 10, 10), Caja(3, 10, 6, 14), false, false, false},
+    {"EsquinaComun", Caja(0, 0, 10, 10), Caja(10, 10, 20, 20), false, false, false},
+    {"Apartadas", Caja(0, 0, 10, 10), Caja(11, 0, 20, 10), true, false, false},
+    {"Vacia", Caja(0, 0, 10, 10), CajaRejilla{}, true, false, false},
 };
 
 class Cajas : public ::testing::TestWithParam<CasoCajas> {};
@@ -48,6 +51,7 @@ TEST_P(Cajas, SeparadaYComparteAreaEnAmbosSentidos) {
     EXPECT_EQ(caso.b.Separada(caso.a), caso.separadas);
     EXPECT_EQ(caso.a.ComparteArea(caso.b), caso.compartenArea);
     EXPECT_EQ(caso.b.ComparteArea(caso.a), caso.compartenArea);
+    EXPECT_EQ(caso.a.Contiene(caso.b), caso.aContieneB);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, Cajas, ::testing::ValuesIn(kCasosCajas),

@@ -1,6 +1,6 @@
 // The index of a floor's spaces by box: it hands back exactly the spaces whose box meets the one
-// asked about, in child order, with the count of outlines before each, whatever the layout and
-// wherever the building stands.
+// asked about, in child order, with the count of outlines before each and the box of each one's
+// outline, whatever the layout and wherever the building stands.
 
 #include "enclosures/indice_horizontal.h"
 
@@ -88,6 +88,12 @@ TEST_P(Indice, FindsExactlyTheSpacesWhoseBoxMeets) {
         for (const IndiceHorizontal::Cercano& cerca : indice.Cerca(planta, consulta)) {
             hallados.push_back(cerca.espacio);
             halladosAntes.push_back(cerca.conContornoAntes);
+            const plataforma::RegionPlano* contorno =
+                cerca.espacio->ObtenerCoordenadas()->ObtenerContorno();
+            const CajaRejilla plano = contorno != nullptr ? CajaDeRegion(*contorno) : CajaRejilla{};
+            ASSERT_TRUE(cerca.plano.xMin == plano.xMin && cerca.plano.yMin == plano.yMin &&
+                        cerca.plano.xMax == plano.xMax && cerca.plano.yMax == plano.yMax)
+                << cerca.espacio->ObtenerNombre();
         }
         ASSERT_EQ(hallados, esperados);
         ASSERT_EQ(halladosAntes, esperadosAntes);
