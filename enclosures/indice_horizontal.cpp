@@ -111,23 +111,35 @@ void IndiceHorizontal::Repartir(PlantaIndexada& planta) {
     planta.lado = static_cast<std::int64_t>(std::ceil(lado));
     planta.columnas = (ancho + planta.lado - 1) / planta.lado;
     planta.filas = (alto + planta.lado - 1) / planta.lado;
-    planta.celdas.assign(static_cast<std::size_t>(planta.columnas * planta.filas), {});
-    for (std::size_t i = 0; i < planta.cajas.size(); ++i) {
-        const CajaRejilla& caja = planta.cajas[i];
-        if (Vacia(caja)) {
-            continue;
-        }
-        const std::int64_t c0 = (caja.xMin - planta.todo.xMin) / planta.lado;
-        const std::int64_t c1 = (caja.xMax - planta.todo.xMin) / planta.lado;
-        const std::int64_t f0 = (caja.yMin - planta.todo.yMin) / planta.lado;
-        const std::int64_t f1 = (caja.yMax - planta.todo.yMin) / planta.lado;
-        for (std::int64_t f = f0; f <= f1; ++f) {
-            for (std::int64_t c = c0; c <= c1; ++c) {
-                planta.celdas[static_cast<std::size_t>(f * planta.columnas + c)].push_back(
-                    static_cast<int>(i));
+    const auto celdas = static_cast<std::size_t>(planta.columnas * planta.filas);
+    // Every cell a box lies in, once to count and once to fill.
+    const auto ParaCadaCelda = [&planta](auto accion) {
+        for (std::size_t i = 0; i < planta.cajas.size(); ++i) {
+            const CajaRejilla& caja = planta.cajas[i];
+            if (Vacia(caja)) {
+                continue;
+            }
+            const std::int64_t c0 = (caja.xMin - planta.todo.xMin) / planta.lado;
+            const std::int64_t c1 = (caja.xMax - planta.todo.xMin) / planta.lado;
+            const std::int64_t f0 = (caja.yMin - planta.todo.yMin) / planta.lado;
+            const std::int64_t f1 = (caja.yMax - planta.todo.yMin) / planta.lado;
+            for (std::int64_t f = f0; f <= f1; ++f) {
+                for (std::int64_t c = c0; c <= c1; ++c) {
+                    accion(static_cast<std::size_t>(f * planta.columnas + c), i);
+                }
             }
         }
+    };
+    planta.inicios.assign(celdas + 1, 0);
+    ParaCadaCelda([&planta](std::size_t celda, std::size_t) { ++planta.inicios[celda + 1]; });
+    for (std::size_t celda = 0; celda < celdas; ++celda) {
+        planta.inicios[celda + 1] += planta.inicios[celda];
     }
+    planta.entradas.resize(planta.inicios[celdas]);
+    std::vector<std::size_t> siguiente(planta.inicios.begin(), planta.inicios.end() - 1);
+    ParaCadaCelda([&planta, &siguiente](std::size_t celda, std::size_t i) {
+        planta.entradas[siguiente[celda]++] = {static_cast<int>(i), planta.cajas[i]};
+    });
 }
 
 int IndiceHorizontal::ConContorno(const ObjetoBase& planta) const {
@@ -162,9 +174,10 @@ std::vector<IndiceHorizontal::Cercano> IndiceHorizontal::Buscar(const ObjetoBase
     posiciones.reserve(kPosicionesHabituales);
     for (std::int64_t f = Fila(caja.yMin); f <= Fila(caja.yMax); ++f) {
         for (std::int64_t c = Columna(caja.xMin); c <= Columna(caja.xMax); ++c) {
-            for (const int i : p.celdas[static_cast<std::size_t>(f * p.columnas + c)]) {
-                if (condicion(p.cajas[static_cast<std::size_t>(i)])) {
-                    posiciones.push_back(i);
+            const auto celda = static_cast<std::size_t>(f * p.columnas + c);
+            for (std::size_t e = p.inicios[celda]; e < p.inicios[celda + 1]; ++e) {
+                if (condicion(p.entradas[e].caja)) {
+                    posiciones.push_back(p.entradas[e].posicion);
                 }
             }
         }

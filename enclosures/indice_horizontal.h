@@ -49,7 +49,15 @@ class IndiceHorizontal {
         std::int64_t lado = 1;  // of a cell, in grid units
         std::int64_t columnas = 0;
         std::int64_t filas = 0;
-        std::vector<std::vector<int>> celdas;  // positions in `espacios`, by row then column
+        // The cells by row then column, each a run of `entradas` from its start to the next
+        // cell's: its spaces' positions in `espacios` with their boxes, side by side, as a look-up
+        // reads them.
+        struct Entrada {
+            int posicion = 0;
+            CajaRejilla caja;
+        };
+        std::vector<std::size_t> inicios;  // one more than the cells
+        std::vector<Entrada> entradas;
     };
 
     static void Repartir(PlantaIndexada& planta);

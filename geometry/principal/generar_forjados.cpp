@@ -25,6 +25,7 @@
 #include "model/defectos.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
+#include "model/hijos.h"
 #include "model/planta.h"
 
 namespace {
@@ -44,12 +45,12 @@ struct Indices {
     IndiceEspacios espacios;
 };
 
+// The floor's spaces as they stand when the walk begins: the actions add and remove enclosures,
+// never spaces.
 template <typename Accion>
 void ParaCadaEspacio(Planta& planta, Accion accion) {
-    ListaTextos nombres;
-    planta.ListarNombres(nombres);
-    for (const std::string& nombre : nombres) {
-        auto* espacio = dynamic_cast<Espacio*>(planta.BuscarPorNombre(nombre));
+    for (ObjetoBase* hijo : Hijos(planta)) {
+        auto* espacio = dynamic_cast<Espacio*>(hijo);
         if (espacio != nullptr && GeneraHorizontales(*espacio)) {
             accion(*espacio);
         }

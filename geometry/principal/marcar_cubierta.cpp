@@ -5,7 +5,6 @@
 
 #include "common/escena_edificio.h"
 #include "common/fichero_log.h"
-#include "common/lista_textos.h"
 #include "enclosures/cerramiento_sin_encaje.h"
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/indice_horizontal.h"
@@ -18,6 +17,7 @@
 #include "geometry/principal/registro_escena.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
+#include "model/hijos.h"
 #include "model/planta.h"
 
 void MarcarElemento(EstadoVentanaPrincipal& estado, const RegistroEscena& registro) {
@@ -85,10 +85,9 @@ void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registr
     const FicheroLog::UnaEscritura unaEscritura;
     const ObjetoBase* edificio = planta->ObtenerPadre();
     const IndiceHorizontal indice(edificio != nullptr ? *edificio : ObtenerEdificio("Edificio"));
-    ListaTextos espacios;
-    planta->ListarNombres(espacios);
-    for (const std::string& nombre : espacios) {
-        auto* espacio = dynamic_cast<Espacio*>(planta->BuscarPorNombre(nombre));
+    // The floor's spaces as they stand: a roof is an enclosure more, never a space.
+    for (ObjetoBase* hijo : Hijos(*planta)) {
+        auto* espacio = dynamic_cast<Espacio*>(hijo);
         if (espacio != nullptr && GeneraHorizontales(*espacio)) {
             CubrirTecho(*espacio, indice);
         }
