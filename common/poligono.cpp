@@ -5,6 +5,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "common/leer_bdl.h"
 #include "common/limite_mapa.h"
@@ -293,6 +294,25 @@ int Poligono::ComprobarPoligono() {
         return 0;
     }
     return Preparado()->ComprobarAutointerseccion() ? 1 : 0;
+}
+
+double Poligono::AreaPorVertices() const {
+    if (NumeroVertices() < 3) {
+        return 0.0;
+    }
+    const double x0 = vertices_.front().x;
+    const double y0 = vertices_.front().y;
+    const auto Relativo = [x0, y0](const Vertice& v) {
+        return std::pair{static_cast<double>(static_cast<float>(v.x - x0)),
+                         static_cast<double>(static_cast<float>(v.y - y0))};
+    };
+    double doble = 0.0;
+    for (std::size_t i = 0, n = vertices_.size(); i < n; ++i) {
+        const auto [xa, ya] = Relativo(vertices_[i]);
+        const auto [xb, yb] = Relativo(vertices_[(i + 1) % n]);
+        doble += xa * yb - xb * ya;
+    }
+    return std::fabs(doble) / 2.0;
 }
 
 float Poligono::ObtenerAreaPoligono() const {

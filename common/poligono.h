@@ -94,6 +94,10 @@ class Poligono : public ObjetoBase {
     int ComprobarPoligono() override;
     // The area enclosed, never negative; 0 for fewer than three vertices.
     float ObtenerAreaPoligono() const override;
+    // The same by the shoelace formula over the same single-precision vertices, with no polygon
+    // object built: it differs from ObtenerAreaPoligono only by rounding, and by giving a figure
+    // for an outline that one calls degenerate.
+    double AreaPorVertices() const;
 
   private:
     struct Vertice {

@@ -5,6 +5,7 @@
 
 #include "common/bd_poligonos.h"
 #include "common/coordenadas.h"
+#include "common/poligono.h"
 #include "enclosures/quitar_cerramiento.h"
 #include "envelope/marco_espacio.h"
 #include "envelope/muro.h"
@@ -63,12 +64,19 @@ LugarPieza MedirPieza(const Espacio& espacio, const ContornoRejilla& contorno, f
     if (area < kAreaMinima) {
         return LugarPieza::Borrada;
     }
-    const ObjetoBase* propio =
-        bdPoligonos::Instancia().BuscarPoligono(espacio.ObtenerNombrePoligono());
-    if (propio == nullptr || std::fabs(propio->ObtenerAreaPoligono() / area - 1.0F) >= tolerancia) {
+    const auto* propio = dynamic_cast<const Poligono*>(
+        bdPoligonos::Instancia().BuscarPoligono(espacio.ObtenerNombrePoligono()));
+    if (propio == nullptr) {
         return LugarPieza::Parcial;
     }
-    return LugarPieza::EspacioEntero;
+    // The shoelace figure settles it but within rounding of the tolerance, where the outline's
+    // own measure, dearer to take, decides.
+    constexpr double kRedondeo = 1e-5;
+    const double diferencia = std::fabs(propio->AreaPorVertices() / area - 1.0);
+    const bool entera = std::fabs(diferencia - tolerancia) > kRedondeo
+                            ? diferencia < tolerancia
+                            : std::fabs(propio->ObtenerAreaPoligono() / area - 1.0F) < tolerancia;
+    return entera ? LugarPieza::EspacioEntero : LugarPieza::Parcial;
 }
 
 void ColocarEnEspacioEntero(Muro& pieza, std::string_view origen) {

@@ -85,6 +85,7 @@ TEST_F(PruebaModelo, CoordenadasDeSitioConservanLosCentimetros) {
     EXPECT_DOUBLE_EQ(p.XVertice(0), 440012.37);
     EXPECT_DOUBLE_EQ(p.YVertice(2), 4474017.49);
     EXPECT_NEAR(p.ObtenerAreaPoligono(), 0.5 * 4.13 * 5.12, 1e-3);
+    EXPECT_NEAR(p.AreaPorVertices(), p.ObtenerAreaPoligono(), 1e-6 * p.ObtenerAreaPoligono());
     EXPECT_EQ(Escrito(p),
               "\"P\" = POLYGON\n"
               "    V1   =( 440012.370, 4474012.370 )\n"
@@ -316,6 +317,7 @@ TEST_P(Forma, CruceYArea) {
     Llenar(p, GetParam().vertices);
     EXPECT_EQ(p.ComprobarPoligono(), GetParam().cruce);
     EXPECT_NEAR(p.ObtenerAreaPoligono(), GetParam().area, 1e-5F);
+    EXPECT_NEAR(p.AreaPorVertices(), GetParam().area, 1e-5);
     EXPECT_TRUE(Textos().empty());
 }
 
