@@ -12,6 +12,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/termadex/tests/carpeta_prueba.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,16 +27,10 @@ const std::string kLineasDeEstado =
 class EjecucionTermadex : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("hf_driver_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_ / "lib");
+        carpeta_ = carpeta_prueba::Nueva("hf_driver_");
+        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
         const fs::path datos(AT_DATA_DIR);
         fs::copy_file(datos / "Burgos.met", carpeta_ / "Burgos.met");
-        for (const char* f : {"tablas.lim", "defectos.inp", "BDCatalogo.bdc"}) {
-            fs::copy_file(datos / f, carpeta_ / "lib" / f);
-        }
         vivienda_ = Bytes(datos / "vivienda.inp");
     }
     void TearDown() override { fs::remove_all(carpeta_); }

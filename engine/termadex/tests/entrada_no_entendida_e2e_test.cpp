@@ -15,6 +15,8 @@
 #include <iterator>
 #include <string>
 
+#include "engine/termadex/tests/carpeta_prueba.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -25,15 +27,9 @@ constexpr const char* kTiempo = "0, Tiempo de c\xE1lculo del edificio objeto en 
 class EntradaNoEntendida : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("hi_entradas_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_ / "lib");
+        carpeta_ = carpeta_prueba::Nueva("hi_entradas_");
+        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
         const fs::path datos(AT_DATA_DIR);
-        for (const char* f : {"tablas.lim", "defectos.inp", "BDCatalogo.bdc"}) {
-            fs::copy_file(datos / f, carpeta_ / "lib" / f);
-        }
         fs::copy_file(datos / "Burgos.met", carpeta_ / "clima.met");
     }
     void TearDown() override { fs::remove_all(carpeta_); }

@@ -18,6 +18,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/termadex/tests/carpeta_prueba.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -40,10 +42,7 @@ std::string Utf8(const std::string& latin1) {
 class EntradasIntactas : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("hi_intactas_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta_);
+        carpeta_ = carpeta_prueba::Nueva("hi_intactas_");
         fs::create_directories(carpeta_ / "lib");
         fs::create_directories(carpeta_ / "res");
     }
@@ -54,14 +53,11 @@ class EntradasIntactas : public ::testing::Test {
         for (const char* f : {"sala.inp", "clima.met", "res", "lib"}) {
             fs::remove_all(carpeta_ / f);
         }
-        fs::create_directories(carpeta_ / "lib");
+        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
         fs::create_directories(carpeta_ / "res");
         fs::remove(carpeta_ / "Error.log");
         fs::remove(carpeta_ / "parametrosTermadex.log");
         const fs::path datos(AT_DATA_DIR);
-        for (const char* f : {"tablas.lim", "defectos.inp", "BDCatalogo.bdc"}) {
-            fs::copy_file(datos / f, carpeta_ / "lib" / f);
-        }
         fs::copy_file(datos / "Burgos.met", carpeta_ / "clima.met");
         fs::copy_file(datos / "vivienda.inp", carpeta_ / proyecto);
     }

@@ -25,6 +25,8 @@
 #include <regex>
 #include <string>
 
+#include "engine/termadex/tests/carpeta_prueba.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -95,15 +97,8 @@ std::string Edificio(bool garaje, Lado lado, bool porEnvolvente) {
 class ForjadoNoHabitable : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("hi_forjado_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_ / "lib");
-        const fs::path datos(AT_DATA_DIR);
-        for (const char* f : {"tablas.lim", "defectos.inp", "BDCatalogo.bdc"}) {
-            fs::copy_file(datos / f, carpeta_ / "lib" / f);
-        }
+        carpeta_ = carpeta_prueba::Nueva("hi_forjado_");
+        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
     }
     void TearDown() override { fs::remove_all(carpeta_); }
 

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/termadex/tests/carpeta_prueba.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -67,14 +69,7 @@ std::string Minusculas(std::string s) {
 
 class Muestras : public ::testing::TestWithParam<Muestra> {
   protected:
-    void SetUp() override {
-        std::string nombre = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::replace(nombre.begin(), nombre.end(), '/', '_');
-        carpeta_ = fs::temp_directory_path() /
-                   ("hi_muestras_" + std::to_string(::getpid()) + "_" + nombre);
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
-    }
+    void SetUp() override { carpeta_ = carpeta_prueba::Nueva("hi_muestras_"); }
     void TearDown() override { fs::remove_all(carpeta_); }
 
     fs::path carpeta_;

@@ -17,6 +17,8 @@
 #include <regex>
 #include <string>
 
+#include "engine/termadex/tests/carpeta_prueba.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -49,11 +51,7 @@ std::string CambiarClave(std::string texto, const std::string& objeto, const std
 class ViviendaCambiada : public ::testing::Test {
   protected:
     void SetUp() override {
-        carpeta_ = fs::temp_directory_path() /
-                   ("hi_vivienda_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(carpeta_);
-        fs::create_directories(carpeta_);
+        carpeta_ = carpeta_prueba::Nueva("hi_vivienda_");
         vivienda_ = Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
         ASSERT_FALSE(vivienda_.empty());
     }
