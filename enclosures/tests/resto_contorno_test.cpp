@@ -57,25 +57,44 @@ RegionPlano Rectangulo(int x0, int y0, int x1, int y1, int primero, bool horario
     return region;
 }
 
+// Rectangles drawn at random, each from a random corner and either way round: the space at
+// 10..20 x 10..20 and others inside, across, touching and far away from it.
+class Sorteo {
+  public:
+    explicit Sorteo(unsigned semilla) : azar_(semilla) {}
+
+    RegionPlano Girado(int x0, int y0, int x1, int y1) {
+        return Rectangulo(x0, y0, x1, y1, esquina_(azar_), sentido_(azar_) == 1);
+    }
+    RegionPlano Contorno() { return Girado(10, 10, 20, 20); }
+    // At least `minimo` of them, at most 24.
+    std::vector<RegionPlano> Otras(int minimo) {
+        std::vector<RegionPlano> otras;
+        for (int i = std::uniform_int_distribution<int>(minimo, 24)(azar_); i > 0; --i) {
+            const int x = posicion_(azar_);
+            const int y = posicion_(azar_);
+            const int ancho = lado_(azar_);
+            otras.push_back(Girado(x, y, x + ancho, y + lado_(azar_)));
+        }
+        return otras;
+    }
+    std::mt19937& Azar() { return azar_; }
+
+  private:
+    std::mt19937 azar_;
+    std::uniform_int_distribution<int> esquina_{0, 3};
+    std::uniform_int_distribution<int> sentido_{0, 1};
+    std::uniform_int_distribution<int> lado_{1, 6};
+    std::uniform_int_distribution<int> posicion_{0, 30};
+};
+
 class RestoAlAzar : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RestoAlAzar, IgualQueQuitarUnaAUnaConElRecortador) {
-    std::mt19937 azar(GetParam());
-    std::uniform_int_distribution<int> esquina(0, 3);
-    std::uniform_int_distribution<int> sentido(0, 1);
-    std::uniform_int_distribution<int> lado(1, 6);
-    // Spaces inside, across, touching and far away from the space at 10..20 x 10..20.
-    std::uniform_int_distribution<int> posicion(0, 30);
-    std::uniform_int_distribution<int> cuantas(0, 24);
+    Sorteo sorteo(GetParam());
     for (int ronda = 0; ronda < 20; ++ronda) {
-        const RegionPlano contorno = Rectangulo(10, 10, 20, 20, esquina(azar), sentido(azar) == 1);
-        std::vector<RegionPlano> otras;
-        for (int i = cuantas(azar); i > 0; --i) {
-            const int x = posicion(azar);
-            const int y = posicion(azar);
-            otras.push_back(Rectangulo(x, y, x + lado(azar), y + lado(azar), esquina(azar),
-                                       sentido(azar) == 1));
-        }
+        const RegionPlano contorno = sorteo.Contorno();
+        const std::vector<RegionPlano> otras = sorteo.Otras(0);
         RestoContorno resto(contorno);
         for (const RegionPlano& otra : otras) {
             resto.Quitar(otra, CajaDeRegion(otra));
@@ -94,26 +113,15 @@ INSTANTIATE_TEST_SUITE_P(Semillas, RestoAlAzar, ::testing::Range(1U, 11U),
 class RestoCubiertoAlAzar : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RestoCubiertoAlAzar, IgualQueQuitarUnaAUnaConElRecortador) {
-    std::mt19937 azar(GetParam());
-    std::uniform_int_distribution<int> esquina(0, 3);
-    std::uniform_int_distribution<int> sentido(0, 1);
-    std::uniform_int_distribution<int> lado(1, 6);
-    std::uniform_int_distribution<int> posicion(0, 30);
-    std::uniform_int_distribution<int> cuantas(1, 24);
+    Sorteo sorteo(GetParam());
+    std::mt19937& azar = sorteo.Azar();
     for (int ronda = 0; ronda < 20; ++ronda) {
-        const RegionPlano contorno = Rectangulo(10, 10, 20, 20, esquina(azar), sentido(azar) == 1);
-        std::vector<RegionPlano> otras;
-        for (int i = cuantas(azar); i > 0; --i) {
-            const int x = posicion(azar);
-            const int y = posicion(azar);
-            otras.push_back(Rectangulo(x, y, x + lado(azar), y + lado(azar), esquina(azar),
-                                       sentido(azar) == 1));
-        }
+        const RegionPlano contorno = sorteo.Contorno();
+        std::vector<RegionPlano> otras = sorteo.Otras(1);
         const auto donde = std::uniform_int_distribution<std::size_t>(0, otras.size())(azar);
         const int margen = std::uniform_int_distribution<int>(0, 2)(azar);
         otras.insert(otras.begin() + static_cast<std::ptrdiff_t>(donde),
-                     Rectangulo(10 - margen, 10 - margen, 20 + margen, 20 + margen, esquina(azar),
-                                sentido(azar) == 1));
+                     sorteo.Girado(10 - margen, 10 - margen, 20 + margen, 20 + margen));
         RestoContorno resto(contorno);
         for (const RegionPlano& otra : otras) {
             resto.Quitar(otra, CajaDeRegion(otra));
