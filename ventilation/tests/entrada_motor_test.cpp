@@ -103,14 +103,7 @@ class ProyectoConMotor : public ProyectoVentilacionCon<Caso> {
   protected:
     void Crear(const char* grupo, const char* tecnologia, const char* rejilla) {
         raiz_ = CarpetaDelCaso();
-        rutas_.carpetaPrograma = raiz_ / "programa";
-        rutas_.carpetaLibreria = raiz_ / "programa" / "Libreria";
-        rutas_.carpetaTemporal = raiz_ / "Temporales";
-        rutas_.proyectoBDL = raiz_ / "Proyectos" / "P" / "NewBDL_UMZ.INP";
-        rutas_.xml = raiz_ / "Proyectos" / "P" / "P.xml";
-        fs::create_directories(rutas_.carpetaLibreria);
-        fs::create_directories(rutas_.proyectoBDL.parent_path());
-        fs::copy_file(KELVA_SIMULADO, rutas_.carpetaPrograma / "KELVA");
+        rutas_ = ProgramaYProyectoEn(raiz_);
         ASSERT_TRUE(plataforma::EscribirFichero(Cof(), kCof));
         ASSERT_TRUE(plataforma::EscribirFichero(rutas_.proyectoBDL, kProyecto));
         ASSERT_TRUE(plataforma::EscribirFichero(rutas_.xml, kXml));

@@ -63,14 +63,7 @@ class CalculoVentilacion : public ProyectoVentilacion {
     void SetUp() override {
         ProyectoVentilacion::SetUp();
         raiz_ = CarpetaDelCaso();
-        rutas_.carpetaPrograma = raiz_ / "programa";
-        rutas_.carpetaLibreria = raiz_ / "programa" / "Libreria";
-        rutas_.carpetaTemporal = raiz_ / "Temporales";
-        rutas_.proyectoBDL = raiz_ / "Proyectos" / "P" / "NewBDL_UMZ.INP";
-        rutas_.xml = raiz_ / "Proyectos" / "P" / "P.xml";
-        fs::create_directories(rutas_.carpetaLibreria);
-        fs::create_directories(rutas_.proyectoBDL.parent_path());
-        fs::copy_file(KELVA_SIMULADO, rutas_.carpetaPrograma / "KELVA");
+        rutas_ = ProgramaYProyectoEn(raiz_);
         Escribir(rutas_.carpetaLibreria / "OZMIRA_COF.txt", kCof);
         Escribir(rutas_.proyectoBDL, kProyecto);
         Escribir(rutas_.xml, kXml);
