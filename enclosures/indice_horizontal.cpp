@@ -59,6 +59,7 @@ IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio) {
             continue;
         }
         PlantaIndexada& planta = plantas_[hijo];
+        std::vector<CajaRejilla> cajas;
         for (const ObjetoBase* otro : Hijos(*hijo)) {
             if (const auto* espacio = dynamic_cast<const Espacio*>(otro)) {
                 const CajaRejilla caja = CajaDeEspacio(*espacio);
@@ -71,17 +72,17 @@ IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio) {
                 if (contorno == nullptr) {
                     ++planta.sinContorno;
                 }
-                planta.cajas.push_back(caja);
+                cajas.push_back(caja);
                 if (!Vacia(caja)) {
                     planta.todo.Anadir({{caja.xMin, caja.yMin}, {caja.xMax, caja.yMax}});
                 }
             }
         }
-        Repartir(planta);
+        Repartir(planta, cajas);
     }
 }
 
-void IndiceHorizontal::Repartir(PlantaIndexada& planta) {
+void IndiceHorizontal::Repartir(PlantaIndexada& planta, const std::vector<CajaRejilla>& cajas) {
     if (Vacia(planta.todo)) {
         return;
     }
@@ -92,7 +93,7 @@ void IndiceHorizontal::Repartir(PlantaIndexada& planta) {
     // mean extent where they are larger than their share (they overlap or stand apart).
     double extension = 0.0;
     int conCaja = 0;
-    for (const CajaRejilla& caja : planta.cajas) {
+    for (const CajaRejilla& caja : cajas) {
         if (!Vacia(caja)) {
             extension +=
                 static_cast<double>(std::max(caja.xMax - caja.xMin, caja.yMax - caja.yMin) + 1);
@@ -113,9 +114,9 @@ void IndiceHorizontal::Repartir(PlantaIndexada& planta) {
     planta.filas = (alto + planta.lado - 1) / planta.lado;
     const auto celdas = static_cast<std::size_t>(planta.columnas * planta.filas);
     // Every cell a box lies in, once to count and once to fill.
-    const auto ParaCadaCelda = [&planta](auto accion) {
-        for (std::size_t i = 0; i < planta.cajas.size(); ++i) {
-            const CajaRejilla& caja = planta.cajas[i];
+    const auto ParaCadaCelda = [&planta, &cajas](auto accion) {
+        for (std::size_t i = 0; i < cajas.size(); ++i) {
+            const CajaRejilla& caja = cajas[i];
             if (Vacia(caja)) {
                 continue;
             }
@@ -137,8 +138,8 @@ void IndiceHorizontal::Repartir(PlantaIndexada& planta) {
     }
     planta.entradas.resize(planta.inicios[celdas]);
     std::vector<std::size_t> siguiente(planta.inicios.begin(), planta.inicios.end() - 1);
-    ParaCadaCelda([&planta, &siguiente](std::size_t celda, std::size_t i) {
-        planta.entradas[siguiente[celda]++] = {static_cast<int>(i), planta.cajas[i]};
+    ParaCadaCelda([&planta, &cajas, &siguiente](std::size_t celda, std::size_t i) {
+        planta.entradas[siguiente[celda]++] = {static_cast<int>(i), cajas[i]};
     });
 }
 

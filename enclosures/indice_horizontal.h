@@ -43,7 +43,6 @@ class IndiceHorizontal {
   private:
     struct PlantaIndexada {
         std::vector<Cercano> espacios;  // child order
-        std::vector<CajaRejilla> cajas;
         int sinContorno = 0;
         CajaRejilla todo;
         std::int64_t lado = 1;  // of a cell, in grid units
@@ -60,7 +59,8 @@ class IndiceHorizontal {
         std::vector<Entrada> entradas;
     };
 
-    static void Repartir(PlantaIndexada& planta);
+    // Files each space, by its box (in the order of `espacios`), in the cells it lies in.
+    static void Repartir(PlantaIndexada& planta, const std::vector<CajaRejilla>& cajas);
     template <typename Condicion>
     std::vector<Cercano> Buscar(const ObjetoBase& planta, const CajaRejilla& caja,
                                 Condicion condicion) const;
