@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 
 namespace plataforma {
 namespace {
@@ -44,9 +45,14 @@ std::string Utf8DesdeCp1252(std::string_view cp1252) {
     return salida;
 }
 
-std::string Cp1252DesdeUtf8(std::string_view utf8) {
-    std::string salida;
-    salida.reserve(utf8.size());
+namespace {
+
+// Each character of the UTF-8 text handed to anadir: its code point, or kMalformado for a byte
+// that starts no well-formed sequence.
+constexpr char32_t kMalformado = 0xFFFFFFFF;
+
+template <typename Anadir>
+void RecorrerUtf8(std::string_view utf8, Anadir anadir) {
     std::size_t i = 0;
     while (i < utf8.size()) {
         const auto b = static_cast<unsigned char>(utf8[i]);
@@ -64,7 +70,7 @@ std::string Cp1252DesdeUtf8(std::string_view utf8) {
             c = b & 0x07;
             seguidos = 3;
         } else {
-            salida += '?';
+            anadir(kMalformado);
             ++i;
             continue;
         }
@@ -77,13 +83,59 @@ std::string Cp1252DesdeUtf8(std::string_view utf8) {
         if (!valido || (seguidos > 0 && c < (seguidos == 1   ? 0x80U
                                              : seguidos == 2 ? 0x800U
                                                              : 0x10000U))) {
-            salida += '?';
+            anadir(kMalformado);
             ++i;
             continue;
         }
-        salida += ByteDePunto(c);
+        anadir(c);
         i += seguidos + 1;
     }
+}
+
+// Whether the code point has a byte of its own ('?' has one; others ByteDePunto turns into it).
+bool TieneByte(char32_t c) {
+    return c == '?' || ByteDePunto(c) != '?';
+}
+
+}  // namespace
+
+std::string Cp1252DesdeUtf8(std::string_view utf8) {
+    std::string salida;
+    salida.reserve(utf8.size());
+    RecorrerUtf8(utf8, [&](char32_t c) { salida += c == kMalformado ? '?' : ByteDePunto(c); });
+    return salida;
+}
+
+std::optional<std::string> Cp1252ExactoDesdeUtf8(std::string_view utf8) {
+    std::string salida;
+    salida.reserve(utf8.size());
+    bool exacto = true;
+    RecorrerUtf8(utf8, [&](char32_t c) {
+        exacto = exacto && c != kMalformado && TieneByte(c);
+        if (exacto) {
+            salida += ByteDePunto(c);
+        }
+    });
+    if (!exacto) {
+        return std::nullopt;
+    }
+    return salida;
+}
+
+std::string Cp1252ConReferencias(std::string_view utf8) {
+    std::string salida;
+    salida.reserve(utf8.size());
+    RecorrerUtf8(utf8, [&](char32_t c) {
+        if (c == kMalformado) {
+            salida += '?';
+        } else if (TieneByte(c)) {
+            salida += ByteDePunto(c);
+        } else {
+            std::array<char, 16> referencia{};
+            std::snprintf(referencia.data(), referencia.size(), "&#x%X;", static_cast<unsigned>(c));
+            salida += referencia.data();
+        }
+    });
     return salida;
 }
 

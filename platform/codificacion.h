@@ -12,6 +12,12 @@ namespace plataforma {
 std::string Utf8DesdeCp1252(std::string_view cp1252);
 // Characters with no Windows-1252 form become '?'; malformed UTF-8 bytes too.
 std::string Cp1252DesdeUtf8(std::string_view utf8);
+// The text when every character has its Windows-1252 byte; nothing when one has none (or a byte
+// is no UTF-8), so a name is never taken with a '?' where the text held another character.
+std::optional<std::string> Cp1252ExactoDesdeUtf8(std::string_view utf8);
+// The text in Windows-1252 with each character the code page lacks written as its XML character
+// reference ("&#x159;"), so a message can name it; malformed bytes as '?'.
+std::string Cp1252ConReferencias(std::string_view utf8);
 
 // One character: the code point of a Windows-1252 byte, and the byte of a code point ('?' when
 // the code page has none).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace plataforma {
@@ -45,6 +46,8 @@ class CodificacionTextos : public ::testing::TestWithParam<Texto> {};
 TEST_P(CodificacionTextos, ConvertBothWays) {
     EXPECT_EQ(Utf8DesdeCp1252(GetParam().cp1252), GetParam().utf8);
     EXPECT_EQ(Cp1252DesdeUtf8(GetParam().utf8), GetParam().cp1252);
+    EXPECT_EQ(Cp1252ExactoDesdeUtf8(GetParam().utf8), GetParam().cp1252);
+    EXPECT_EQ(Cp1252ConReferencias(GetParam().utf8), GetParam().cp1252);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,7 +58,8 @@ INSTANTIATE_TEST_SUITE_P(
         Texto{"Euro", "\x80", "€"}, Texto{"AccentInAWord", "Informaci\xF3n", "Información"},
         Texto{"AccentInTwoWords", "Error num\xE9rico", "Error numérico"},
         Texto{"MixedWithNoBreakSpace", "A\xF1o 2\x80 \xC1rea \xA0\xFF", "Año 2€ Área \u00A0ÿ"},
-        Texto{"LineEndsAndTab", "\r\n\t", "\r\n\t"}),
+        Texto{"LineEndsAndTab", "\r\n\t", "\r\n\t"}, Texto{"QuestionMark", "A?", "A?"},
+        Texto{"DashEllipsisQuotes", "\x96\x85\x93\x94\x91\x92", "–…“”‘’"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Codificacion, EveryByteSurvivesTheRoundTrip) {
@@ -81,6 +85,15 @@ class CodificacionInconvertibles : public ::testing::TestWithParam<Inconvertible
 
 TEST_P(CodificacionInconvertibles, BecomeQuestionMarks) {
     EXPECT_EQ(Cp1252DesdeUtf8(GetParam().utf8), GetParam().cp1252);
+    // Taken exactly or not at all: never with a '?' in another character's place.
+    EXPECT_EQ(Cp1252ExactoDesdeUtf8(GetParam().utf8), std::nullopt);
+}
+
+// A message names a character the code page lacks by its reference, as an XML file may hold it.
+TEST(Codificacion, CharactersWithoutAByteNamedByReference) {
+    EXPECT_EQ(Cp1252ConReferencias("Grupo ř"), "Grupo &#x159;");
+    EXPECT_EQ(Cp1252ConReferencias("ś–\xF0\x9F\x98\x80ñ"), "&#x15B;\x96&#x1F600;\xF1");
+    EXPECT_EQ(Cp1252ConReferencias("a\x80z"), "a?z");
 }
 
 INSTANTIATE_TEST_SUITE_P(
