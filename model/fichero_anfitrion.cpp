@@ -224,6 +224,11 @@ LecturaAnfitrion DecodificarAnfitrion(std::string bytes) {
     return {std::move(fichero), {}};
 }
 
+namespace {
+constexpr std::string_view kAbreCdata = "<![CDATA[";
+constexpr std::string_view kCierraCdata = "]]>";
+}  // namespace
+
 std::string CodificarMarcado(std::string_view utf8, CodificacionXML codificacion) {
     if (codificacion == CodificacionXML::Utf8) {
         return std::string(utf8);
@@ -232,9 +237,35 @@ std::string CodificarMarcado(std::string_view utf8, CodificacionXML codificacion
         codificacion == CodificacionXML::Utf16LE || codificacion == CodificacionXML::Utf16BE;
     std::string salida;
     bool enEtiqueta = false;
+    bool enCdata = false;
     char comilla = 0;
     for (std::size_t i = 0; i < utf8.size();) {
+        // A CDATA section takes no reference (nor a tag's "_xHHHH_"): a character the encoding
+        // lacks closes it, goes as its reference and opens another, so its text reads back whole.
+        // UTF-16 holds every character.
+        const std::string_view resto = utf8.substr(i);
+        if (!dieciseis && !enCdata && !enEtiqueta && resto.starts_with(kAbreCdata)) {
+            enCdata = true;
+            salida += kAbreCdata;
+            i += kAbreCdata.size();
+            continue;
+        }
+        if (enCdata && resto.starts_with(kCierraCdata)) {
+            enCdata = false;
+            salida += kCierraCdata;
+            i += kCierraCdata.size();
+            continue;
+        }
         const char32_t c = SiguienteUtf8(utf8, i);
+        if (enCdata && c != kNinguno) {
+            char byte = 0;
+            if (ByteDe(c, codificacion, byte)) {
+                salida += byte;
+            } else {
+                salida += std::string(kCierraCdata) + Hex("&#x%X;", c) + std::string(kAbreCdata);
+            }
+            continue;
+        }
         if (c == kNinguno) {
             ++i;  // never produced by the serialiser: skip the byte
             continue;

@@ -34,14 +34,29 @@ bool EsPatron(std::string_view texto, std::size_t i) {
     return true;
 }
 
-}  // namespace
+// The code point of one UTF-8 character; U+FFFD for bytes that are none.
+char32_t PuntoUtf8(std::string_view caracter) {
+    const auto b = static_cast<unsigned char>(caracter[0]);
+    const std::size_t seguidos = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    if (seguidos == 0 || caracter.size() != seguidos + 1) {
+        return 0xFFFD;
+    }
+    char32_t c = b & (0x3F >> seguidos);
+    for (std::size_t k = 1; k <= seguidos; ++k) {
+        c = (c << 6) | (static_cast<unsigned char>(caracter[k]) & 0x3F);
+    }
+    return c;
+}
 
-std::string CodificarNombreXML(std::string_view nombre) {
+// Earlier builds' encoding, and today's once escaparGuion marks a "_" before a "x".
+std::string Codificar(std::string_view nombre, bool escaparGuion) {
     std::string salida;
     for (std::size_t i = 0; i < nombre.size(); ++i) {
         const auto byte = static_cast<unsigned char>(nombre[i]);
         const char32_t c = plataforma::PuntoDeByte(byte);
-        if (CaracterDeNombre(c)) {
+        const bool guionAmbiguo =
+            escaparGuion && c == '_' && i + 1 < nombre.size() && nombre[i + 1] == 'x';
+        if (CaracterDeNombre(c) && !guionAmbiguo) {
             salida += plataforma::Utf8DesdeCp1252(nombre.substr(i, 1));
         } else {
             salida += plataforma::FormatoC("_x%04X_", static_cast<unsigned>(c));
@@ -50,19 +65,52 @@ std::string CodificarNombreXML(std::string_view nombre) {
     return salida;
 }
 
+}  // namespace
+
+std::string CodificarNombreXML(std::string_view nombre) {
+    return Codificar(nombre, true);
+}
+
+std::string CodificacionAnteriorAmbigua(std::string_view nombre) {
+    std::string anterior = Codificar(nombre, false);
+    if (DecodificarNombreXML(anterior) == nombre) {
+        return {};
+    }
+    return anterior;
+}
+
 std::string DecodificarNombreXML(std::string_view nombreXML) {
-    // The patterns are plain ASCII, so they survive the conversion to the model's code page.
-    const std::string nombre = plataforma::Cp1252DesdeUtf8(nombreXML);
+    // The patterns are plain ASCII. Characters are taken one at a time, so one that the model's
+    // code page lacks is kept as its pattern, never as '?'.
     std::string salida;
     std::size_t i = 0;
-    while (i < nombre.size()) {
-        if (EsPatron(nombre, i)) {
-            const auto punto = std::stoul(nombre.substr(i + 2, 4), nullptr, 16);
-            salida += plataforma::ByteDePunto(static_cast<char32_t>(punto));
+    while (i < nombreXML.size()) {
+        if (EsPatron(nombreXML, i)) {
+            const auto punto = static_cast<char32_t>(
+                std::stoul(std::string(nombreXML.substr(i + 2, 4)), nullptr, 16));
+            const char byte = plataforma::ByteDePunto(punto);
+            if (byte != '?' || punto == '?') {
+                salida += byte;
+            } else {
+                salida += nombreXML.substr(i, 7);
+            }
             i += 7;
-        } else {
-            salida += nombre[i++];
+            continue;
         }
+        // One UTF-8 character: its lead byte and continuation bytes.
+        std::size_t fin = i + 1;
+        while (fin < nombreXML.size() &&
+               (static_cast<unsigned char>(nombreXML[fin]) & 0xC0) == 0x80) {
+            ++fin;
+        }
+        const std::string_view caracter = nombreXML.substr(i, fin - i);
+        if (const auto byte = plataforma::Cp1252ExactoDesdeUtf8(caracter)) {
+            salida += *byte;
+        } else {
+            // Its code point as a pattern: no other element name decodes to it.
+            salida += plataforma::FormatoC("_x%04X_", static_cast<unsigned>(PuntoUtf8(caracter)));
+        }
+        i = fin;
     }
     return salida;
 }

@@ -20,6 +20,7 @@
 #include "model/fichero_anfitrion.h"
 #include "model/nombres_xml.h"
 #include "model/planta.h"
+#include "model/reglas_ventilacion.h"
 #include "model/ventilacion_xml.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
@@ -145,10 +146,19 @@ std::string Lista(const ListaTextos& nombres) {
     return texto;
 }
 
-// The floors' and spaces' names of the model.
+// The floors' and spaces' names of the model, and the element names earlier builds gave those
+// holding a "_xHHHH_" pattern, which the model's elements replace.
 struct NombresDelModelo {
     std::set<std::string> plantas;
     std::set<std::string> espacios;
+    std::set<std::string> anteriores;
+
+    void Anadir(std::string_view prefijo, const std::string& nombre) {
+        (prefijo == "OZ_Planta_" ? plantas : espacios).insert(nombre);
+        if (const std::string anterior = CodificacionAnteriorAmbigua(nombre); !anterior.empty()) {
+            anteriores.insert(std::string(prefijo) + anterior);
+        }
+    }
 };
 
 // Whether the element is one the model's walk writes, or a load would find for a floor or space
@@ -157,7 +167,8 @@ bool ElementoDelModelo(std::string_view elemento, const std::set<std::string>& e
                        const NombresDelModelo& nombres) {
     constexpr std::string_view kPlanta = "OZ_Planta_";
     constexpr std::string_view kEspacio = "OZ_Espacio_";
-    if (escritos.contains(std::string(elemento))) {
+    if (escritos.contains(std::string(elemento)) ||
+        nombres.anteriores.contains(std::string(elemento))) {
         return true;
     }
     if (elemento.starts_with(kPlanta)) {
@@ -177,12 +188,12 @@ void NombresEscritos(const Edificio& edificio, std::set<std::string>& escritos,
         if (planta == nullptr) {
             continue;
         }
-        nombres.plantas.insert(planta->ObtenerNombre());
+        nombres.Anadir("OZ_Planta_", planta->ObtenerNombre());
         escritos.insert(NombreElementoXML("OZ_Planta_", planta->ObtenerNombre()));
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
             const auto* espacio = dynamic_cast<const Espacio*>(planta->ObtenerHijo(j));
             if (espacio != nullptr) {
-                nombres.espacios.insert(espacio->ObtenerNombre());
+                nombres.Anadir("OZ_Espacio_", espacio->ObtenerNombre());
                 escritos.insert(NombreElementoXML("OZ_Espacio_", espacio->ObtenerNombre()));
             }
         }
@@ -233,6 +244,15 @@ void MarcarGruposConservados(pugi::xml_node bloque, const std::vector<UsoConserv
     }
 }
 
+// An element whose ventilation values are calculated (its switch on) while its group is none of
+// the building's list: the flows are summed per group, so "Calcular" refuses its spaces. Named
+// with its value, which stays as the file holds it.
+std::string SinGrupo(const char* tipo, const std::string& nombre, const char* campo,
+                     const std::string& grupo) {
+    return std::string(tipo) + " \"" + TextoVisible(nombre) + "\": " + campo + " = \"" +
+           TextoVisible(grupo) + "\" no es un grupo de la lista del edificio";
+}
+
 // A floor or space removed in the geometry window only is still in the building file that the
 // calculation copies, and a reload finds it there: its element is kept as it was, after the
 // model's.
@@ -246,15 +266,63 @@ void ConservarRetirados(pugi::xml_node anterior, pugi::xml_node bloque,
     }
 }
 
-// The new block spliced into the file's bytes, written through a temporary file.
+// The values of the elements the model writes anew (building, its floors and spaces) that hold a
+// character Windows-1252 lacks: the load left them out, and the new block would lose them.
+ListaTextos ValoresSinForma(pugi::xml_node anterior, const std::set<std::string>& escritos,
+                            const NombresDelModelo& nombres) {
+    ListaTextos valores;
+    for (pugi::xml_node hijo : anterior.children()) {
+        const std::string_view elemento = hijo.name();
+        if (hijo.type() != pugi::node_element ||
+            !(elemento == "OZ_Edificio" || elemento.starts_with("OZ_Planta_") ||
+              elemento.starts_with("OZ_Espacio_")) ||
+            !ElementoDelModelo(elemento, escritos, nombres)) {
+            continue;
+        }
+        for (pugi::xml_node campo = hijo.first_child(); campo; campo = campo.next_sibling()) {
+            // A list's entries are its children; a value is the field's own text.
+            const auto nombrar = [&](pugi::xml_node valor, const std::string& donde) {
+                const char* texto = valor.text().get();
+                if (!plataforma::Cp1252ExactoDesdeUtf8(texto)) {
+                    valores.push_back(plataforma::Cp1252ConReferencias(
+                        std::string(elemento) + ": " + donde + " = \"" + texto + "\""));
+                }
+            };
+            nombrar(campo, campo.name());
+            for (pugi::xml_node linea : campo.children()) {
+                if (linea.type() == pugi::node_element) {
+                    nombrar(linea, std::string(campo.name()) + "/" + linea.name());
+                }
+            }
+        }
+    }
+    return valores;
+}
+
+// The new block spliced into the file's bytes, written through a temporary file. With comprobar,
+// the new bytes are read back first and the block as a reader will find it handed to it: unless
+// it takes it (a refusal it reports), nothing is written.
 EstadoXML GuardarBloque(const fs::path& ruta, const FicheroAnfitrion& fichero,
-                        pugi::xml_node tramontel) {
+                        pugi::xml_node tramontel,
+                        const std::function<bool(pugi::xml_node bloque)>& comprobar = {}) {
     if (EsDeSoloLectura(ruta)) {
         InformarError(MensajeSoloLectura(ruta));
         return EstadoXML::NoEscrito;
     }
     const EmpalmeBloque empalme = EmpalmeDelBloque(fichero, tramontel);
-    if (!ReemplazarFichero(ruta, Empalmar(fichero, empalme.desde, empalme.hasta, empalme.texto))) {
+    const std::string bytes = Empalmar(fichero, empalme.desde, empalme.hasta, empalme.texto);
+    if (comprobar) {
+        LecturaAnfitrion lectura = DecodificarAnfitrion(bytes);
+        pugi::xml_document documento;
+        const bool leido = lectura.fichero && documento.load_buffer(lectura.fichero->texto.data(),
+                                                                    lectura.fichero->texto.size(),
+                                                                    kAnalisis, pugi::encoding_utf8);
+        if (!leido ||
+            !comprobar(documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"))) {
+            return EstadoXML::NoEscrito;
+        }
+    }
+    if (!ReemplazarFichero(ruta, bytes)) {
         InformarError("No se ha podido guardar el fichero " + ruta.string());
         return EstadoXML::NoEscrito;
     }
@@ -289,12 +357,16 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
         return EstadoXML::SinBloque;
     }
     ListaTextos avisos;
+    std::set<const ObjetoBase*> nombrados;
     // Each value left out is a finding of the error list too, under its element's kind.
     const auto leer = [&](auto& elemento) {
         const std::size_t antes = avisos.size();
         elemento.LeerVentilacionXML(bloque, avisos);
         for (std::size_t k = antes; k < avisos.size(); ++k) {
             FicheroLog::Instancia().AnadirError(elemento.ObtenerTipo(), avisos[k]);
+        }
+        if (avisos.size() > antes) {
+            nombrados.insert(&elemento);
         }
     };
     const FicheroLog::UnaEscritura unaEscritura;
@@ -314,9 +386,45 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
             }
         }
     }
+    ListaTextos sinGrupo;
+    const auto nombrarSinGrupo = [&](const ObjetoBase& elemento, bool activo, const char* tipo,
+                                     const char* campo, const std::string& grupo) {
+        // An element already named for a value left out is not named twice.
+        if (activo && !nombrados.contains(&elemento) &&
+            !GrupoDeLaLista(edificio.listaGrupos, grupo)) {
+            sinGrupo.push_back(SinGrupo(tipo, elemento.ObtenerNombre(), campo, grupo));
+            FicheroLog::Instancia().AnadirError(elemento.ObtenerTipo(), sinGrupo.back());
+        }
+    };
+    nombrarSinGrupo(edificio, edificio.ventilacionActiva, "edificio", "grupoEspaciosDefectoOZMIRA",
+                    edificio.grupoEspaciosDefecto);
+    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
+        const auto* planta = dynamic_cast<const Planta*>(edificio.ObtenerHijo(i));
+        if (planta == nullptr) {
+            continue;
+        }
+        nombrarSinGrupo(*planta, planta->ventilacionActiva, "planta", "grupoVentilacionDefecto",
+                        planta->grupoVentilacionDefecto);
+        for (int j = 0; j < planta->NumeroHijos(); ++j) {
+            if (const auto* espacio = dynamic_cast<const Espacio*>(planta->ObtenerHijo(j))) {
+                nombrarSinGrupo(*espacio, espacio->ventilacionActiva, "espacio",
+                                "grupoVentilacionDefecto", espacio->grupoVentilacionDefecto);
+            }
+        }
+    }
+    std::string aviso;
     if (!avisos.empty()) {
-        Avisar("Valores de ventilaci\xC3\xB3n no v\xC3\xA1lidos en " + ruta.filename().string() +
-               ", que no se leen:" + Lista(avisos));
+        aviso = "Valores de ventilaci\xC3\xB3n no v\xC3\xA1lidos en " + ruta.filename().string() +
+                ", que no se leen:" + Lista(avisos);
+    }
+    if (!sinGrupo.empty()) {
+        aviso += std::string(aviso.empty() ? "" : "\n\n") +
+                 "Grupos de ventilaci\xC3\xB3n que no est\xC3\xA1n en la lista del edificio "
+                 "(\"Calcular\" no calcula los espacios que los toman):" +
+                 Lista(sinGrupo);
+    }
+    if (!aviso.empty()) {
+        Avisar(aviso);
     }
     return EstadoXML::Correcto;
 }
@@ -346,7 +454,7 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
         if (planta == nullptr) {
             continue;
         }
-        nombres.plantas.insert(planta->ObtenerNombre());
+        nombres.Anadir("OZ_Planta_", planta->ObtenerNombre());
         planta->GuardarVentilacionXML(bloque);
         anotar(NombreElementoXML("OZ_Planta_", planta->ObtenerNombre()), planta->ObtenerNombre());
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
@@ -355,7 +463,7 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
             if (espacio == nullptr) {
                 continue;
             }
-            nombres.espacios.insert(espacio->ObtenerNombre());
+            nombres.Anadir("OZ_Espacio_", espacio->ObtenerNombre());
             espacio->GuardarVentilacionXML(bloque);
             anotar(NombreElementoXML("OZ_Espacio_", espacio->ObtenerNombre()),
                    espacio->ObtenerNombre());
@@ -363,6 +471,16 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
     }
     const pugi::xml_node anterior =
         proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia");
+    if (const ListaTextos sinForma = ValoresSinForma(anterior, escritos, nombres);
+        !sinForma.empty()) {
+        InformarError(
+            "No se ha guardado el fichero " + ruta.string() +
+            ": estos nombres de ventilaci\xC3\xB3n llevan caracteres que no tiene "
+            "Windows-1252, la codificaci\xC3\xB3n de la entrada del c\xC3\xA1lculo; no "
+            "se leyeron y se perder\xC3\xADan al guardar. C\xC3\xA1mbielos en el fichero:" +
+            Lista(sinForma));
+        return EstadoXML::NoEscrito;
+    }
     ConservarRetirados(anterior, bloque, escritos, nombres);
     MarcarGruposConservados(bloque, UsosConservados(anterior, escritos, nombres),
                             edificio.listaGrupos);
@@ -402,7 +520,8 @@ std::vector<UsuarioGrupo> UsuariosConservadosDelGrupo(const fs::path& ruta,
 }
 
 EstadoXML ModificarBloqueProyecto(const fs::path& ruta,
-                                  const std::function<void(pugi::xml_node bloque)>& cambiar) {
+                                  const std::function<void(pugi::xml_node bloque)>& cambiar,
+                                  const std::function<bool(pugi::xml_node bloque)>& comprobar) {
     Proyecto proyecto;
     if (const EstadoXML estado = AbrirProyecto(ruta, proyecto); estado != EstadoXML::Correcto) {
         return estado;
@@ -414,7 +533,7 @@ EstadoXML ModificarBloqueProyecto(const fs::path& ruta,
     pugi::xml_node bloque =
         anterior ? tramontel.append_copy(anterior) : tramontel.append_child("Aerovia");
     cambiar(bloque);
-    return GuardarBloque(ruta, proyecto.fichero, tramontel);
+    return GuardarBloque(ruta, proyecto.fichero, tramontel, comprobar);
 }
 
 EstadoXML LeerBloqueProyecto(const fs::path& ruta,

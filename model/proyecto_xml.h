@@ -53,9 +53,12 @@ std::vector<UsuarioGrupo> UsuariosConservadosDelGrupo(const std::filesystem::pat
                                                       std::string_view grupo);
 
 // The program's block of the file (Tramontel and Aerovia appended when missing) handed to
-// cambiar, then the file saved as "Guardar" saves it.
+// cambiar, then the file saved as "Guardar" saves it. With comprobar, the block as the new file
+// reads back is handed to it before anything is written: when it refuses (and reports why),
+// the file is left as it was and the result is NoEscrito.
 EstadoXML ModificarBloqueProyecto(const std::filesystem::path& ruta,
-                                  const std::function<void(pugi::xml_node bloque)>& cambiar);
+                                  const std::function<void(pugi::xml_node bloque)>& cambiar,
+                                  const std::function<bool(pugi::xml_node bloque)>& comprobar = {});
 // The program's block handed to leer; a null node when the file has none.
 EstadoXML LeerBloqueProyecto(const std::filesystem::path& ruta,
                              const std::function<void(pugi::xml_node bloque)>& leer);

@@ -52,6 +52,27 @@ std::string MotivoNombreVentilacion(std::string_view nombre) {
     return {};
 }
 
+std::string MotivoGrupoDeLista(std::string_view grupo) {
+    if (std::string motivo = MotivoNombreVentilacion(grupo); !motivo.empty()) {
+        return motivo;
+    }
+    const std::size_t desde = grupo.find_first_not_of(' ');
+    if (desde == std::string_view::npos) {
+        return "está vacío";
+    }
+    if (grupo == kNinguno) {
+        return "\"Ninguno\" es no haber elegido grupo";
+    }
+    if (desde > 0 || grupo.back() == ' ') {
+        return "empieza o acaba en blanco";
+    }
+    return {};
+}
+
+bool GrupoDeLaLista(const ListaTextos& grupos, std::string_view grupo) {
+    return std::find(grupos.begin(), grupos.end(), grupo) != grupos.end();
+}
+
 std::string MotivoTextoEnUnaLinea(std::string_view texto) {
     if (std::string motivo = MotivoNombreVentilacion(texto); !motivo.empty()) {
         return motivo;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/lista_textos.h"
+
 // Why a text cannot be written between double quotes on one line: it holds a control character or
 // a double quote. Empty when it can. The reason is UTF-8.
 std::string MotivoTextoEntreComillas(std::string_view texto);
@@ -17,6 +19,14 @@ std::string MotivoNombreVentilacion(std::string_view nombre);
 inline bool NombreVentilacionValido(std::string_view nombre) {
     return MotivoNombreVentilacion(nombre).empty();
 }
+
+// Why an entry of the building's group list is no group that spaces can be summed under: the
+// name rule, an empty or blank text, "Ninguno" (no group chosen), or blanks at its ends
+// (" Dormitorios" would be a second group beside "Dormitorios"). Empty when it is one. UTF-8.
+std::string MotivoGrupoDeLista(std::string_view grupo);
+// Whether the group is an entry of the building's list, as written there. The flows are summed
+// per group, so a space is calculated only in one of them.
+bool GrupoDeLaLista(const ListaTextos& grupos, std::string_view grupo);
 
 // Why a text cannot be written whole on one line of the engine input: the name rule above, or a
 // ".." (the engine's reader ends a block at the first ".." of a line). Empty when it can.

@@ -35,6 +35,10 @@ bool PermeabilidadValida(double valor) {
 bool GrupoValido(std::string_view grupo) {
     return NombreVentilacionValido(grupo);
 }
+// An entry of the group list: a group spaces can be summed under.
+bool GrupoDeListaValido(std::string_view grupo) {
+    return MotivoGrupoDeLista(grupo).empty();
+}
 // "Ninguno" or an empty text: nothing chosen.
 bool SinEleccion(std::string_view valor) {
     return valor.empty() || valor == kNinguno;
@@ -108,6 +112,52 @@ std::string Donde(const char* elemento, std::string_view nombre) {
     return std::string(elemento) + " \"" + TextoVisible(nombre) + "\": ";
 }
 
+// A name holding a character that Windows-1252, the engine input's code page, lacks: named with
+// that character as its reference and left out. Taken with a '?', two names would become one.
+std::string AvisoSinForma(std::string_view donde, const char* campo, std::string_view utf8) {
+    return std::string(donde) + campo + " = \"" +
+           TextoVisible(plataforma::Cp1252ConReferencias(utf8)) +
+           "\" (lleva un car\xE1"
+           "cter que no tiene Windows-1252)";
+}
+
+// A present child sets the name; one holding a character that Windows-1252 lacks is named and
+// leaves the element without a choice.
+void LeerNombreXML(pugi::xml_node padre, const char* campo, std::string& valor,
+                   std::string_view donde, ListaTextos& avisos) {
+    const pugi::xml_node elemento = padre.child(campo);
+    if (!elemento) {
+        return;
+    }
+    if (auto texto = plataforma::Cp1252ExactoDesdeUtf8(elemento.text().get())) {
+        valor = std::move(*texto);
+        return;
+    }
+    avisos.push_back(AvisoSinForma(donde, campo, elemento.text().get()));
+    valor = kNinguno;
+}
+
+// The entries of those indices (ascending) left out.
+void QuitarIndices(ListaTextos& lista, const std::vector<std::size_t>& indices) {
+    for (auto i = indices.rbegin(); i != indices.rend(); ++i) {
+        if (*i < lista.size()) {
+            lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(*i));
+        }
+    }
+}
+
+// The element of a floor or space, or the one an earlier build wrote for a name holding a
+// "_xHHHH_" pattern: a block it wrote reads as before.
+pugi::xml_node ElementoDe(pugi::xml_node padre, std::string_view prefijo, std::string_view nombre) {
+    if (const pugi::xml_node elemento = BuscarElementoXML(padre, prefijo, nombre)) {
+        return elemento;
+    }
+    if (const std::string anterior = CodificacionAnteriorAmbigua(nombre); !anterior.empty()) {
+        return padre.child((std::string(prefijo) + anterior).c_str());
+    }
+    return {};
+}
+
 }  // namespace
 
 void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto) {
@@ -145,31 +195,42 @@ void GuardarListaXML(pugi::xml_node padre, const char* nombreLista, const ListaT
     }
 }
 
-void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& lista,
-                  ListaTextos& avisos) {
+std::vector<std::size_t> LeerListaXML(pugi::xml_node padre, const char* nombreLista,
+                                      ListaTextos& lista, ListaTextos& avisos) {
     const pugi::xml_node elemento = padre.child(nombreLista);
     const pugi::xml_node cuenta = elemento.child("numeroLineas");
     if (!cuenta) {
-        return;
+        return {};
     }
     // The entries there are, by their index names; the count never sizes anything.
-    ListaTextos leida;
+    std::vector<std::string_view> leida;
     for (pugi::xml_node linea = elemento.child("linea_0"); linea;
          linea = elemento.child(("linea_" + std::to_string(leida.size())).c_str())) {
-        leida.push_back(Cp1252DesdeUtf8(linea.text().get()));
+        leida.emplace_back(linea.text().get());
     }
     int n = 0;
     if (!plataforma::LeerEnteroUsuario(cuenta.text().get(), n) || n < 0 ||
         static_cast<std::size_t>(n) > leida.size()) {
         // A count that is no count of these entries: keep the ones there are.
         avisos.push_back(Aviso(nombreLista, cuenta.text().get()));
-        if (!leida.empty()) {
-            lista = std::move(leida);
+        if (leida.empty()) {
+            return {};
         }
-        return;
+    } else {
+        leida.resize(static_cast<std::size_t>(n));
     }
-    leida.resize(static_cast<std::size_t>(n));
-    lista = std::move(leida);
+    ListaTextos tomada;
+    std::vector<std::size_t> fuera;
+    for (std::size_t i = 0; i < leida.size(); ++i) {
+        if (auto texto = plataforma::Cp1252ExactoDesdeUtf8(leida[i])) {
+            tomada.push_back(std::move(*texto));
+        } else {
+            avisos.push_back(AvisoSinForma("", nombreLista, leida[i]));
+            fuera.push_back(i);
+        }
+    }
+    lista = std::move(tomada);
+    return fuera;
 }
 
 std::string NombreElementoXML(std::string_view prefijo, std::string_view nombre) {
@@ -212,8 +273,8 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
         return;
     }
     LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
-    LeerTextoXML(elemento, "tipoEspaciosDefectoOZMIRA", tipoEspaciosDefecto);
-    LeerTextoXML(elemento, "grupoEspaciosDefectoOZMIRA", grupoEspaciosDefecto);
+    LeerNombreXML(elemento, "tipoEspaciosDefectoOZMIRA", tipoEspaciosDefecto, "", avisos);
+    LeerNombreXML(elemento, "grupoEspaciosDefectoOZMIRA", grupoEspaciosDefecto, "", avisos);
     if (const pugi::xml_node perm = elemento.child("permOpacosOZMIRA")) {
         double valor = 0.0;
         if (plataforma::LeerRealUsuario(NormalizarDecimal(perm.text().get()), valor) &&
@@ -223,15 +284,18 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
             avisos.push_back(Aviso("permOpacosOZMIRA", perm.text().get()));
         }
     }
-    LeerListaXML(elemento, "listaGrupos", listaGrupos, avisos);
+    // An entry left out takes its usage entry with it.
+    const auto gruposFuera = LeerListaXML(elemento, "listaGrupos", listaGrupos, avisos);
     LeerListaXML(elemento, "listaGruposUsados", listaGruposUsados, avisos);
+    QuitarIndices(listaGruposUsados, gruposFuera);
     LeerListaXML(elemento, "listaTecnologias", listaTecnologias, avisos);
-    LeerListaXML(elemento, "listaRejillas", listaRejillas, avisos);
+    const auto rejillasFuera = LeerListaXML(elemento, "listaRejillas", listaRejillas, avisos);
     LeerListaXML(elemento, "listaRejillasUsadas", listaRejillasUsadas, avisos);
+    QuitarIndices(listaRejillasUsadas, rejillasFuera);
     LeerListaXML(elemento, "listaAsignacionesGrupos", listaAsignacionesGrupos, avisos);
     Comprobar(tipoEspaciosDefecto, UsoValido, "", "tipoEspaciosDefectoOZMIRA", avisos);
     Comprobar(grupoEspaciosDefecto, GrupoValido, "", "grupoEspaciosDefectoOZMIRA", avisos);
-    Descartar(listaGrupos, &listaGruposUsados, "listaGrupos", GrupoValido, avisos);
+    Descartar(listaGrupos, &listaGruposUsados, "listaGrupos", GrupoDeListaValido, avisos);
     Descartar(listaTecnologias, nullptr, "listaTecnologias", TecnologiaConocida, avisos);
     Descartar(listaRejillas, &listaRejillasUsadas, "listaRejillas", RejillaUtilizable, avisos);
     ComprobarAsignaciones(listaAsignacionesGrupos, avisos);
@@ -245,15 +309,15 @@ void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
 }
 
 void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Planta_", Nombre);
+    const pugi::xml_node elemento = ElementoDe(padre, "OZ_Planta_", Nombre);
     if (!elemento) {
         ventilacionActiva = false;
         return;
     }
-    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
-    LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
-    LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
     const std::string donde = Donde("planta", Nombre);
+    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
+    LeerNombreXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto, donde, avisos);
+    LeerNombreXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto, donde, avisos);
     Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
     Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
 }
@@ -269,18 +333,19 @@ void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
 }
 
 void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Espacio_", Nombre);
+    const pugi::xml_node elemento = ElementoDe(padre, "OZ_Espacio_", Nombre);
     if (!elemento) {
         ventilacionActiva = false;
         return;
     }
+    const std::string donde = Donde("espacio", Nombre);
     LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
     LeerLogicoXML(elemento, "NoHeredar", noHeredar);
-    LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
-    LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
-    LeerTextoXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado);
-    LeerTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
-    const std::string donde = Donde("espacio", Nombre);
+    LeerNombreXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto, donde, avisos);
+    LeerNombreXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto, donde, avisos);
+    LeerNombreXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado, donde, avisos);
+    LeerNombreXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado, donde,
+                  avisos);
     Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
     Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
     Comprobar(nivelVentilacionAsignado, TecnologiaValida, donde, "nivelVentilacionAsignado",

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/lista_textos.h"
 
@@ -15,9 +16,10 @@ void GuardarListaXML(pugi::xml_node padre, const char* nombreLista, const ListaT
 // Replaces the list with the element of that name among the padre's children: its first
 // "numeroLineas" entries. A missing element leaves the list as it was. A count that is not a
 // whole number, is negative or names entries that are not there is noted in avisos, and the
-// entries there are replace the list (none leave it as it was).
-void LeerListaXML(pugi::xml_node padre, const char* nombreLista, ListaTextos& lista,
-                  ListaTextos& avisos);
+// entries there are replace the list (none leave it as it was). An entry holding a character
+// that Windows-1252 lacks is noted and left out; the indices of those left out, ascending.
+std::vector<std::size_t> LeerListaXML(pugi::xml_node padre, const char* nombreLista,
+                                      ListaTextos& lista, ListaTextos& avisos);
 
 void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto);
 void AnadirLogicoXML(pugi::xml_node padre, const char* nombre, bool valor);

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/mensajes_aerovia.h"
 #include "model/proyecto_xml.h"
 #include "platform/codificacion.h"
 #include "ventilation/archivo_en_memoria.h"
@@ -82,6 +83,18 @@ Posiciones Localizar(const std::vector<std::string>& proyecto,
     return p;
 }
 
+// The characterization as the node holds it: its CDATA sections and the references between them,
+// which stand for characters the file's encoding lacks.
+std::string TextoCaracterizacion(pugi::xml_node bloque) {
+    std::string texto;
+    for (pugi::xml_node parte : bloque.child(kNodoCaracterizacion).children()) {
+        if (parte.type() == pugi::node_cdata || parte.type() == pugi::node_pcdata) {
+            texto += parte.value();
+        }
+    }
+    return texto;
+}
+
 // The lines from desde on, up to the closing line fin, each handed to anadir.
 template <typename Anadir>
 void Copiar(const std::vector<std::string>& caracterizacion, std::size_t desde,
@@ -143,21 +156,33 @@ bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::
         pugi::xml_node nodo = bloque.child(kNodoCaracterizacion);
         if (!nodo) {
             nodo = bloque.append_child(kNodoCaracterizacion);
-            nodo.append_child("cdata");
         }
-        const pugi::xml_node viejo = nodo.first_child();
-        pugi::xml_node cdata = viejo ? nodo.insert_child_before(pugi::node_cdata, viejo)
-                                     : nodo.append_child(pugi::node_cdata);
-        cdata.set_value(utf8.c_str());
-        nodo.remove_child(viejo);
+        // Every piece of the old text goes; anything else the host keeps there stays.
+        for (pugi::xml_node parte = nodo.first_child(); parte;) {
+            const pugi::xml_node siguiente = parte.next_sibling();
+            if (parte.type() == pugi::node_cdata || parte.type() == pugi::node_pcdata) {
+                nodo.remove_child(parte);
+            }
+            parte = siguiente;
+        }
+        nodo.prepend_child(pugi::node_cdata).set_value(utf8.c_str());
     };
-    if (ModificarBloqueProyecto(rutaXML, guardar) != EstadoXML::Correcto) {
+    // Before anything is written: the file must give back the very text the engine will get.
+    const auto comprobar = [&](pugi::xml_node bloque) {
+        if (TextoCaracterizacion(bloque) == utf8) {
+            return true;
+        }
+        MensajesAerovia().Mostrar(
+            "La caracterización del cálculo no se puede guardar tal cual en el fichero " +
+                rutaXML.string() + ". No se ha calculado nada.",
+            "Error", plataforma::Botones::Aceptar, plataforma::Icono::Error);
+        return false;
+    };
+    if (ModificarBloqueProyecto(rutaXML, guardar, comprobar) != EstadoXML::Correcto) {
         return false;
     }
     std::string vuelta;
-    const auto leer = [&](pugi::xml_node bloque) {
-        vuelta = bloque.child(kNodoCaracterizacion).first_child().value();
-    };
+    const auto leer = [&](pugi::xml_node bloque) { vuelta = TextoCaracterizacion(bloque); };
     if (LeerBloqueProyecto(rutaXML, leer) != EstadoXML::Correcto) {
         return false;
     }

@@ -114,6 +114,18 @@ std::string ComprobarTextos(const EspacioCalculado& c) {
     return {};
 }
 
+// The flows are summed per group: a space whose group is none of the building's list (empty,
+// "Ninguno", padded with blanks, or a name the list does not hold) would be summed with others
+// under that text.
+std::string ComprobarGrupoDelEdificio(const EspacioCalculado& c, const ListaTextos& grupos) {
+    if (GrupoDeLaLista(grupos, c.datos.grupo)) {
+        return {};
+    }
+    return ElEspacio(c) + " no está en ninguno de los grupos de ventilación del edificio: " +
+           (c.propios ? "asigne al espacio" : "asigne a su planta o al edificio") +
+           " uno de los grupos de la lista." + std::string(kNada);
+}
+
 // An area or volume the flows can be computed from.
 bool MedidaValida(float valor) {
     return std::isfinite(valor) && valor > 0.0F;
@@ -145,8 +157,11 @@ std::string ComprobarRejilla(const EspacioCalculado& c) {
 }
 
 // The reason to refuse the space, or empty.
-std::string Comprobar(const EspacioCalculado& c) {
+std::string Comprobar(const EspacioCalculado& c, const ListaTextos& grupos) {
     if (std::string motivo = ComprobarTextos(c); !motivo.empty()) {
+        return motivo;
+    }
+    if (std::string motivo = ComprobarGrupoDelEdificio(c, grupos); !motivo.empty()) {
         return motivo;
     }
     if (!UsoConocido(c.datos.uso)) {
@@ -293,7 +308,7 @@ EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
         return rechazo;
     };
     for (const EspacioCalculado& c : calculados) {
-        if (std::string motivo = Comprobar(c); !motivo.empty()) {
+        if (std::string motivo = Comprobar(c, edificio.listaGrupos); !motivo.empty()) {
             return rechazar(std::move(motivo));
         }
     }

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include <set>
 #include <string>
 
 #include "model/nombres_xml.h"
@@ -39,13 +40,50 @@ const CasoNombre kNombres[] = {
      "B?",
      "\xE2\x82\xAC_x0020__x00BF_A_x00D7_B_x003F_"},
     {"Vacio", "", ""},
+    {"GuionYEquis", "A_xB", "A_x005F_xB"},
+    {"PatronLiteral", "A_x0020_B", "A_x005F_x0020_B"},
+    {"PatronDeGuionLiteral", "_x005F_", "_x005F_x005F_"},
+    {"PatronSeguidoDeBlanco", "_x0020 ", "_x005F_x0020_x0020_"},
+    {"RayaPuntosYComillas",
+     "Coc\x96ina \x85 \x93"
+     "A\x94",
+     "Coc_x2013_ina_x0020__x2026__x0020__x201C_A_x201D_"},
+    {"GuionSinEquis", "Cocina_1", "Cocina_1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, NombreXML, ::testing::ValuesIn(kNombres),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST(NombreXMLCodificado, UnNombreValidoNoCambiaAunqueParezcaUnPatron) {
-    EXPECT_EQ(CodificarNombreXML("P_x0041_"), "P_x0041_");
+// Two names never share an element: a name holding a pattern and the name the pattern stands for.
+TEST(NombreXMLCodificado, UnoAUno) {
+    const char* nombres[] = {
+        "A B", "A_x0020_B", "A_x005F_x0020_B", "A_x0020B",  "A_B",      "A_xB", "A_x",
+        "_x",  "__x0020_",  "A\x96B",          "A_x2013_B", "P_x0041_", "PA",   "A_X0020_B"};
+    std::set<std::string> elementos;
+    for (const char* nombre : nombres) {
+        const std::string elemento = CodificarNombreXML(nombre);
+        EXPECT_TRUE(elementos.insert(elemento).second) << nombre << " -> " << elemento;
+        EXPECT_EQ(DecodificarNombreXML(elemento), nombre) << elemento;
+    }
+}
+
+// A block written by earlier builds, which left a literal "_x" as it was, reads as before: the
+// element of a name holding a pattern is the one that encoding gave it.
+TEST(NombreXMLCodificado, ElNombreQueEscribianLasVersionesAnteriores) {
+    EXPECT_EQ(CodificacionAnteriorAmbigua("P_x0041_"), "P_x0041_");
+    EXPECT_EQ(CodificacionAnteriorAmbigua("A_x0020_B"), "A_x0020_B");
+    EXPECT_EQ(CodificacionAnteriorAmbigua("A B"), "");
+    EXPECT_EQ(CodificacionAnteriorAmbigua("A_xB"), "");
+    EXPECT_EQ(CodificacionAnteriorAmbigua("Coc\x96ina"), "");
+    EXPECT_EQ(DecodificarNombreXML("A_x0020_B"), "A B");
+    EXPECT_EQ(DecodificarNombreXML("A_xB"), "A_xB");
+}
+
+// An element name holding a character that Windows-1252 lacks names no model name through a '?'.
+TEST(NombreXMLDecodificado, CaracterSinFormaNoSeVuelveInterrogacion) {
+    EXPECT_EQ(DecodificarNombreXML("Coc_x0159_na"), "Coc_x0159_na");
+    EXPECT_EQ(DecodificarNombreXML("Coc\xC5\x99na"), "Coc_x0159_na");
+    EXPECT_EQ(DecodificarNombreXML("A_x003F_"), "A?");
 }
 
 TEST(NombreXMLDecodificado, PatronIncompletoQuedaComoEsta) {

@@ -137,6 +137,7 @@ class EmpalmeXML : public PruebaModeloCon<Caso> {
         Espacio& e = *espacio;
         e.ventilacionActiva = true;
         e.usoEspaciosDefecto = "Sal\xF3n";
+        e.grupoVentilacionDefecto = "Grupo \x80";
         planta->AnadirHijo(std::move(espacio));
         edificio.AnadirHijo(std::move(planta));
         return e;

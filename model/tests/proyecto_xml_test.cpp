@@ -100,6 +100,8 @@ TEST_F(ProyectoXML, GuardarEnUtf8CambiaSoloElBloque) {
     Espacio& e = Modelo();
     e.ventilacionActiva = true;
     e.usoEspaciosDefecto = "Sal\xF3n";
+    e.grupoVentilacionDefecto = "Dormitorios";
+    ObtenerEdificio("Edificio").listaGrupos = {"Dormitorios"};
     ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
     const std::string guardado = Bytes();
     EXPECT_TRUE(guardado.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << guardado;

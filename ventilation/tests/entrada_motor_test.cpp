@@ -45,8 +45,10 @@ const std::string kCof =
     "<copiar_si SN_HorarioGrupo>\r\n\"SN_HorarioGrupo\" = SCHEDULE-PD\r\n   ..\r\n</copiar_si>\r\n"
     "<copiar_si DN_HorarioGrupo>\r\n\"DN_HorarioGrupo\" = SCHEDULE-PD\r\n   ..\r\n</copiar_si>\r\n";
 
+// As the host writes it: ISO-8859-1, which lacks "–", "…", "€" and the curly quotes that
+// Windows-1252 names hold.
 const std::string kXml =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel/></CTE-HE-XML>\n";
+    "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<CTE-HE-XML><Tramontel/></CTE-HE-XML>\n";
 
 // Keys of the blocks of the engine input by space, as the engine's reader reads them: a block
 // runs from its `"name" = SPACE` line to the first line holding "..".
@@ -114,6 +116,10 @@ class ProyectoConMotor : public ProyectoVentilacionCon<Caso> {
         edificio.grupoEspaciosDefecto = "G1";
         edificio.tipoEspaciosDefecto = "Aseo";
         edificio.listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Autorregulable"};
+        edificio.listaGrupos = {"G1", "G2", "Dormitorios", "Zonas h\xFAmedas",
+                                "Dormitorios \x96 A \x85 \x80 \x93"
+                                "B\x94 \x91"
+                                "C\x92"};
         this->Propio("D1", 4.0F, 3.0F, 2.5F, "Dormitorio", tecnologia, grupo)
             .rejillaVentilacionAsignado = rejilla;
         this->Rectangulo("B1", 2.0F, 2.0F, 2.5F);
@@ -198,6 +204,51 @@ INSTANTIATE_TEST_SUITE_P(
         CasoEntrada{"Corriente", "Dormitorios", "Doble nivel", "Convencional", true, {}},
         CasoEntrada{
             "GrupoConAcentos", "Zonas h\xFAmedas", "Doble nivel", "Higrorregulable", true, {}},
+        // Windows-1252 characters that the host's XML file lacks reach the engine as its bytes.
+        CasoEntrada{"GrupoConRayaYComillas",
+                    "Dormitorios \x96 A \x85 \x80 \x93"
+                    "B\x94 \x91"
+                    "C\x92",
+                    "Doble nivel",
+                    "Convencional",
+                    true,
+                    {}},
+        // The flows are summed per group: a space in none of the building's list is refused.
+        CasoEntrada{"GrupoVacio",
+                    "",
+                    "Doble nivel",
+                    "Convencional",
+                    false,
+                    {},
+                    "grupo \"\") no est\xC3\xA1 en ninguno de los grupos"},
+        CasoEntrada{"GrupoEnBlanco",
+                    "   ",
+                    "Doble nivel",
+                    "Convencional",
+                    false,
+                    {},
+                    "grupo \"   \") no est\xC3\xA1 en ninguno de los grupos"},
+        CasoEntrada{"GrupoQueNoEstaEnLaLista",
+                    "NoExiste",
+                    "Doble nivel",
+                    "Convencional",
+                    false,
+                    {},
+                    "grupo \"NoExiste\") no est\xC3\xA1 en ninguno de los grupos"},
+        CasoEntrada{"GrupoNinguno",
+                    "Ninguno",
+                    "Doble nivel",
+                    "Convencional",
+                    false,
+                    {},
+                    "grupo \"Ninguno\") no est\xC3\xA1 en ninguno de los grupos"},
+        CasoEntrada{"GrupoConBlancoDelante",
+                    " Dormitorios",
+                    "Doble nivel",
+                    "Convencional",
+                    false,
+                    {},
+                    "grupo \" Dormitorios\") no est\xC3\xA1 en ninguno de los grupos"},
         CasoEntrada{"RejillaDelUsuario",
                     "G2",
                     "Doble nivel",

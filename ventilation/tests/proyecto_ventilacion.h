@@ -18,6 +18,9 @@ class ProyectoVentilacionSobre : public PruebaModeloSobre<Base> {
         AnadirPoligono("Planta", {{0, 0}, {50, 0}, {50, 50}, {0, 50}});
         PlantaDePrueba().LeerDeBDL(
             *LeerBDL::CrearDeTexto("$ planta\n\"P1\" = FLOOR\n POLYGON = \"Planta\"\n ..\n"));
+        // The groups the spaces below name: a space is calculated only in a group of the list.
+        Edif().listaGrupos = {"G1", "G2"};
+        Edif().listaGruposUsados = {"NO", "NO"};
     }
 
     void TearDown() override {
