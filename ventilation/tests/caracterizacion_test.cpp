@@ -289,4 +289,27 @@ TEST_F(CaracterizacionXML, FicheroQueFaltaNoGuardaNada) {
     EXPECT_EQ(mensajes_.Llamadas().size(), 1U);
 }
 
+// Characters the file's encoding lacks go as references between CDATA sections, and the text
+// reads back whole; one the file would not give back (a carriage return, which a reader turns
+// into a line feed) is refused before anything is written.
+TEST_F(CaracterizacionXML, VuelveByteAByteONoSeEscribe) {
+    const std::string xml =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<CTE-HE-XML><Otro/></CTE-HE-XML>\n";
+    ASSERT_TRUE(plataforma::EscribirFichero(ruta_, xml));
+    const std::string texto =
+        "   \"Coc\x96ina \x80\" = SPACE\n        VENTILATION-GROUP = A \x85 \x93"
+        "B\x94\n    ..\n";
+    std::string leido;
+    ASSERT_TRUE(GuardarCaracterizacionXML(ruta_, texto, leido));
+    EXPECT_EQ(leido, texto);
+    const std::string guardado = *plataforma::LeerFichero(ruta_);
+    EXPECT_NE(guardado.find("Coc]]>&#x2013;<![CDATA[ina ]]>&#x20AC;<![CDATA[\" = SPACE"),
+              std::string::npos)
+        << guardado;
+
+    EXPECT_FALSE(GuardarCaracterizacionXML(ruta_, "   \"A\" = SPACE\r\n", leido));
+    EXPECT_EQ(*plataforma::LeerFichero(ruta_), guardado);
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+}
+
 }  // namespace

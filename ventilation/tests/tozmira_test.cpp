@@ -471,4 +471,72 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTextoDelRechazo{"ZonaConEnie", "P", "E1,\xD1", "E1,\xC3\x91"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoNombresWindows {
+    const char* nombre;
+    std::string declaracion;  // the XML file's encoding
+};
+
+class NombresWindows1252 : public CalculoVentilacion,
+                           public ::testing::WithParamInterface<CasoNombresWindows> {};
+
+// A space and a group named with the Windows-1252 characters that ISO-8859-1 lacks: the
+// characterisation the XML file keeps reads back byte for byte, and the engine gets the names as
+// the project holds them.
+TEST_P(NombresWindows1252, LaCaracterizacionVuelveByteAByteYElMotorRecibeLosNombres) {
+    const std::string espacio =
+        "Coc\x96ina \x85 \x80 \x93"
+        "A\x94 \x91"
+        "B\x92";
+    const std::string grupo = "Dormitorios \x96 A";
+    std::string proyecto = kProyecto;
+    proyecto.replace(proyecto.find("\"D1\" = SPACE\r\n"), 13, "\"" + espacio + "\" = SPACE");
+    Escribir(rutas_.proyectoBDL, proyecto);
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"" + GetParam().declaracion +
+                            "\"?>\n<CTE-HE-XML><Tramontel/></CTE-HE-XML>\n";
+    Escribir(rutas_.xml, xml);
+    PlantaDePrueba().QuitarHijo(PlantaDePrueba().BuscarPorNombre("D1"));
+    Edif().listaGrupos.push_back(grupo);
+    Edif().listaAsignacionesGrupos = {grupo + ">>>Simple nivel<<<Autorregulable"};
+    Propio(espacio, 4.0F, 3.0F, 2.5F, "Dormitorio", "Simple nivel", grupo)
+        .rejillaVentilacionAsignado = "Autorregulable";
+
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada)
+        << (Textos().empty() ? "" : Textos()[0]);
+    ASSERT_FALSE(TOZMIRA::Instancia().Calcular()) << (Textos().empty() ? "" : Textos()[0]);
+    EXPECT_TRUE(Textos().empty()) << Textos()[0];
+
+    const std::string caracterizacion = Leer(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP");
+    const std::string bloque = "   \"" + espacio +
+                               "\" = SPACE\r\n"
+                               "        VENTILATION-GROUP = " +
+                               grupo + "\r\n";
+    EXPECT_TRUE(caracterizacion.starts_with(bloque)) << caracterizacion;
+    std::string guardada;
+    ASSERT_EQ(LeerBloqueProyecto(rutas_.xml,
+                                 [&](pugi::xml_node b) {
+                                     for (pugi::xml_node parte :
+                                          b.child("OZMIRA_Datos_Caracterizacion").children()) {
+                                         guardada += parte.value();
+                                     }
+                                 }),
+              EstadoXML::Correcto);
+    EXPECT_EQ(plataforma::ConFinesDeLineaCrLf(plataforma::Cp1252DesdeUtf8(guardada)),
+              caracterizacion);
+    EXPECT_EQ(plataforma::Utf8DesdeCp1252(plataforma::Cp1252DesdeUtf8(guardada)), guardada);
+    // The engine's copy: the space's block after the project's own header, in Windows-1252.
+    const std::string copia = Leer(Copia());
+    EXPECT_NE(
+        copia.find("\"" + espacio + "\" = SPACE\r\n        VENTILATION-GROUP = " + grupo + "\r\n"),
+        std::string::npos)
+        << copia;
+    EXPECT_EQ(copia.find("_x2013_"), std::string::npos) << copia;
+    EXPECT_EQ(copia.find("&#x"), std::string::npos) << copia;
+}
+
+INSTANTIATE_TEST_SUITE_P(Codificaciones, NombresWindows1252,
+                         ::testing::Values(CasoNombresWindows{"Latin1", "ISO-8859-1"},
+                                           CasoNombresWindows{"Windows1252", "windows-1252"},
+                                           CasoNombresWindows{"Utf8", "UTF-8"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
