@@ -138,7 +138,36 @@ int VistaEdificio::Mostrar() {
     return dialogo_->MostrarModal();
 }
 
+namespace {
+
+VentilacionEdificio Ventilacion(const Edificio& e) {
+    return {
+        e.ventilacionActiva,   e.tipoEspaciosDefecto,    e.grupoEspaciosDefecto, e.permOpacos,
+        e.listaGrupos,         e.listaGruposUsados,      e.listaTecnologias,     e.listaRejillas,
+        e.listaRejillasUsadas, e.listaAsignacionesGrupos};
+}
+
+void Poner(Edificio& e, const VentilacionEdificio& v) {
+    e.ventilacionActiva = v.ventilacionActiva;
+    e.tipoEspaciosDefecto = v.tipoEspaciosDefecto;
+    e.grupoEspaciosDefecto = v.grupoEspaciosDefecto;
+    e.permOpacos = v.permOpacos;
+    e.listaGrupos = v.listaGrupos;
+    e.listaGruposUsados = v.listaGruposUsados;
+    e.listaTecnologias = v.listaTecnologias;
+    e.listaRejillas = v.listaRejillas;
+    e.listaRejillasUsadas = v.listaRejillasUsadas;
+    e.listaAsignacionesGrupos = v.listaAsignacionesGrupos;
+}
+
+}  // namespace
+
+void VistaEdificio::Cancelar() {
+    Poner(edificio_, encontrada_);
+}
+
 void VistaEdificio::Rellenar() {
+    encontrada_ = Ventilacion(edificio_);
     FormularioEdificio& f = formulario_;
     f.grupos.Llenar(edificio_.listaGrupos);
     f.tecnologias.Llenar(edificio_.listaTecnologias);
@@ -240,10 +269,14 @@ std::string VistaEdificio::MotivoGrupoEnUso(std::string_view grupo) const {
 }
 
 std::optional<UsuarioGrupo> VistaEdificio::UsuarioDe(std::string_view grupo) const {
-    // The default group chosen here counts as the building's: "Aceptar" would store it.
+    // The default group chosen here is the building's: "Aceptar" would store it over the one the
+    // building holds, which no longer counts.
     const Desplegable& defecto = formulario_.grupoDefecto;
-    if (defecto.actual >= 0 && defecto.texto == grupo) {
-        return UsuarioGrupo{UsuarioGrupo::Tipo::Edificio, edificio_.ObtenerNombre()};
+    if (defecto.actual >= 0) {
+        if (defecto.texto == grupo) {
+            return UsuarioGrupo{UsuarioGrupo::Tipo::Edificio, edificio_.ObtenerNombre()};
+        }
+        return BuscarUsuarioGrupoEnPlantas(edificio_, grupo);
     }
     return BuscarUsuarioGrupo(edificio_, grupo);
 }
@@ -281,12 +314,20 @@ void VistaEdificio::AbrirPanelRejilla() {
 
 bool VistaEdificio::AceptarPanelRejilla() {
     FormularioEdificio& f = formulario_;
-    if (const std::string motivo = MotivoNombreRejilla(f.nombreRejilla); !motivo.empty()) {
-        Rechazar("El nombre del tipo de rejilla no es válido (" + motivo +
-                 "): " + Utf8(TextoVisible(f.nombreRejilla)));
+    const std::optional<std::string> nombre = plataforma::Cp1252ExactoDesdeUtf8(f.nombreRejilla);
+    if (!nombre) {
+        Rechazar(
+            "El nombre del tipo de rejilla no es válido (lleva un carácter que no tiene "
+            "Windows-1252, la codificación de la entrada del cálculo): " +
+            f.nombreRejilla);
         return false;
     }
-    const std::string rejilla = f.nombreRejilla + " [C=" + f.cRejilla + ";n=" + f.nRejilla + "]";
+    if (const std::string motivo = MotivoNombreRejilla(*nombre); !motivo.empty()) {
+        Rechazar("El nombre del tipo de rejilla no es válido (" + motivo +
+                 "): " + Utf8(TextoVisible(*nombre)));
+        return false;
+    }
+    const std::string rejilla = *nombre + " [C=" + f.cRejilla + ";n=" + f.nRejilla + "]";
     // The ventilation run reads the coefficients back from the name.
     float c = 0.0F;
     float n = 0.0F;

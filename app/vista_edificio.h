@@ -3,7 +3,7 @@
 // groups, the technology and grille type of each group, the user's own grille types, and the
 // defaults that floors and spaces inherit (use, group, air permeability of the opaque envelope).
 // The group and grille buttons write into the building at once; "Aceptar" writes the three
-// defaults and the ventilation flag.
+// defaults and the ventilation flag; "Cancelar" puts back every value the dialog found.
 //
 // The dialog always opens on what the building holds, lists and defaults, also before the first
 // "Aceptar": a list edited, or defaults accepted, while the dialog hid them would drop them.
@@ -21,6 +21,20 @@
 
 class Edificio;
 
+// The building's ventilation values that the dialog changes.
+struct VentilacionEdificio {
+    bool ventilacionActiva = false;
+    std::string tipoEspaciosDefecto;
+    std::string grupoEspaciosDefecto;
+    float permOpacos = 0.0F;
+    ListaTextos listaGrupos;
+    ListaTextos listaGruposUsados;
+    ListaTextos listaTecnologias;
+    ListaTextos listaRejillas;
+    ListaTextos listaRejillasUsadas;
+    ListaTextos listaAsignacionesGrupos;
+};
+
 struct FormularioEdificio {
     ListaMarcas grupos;        // ListBox1: one selection, no ticks
     ListaMarcas tecnologias;   // CheckListBox1
@@ -30,6 +44,7 @@ struct FormularioEdificio {
     std::string permeabilidad = "0.0";
     // The panel that defines a grille type, with what was typed last.
     bool panelRejilla = false;
+    // As typed, UTF-8: a character that Windows-1252 lacks must reach the check, not become '?'.
     std::string nombreRejilla = "Definido por usuario";
     std::string cRejilla = "0.00";
     std::string nRejilla = "0.00";
@@ -44,12 +59,15 @@ class VistaEdificio : public Vista {
     ~VistaEdificio() override;
 
     int Mostrar() override;
+    // Shows what the building holds, and keeps it for "Cancelar".
     void Rellenar() override;
     // Sets the ventilation flag and writes the defaults shown; refuses a permeability that is no
     // number. A list showing no item and a permeability left as shown keep the building's values.
     bool Aceptar() override;
     void Actualizar() override {}
-    void Cancelar() {}
+    // "Cancelar", or the dialog closed: the building's values as the dialog found them, the
+    // groups, grille types and assignments its buttons wrote included.
+    void Cancelar();
 
     // The dialog's buttons and lists.
     void AnadirGrupo();  // "Añadir" under the groups
@@ -62,8 +80,9 @@ class VistaEdificio : public Vista {
     void ElegirRejilla(int indice);
     void AbrirPanelRejilla();  // "Añadir" under the grille types
     // The panel's "Aceptar": the grille type "name [C=..;n=..]", refused, naming the value, unless
-    // the name keeps the name rule and holds no bracket, and C and n are coefficients the engine
-    // can be given (reglas_ventilacion.h). True when it was added.
+    // the name keeps the name rule, holds no bracket and no character that Windows-1252 lacks,
+    // and C and n are coefficients the engine can be given (reglas_ventilacion.h). True when it
+    // was added.
     bool AceptarPanelRejilla();
     void CancelarPanelRejilla() { formulario_.panelRejilla = false; }
     void EliminarRejillas();  // "Eliminar" under the grille types
@@ -72,8 +91,8 @@ class VistaEdificio : public Vista {
 
     void SincronizarGrupos();
     void SincronizarRejillas();
-    // Named by the building's default (or the one chosen here), a floor or a space, or a floor or
-    // space that the project's block keeps.
+    // Named by the default group the dialog shows (the building's while it shows none), a floor
+    // or a space, or a floor or space that the project's block keeps.
     bool GrupoEnUso(std::string_view nombre) const;
     bool RejillaEnUso(std::string_view nombre) const;
     // The group's technology and grille type; two empty texts without an assignment.
@@ -94,6 +113,7 @@ class VistaEdificio : public Vista {
     std::filesystem::path xml_;
     FormularioEdificio formulario_;
     std::string permeabilidadMostrada_;
+    VentilacionEdificio encontrada_;
     std::unique_ptr<DialogoVista> dialogo_;
 };
 

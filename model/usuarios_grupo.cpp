@@ -8,6 +8,11 @@ std::optional<UsuarioGrupo> BuscarUsuarioGrupo(const Edificio& edificio, std::st
     if (edificio.grupoEspaciosDefecto == grupo) {
         return UsuarioGrupo{UsuarioGrupo::Tipo::Edificio, edificio.ObtenerNombre()};
     }
+    return BuscarUsuarioGrupoEnPlantas(edificio, grupo);
+}
+
+std::optional<UsuarioGrupo> BuscarUsuarioGrupoEnPlantas(const Edificio& edificio,
+                                                        std::string_view grupo) {
     for (int i = 0; i < edificio.NumeroHijos(); ++i) {
         const auto* planta = dynamic_cast<const Planta*>(edificio.ObtenerHijo(i));
         if (planta == nullptr) {

@@ -21,5 +21,9 @@ struct UsuarioGrupo {
 // floor followed by its spaces, in child order. None when no element names it.
 std::optional<UsuarioGrupo> BuscarUsuarioGrupo(const Edificio& edificio, std::string_view grupo);
 
+// The first floor or space that names the group, the building's default left out.
+std::optional<UsuarioGrupo> BuscarUsuarioGrupoEnPlantas(const Edificio& edificio,
+                                                        std::string_view grupo);
+
 // "SI" or "NO" for each entry of the building's group list: whether an element names it.
 ListaTextos GruposUsados(const Edificio& edificio);

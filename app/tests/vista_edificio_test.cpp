@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/tests/prueba_vistas.h"
 #include "model/espacio.h"
@@ -445,6 +446,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   "X\n        C-VENT = -2.5"},
                       CasoRejilla{"ComillasEnElNombre", "1", "0.5", nullptr,
                                   "(lleva comillas (\")): X\" = SPACE", "X\" = SPACE"},
+                      // Typed as UTF-8: what Windows-1252 lacks is refused, never turned into '?'.
+                      CasoRejilla{"CaracterSinWindows1252", "1", "0.5", nullptr,
+                                  "Windows-1252, la codificación de la entrada del cálculo): "
+                                  "Rejilla ř",
+                                  "Rejilla ř"},
+                      CasoRejilla{"RayaYComillasDeWindows1252", "1", "0.5",
+                                  "Rejilla \x96 \x93"
+                                  "A\x94 \x80 [C=1;n=0.5]",
+                                  nullptr, "Rejilla – “A” €"},
                       CasoRejilla{"SeparadorEnElNombre", "1", "0.5", nullptr,
                                   "(lleva \"<<<\", que separa grupo, tecnología y rejilla): "
                                   "X<<<Convencional",
@@ -468,18 +478,152 @@ TEST_F(VistaEdificioTest, LasRejillasFijasNuncaSeEliminan) {
     EXPECT_EQ(edificio.listaRejillasUsadas.size(), 4U);
 }
 
-TEST_F(VistaEdificioTest, CancelarConservaLoQueEscribieronLosBotonesYNadaMas) {
+// The sample's building: three groups, two assigned, a grille type of the user's, "Trasteros" the
+// default.
+void EdificioDeMuestra(Edificio& edificio) {
+    edificio.ventilacionActiva = true;
+    edificio.tipoEspaciosDefecto = "Dormitorio";
+    edificio.grupoEspaciosDefecto = "Trasteros";
+    edificio.permOpacos = 0.5F;
+    edificio.listaGrupos = {"Dormitorios", Cp("Zonas húmedas"), "Trasteros"};
+    edificio.listaGruposUsados = {"NO", "NO", "SI"};
+    edificio.listaRejillas.push_back("Propia [C=0.9;n=0.55]");
+    edificio.listaRejillasUsadas.push_back("NO");
+    edificio.listaAsignacionesGrupos = {"Dormitorios>>>Doble nivel<<<Convencional",
+                                        Cp("Zonas húmedas>>>Simple nivel<<<Higrorregulable")};
+}
+
+// The building's ventilation values, one text each, to compare.
+std::vector<std::string> Valores(const Edificio& e) {
+    std::vector<std::string> valores = {e.ventilacionActiva ? "activa" : "apagada",
+                                        e.tipoEspaciosDefecto, e.grupoEspaciosDefecto,
+                                        std::to_string(e.permOpacos)};
+    for (const ListaTextos* lista :
+         {&e.listaGrupos, &e.listaGruposUsados, &e.listaTecnologias, &e.listaRejillas,
+          &e.listaRejillasUsadas, &e.listaAsignacionesGrupos}) {
+        std::string unidos;
+        for (const std::string& s : *lista) {
+            unidos += s + "|";
+        }
+        valores.push_back(unidos);
+    }
+    return valores;
+}
+
+struct CasoCancelar {
+    const char* nombre;
+    void (*guion)(VistaEdificio&);
+};
+
+class CancelarTest : public PruebaVistasCon<CasoCancelar> {};
+
+// Whatever the buttons wrote, "Cancelar" leaves the building as the dialog found it, and a
+// dialog opened again shows it so.
+TEST_P(CancelarTest, ElEdificioQuedaComoLoEncontroElDialogo) {
     Edificio& edificio = ElEdificio();
+    EdificioDeMuestra(edificio);
+    const std::vector<std::string> antes = Valores(edificio);
     Vista<VistaEdificio>(edificio, [](VistaEdificio& v) {
-        v.AnadirGrupo();
-        v.Formulario().permeabilidad = "7";
+        GetParam().guion(v);
         v.Cancelar();
     })->Mostrar();
-    EXPECT_EQ(edificio.listaGrupos, ListaTextos{"1"});
-    EXPECT_FALSE(edificio.ventilacionActiva);
-    EXPECT_EQ(edificio.permOpacos, 1.0F);
+    EXPECT_EQ(Valores(edificio), antes);
     EXPECT_FALSE(Cambiado());
+    Vista<VistaEdificio>(edificio, [](VistaEdificio& v) {
+        EXPECT_EQ(v.Formulario().grupos.elementos,
+                  (ListaTextos{"Dormitorios", Cp("Zonas húmedas"), "Trasteros"}));
+        EXPECT_EQ(v.Formulario().grupoDefecto.texto, "Trasteros");
+    })->Mostrar();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Botones, CancelarTest,
+    ::testing::Values(CasoCancelar{"EliminarUnGrupo",
+                                   [](VistaEdificio& v) {
+                                       v.ElegirGrupo(0);
+                                       v.EliminarGrupo();
+                                       ASSERT_EQ(v.Formulario().grupos.elementos.size(), 2U);
+                                   }},
+                      CasoCancelar{"EliminarElDefectoTrasElegirOtro",
+                                   [](VistaEdificio& v) {
+                                       v.Formulario().grupoDefecto.SeleccionarIndice(1);
+                                       v.ElegirGrupo(2);
+                                       v.EliminarGrupo();
+                                       ASSERT_EQ(v.Formulario().grupos.elementos.size(), 2U);
+                                   }},
+                      CasoCancelar{"AnadirUnGrupoYAsignarle",
+                                   [](VistaEdificio& v) {
+                                       v.AnadirGrupo();
+                                       v.ElegirGrupo(3);
+                                       v.ElegirTecnologia(2);
+                                       v.ElegirRejilla(0);
+                                       ASSERT_TRUE(v.AsignarSeleccion());
+                                   }},
+                      CasoCancelar{"AnadirYEliminarTiposDeRejilla",
+                                   [](VistaEdificio& v) {
+                                       v.Formulario().cRejilla = "1";
+                                       v.Formulario().nRejilla = "0.5";
+                                       ASSERT_TRUE(v.AceptarPanelRejilla());
+                                       v.Formulario().rejillas.marcas.assign(
+                                           v.Formulario().rejillas.elementos.size(), true);
+                                       v.EliminarRejillas();
+                                   }},
+                      CasoCancelar{"ValoresPorDefecto",
+                                   [](VistaEdificio& v) {
+                                       v.Formulario().grupoDefecto.SeleccionarIndice(0);
+                                       v.Formulario().usoDefecto.SeleccionarIndice(2);
+                                       v.Formulario().permeabilidad = "7";
+                                   }}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoDefectoElegido {
+    const char* nombre;
+    int defecto;    // chosen on "Valores por defecto"; -1: none chosen
+    int eliminado;  // the group selected for "Eliminar"
+    bool eliminable;
+};
+
+class DefectoElegidoTest : public PruebaVistasCon<CasoDefectoElegido> {};
+
+// While the dialog is open, the default group is the one it shows: the building's old default
+// may go once another is chosen, and the one chosen may not.
+TEST_P(DefectoElegidoTest, CuentaElQueMuestraElDialogo) {
+    const CasoDefectoElegido& c = GetParam();
+    Edificio& edificio = ElEdificio();
+    EdificioDeMuestra(edificio);
+    auto vista = Vista<VistaEdificio>(edificio);
+    vista->Rellenar();
+    FormularioEdificio& f = vista->Formulario();
+    if (c.defecto >= 0) {
+        f.grupoDefecto.SeleccionarIndice(c.defecto);
+    } else {
+        f.grupoDefecto.actual = -1;
+        f.grupoDefecto.texto.clear();
+    }
+    const std::string grupo = f.grupos.elementos[static_cast<std::size_t>(c.eliminado)];
+    vista->ElegirGrupo(c.eliminado);
+    vista->EliminarGrupo();
+    EXPECT_EQ(std::find(edificio.listaGrupos.begin(), edificio.listaGrupos.end(), grupo) ==
+                  edificio.listaGrupos.end(),
+              c.eliminable);
+    if (c.eliminable) {
+        EXPECT_TRUE(Textos().empty()) << Textos()[0];
+    } else {
+        ASSERT_EQ(Textos().size(), 1U);
+        EXPECT_NE(Textos()[0].find("es el grupo de ventilación por defecto del edificio"),
+                  std::string::npos)
+            << Textos()[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grupos, DefectoElegidoTest,
+    ::testing::Values(CasoDefectoElegido{"ElAntiguoTrasElegirOtro", 1, 2, true},
+                      CasoDefectoElegido{"ElElegido", 1, 1, false},
+                      CasoDefectoElegido{"ElDelEdificioSinCambiarlo", 2, 2, false},
+                      CasoDefectoElegido{"ElDelEdificioSinNingunoMostrado", -1, 2, false},
+                      CasoDefectoElegido{"OtroQueNadieUsa", 1, 0, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 // A permeability that is no number is reported and the dialog stays open; the permeability keeps
 // its value.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 
 #include "common/ui/controles_qt.h"
@@ -120,7 +121,7 @@ TforVentanaEditarEdificio::TforVentanaEditarEdificio(VistaEdificio& vista, QWidg
     connect(cancelarRejilla, &QPushButton::clicked,
             [this] { Hacer([&] { vista_.CancelarPanelRejilla(); }); });
     connect(advEdit2_, &QLineEdit::textEdited,
-            [&f](const QString& t) { f.nombreRejilla = TextoModelo(t); });
+            [&f](const QString& t) { f.nombreRejilla = t.toStdString(); });
     connect(advEdit3_, &QLineEdit::textEdited,
             [&f](const QString& t) { f.cRejilla = TextoModelo(t); });
     connect(advEdit4_, &QLineEdit::textEdited,
@@ -138,10 +139,13 @@ TforVentanaEditarEdificio::TforVentanaEditarEdificio(VistaEdificio& vista, QWidg
             Dibujar();
         }
     });
-    connect(cancelar, &QPushButton::clicked, [this] {
-        vista_.Cancelar();
-        reject();
-    });
+    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TforVentanaEditarEdificio::reject() {
+    // "Cancelar", Escape or the close box: the project as the dialog found it.
+    vista_.Cancelar();
+    QDialog::reject();
 }
 
 int TforVentanaEditarEdificio::MostrarModal() {
@@ -158,7 +162,10 @@ void TforVentanaEditarEdificio::Dibujar() {
     ::Dibujar(*comboBox2_, f.grupoDefecto);
     ::Dibujar(*advEdit1_, {f.permeabilidad, kColorNegro});
     panel1_->setVisible(f.panelRejilla);
-    ::Dibujar(*advEdit2_, {f.nombreRejilla, kColorNegro});
+    {
+        const QSignalBlocker bloqueo(*advEdit2_);
+        advEdit2_->setText(QString::fromStdString(f.nombreRejilla));
+    }
     ::Dibujar(*advEdit3_, {f.cRejilla, kColorNegro});
     ::Dibujar(*advEdit4_, {f.nRejilla, kColorNegro});
 }

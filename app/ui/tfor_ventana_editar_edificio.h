@@ -18,6 +18,7 @@ class TforVentanaEditarEdificio : public QDialog, public DialogoVista {
     TforVentanaEditarEdificio(VistaEdificio& vista, QWidget* propietario);
 
     int MostrarModal() override;
+    void reject() override;
 
   private:
     void Dibujar();
