@@ -6,10 +6,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 
 #include "app/tests/prueba_vistas.h"
@@ -237,6 +240,73 @@ TEST_F(DialogosVistas, CancelarNoGuardaLoQueSoloAceptarGuarda) {
     vistas_.EditarEspacio(*espacio_);
     EXPECT_FALSE(espacio_->noHeredar);
     EXPECT_FALSE(Cambiado());
+}
+
+// The sample's groups in a host file of its encoding: "Trasteros" the building's default. With
+// "Zonas húmedas" chosen as default, "Trasteros" may go; "Cancelar" then leaves the building as
+// the dialog found it, a dialog opened again shows it, and "Guardar" keeps the group. A grille
+// name typed with a character Windows-1252 lacks is refused, never stored with a '?'.
+TEST_F(DialogosVistas, EdificioCancelarDejaLosGruposComoEstaban) {
+    std::ofstream(xml_, std::ios::binary)
+        << "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<CTE-HE-XML><Tramontel><Aerovia>"
+           "<OZ_Edificio><OZMIRA>true</OZMIRA>"
+           "<grupoEspaciosDefectoOZMIRA>Trasteros</grupoEspaciosDefectoOZMIRA>"
+           "<listaGrupos><numeroLineas>3</numeroLineas><linea_0>Dormitorios</linea_0>"
+           "<linea_1>Zonas h\xFAmedas</linea_1><linea_2>Trasteros</linea_2></listaGrupos>"
+           "</OZ_Edificio></Aerovia></Tramontel></CTE-HE-XML>\n";
+    ASSERT_EQ(LeerVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
+    const ListaTextos grupos = {"Dormitorios", "Zonas h\xFAmedas", "Trasteros"};
+    ASSERT_EQ(ElEdificio().listaGrupos, grupos);
+    AlMostrarse([this](QDialog& d) {
+        QComboBox& defecto = Control<QComboBox>(d, "ComboBox2");
+        ASSERT_EQ(defecto.currentText(), "Trasteros");
+        defecto.setCurrentIndex(1);
+        ASSERT_EQ(defecto.currentText(), QString::fromUtf8("Zonas húmedas"));
+        PulsarFila(d, "ListBox1", 2);
+        Pulsar(d, "Button2");
+        EXPECT_TRUE(Textos().empty()) << Textos()[0];
+        EXPECT_EQ(Control<QListWidget>(d, "ListBox1").count(), 2);
+
+        Pulsar(d, "Button3");
+        QLineEdit& nombre = Control<QLineEdit>(d, "AdvEdit2");
+        nombre.selectAll();
+        QTest::keyClicks(&nombre, "Rejilla ");
+        // A key whose character is no Latin-1 one, as a keyboard layout gives it.
+        QKeyEvent tecla(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("ř"));
+        QApplication::sendEvent(&nombre, &tecla);
+        for (const auto& [edicion, texto] :
+             {std::pair{"AdvEdit3", "1.5"}, std::pair{"AdvEdit4", "0.5"}}) {
+            QLineEdit& numero = Control<QLineEdit>(d, edicion);
+            numero.selectAll();
+            QTest::keyClicks(&numero, texto);
+        }
+        Pulsar(d, "Button6");
+        ASSERT_EQ(Textos().size(), 1U);
+        EXPECT_TRUE(Textos()[0].ends_with("): Rejilla ř")) << Textos()[0];
+        EXPECT_EQ(nombre.text(), QString::fromUtf8("Rejilla ř"));
+        EXPECT_EQ(Control<QListWidget>(d, "CheckListBox2").count(), 4);
+        Pulsar(d, "btnCancelar");
+    });
+    vistas_.EditarEdificio(ElEdificio());
+    EXPECT_EQ(ElEdificio().listaGrupos, grupos);
+    EXPECT_EQ(ElEdificio().grupoEspaciosDefecto, "Trasteros");
+    EXPECT_EQ(ElEdificio().listaRejillas.size(), 4U);
+    EXPECT_FALSE(Cambiado());
+
+    AlMostrarse([](QDialog& d) {
+        EXPECT_EQ(Control<QListWidget>(d, "ListBox1").count(), 3);
+        EXPECT_EQ(Control<QComboBox>(d, "ComboBox2").currentText(), "Trasteros");
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    vistas_.EditarEdificio(ElEdificio());
+    ElEdificio().listaGrupos.clear();
+    ASSERT_EQ(LeerVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
+    EXPECT_EQ(ElEdificio().listaGrupos, grupos);
+    ASSERT_EQ(GuardarVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
+    std::ifstream guardado(xml_, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(guardado)), {});
+    EXPECT_NE(texto.find("<linea_1>Zonas h\xFAmedas</linea_1>"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("<linea_2>Trasteros</linea_2>"), std::string::npos) << texto;
 }
 
 }  // namespace
