@@ -25,6 +25,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
+#include <pugixml.hpp>
+
 #include <algorithm>
 #include <fstream>
 #include <memory>
@@ -47,6 +49,7 @@
 #include "library/directorios.h"
 #include "model/edificio.h"
 #include "model/hijos.h"
+#include "platform/codificacion.h"
 #include "platform/linea_comandos.h"
 #include "platform/tests/variable_entorno.h"
 #include "ventilation/tests/resultados_simulados.h"
@@ -459,6 +462,132 @@ TEST_F(Aerovia, UnEspacioQueLaCargaNoSituoNoSeCalcula) {
     EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
     EXPECT_FALSE(fs::exists(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA"));
 }
+
+// Every occurrence of a text replaced.
+std::string Reemplazado(std::string texto, const std::string& de, const std::string& a) {
+    for (std::size_t i = texto.find(de); i != std::string::npos; i = texto.find(de, i + a.size())) {
+        texto.replace(i, de.size(), a);
+    }
+    return texto;
+}
+
+// The sample with its bedroom and its group named with Windows-1252 characters that the host's
+// ISO-8859-1 file lacks: the space's element keeps its values, "Calcular" hands the engine the
+// names as the building file holds them, the characterisation the XML keeps reads back byte for
+// byte and nothing else of the file changes; "Guardar" writes the names as the file held them.
+TEST_F(Aerovia, NombresDeWindows1252ConservadosAlCalcularYGuardar) {
+    const std::string espacio =
+        "Dormitorios \x96 A \x93"
+        "1\x94";
+    const std::string grupo = "Dormitorios \x96 A";
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    const std::string edificioNuevo =
+        Reemplazado(Leer(bdl), "\"Dormitorios\"", "\"" + espacio + "\"");
+    std::ofstream(bdl, std::ios::binary) << edificioNuevo;
+    std::string xml = Reemplazado(Leer(Xml()), ">Dormitorios<", ">Dormitorios &#x2013; A<");
+    xml = Reemplazado(xml, ">Dormitorios&gt;", ">Dormitorios &#x2013; A&gt;");
+    xml = Reemplazado(xml, "OZ_Espacio_Dormitorios>",
+                      "OZ_Espacio_Dormitorios_x0020__x2013__x0020_A_x0020__x201C_1_x201D_>");
+    std::ofstream(Xml(), std::ios::binary) << xml;
+
+    Arrancar();
+    const Edificio& edificio = ObtenerEdificio("Edificio");
+    EXPECT_EQ(edificio.grupoEspaciosDefecto, grupo);
+    EXPECT_EQ(edificio.listaGrupos.front(), grupo);
+    Aceptar();
+    Pulsar("btnCalcular");
+    EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
+    EXPECT_EQ(Ejecuciones(), 1);
+    const std::string copia = Leer(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA");
+    EXPECT_NE(
+        copia.find("\"" + espacio + "\" = SPACE\r\n        VENTILATION-GROUP = " + grupo + "\r\n"),
+        std::string::npos)
+        << copia;
+    EXPECT_EQ(copia.find("_x2013_"), std::string::npos);
+    EXPECT_EQ(copia.find("&#x"), std::string::npos);
+
+    // The characterisation as any XML reader reads it is the one the engine got.
+    const std::string calculado = Leer(Xml());
+    pugi::xml_document documento;
+    ASSERT_TRUE(documento.load_buffer(calculado.data(), calculado.size()));
+    std::string guardada;
+    for (pugi::xml_node parte : documento.child("CTE-HE-XML")
+                                    .child("Tramontel")
+                                    .child("Aerovia")
+                                    .child("OZMIRA_Datos_Caracterizacion")
+                                    .children()) {
+        guardada += parte.value();
+    }
+    std::string temporal = Reemplazado(Leer(Temporales() / "OZMIRA_TMP.TMP"), "\r\n", "\n");
+    EXPECT_EQ(plataforma::Cp1252DesdeUtf8(guardada), temporal);
+    EXPECT_NE(temporal.find("\"" + espacio + "\" = SPACE\n"), std::string::npos) << temporal;
+    const std::size_t fin = xml.find("</Aerovia>");
+    EXPECT_EQ(calculado.substr(0, fin), xml.substr(0, fin));
+    EXPECT_EQ(calculado.substr(calculado.find("</Aerovia>")), xml.substr(fin));
+
+    ObtenerEdificio("Edificio").permOpacos = 2.25F;
+    Cambios2::Instancia().PonerLogico("Cambios", true);
+    Pulsar("btnGuardar");
+    EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
+    const std::string guardado = Leer(Xml());
+    for (const char* escrito :
+         {"<grupoEspaciosDefectoOZMIRA>Dormitorios &#x2013; A</grupoEspaciosDefectoOZMIRA>",
+          "<linea_0>Dormitorios &#x2013; A</linea_0>",
+          "<linea_0>Dormitorios &#x2013; A&gt;&gt;&gt;Doble nivel",
+          "<OZ_Espacio_Dormitorios_x0020__x2013__x0020_A_x0020__x201C_1_x201D_>",
+          "<grupoVentilacionDefecto>Dormitorios &#x2013; A</grupoVentilacionDefecto>"}) {
+        EXPECT_NE(guardado.find(escrito), std::string::npos) << escrito << "\n" << guardado;
+    }
+    EXPECT_EQ(guardado.find('?', guardado.find("?>") + 1),
+              std::string::npos);  // none after the declaration
+    ASSERT_TRUE(ventana_->Controlador()->LeerXML(Xml()));
+    EXPECT_EQ(ObtenerEdificio("Edificio").grupoEspaciosDefecto, grupo);
+    Pulsar("btnGuardar");
+    EXPECT_EQ(Leer(Xml()), guardado);
+}
+
+struct CasoSinGrupo {
+    const char* nombre;
+    const char* grupo;  // of the bathroom, as the host's file holds it
+};
+
+class EspacioSinGrupo : public Aerovia, public ::testing::WithParamInterface<CasoSinGrupo> {};
+
+// The sample's bathroom, with its own values, in a group that is none of the building's list:
+// the load names it, and "Calcular" refuses before anything is written or started, naming it,
+// instead of summing it under that text.
+TEST_P(EspacioSinGrupo, SeNombraAlCargarYNoSeCalcula) {
+    std::string xml = Leer(Xml());
+    const std::string abre = "<grupoVentilacionDefecto>";
+    const std::size_t desde = xml.find(abre, xml.find("<OZ_Espacio_Bano>")) + abre.size();
+    const std::size_t hasta = xml.find("</grupoVentilacionDefecto>", desde);
+    ASSERT_EQ(xml.substr(desde, hasta - desde), "Zonas h\xFAmedas");
+    xml.replace(desde, hasta - desde, GetParam().grupo);
+    std::ofstream(Xml(), std::ios::binary) << xml;
+    Arrancar(false);
+    const std::vector<std::string> carga = Textos();
+    EXPECT_TRUE(std::any_of(carga.begin(), carga.end(), [](const std::string& t) {
+        return t.find("espacio \"Bano\": grupoVentilacionDefecto") != std::string::npos;
+    })) << carga[0];
+    Aceptar();
+    Pulsar("btnCalcular");
+    ASSERT_EQ(Nuevos().size(), 1U);
+    EXPECT_TRUE(Nuevos()[0].starts_with("El espacio \"Bano\" (grupo ")) << Nuevos()[0];
+    EXPECT_NE(Nuevos()[0].find("no est\xC3\xA1 en ninguno de los grupos de ventilaci\xC3\xB3n"),
+              std::string::npos)
+        << Nuevos()[0];
+    EXPECT_EQ(Ejecuciones(), 0);
+    EXPECT_EQ(Leer(Xml()), xml);
+    EXPECT_FALSE(fs::exists(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grupos, EspacioSinGrupo,
+                         ::testing::Values(CasoSinGrupo{"Vacio", ""},
+                                           CasoSinGrupo{"TresBlancos", "   "},
+                                           CasoSinGrupo{"QueNoExiste", "NoExiste"},
+                                           CasoSinGrupo{"Ninguno", "Ninguno"},
+                                           CasoSinGrupo{"BlancoDelante", " Zonas h\xFAmedas"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // --- The project's folders -------------------------------------------------------------------
 
