@@ -219,12 +219,17 @@ std::vector<UsoConservado> UsosConservados(pugi::xml_node anterior,
             continue;
         }
         const bool planta = elemento.starts_with(kPlanta);
-        std::string grupo;
-        LeerTextoXML(hijo, "grupoVentilacionDefecto", grupo);
+        // A group holding a character Windows-1252 lacks is none of the model's: read with a
+        // '?', it would be taken for another.
+        std::optional<std::string> grupo =
+            plataforma::Cp1252ExactoDesdeUtf8(hijo.child("grupoVentilacionDefecto").text().get());
+        if (!grupo) {
+            continue;
+        }
         usos.push_back(
             {{planta ? UsuarioGrupo::Tipo::Planta : UsuarioGrupo::Tipo::Espacio,
               DecodificarNombreXML(elemento.substr(planta ? kPlanta.size() : kEspacio.size()))},
-             std::move(grupo)});
+             std::move(*grupo)});
     }
     return usos;
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -50,6 +51,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoTexto{"UnPunto", "Planta.1", true, true, true, true},
                       CasoTexto{"Corchetes", "X [C=2;n=0.6]", true, true, false, true},
                       CasoTexto{"Cierre", "X]", true, true, false, true}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoGrupo {
+    const char* nombre;
+    std::string grupo;
+    bool deLista;  // a group spaces can be summed under
+};
+
+class GrupoDeLista : public ::testing::TestWithParam<CasoGrupo> {};
+
+// An entry of the building's group list is one group: never empty, blank, "Ninguno" or a second
+// spelling of another with blanks around it.
+TEST_P(GrupoDeLista, SoloUnNombreEnteroEsUnGrupo) {
+    EXPECT_EQ(MotivoGrupoDeLista(GetParam().grupo).empty(), GetParam().deLista);
+    const ListaTextos lista = {"Dormitorios", "Zonas h\xFAmedas", "Dormitorios \x96 A"};
+    EXPECT_EQ(GrupoDeLaLista(lista, GetParam().grupo),
+              std::find(lista.begin(), lista.end(), GetParam().grupo) != lista.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, GrupoDeLista,
+    ::testing::Values(
+        CasoGrupo{"Corriente", "Dormitorios", true}, CasoGrupo{"Acentos", "Zonas h\xFAmedas", true},
+        CasoGrupo{"RayaDeWindows1252", "Dormitorios \x96 A", true}, CasoGrupo{"Numero", "1", true},
+        CasoGrupo{"Vacio", "", false}, CasoGrupo{"TresBlancos", "   ", false},
+        CasoGrupo{"Ninguno", "Ninguno", false}, CasoGrupo{"BlancoDelante", " Dormitorios", false},
+        CasoGrupo{"BlancoDetras", "Dormitorios ", false}, CasoGrupo{"SaltoDeLinea", "A\nB", false},
+        CasoGrupo{"Separador", "A>>>B", false}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(ReglasVentilacion, TecnologiasYUsosConocidos) {
