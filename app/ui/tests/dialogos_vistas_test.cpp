@@ -296,9 +296,13 @@ TEST_F(DialogosVistas, EdificioCancelarDejaLosGruposComoEstaban) {
     AlMostrarse([](QDialog& d) {
         EXPECT_EQ(Control<QListWidget>(d, "ListBox1").count(), 3);
         EXPECT_EQ(Control<QComboBox>(d, "ComboBox2").currentText(), "Trasteros");
+        PulsarFila(d, "ListBox1", 0);
+        Pulsar(d, "Button2");
+        EXPECT_EQ(Control<QListWidget>(d, "ListBox1").count(), 2);
         QTest::keyClick(&d, Qt::Key_Escape);
     });
     vistas_.EditarEdificio(ElEdificio());
+    EXPECT_EQ(ElEdificio().listaGrupos, grupos);  // Escape cancels too
     ElEdificio().listaGrupos.clear();
     ASSERT_EQ(LeerVentilacionProyecto(xml_, ElEdificio()), EstadoXML::Correcto);
     EXPECT_EQ(ElEdificio().listaGrupos, grupos);
