@@ -168,12 +168,6 @@ void AnadirLogicoXML(pugi::xml_node padre, const char* nombre, bool valor) {
     padre.append_child(nombre).text().set(valor ? "true" : "false");
 }
 
-void LeerTextoXML(pugi::xml_node padre, const char* nombre, std::string& texto) {
-    if (const pugi::xml_node elemento = padre.child(nombre)) {
-        texto = Cp1252DesdeUtf8(elemento.text().get());
-    }
-}
-
 void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor) {
     if (const pugi::xml_node elemento = padre.child(nombre)) {
         // A host that writes its switches as "True" means them on: read as clear, the next save

@@ -23,9 +23,8 @@ std::vector<std::size_t> LeerListaXML(pugi::xml_node padre, const char* nombreLi
 
 void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto);
 void AnadirLogicoXML(pugi::xml_node padre, const char* nombre, bool valor);
-// A present child sets the value (a flag by "true" in any case, blanks around it ignored); a
-// missing one leaves it.
-void LeerTextoXML(pugi::xml_node padre, const char* nombre, std::string& texto);
+// A present child sets the flag ("true" in any case, blanks around it ignored); a missing one
+// leaves it. Names are read by the elements themselves, exactly or not at all.
 void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor);
 
 // The element name of a floor or space: the prefix and the name, encoded for XML.
