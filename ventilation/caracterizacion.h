@@ -34,9 +34,11 @@ std::string TrozoCondiciones(const std::vector<std::string>& lineasFichero,
 std::string ComprobarHorariosDefinidos(const std::string& trozo, const ListaTextos& horarios,
                                        const std::filesystem::path& fichero);
 
-// Stores the text as the CDATA section of OZMIRA_Datos_Caracterizacion in the program's block,
-// then reads it back from the saved file into leido. False (reported) when the file cannot be
-// read or saved.
+// Stores the text as the CDATA section of OZMIRA_Datos_Caracterizacion in the program's block
+// (a character the file's encoding lacks goes as a reference between two sections), then reads
+// it back from the saved file into leido. The new file is read back before it is written: one
+// that would not give back the very text is refused, and the file left as it was. False
+// (reported) when the file cannot be read or saved or would not keep the text.
 bool GuardarCaracterizacionXML(const std::filesystem::path& rutaXML, const std::string& texto,
                                std::string& leido);
 
