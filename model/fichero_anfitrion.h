@@ -27,7 +27,7 @@ LecturaAnfitrion DecodificarAnfitrion(std::string bytes);
 
 // The file's bytes with texto[desde, hasta) replaced by nuevo (UTF-8 text of XML markup), written
 // in the file's encoding: a character the encoding lacks becomes a character reference in text
-// and attribute values, and "_xHHHH_" in a name.
+// and attribute values (in a CDATA section, between two sections), and "_xHHHH_" in a name.
 std::string Empalmar(const FicheroAnfitrion& fichero, std::size_t desde, std::size_t hasta,
                      std::string_view nuevo);
 
