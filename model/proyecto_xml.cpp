@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/fichero_log.h"
@@ -22,6 +23,7 @@
 #include "model/planta.h"
 #include "model/reglas_ventilacion.h"
 #include "model/ventilacion_xml.h"
+#include "model/vocabulario_ventilacion.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
 
@@ -249,13 +251,55 @@ void MarcarGruposConservados(pugi::xml_node bloque, const std::vector<UsoConserv
     }
 }
 
-// An element whose ventilation values are calculated (its switch on) while its group is none of
-// the building's list: the flows are summed per group, so "Calcular" refuses its spaces. Named
-// with its value, which stays as the file holds it.
-std::string SinGrupo(const char* tipo, const std::string& nombre, const char* campo,
-                     const std::string& grupo) {
-    return std::string(tipo) + " \"" + TextoVisible(nombre) + "\": " + campo + " = \"" +
-           TextoVisible(grupo) + "\" no es un grupo de la lista del edificio";
+// The elements whose group the calculation takes for one of its spaces (the space's own values,
+// else its floor's, else the building's, as they are inherited) while that group is none of the
+// building's list: the flows are summed per group, so "Calcular" refuses those spaces. Each once,
+// in the walk's order, with the text that names it and its value, which stays as the file holds
+// it. A space the calculation leaves out ("No habitable", or one that takes no values) names
+// none.
+std::vector<std::pair<const ObjetoBase*, std::string>> ElementosSinGrupo(const Edificio& edificio) {
+    std::vector<std::pair<const ObjetoBase*, std::string>> elementos;
+    const auto nombrar = [&](const ObjetoBase& elemento, const char* tipo, const char* campo,
+                             const std::string& grupo) {
+        const bool nombrado = std::any_of(elementos.begin(), elementos.end(),
+                                          [&](const auto& e) { return e.first == &elemento; });
+        if (!nombrado && !GrupoDeLaLista(edificio.listaGrupos, grupo)) {
+            elementos.emplace_back(&elemento, std::string(tipo) + " \"" +
+                                                  TextoVisible(elemento.ObtenerNombre()) +
+                                                  "\": " + campo + " = \"" + TextoVisible(grupo) +
+                                                  "\" no es un grupo de la lista del edificio");
+        }
+    };
+    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
+        const auto* planta = dynamic_cast<const Planta*>(edificio.ObtenerHijo(i));
+        if (planta == nullptr) {
+            continue;
+        }
+        for (int j = 0; j < planta->NumeroHijos(); ++j) {
+            const auto* espacio = dynamic_cast<const Espacio*>(planta->ObtenerHijo(j));
+            if (espacio == nullptr) {
+                continue;
+            }
+            std::string tipo;
+            espacio->ObtenerTexto("TipoEspacio", tipo);
+            if (tipo == kNoHabitable) {
+                continue;
+            }
+            if (espacio->ventilacionActiva) {
+                nombrar(*espacio, "espacio", "grupoVentilacionDefecto",
+                        espacio->grupoVentilacionDefecto);
+            } else if (espacio->noHeredar) {
+                continue;
+            } else if (planta->ventilacionActiva) {
+                nombrar(*planta, "planta", "grupoVentilacionDefecto",
+                        planta->grupoVentilacionDefecto);
+            } else if (edificio.ventilacionActiva) {
+                nombrar(edificio, "edificio", "grupoEspaciosDefectoOZMIRA",
+                        edificio.grupoEspaciosDefecto);
+            }
+        }
+    }
+    return elementos;
 }
 
 // A floor or space removed in the geometry window only is still in the building file that the
@@ -392,29 +436,11 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
         }
     }
     ListaTextos sinGrupo;
-    const auto nombrarSinGrupo = [&](const ObjetoBase& elemento, bool activo, const char* tipo,
-                                     const char* campo, const std::string& grupo) {
+    for (const auto& [elemento, texto] : ElementosSinGrupo(edificio)) {
         // An element already named for a value left out is not named twice.
-        if (activo && !nombrados.contains(&elemento) &&
-            !GrupoDeLaLista(edificio.listaGrupos, grupo)) {
-            sinGrupo.push_back(SinGrupo(tipo, elemento.ObtenerNombre(), campo, grupo));
-            FicheroLog::Instancia().AnadirError(elemento.ObtenerTipo(), sinGrupo.back());
-        }
-    };
-    nombrarSinGrupo(edificio, edificio.ventilacionActiva, "edificio", "grupoEspaciosDefectoOZMIRA",
-                    edificio.grupoEspaciosDefecto);
-    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
-        const auto* planta = dynamic_cast<const Planta*>(edificio.ObtenerHijo(i));
-        if (planta == nullptr) {
-            continue;
-        }
-        nombrarSinGrupo(*planta, planta->ventilacionActiva, "planta", "grupoVentilacionDefecto",
-                        planta->grupoVentilacionDefecto);
-        for (int j = 0; j < planta->NumeroHijos(); ++j) {
-            if (const auto* espacio = dynamic_cast<const Espacio*>(planta->ObtenerHijo(j))) {
-                nombrarSinGrupo(*espacio, espacio->ventilacionActiva, "espacio",
-                                "grupoVentilacionDefecto", espacio->grupoVentilacionDefecto);
-            }
+        if (!nombrados.contains(elemento)) {
+            sinGrupo.push_back(texto);
+            FicheroLog::Instancia().AnadirError(elemento->ObtenerTipo(), texto);
         }
     }
     std::string aviso;

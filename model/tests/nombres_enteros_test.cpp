@@ -232,4 +232,51 @@ INSTANTIATE_TEST_SUITE_P(Grupos, GrupoFueraDeLaLista,
                                            CasoSinGrupo{"BlancoDelante", " Dormitorios"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+struct CasoHeredado {
+    const char* nombre;
+    const char* espacio;   // E1's element, whole
+    const char* nombrado;  // null: nothing named
+};
+
+class GrupoHeredado : public NombresEnteros, public ::testing::WithParamInterface<CasoHeredado> {};
+
+// The element named is the one whose group a calculated space takes: the floor's or the
+// building's default only when a space inherits it.
+TEST_P(GrupoHeredado, SeNombraElQueDaElGrupo) {
+    Escribir(std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel>"
+                         "<Aerovia><OZ_Edificio><OZMIRA>true</OZMIRA>"
+                         "<grupoEspaciosDefectoOZMIRA>Ninguno</grupoEspaciosDefectoOZMIRA>"
+                         "<listaGrupos><numeroLineas>1</numeroLineas><linea_0>G1</linea_0>"
+                         "</listaGrupos></OZ_Edificio>"
+                         "<OZ_Planta_Planta_x0020_1><OZMIRA>true</OZMIRA>"
+                         "<grupoVentilacionDefecto>NoExiste</grupoVentilacionDefecto>"
+                         "</OZ_Planta_Planta_x0020_1>") +
+             GetParam().espacio + "</Aerovia></Tramontel></CTE-HE-XML>\n");
+    Edificio& edificio = Modelo({"E1"});
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    if (GetParam().nombrado == nullptr) {
+        EXPECT_TRUE(mensajes_.Llamadas().empty()) << mensajes_.Llamadas()[0].texto;
+        return;
+    }
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find(GetParam().nombrado), std::string::npos)
+        << mensajes_.Llamadas()[0].texto;
+    EXPECT_EQ(mensajes_.Llamadas()[0].texto.find("edificio \""), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Herencia, GrupoHeredado,
+    ::testing::Values(
+        CasoHeredado{"DeLaPlanta", "<OZ_Espacio_E1><OZMIRA>false</OZMIRA></OZ_Espacio_E1>",
+                     "planta \"Planta 1\": grupoVentilacionDefecto = \"NoExiste\""},
+        CasoHeredado{"PropioDeLaLista",
+                     "<OZ_Espacio_E1><OZMIRA>true</OZMIRA><grupoVentilacionDefecto>G1"
+                     "</grupoVentilacionDefecto></OZ_Espacio_E1>",
+                     nullptr},
+        CasoHeredado{"QueNoHereda",
+                     "<OZ_Espacio_E1><OZMIRA>false</OZMIRA><NoHeredar>true</NoHeredar>"
+                     "</OZ_Espacio_E1>",
+                     nullptr}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 }  // namespace
