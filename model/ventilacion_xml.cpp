@@ -83,6 +83,22 @@ void Descartar(ListaTextos& lista, ListaTextos* usadas, const char* nombreLista,
     }
 }
 
+// The group list's entries that are no group are named with the reason, and left out with their
+// usage entries.
+void DescartarGrupos(ListaTextos& grupos, ListaTextos& usados, ListaTextos& avisos) {
+    const std::size_t antes = avisos.size();
+    ListaTextos motivos;
+    for (const std::string& grupo : grupos) {
+        if (std::string motivo = MotivoGrupoDeLista(grupo); !motivo.empty()) {
+            motivos.push_back(Cp1252DesdeUtf8(motivo));
+        }
+    }
+    Descartar(grupos, &usados, "listaGrupos", GrupoDeListaValido, avisos);
+    for (std::size_t k = antes; k < avisos.size(); ++k) {
+        avisos[k] += " (" + motivos[k - antes] + ")";
+    }
+}
+
 // An assignment of a group whose name is not valid goes; a technology or grille type that is
 // not valid becomes "Ninguno".
 void ComprobarAsignaciones(ListaTextos& asignaciones, ListaTextos& avisos) {
@@ -289,7 +305,7 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     LeerListaXML(elemento, "listaAsignacionesGrupos", listaAsignacionesGrupos, avisos);
     Comprobar(tipoEspaciosDefecto, UsoValido, "", "tipoEspaciosDefectoOZMIRA", avisos);
     Comprobar(grupoEspaciosDefecto, GrupoValido, "", "grupoEspaciosDefectoOZMIRA", avisos);
-    Descartar(listaGrupos, &listaGruposUsados, "listaGrupos", GrupoDeListaValido, avisos);
+    DescartarGrupos(listaGrupos, listaGruposUsados, avisos);
     Descartar(listaTecnologias, nullptr, "listaTecnologias", TecnologiaConocida, avisos);
     Descartar(listaRejillas, &listaRejillasUsadas, "listaRejillas", RejillaUtilizable, avisos);
     ComprobarAsignaciones(listaAsignacionesGrupos, avisos);
