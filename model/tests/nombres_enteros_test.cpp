@@ -215,7 +215,9 @@ TEST_P(GrupoFueraDeLaLista, SeNombraAlCargar) {
         << aviso;
     EXPECT_EQ(aviso.find("\"E2\""), std::string::npos) << aviso;
     for (const char* fuera :
-         {"listaGrupos = \" Dormitorios\"", "listaGrupos = \"   \"", "listaGrupos = \"Ninguno\""}) {
+         {"listaGrupos = \" Dormitorios\" (empieza o acaba en blanco)",
+          "listaGrupos = \"   \" (est\xC3\xA1 vac\xC3\xADo)",
+          "listaGrupos = \"Ninguno\" (\"Ninguno\" es no haber elegido grupo)"}) {
         EXPECT_NE(aviso.find(fuera), std::string::npos) << fuera << "\n" << aviso;
     }
     const std::vector<std::string> lista = MensajesDeLaLista();
