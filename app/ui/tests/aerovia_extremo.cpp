@@ -589,6 +589,54 @@ INSTANTIATE_TEST_SUITE_P(Grupos, EspacioSinGrupo,
                                            CasoSinGrupo{"BlancoDelante", " Zonas h\xFAmedas"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+// The sample with two groups whose names Windows-1252 cannot hold ("Grupo ř", "Grupo ś", as
+// the host's ISO-8859-1 file spells them): the load names both and uses neither, never one
+// "Grupo ?"; "Guardar" refuses, naming them, and leaves the file as it was; "Calcular" runs the
+// spaces the project means, with no "?" in the engine's input.
+TEST_F(Aerovia, NombresSinWindows1252SeNombranYGuardarNoLosPierde) {
+    std::string xml = Leer(Xml());
+    // The group list, the first list of the block: its third group and a fourth.
+    const std::string cuenta = "<numeroLineas>3</numeroLineas>";
+    const std::string de = "<linea_2>Trasteros</linea_2>";
+    const std::size_t lista = xml.find(cuenta);
+    const std::size_t trasteros = xml.find(de);
+    ASSERT_NE(lista, std::string::npos);
+    ASSERT_NE(trasteros, std::string::npos);
+    xml.replace(trasteros, de.size(),
+                "<linea_2>Grupo &#x159;</linea_2><linea_3>Grupo &#x15B;</linea_3>");
+    xml.replace(lista, cuenta.size(), "<numeroLineas>4</numeroLineas>");
+    std::ofstream(Xml(), std::ios::binary) << xml;
+    Arrancar(false);
+    const ListaTextos& grupos = ObtenerEdificio("Edificio").listaGrupos;
+    EXPECT_EQ(grupos, (ListaTextos{"Dormitorios", "Zonas h\xFAmedas"}));
+    for (const std::string& asignacion : ObtenerEdificio("Edificio").listaAsignacionesGrupos) {
+        EXPECT_EQ(asignacion.find('?'), std::string::npos) << asignacion;
+    }
+    const std::vector<std::string> carga = Textos();
+    EXPECT_TRUE(std::any_of(carga.begin(), carga.end(), [](const std::string& t) {
+        return t.find("listaGrupos = \"Grupo &#x159;\"") != std::string::npos &&
+               t.find("Grupo &#x15B;") != std::string::npos;
+    })) << carga[0];
+
+    Cambios2::Instancia().PonerLogico("Cambios", true);
+    Pulsar("btnGuardar");
+    ASSERT_EQ(Nuevos().size(), 1U);
+    EXPECT_TRUE(Nuevos()[0].starts_with("No se ha guardado el fichero ")) << Nuevos()[0];
+    EXPECT_NE(Nuevos()[0].find("Grupo &#x159;"), std::string::npos) << Nuevos()[0];
+    EXPECT_EQ(Leer(Xml()).substr(0, Leer(Xml()).find("</Aerovia>")),
+              xml.substr(0, xml.find("</Aerovia>")));
+
+    carga_ = Textos().size();
+    Aceptar();
+    Pulsar("btnCalcular");
+    EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
+    EXPECT_EQ(Ejecuciones(), 1);
+    const std::string copia = Leer(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA");
+    EXPECT_EQ(copia.find("VENTILATION-GROUP = Grupo"), std::string::npos) << copia;
+    const std::string calculado = Leer(Xml());
+    EXPECT_NE(calculado.find("<linea_2>Grupo &#x159;</linea_2>"), std::string::npos);
+}
+
 // --- The project's folders -------------------------------------------------------------------
 
 // A project whose temporary folder is missing: the load makes it and writes the error list
