@@ -73,6 +73,11 @@ std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, f
 std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float zBase,
                                         float inclinacion, bool abajo);
 
+// The outline a polygon wall's windows are measured in: its vertices from its first one, y turned
+// over when `invertido`. Taken in double precision from the file's digits, so a polygon in site
+// coordinates measures as its twin at the origin.
+std::vector<Punto2> ContornoHuecosPoligono(std::span<const Punto2Exacto> vertices, bool invertido);
+
 // The whole creation for the building's current floor and space; the windows are those written
 // after the wall's header (VentanasDeMuro).
 void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& muro,
