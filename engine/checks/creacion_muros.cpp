@@ -289,6 +289,16 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     muro.x = x;
     muro.y = y;
 
+    // The model has no place for a window or door in the ground: dropped, it would pass unseen.
+    if (clase == kMuroEnterrado) {
+        if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera)) {
+            ComprobarFatal(false, "El hueco " + hueco->nombre + " est\xE1 en el cerramiento " +
+                                      nombre +
+                                      ", en contacto con el terreno (UNDERGROUND-WALL), que no "
+                                      "puede tener huecos");
+        }
+    }
+
     // Windows, written after the wall and before the next wall.
     std::vector<Elemento*> ventanas;
     float areaVentanas = 0.0F;

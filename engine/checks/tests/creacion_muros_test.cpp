@@ -448,5 +448,32 @@ TEST(CreacionMuros, ContornoSinPlanoNombraSuElemento) {
               "Error en el contorno de \"Tejado\"");
 }
 
+// The model has no place for a window or door in the ground: one written after an underground
+// wall stops the run naming it and its wall. It went to no wall, or to the wall before.
+TEST(CreacionMuros, HuecoEnMuroEnterradoEsFatal) {
+    const std::string enterrado =
+        "\"Solera\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Muro\" ..\n";
+    const std::string fin =
+        ", en contacto con el terreno (UNDERGROUND-WALL), que no puede tener huecos";
+    EXPECT_EQ(MensajeFatalSala(enterrado + VentanaSala("Mala",
+                                                       "   WIDTH = 1\n   HEIGHT = 1\n"
+                                                       "   GLASS-TYPE = \"Vidrio\"\n")),
+              "El hueco \"Mala\" est\xE1 en el cerramiento \"Solera\"" + fin);
+    EXPECT_EQ(
+        MensajeFatalSala(enterrado + "\"Trampilla\" = DOOR\n   WIDTH = 1\n   HEIGHT = 1 ..\n" +
+                         VentanaSala("Mala", "   WIDTH = 1\n   HEIGHT = 1\n")),
+        "El hueco \"Trampilla\" est\xE1 en el cerramiento \"Solera\"" + fin);
+    // A window after the next wall is that wall's.
+    prueba::ContextoPrueba ctx(SalaConVentanas(
+        enterrado +
+        "\"Este\" = EXTERIOR-WALL\n   LOCATION = SPACE-V2\n   CONSTRUCTION = \"Muro\" ..\n" +
+        VentanaSala("Buena", "   WIDTH = 1\n   HEIGHT = 1\n   GLASS-TYPE = \"Vidrio\"\n")));
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    EXPECT_EQ(ContarElementos(e, "\"Buena\""), 1);
+    const Elemento* este = BuscarElemento(e, "\"Este\"");
+    ASSERT_NE(este, nullptr);
+    EXPECT_NEAR(este->medidas[0], 5.0F * 2.5F - 1.0F, 1e-4F);
+}
+
 }  // namespace
 }  // namespace motor
