@@ -1,6 +1,7 @@
 #include "engine/checks/edificio.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common/leer_bdl.h"
@@ -295,9 +296,15 @@ void Edificio::CrearParticiones() {
         const int numero = g != nullptr ? g->SiguienteNumeroMuro() : 0;
         return std::unique_ptr<Elemento>(std::make_unique<Muro1D>(numero, 2, medidas, idCaras));
     };
-    ResultadoParticiones r =
-        GenerarParticiones(elementos, {nombresEspacios, nombrePlantaEspacio, alturasEspacio},
-                           fabrica, tolerancia, defectos.multiplicadorContornos);
+    // A multiplied space has no zone and counts as habitable.
+    const auto habitables = std::make_unique<bool[]>(zonas.size());
+    for (std::size_t i = 0; i < zonas.size(); ++i) {
+        habitables[i] = zonas[i] == nullptr || zonas[i]->habitable;
+    }
+    ResultadoParticiones r = GenerarParticiones(
+        elementos,
+        {nombresEspacios, nombrePlantaEspacio, alturasEspacio, {habitables.get(), zonas.size()}},
+        fabrica, tolerancia, defectos.multiplicadorContornos);
     for (auto& e : r.retirados) {
         elementosRetirados.push_back(std::move(e));
     }
