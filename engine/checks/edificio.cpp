@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/leer_bdl.h"
+#include "engine/checks/forjado_repetido.h"
 #include "engine/checks/muro_unidimensional.h"
 #include "engine/checks/particiones.h"
 #include "engine/checks/puentes_termicos.h"
@@ -286,9 +287,14 @@ void Edificio::CrearMuros() {
     }
 }
 
-// Interior walls between zones out of the table, the generated partitions with "Particio.dat",
-// and the table ordered zone by zone.
+// A slab written from both its spaces refused; interior walls between zones out of the table,
+// the generated partitions with "Particio.dat", and the table ordered zone by zone.
 void Edificio::CrearParticiones() {
+    if (const auto repetido = BuscarForjadoRepetido(elementos)) {
+        ComprobarFatal(false,
+                       MensajeForjadoRepetido(*elementos[repetido->primero],
+                                              *elementos[repetido->segundo], nombresEspacios));
+    }
     const ValoresPorDefecto& defectos = DefectosDeLaEjecucion();
     const FabricaParticion fabrica = [](const std::vector<float>& medidas,
                                         const std::vector<int>& idCaras) {

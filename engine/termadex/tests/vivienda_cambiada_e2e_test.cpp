@@ -6,6 +6,8 @@
 //   same slab: the same answer, in both variants of the check.
 // - An enclosure named like another of any enclosure keyword is refused: it was judged with the
 //   other's construction.
+// - A window on an underground wall, or the garage slab written from both its spaces, is refused
+//   naming what the user wrote: the one passed unseen, the other stopped naming nothing.
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,41 @@ TEST_F(ViviendaCambiada, TwoEnclosuresOfOneNameStopTheRunNamingBoth) {
               std::string(c.palabra), std::string(c.otraPalabra)}) {
             EXPECT_NE(std::string::npos, s.log.find(parte)) << parte << "\n" << s.log;
         }
+    }
+}
+
+TEST_F(ViviendaCambiada, ElementsTheModelCannotHoldAreNamed) {
+    const auto trasBloque = [this](const std::string& objeto, const std::string& texto) {
+        std::string t = vivienda_;
+        t.insert(Bloque(t, objeto).second, texto);
+        return t;
+    };
+    const std::string ventana =
+        "\"Ventana-Sotano\" = WINDOW\n   X = 1\n   Y = 0\n   WIDTH = 1\n   HEIGHT = 0.5\n"
+        "   GLASS-TYPE = \"Doble-4-12-4\"\n   FRAME-WIDTH = 0.05\n   FRAME-CONDUCT = 5.7\n"
+        "   INF-COEF = 50\n   ..\n";
+    const std::string suelo =
+        "\"Suelo-Bano\" = INTERIOR-WALL\n   LOCATION = BOTTOM\n   NEXT-TO = \"Garaje\"\n"
+        "   CONSTRUCTION = \"Forjado-Sobre-Garaje\"\n   ..\n";
+    struct Caso {
+        const char* que;
+        std::string entrada;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"window on the garage's ground floor", trasBloque("Solera-Garaje", ventana),
+         "El hueco \"Ventana-Sotano\" est\xE1 en el cerramiento \"Solera-Garaje\", en contacto "
+         "con el terreno (UNDERGROUND-WALL), que no puede tener huecos"},
+        {"slab over the garage also as the bathroom's floor", vivienda_ + suelo,
+         "El forjado entre los espacios \"Garaje\" y \"Bano\" est\xE1 escrito dos veces: "
+         "\"Forjado-Garaje\" en el espacio \"Garaje\" y \"Suelo-Bano\" en el espacio \"Bano\". "
+         "Un forjado se escribe desde uno solo de sus espacios"},
+    };
+    for (const Caso& c : casos) {
+        const Salida s = Ejecutar(c.entrada);
+        EXPECT_EQ(3, s.codigo) << c.que;
+        EXPECT_EQ("", s.resultados) << c.que;
+        EXPECT_EQ(c.mensaje, s.log) << c.que;
     }
 }
 
