@@ -29,12 +29,11 @@ int BuscarZona(const Edificio& edificio, const std::string& nombre, const std::s
     return i;
 }
 
-template <typename Punto, typename Vertice>
-std::vector<Punto> VerticesPoligono(const LeerBDL& entrada, const std::string& poligono) {
+std::vector<Punto2Exacto> VerticesPoligono(const LeerBDL& entrada, const std::string& poligono) {
     const auto bloque = ObjetoRequerido(entrada, "POLYGON", poligono);
-    std::vector<Vertice> vertices;
+    std::vector<VerticeBDLExacto> vertices;
     bloque->LeerVertices(vertices, bloque->ContarVertices());
-    std::vector<Punto> puntos;
+    std::vector<Punto2Exacto> puntos;
     puntos.reserve(vertices.size());
     for (const auto& v : vertices) {
         puntos.push_back({v.x, v.y});
@@ -139,13 +138,19 @@ std::vector<Punto2> ContornoHuecosPoligono(std::span<const Punto2Exacto> vertice
     return contorno;
 }
 
-std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float zBase,
+std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2Exacto> vertices, float zBase,
                                         float inclinacion, bool abajo) {
     std::vector<Point3> puntos;
+    if (vertices.empty()) {
+        return puntos;
+    }
+    const Punto2Exacto primero = vertices.front();
+    const auto y0 = static_cast<float>(primero.y);
     puntos.reserve(vertices.size());
     for (const auto& v : vertices) {
-        const float y = abajo ? v.y : v.y * std::cos(inclinacion);
-        puntos.emplace_back(v.x, y, zBase + v.y * std::sin(inclinacion));
+        const auto palanca = static_cast<float>(v.y - primero.y);
+        const float y = abajo ? static_cast<float>(v.y) : y0 + palanca * std::cos(inclinacion);
+        puntos.emplace_back(static_cast<float>(v.x), y, zBase + palanca * std::sin(inclinacion));
     }
     return puntos;
 }
@@ -271,15 +276,14 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
             LongitudBaseExacta(*bloque, edificio, clave, conSituacion, azimutLeido));
         muro.contornoHuecos = {{0.0F, 0.0F}, {largo, 0.0F}, {largo, altura}, {0.0F, altura}};
     } else {
-        const auto vertices = VerticesPoligono<Punto2, VerticeBDL>(*entrada, muro.poligono);
+        const auto vertices = VerticesPoligono(*entrada, muro.poligono);
         ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
-        muro.p1 = vertices.front();
+        muro.p1 = {static_cast<float>(vertices.front().x), static_cast<float>(vertices.front().y)};
         const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;
         locales = PuntosMuroPoligonal(vertices, zb, tilt, situacion == "BOTTOM");
         // A floor's outline keeps its y while its windows' Y runs along y × cos(tilt).
-        muro.contornoHuecos = ContornoHuecosPoligono(
-            VerticesPoligono<Punto2Exacto, VerticeBDLExacto>(*entrada, muro.poligono),
-            situacion == "BOTTOM" && std::cos(tilt) < 0.0F);
+        muro.contornoHuecos =
+            ContornoHuecosPoligono(vertices, situacion == "BOTTOM" && std::cos(tilt) < 0.0F);
         if (conPoligono) {
             edificio.SituarEnVertice(espacio.poligono, clave,
                                      AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x, y, locales);

@@ -23,7 +23,7 @@ struct P2 {
 
 struct Losa {
     std::vector<Point3> nodos;  // face 1's first contour
-    double x0 = 0.0, y0 = 0.0, x1 = 0.0, y1 = 0.0;
+    double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
 };
 
 Losa LosaDe(const Elemento& e) {
@@ -38,7 +38,10 @@ Losa LosaDe(const Elemento& e) {
     if (!l.nodos.empty()) {
         l.x0 = l.x1 = l.nodos.front().x;
         l.y0 = l.y1 = l.nodos.front().y;
+        l.z0 = l.z1 = l.nodos.front().z;
         for (const Point3& p : l.nodos) {
+            l.z0 = std::min(l.z0, static_cast<double>(p.z));
+            l.z1 = std::max(l.z1, static_cast<double>(p.z));
             l.x0 = std::min(l.x0, static_cast<double>(p.x));
             l.x1 = std::max(l.x1, static_cast<double>(p.x));
             l.y0 = std::min(l.y0, static_cast<double>(p.y));
@@ -98,8 +101,7 @@ std::vector<P2> PuntosJuntoALosLados(const std::vector<P2>& c) {
     return puntos;
 }
 
-// Both outlines in one plane, and their plans (from a's first node, in double precision) share
-// area.
+// Their heights meet and their plans (from a's first node, in double precision) share area.
 bool MismoSitio(const Losa& a, const Losa& b) {
     if (a.nodos.size() < 3 || b.nodos.size() < 3 || a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 ||
         b.y1 < a.y0) {
@@ -110,24 +112,10 @@ bool MismoSitio(const Losa& a, const Losa& b) {
         return std::array<double, 3>{static_cast<double>(p.x) - o.x, static_cast<double>(p.y) - o.y,
                                      static_cast<double>(p.z) - o.z};
     };
-    // Newell's normal of a, and b's nodes within the allowance of its plane.
-    double nx = 0.0, ny = 0.0, nz = 0.0;
-    for (std::size_t i = 0, j = a.nodos.size() - 1; i < a.nodos.size(); j = i++) {
-        const auto p = relativo(a.nodos[j]);
-        const auto q = relativo(a.nodos[i]);
-        nx += (p[1] - q[1]) * (p[2] + q[2]);
-        ny += (p[2] - q[2]) * (p[0] + q[0]);
-        nz += (p[0] - q[0]) * (p[1] + q[1]);
-    }
-    const double n = std::sqrt(nx * nx + ny * ny + nz * nz);
-    if (!(n > 0.0)) {
+    // One above the other they are two slabs; one slab written from its two spaces may still
+    // slope a little differently from each (a BOTTOM keeps the plan's y, a TOP does not).
+    if (a.z1 + kHolgura < b.z0 || b.z1 + kHolgura < a.z0) {
         return false;
-    }
-    for (const Point3& p : b.nodos) {
-        const auto r = relativo(p);
-        if (std::fabs(r[0] * nx + r[1] * ny + r[2] * nz) / n > kHolgura) {
-            return false;
-        }
     }
     const auto plano = [&](const Losa& l) {
         std::vector<P2> c;

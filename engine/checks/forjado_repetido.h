@@ -18,8 +18,8 @@ struct ForjadoRepetido {
 };
 
 // The first two interior walls (one-dimensional, less than 60 degrees from level) that separate
-// the same two zones and share part of their area, their outlines in one plane within 1 cm. Two
-// slabs of one pair of spaces side by side, or one above the other, are two slabs.
+// the same two zones, share part of their plan and meet in height (within 1 cm). Two slabs of
+// one pair of spaces side by side, or one above the other, are two slabs.
 std::optional<ForjadoRepetido> BuscarForjadoRepetido(const TablaElementos& elementos);
 
 // The fatal message: both blocks and the space each is written in (the space of its face 2), and

@@ -82,7 +82,7 @@ TEST(CreacionMuros, RectanguloVerticalEInclinado) {
 }
 
 TEST(CreacionMuros, PoligonoInclinado) {
-    const Punto2 v[] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+    const Punto2Exacto v[] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
     // Flat (tilt 0) at z 3: y kept, z constant.
     const auto plano = PuntosMuroPoligonal(v, 3.0F, 0.0F, false);
     EXPECT_NEAR(plano[2].y, 2.0F, 1e-6);
@@ -95,6 +95,23 @@ TEST(CreacionMuros, PoligonoInclinado) {
     const auto abajo = PuntosMuroPoligonal(v, 0.0F, 180.0F * 0.017453292F, true);
     EXPECT_NEAR(abajo[2].y, 2.0F, 1e-6);
     EXPECT_NEAR(abajo[2].z, 0.0F, 1e-5);
+}
+
+// The tilt turns a polygon about the line through its first vertex: in site coordinates a floor
+// lies at its level and a slope rises from its first side, as at the origin. Turned about the
+// map's axis, sin 180 degrees in a float (-8.7e-8) times a northing put floors 0.39 m low.
+TEST(CreacionMuros, PoligonoInclinadoDesdeSuPrimerVertice) {
+    for (const auto& [x0, y0] : {std::pair{0.0, 0.0}, std::pair{440127.485, 4474311.76}}) {
+        const Punto2Exacto v[] = {{x0, y0}, {x0 + 4, y0}, {x0 + 4, y0 + 2}, {x0, y0 + 2}};
+        const auto suelo = PuntosMuroPoligonal(v, 3.0F, 180.0F * 0.017453292F, true);
+        for (const Point3& p : suelo) {
+            EXPECT_NEAR(p.z, 3.0F, 1e-5) << y0;
+        }
+        const auto inclinado = PuntosMuroPoligonal(v, 3.0F, 30.0F * 0.017453292F, false);
+        EXPECT_NEAR(inclinado[0].z, 3.0F, 1e-5) << y0;
+        EXPECT_NEAR(inclinado[2].z, 4.0F, 1e-5) << y0;
+        EXPECT_NEAR(inclinado[2].y - inclinado[0].y, 1.732051F, 0.5F) << y0;
+    }
 }
 
 // One space 4 x 5 m, 2.5 m high, with its south wall on the edge V1-V2 (4 x 2.5 = 10 m2) and

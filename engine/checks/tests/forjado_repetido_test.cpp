@@ -32,9 +32,11 @@ TEST(ForjadoRepetido, UnoEscritoDesdeSusDosEspacios) {
         {"the same slab from the space above", 0, 0, 4, 5, 3, -1, -2, true},
         {"part of it from the space above", 1, 2, 3, 7, 3, -1, -2, true},
         {"the same slab written twice from below", 0, 0, 4, 5, 3, -2, -1, true},
+        {"the same slab 5 mm off", 0, 0, 4, 5, 3.005F, -1, -2, true},
         {"a second slab beside it", 4, 0, 8, 5, 3, -1, -2, false},
         {"a second slab touching a corner", 4, 5, 8, 9, 3, -1, -2, false},
         {"a slab above it", 0, 0, 4, 5, 6, -1, -2, false},
+        {"a slab 2 cm above it", 0, 0, 4, 5, 3.02F, -1, -2, false},
         {"a slab to a third space", 0, 0, 4, 5, 3, -3, -2, false},
     };
     for (const auto& [x, y] : {std::pair{0.0F, 0.0F}, std::pair{440127.485F, 4474311.76F}}) {
