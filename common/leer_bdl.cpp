@@ -781,18 +781,22 @@ int LeerBDL::LeerListaRealesContada(std::string_view clave, std::vector<float>& 
 
 namespace {
 // n numbers of the list that opens at l: the first after "(", then one after each comma.
-void LeerNumerosDeLista(const std::string& t, const Lista& l, int n, std::vector<float>& salida) {
-    salida.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0F);
+template <typename Real>
+void LeerNumerosDeLista(const std::string& t, const Lista& l, int n, std::vector<Real>& salida,
+                        bool (*leer)(const char*, Real&, const char**)) {
+    salida.assign(static_cast<std::size_t>(std::max(n, 0)), Real{0});
     std::size_t p = l.apertura;
     for (int i = 0; i < n && p != std::string::npos; ++i) {
-        plataforma::LeerRealC(t.c_str() + p, salida[i]);
+        leer(t.c_str() + p, salida[static_cast<std::size_t>(i)], nullptr);
         p = TrasComa(t, p, l);
     }
 }
 }  // namespace
 
-int LeerBDL::LeerCoordenadas(std::string_view clave, int n, std::vector<float>& x,
-                             std::vector<float>& y) const {
+template <typename Real>
+int LeerBDL::LeerCoordenadasCon(std::string_view clave, int n, std::vector<Real>& x,
+                                std::vector<Real>& y,
+                                bool (*leer)(const char*, Real&, const char**)) const {
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
@@ -801,18 +805,28 @@ int LeerBDL::LeerCoordenadas(std::string_view clave, int n, std::vector<float>& 
     if (primera.apertura == npos) {
         return -1;
     }
-    LeerNumerosDeLista(texto_, primera, n, x);
+    LeerNumerosDeLista(texto_, primera, n, x, leer);
     Lista segunda = BuscarLista(texto_, primera.cierre);
     if (segunda.apertura == npos) {
         const std::size_t v1 = texto_.find("V1");
         segunda = v1 == npos ? Lista{npos, npos} : BuscarLista(texto_, v1);
     }
     if (segunda.apertura == npos) {
-        y.assign(static_cast<std::size_t>(std::max(n, 0)), 0.0F);
+        y.assign(static_cast<std::size_t>(std::max(n, 0)), Real{0});
     } else {
-        LeerNumerosDeLista(texto_, segunda, n, y);
+        LeerNumerosDeLista(texto_, segunda, n, y, leer);
     }
     return 0;
+}
+
+int LeerBDL::LeerCoordenadas(std::string_view clave, int n, std::vector<float>& x,
+                             std::vector<float>& y) const {
+    return LeerCoordenadasCon(clave, n, x, y, plataforma::LeerRealC);
+}
+
+int LeerBDL::LeerCoordenadas(std::string_view clave, int n, std::vector<double>& x,
+                             std::vector<double>& y) const {
+    return LeerCoordenadasCon(clave, n, x, y, plataforma::LeerDobleC);
 }
 
 int LeerBDL::ContarVertices() const {

@@ -140,6 +140,9 @@ class LeerBDL {
     int LeerListaRealesContada(std::string_view clave, std::vector<float>& valores) const;
     int LeerCoordenadas(std::string_view clave, int n, std::vector<float>& x,
                         std::vector<float>& y) const;
+    // In double precision: a vertex in site coordinates keeps its centimetres.
+    int LeerCoordenadas(std::string_view clave, int n, std::vector<double>& x,
+                        std::vector<double>& y) const;
 
     int ContarVertices() const;
     void LeerVertices(std::vector<VerticeBDL>& puntos, int n) const;
@@ -159,6 +162,10 @@ class LeerBDL {
     IndiceBDL& Indice() const;
     // Start of the value of the key's first whole occurrence (npos when absent).
     std::size_t InicioValor(std::string_view clave) const;
+    template <typename Real>
+    int LeerCoordenadasCon(std::string_view clave, int n, std::vector<Real>& x,
+                           std::vector<Real>& y,
+                           bool (*leer)(const char*, Real&, const char**)) const;
     template <typename Real>
     int LeerRealCon(std::string_view clave, Real& valor,
                     bool (*leer)(const char*, Real&, const char**)) const;

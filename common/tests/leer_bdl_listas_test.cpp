@@ -289,6 +289,24 @@ TEST(Coordenadas, TermadexReadsTheKeysListAndTheNext) {
     EXPECT_EQ(lector->LeerCoordenadas("V9", 2, x, y), -1);
 }
 
+// In site coordinates the double reading keeps the centimetres the float one rounds to 0.5 m.
+TEST(Coordenadas, DoubleReadingKeepsSiteCoordinates) {
+    const auto lector = Lector(
+        "\"P\" = POLYGON\n   V1 = ( 440127.5, 4474311.76 )\n   V2 = ( 440133.5, 4474311.76 )\n"
+        "   V3 = ( 440133.5, 4474317.74 )\n   ..\n",
+        VarianteLector::Termadex);
+    std::vector<double> x;
+    std::vector<double> y;
+    ASSERT_EQ(lector->LeerCoordenadas("V2", 2, x, y), 0);
+    EXPECT_THAT(x, ElementsAre(440133.5, 4474311.76));
+    EXPECT_THAT(y, ElementsAre(440133.5, 4474317.74));
+    ASSERT_EQ(lector->LeerCoordenadas("V3", 2, x, y), 0);
+    EXPECT_THAT(y, ElementsAre(440127.5, 4474311.76));
+    EXPECT_EQ(lector->LeerCoordenadas("V9", 2, x, y), -1);
+    ASSERT_EQ(lector->LeerCoordenadas("V2", 2, x, y), 0);
+    EXPECT_NEAR(y[1] - x[1], 5.98, 1e-9);  // 5.5 in single precision
+}
+
 // Lists cut short: the reader reads to the end of the text or stops, and never makes numbers up.
 TEST(ListasSinCerrar, ReadOnlyWhatIsThere) {
     for (const auto variante : kAmbas) {

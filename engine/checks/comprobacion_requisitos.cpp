@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/checks/contornos_edificio.h"
 #include "engine/checks/edificio.h"
 #include "engine/checks/elemento.h"
 #include "engine/checks/zona.h"
@@ -168,6 +169,12 @@ Inclinacion ComprobacionRequisitos::PosicionRespectoZona(int z, const Elemento& 
         case kClaseCubierta:
             return Inclinacion::Techo;
         case kClaseMuro:
+            // A slab its block's tilt made neither ceiling nor floor (30 to 60 degrees from
+            // level) lies above the zone when it faces the zone downwards.
+            if (CercaDelNivel(e)) {
+                return ZonaDebajo(e, ZonaDeCara(e, 0) == z ? 0 : 1) ? Inclinacion::Techo
+                                                                    : Inclinacion::Suelo;
+            }
             return Inclinacion::Vertical;
         default:
             return ClasificarInclinacion(InclinacionDe(e));

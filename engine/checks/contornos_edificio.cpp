@@ -1,5 +1,7 @@
 #include "engine/checks/contornos_edificio.h"
 
+#include <cmath>
+
 #include "engine/core/poliarea.h"
 
 namespace motor {
@@ -15,6 +17,27 @@ bool TieneCaraExterior(const Elemento& elemento) {
 
 bool EsInterior(const Elemento& elemento) {
     return !TieneCaraExterior(elemento);
+}
+
+bool CercaDelNivel(const Elemento& elemento) {
+    const PoliArea* cara = elemento.superficies[Elemento::kCara1].get();
+    if (cara == nullptr) {
+        return false;
+    }
+    Vector3 n;
+    cara->DameNormal(n);
+    const double modulo = Modulo(n);
+    return modulo > 1e-10 && std::fabs(n.z) / modulo > 0.5;
+}
+
+bool ZonaDebajo(const Elemento& elemento, int cara) {
+    const PoliArea* contorno =
+        elemento.superficies[cara == 0 ? Elemento::kCara1 : Elemento::kCara2].get();
+    Vector3 n;
+    if (contorno != nullptr) {
+        contorno->DameNormal(n);
+    }
+    return n.z < 0.0;
 }
 
 const PoliArea* ContornoExterior(const Elemento& elemento) {

@@ -20,6 +20,13 @@ bool CaraExterior(const Elemento& elemento, int cara);
 bool TieneCaraExterior(const Elemento& elemento);
 bool EsInterior(const Elemento& elemento);
 
+// Less than 60 degrees from level (its first face's normal within 60 degrees of the vertical): a
+// roof or a floor to the building code, whatever its exact tilt.
+bool CercaDelNivel(const Elemento& elemento);
+// True when the zone on face `cara` (0 or 1) lies below the element: that face's outline, whose
+// normal points into its zone, faces down.
+bool ZonaDebajo(const Elemento& elemento, int cara);
+
 // The outline whose edges an element with an outside face gives: its first face's when that is
 // outside, else its second face's. Null for an interior element.
 const PoliArea* ContornoExterior(const Elemento& elemento);

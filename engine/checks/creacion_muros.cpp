@@ -29,16 +29,35 @@ int BuscarZona(const Edificio& edificio, const std::string& nombre, const std::s
     return i;
 }
 
-std::vector<Punto2> VerticesPoligono(const LeerBDL& entrada, const std::string& poligono) {
+std::vector<Punto2Exacto> VerticesPoligono(const LeerBDL& entrada, const std::string& poligono) {
     const auto bloque = ObjetoRequerido(entrada, "POLYGON", poligono);
-    std::vector<VerticeBDL> vertices;
+    std::vector<VerticeBDLExacto> vertices;
     bloque->LeerVertices(vertices, bloque->ContarVertices());
-    std::vector<Punto2> puntos;
+    std::vector<Punto2Exacto> puntos;
     puntos.reserve(vertices.size());
     for (const auto& v : vertices) {
         puntos.push_back({v.x, v.y});
     }
     return puntos;
+}
+
+// The length of a rectangular wall's base as its windows measure it, from the file's digits:
+// WIDTH when given; else, on a side of its space, the side's length when no AZIMUTH turns it,
+// or from its X, Y to the side's end.
+double LongitudBaseExacta(const LeerBDL& bloque, const Edificio& edificio, const std::string& clave,
+                          bool conSituacion, bool azimutDado) {
+    double ancho = 0.0;
+    if (bloque.LeerReal("WIDTH ", ancho) == 0 || !conSituacion) {
+        return ancho;
+    }
+    Punto2Exacto inicio;
+    Punto2Exacto fin;
+    edificio.LeerAristaPoligono(edificio.espacioActual.poligono, clave, inicio, fin);
+    if (azimutDado) {
+        bloque.LeerReal("X ", inicio.x);
+        bloque.LeerReal("Y ", inicio.y);
+    }
+    return std::hypot(fin.x - inicio.x, fin.y - inicio.y);
 }
 
 }  // namespace
@@ -104,13 +123,34 @@ std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, f
             Point3(p2.x + ox, p2.y + oy, zAlta), Point3(p1.x + ox, p1.y + oy, zAlta)};
 }
 
-std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float zBase,
+std::vector<Punto2> ContornoHuecosPoligono(std::span<const Punto2Exacto> vertices, bool invertido) {
+    std::vector<Punto2> contorno;
+    if (vertices.empty()) {
+        return contorno;
+    }
+    const Punto2Exacto origen = vertices.front();
+    const double sentido = invertido ? -1.0 : 1.0;
+    contorno.reserve(vertices.size());
+    for (const Punto2Exacto& v : vertices) {
+        contorno.push_back(
+            {static_cast<float>(v.x - origen.x), static_cast<float>(sentido * (v.y - origen.y))});
+    }
+    return contorno;
+}
+
+std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2Exacto> vertices, float zBase,
                                         float inclinacion, bool abajo) {
     std::vector<Point3> puntos;
+    if (vertices.empty()) {
+        return puntos;
+    }
+    const Punto2Exacto primero = vertices.front();
+    const auto y0 = static_cast<float>(primero.y);
     puntos.reserve(vertices.size());
     for (const auto& v : vertices) {
-        const float y = abajo ? v.y : v.y * std::cos(inclinacion);
-        puntos.emplace_back(v.x, y, zBase + v.y * std::sin(inclinacion));
+        const auto palanca = static_cast<float>(v.y - primero.y);
+        const float y = abajo ? static_cast<float>(v.y) : y0 + palanca * std::cos(inclinacion);
+        puntos.emplace_back(static_cast<float>(v.x), y, zBase + palanca * std::sin(inclinacion));
     }
     return puntos;
 }
@@ -150,6 +190,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         z0 = Dado(z0) ? z0 : 0.0F;
         azimut = AzimutDado(azimut) ? azimut : 0.0F;
     }
+    const bool azimutLeido = AzimutDado(azimut);
     const std::string clave = ClaveVerticeDeSituacion(situacion);
     // A side the space does not have would place the wall on a made-up edge.
     ComprobarFatal(
@@ -231,19 +272,18 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         const auto p = PuntosMuroRectangular(p1, p2, zBase, altura, tilt);
         locales.assign(p.begin(), p.end());
         muro.rectangular = true;
-        muro.contornoHuecos = {
-            {0.0F, 0.0F}, {muro.longitud, 0.0F}, {muro.longitud, altura}, {0.0F, altura}};
+        const auto largo = static_cast<float>(
+            LongitudBaseExacta(*bloque, edificio, clave, conSituacion, azimutLeido));
+        muro.contornoHuecos = {{0.0F, 0.0F}, {largo, 0.0F}, {largo, altura}, {0.0F, altura}};
     } else {
         const auto vertices = VerticesPoligono(*entrada, muro.poligono);
         ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
-        muro.p1 = vertices.front();
+        muro.p1 = {static_cast<float>(vertices.front().x), static_cast<float>(vertices.front().y)};
         const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;
         locales = PuntosMuroPoligonal(vertices, zb, tilt, situacion == "BOTTOM");
         // A floor's outline keeps its y while its windows' Y runs along y × cos(tilt).
-        const float sentido = situacion == "BOTTOM" && std::cos(tilt) < 0.0F ? -1.0F : 1.0F;
-        for (const Punto2& v : vertices) {
-            muro.contornoHuecos.push_back({v.x - muro.p1.x, sentido * (v.y - muro.p1.y)});
-        }
+        muro.contornoHuecos =
+            ContornoHuecosPoligono(vertices, situacion == "BOTTOM" && std::cos(tilt) < 0.0F);
         if (conPoligono) {
             edificio.SituarEnVertice(espacio.poligono, clave,
                                      AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x, y, locales);
@@ -252,6 +292,16 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     muro.azimut = azimut;
     muro.x = x;
     muro.y = y;
+
+    // The model has no place for a window or door in the ground: dropped, it would pass unseen.
+    if (clase == kMuroEnterrado) {
+        if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera)) {
+            ComprobarFatal(false, "El hueco " + hueco->nombre + " est\xE1 en el cerramiento " +
+                                      nombre +
+                                      ", en contacto con el terreno (UNDERGROUND-WALL), que no "
+                                      "puede tener huecos");
+        }
+    }
 
     // Windows, written after the wall and before the next wall.
     std::vector<Elemento*> ventanas;

@@ -69,9 +69,17 @@ bool SituacionValida(std::string_view situacion, std::size_t lados);
 std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, float altura,
                                             float inclinacion);
 
-// A polygon's vertices tilted about the x axis; for the side "BOTTOM" y is kept as it is.
-std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2> vertices, float zBase,
+// A polygon's vertices tilted about the line through its first vertex along x; for the side
+// "BOTTOM" y is kept as it is. The lever is taken from the file's digits: measured from the
+// map's axis, a northing in single precision lifted a floor in site coordinates 0.39 m off its
+// level (sin 180 degrees is no exact 0 in a float).
+std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2Exacto> vertices, float zBase,
                                         float inclinacion, bool abajo);
+
+// The outline a polygon wall's windows are measured in: its vertices from its first one, y turned
+// over when `invertido`. Taken in double precision from the file's digits, so a polygon in site
+// coordinates measures as its twin at the origin.
+std::vector<Punto2> ContornoHuecosPoligono(std::span<const Punto2Exacto> vertices, bool invertido);
 
 // The whole creation for the building's current floor and space; the windows are those written
 // after the wall's header (VentanasDeMuro).

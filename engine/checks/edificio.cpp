@@ -1,9 +1,11 @@
 #include "engine/checks/edificio.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "common/leer_bdl.h"
+#include "engine/checks/forjado_repetido.h"
 #include "engine/checks/muro_unidimensional.h"
 #include "engine/checks/particiones.h"
 #include "engine/checks/puentes_termicos.h"
@@ -285,9 +287,14 @@ void Edificio::CrearMuros() {
     }
 }
 
-// Interior walls between zones out of the table, the generated partitions with "Particio.dat",
-// and the table ordered zone by zone.
+// A slab written from both its spaces refused; interior walls between zones out of the table,
+// the generated partitions with "Particio.dat", and the table ordered zone by zone.
 void Edificio::CrearParticiones() {
+    if (const auto repetido = BuscarForjadoRepetido(elementos)) {
+        ComprobarFatal(false,
+                       MensajeForjadoRepetido(*elementos[repetido->primero],
+                                              *elementos[repetido->segundo], nombresEspacios));
+    }
     const ValoresPorDefecto& defectos = DefectosDeLaEjecucion();
     const FabricaParticion fabrica = [](const std::vector<float>& medidas,
                                         const std::vector<int>& idCaras) {
@@ -295,9 +302,15 @@ void Edificio::CrearParticiones() {
         const int numero = g != nullptr ? g->SiguienteNumeroMuro() : 0;
         return std::unique_ptr<Elemento>(std::make_unique<Muro1D>(numero, 2, medidas, idCaras));
     };
-    ResultadoParticiones r =
-        GenerarParticiones(elementos, {nombresEspacios, nombrePlantaEspacio, alturasEspacio},
-                           fabrica, tolerancia, defectos.multiplicadorContornos);
+    // A multiplied space has no zone and counts as habitable.
+    const auto habitables = std::make_unique<bool[]>(zonas.size());
+    for (std::size_t i = 0; i < zonas.size(); ++i) {
+        habitables[i] = zonas[i] == nullptr || zonas[i]->habitable;
+    }
+    ResultadoParticiones r = GenerarParticiones(
+        elementos,
+        {nombresEspacios, nombrePlantaEspacio, alturasEspacio, {habitables.get(), zonas.size()}},
+        fabrica, tolerancia, defectos.multiplicadorContornos);
     for (auto& e : r.retirados) {
         elementosRetirados.push_back(std::move(e));
     }

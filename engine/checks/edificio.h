@@ -100,6 +100,10 @@ class Edificio {
     // (1,0) when the polygon has no such vertex.
     void LeerAristaPoligono(const std::string& poligono, const std::string& clave, Punto2& a,
                             Punto2& b) const;
+    // The same in double precision, for measures that must not depend on where the building
+    // stands.
+    void LeerAristaPoligono(const std::string& poligono, const std::string& clave, Punto2Exacto& a,
+                            Punto2Exacto& b) const;
     // The whole chain with the current floor and space: space, floor (at a floor vertex only),
     // then building.
     void SituarPuntosEspacio(std::span<Point3> puntos) const;

@@ -64,7 +64,6 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
     base.vy = muro.d.y;
     base.inclinacion = muro.inclinacion;
     base.z0 = muro.zBase;
-    base.definidoPorPoligono = muro.conPoligono;
     const auto esquinas = EsquinasHueco(base, x, y, ancho, alto);
     std::vector<Point3> locales(esquinas.begin(), esquinas.end());
     if (muro.conPoligono) {

@@ -54,6 +54,20 @@ void Edificio::LeerAristaPoligono(const std::string& poligono, const std::string
     b = {vb[0], vb[1]};
 }
 
+void Edificio::LeerAristaPoligono(const std::string& poligono, const std::string& clave,
+                                  Punto2Exacto& a, Punto2Exacto& b) const {
+    const auto bloque = ObjetoRequerido(lector_, "POLYGON ", poligono);
+    std::vector<double> va;
+    std::vector<double> vb;
+    if (bloque->LeerCoordenadas(clave, 2, va, vb) != 0 || va.size() < 2 || vb.size() < 2) {
+        a = {0.0, 0.0};
+        b = {1.0, 0.0};
+        return;
+    }
+    a = {va[0], va[1]};
+    b = {vb[0], vb[1]};
+}
+
 void Edificio::SituarEnVertice(const std::string& poligono, const std::string& clave, float azimut,
                                float x, float y, std::span<Point3> puntos) const {
     Punto2 a;

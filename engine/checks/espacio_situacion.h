@@ -27,6 +27,12 @@ struct Punto2 {
     float y = 0.0F;
 };
 
+// A point as the file writes it: a float holds a site's northing (4.47e6 m) only to 0.5 m.
+struct Punto2Exacto {
+    double x = 0.0;
+    double y = 0.0;
+};
+
 // Clockwise angle of (dx, dy) measured from the negative x axis, radians (up to 2π more).
 float AnguloDireccion(float dx, float dy);
 

@@ -132,13 +132,8 @@ std::array<Point3, 4> EsquinasHueco(const BaseMuroHueco& base, float x, float y,
     for (std::size_t i = 0; i < 4; ++i) {
         const float d = planos[i][0];
         const float u = planos[i][1];
-        if (base.definidoPorPoligono) {
-            esquinas[i] = Point3(base.ox + d * ux - u * uy * c, d * uy + (u + base.oy) * ux * c,
-                                 base.z0 + (u + base.oy) * s);
-        } else {
-            esquinas[i] = Point3(base.ox + d * ux - u * uy * c, base.oy + d * uy + u * ux * c,
-                                 base.z0 + u * s);
-        }
+        esquinas[i] =
+            Point3(base.ox + d * ux - u * uy * c, base.oy + d * uy + u * ux * c, base.z0 + u * s);
     }
     return esquinas;
 }

@@ -48,14 +48,14 @@ struct BaseMuroHueco {
     float oy = 0.0F;
     float vx = 1.0F;  // base vector, of length > 0
     float vy = 0.0F;
-    float inclinacion = 0.0F;          // tilt, radians
-    float z0 = 0.0F;                   // base level
-    bool definidoPorPoligono = false;  // the wall has its own POLYGON
+    float inclinacion = 0.0F;  // tilt, radians
+    float z0 = 0.0F;           // base level
 };
 
 // Corners (X, Y), (X + width, Y), (X + width, Y + height), (X, Y + height) of the opening, as
-// distances along the base and up the slope, carried into the space's local coordinates. A wall
-// with its own polygon gives them before its placement at its vertex.
+// distances along the base and up the slope from the wall's first point, carried into the
+// space's local coordinates. A wall with its own polygon gives them before its placement at its
+// vertex.
 std::array<Point3, 4> EsquinasHueco(const BaseMuroHueco& base, float x, float y, float ancho,
                                     float alto);
 

@@ -59,12 +59,29 @@ std::size_t SiguienteCabecera(LeerBDL& lector, std::string_view palabra, std::si
                                                          : LeerBDL::npos;
 }
 
-std::vector<std::string> VentanasDeMuro(LeerBDL& lector, std::size_t cabecera) {
+std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera) {
     std::size_t fin = LeerBDL::npos;
-    for (const std::string_view muro : {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL"}) {
+    for (const std::string_view muro :
+         {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"}) {
         fin = std::min(fin, SiguienteCabecera(lector, muro, cabecera + 1));
     }
-    return NombresEnTramo(lector, cabecera, fin, "WINDOW");
+    return fin;
+}
+
+std::vector<std::string> VentanasDeMuro(LeerBDL& lector, std::size_t cabecera) {
+    return NombresEnTramo(lector, cabecera, FinDeMuro(lector, cabecera), "WINDOW");
+}
+
+std::optional<ObjetoEnTexto> PrimerHuecoDeMuro(LeerBDL& lector, std::size_t cabecera) {
+    const std::size_t fin = FinDeMuro(lector, cabecera);
+    std::optional<ObjetoEnTexto> primero;
+    for (const std::string_view palabra : {"WINDOW", "DOOR"}) {
+        const auto huecos = ObjetosEnTramo(lector, cabecera, fin, palabra);
+        if (!huecos.empty() && (!primero || huecos.front().cabecera < primero->cabecera)) {
+            primero = huecos.front();
+        }
+    }
+    return primero;
 }
 
 }  // namespace motor

@@ -5,6 +5,7 @@
 // time that grows with its size, not with its square.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,9 +31,15 @@ std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std:
 // Where the keyword of its first header at or after `desde` stands; LeerBDL::npos when none.
 std::size_t SiguienteCabecera(LeerBDL& lector, std::string_view palabra, std::size_t desde);
 
-// The WINDOW objects written after the wall whose header stands at `cabecera`, up to the next
-// header of an EXTERIOR-WALL, ROOF or INTERIOR-WALL (anything between, a ground wall or another
-// space included, does not end them), in text order.
+// Where the text of the wall whose header stands at `cabecera` ends: at the next header of an
+// EXTERIOR-WALL, ROOF, INTERIOR-WALL or UNDERGROUND-WALL (anything else between, another space
+// included, does not end it); LeerBDL::npos at the end of the text.
+std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera);
+
+// The WINDOW objects written in the wall's text, in text order.
 std::vector<std::string> VentanasDeMuro(LeerBDL& lector, std::size_t cabecera);
+
+// The first WINDOW or DOOR written in the wall's text, if any.
+std::optional<ObjetoEnTexto> PrimerHuecoDeMuro(LeerBDL& lector, std::size_t cabecera);
 
 }  // namespace motor

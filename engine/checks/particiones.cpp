@@ -84,7 +84,15 @@ std::unique_ptr<PoliArea> Cuadrilatero(const Point3& p0, const Point3& p1, const
 
 }  // namespace
 
-TablaElementos QuitarParticionesInteriores(TablaElementos& elementos) {
+TablaElementos QuitarParticionesInteriores(TablaElementos& elementos,
+                                           std::span<const bool> habitables) {
+    const auto haciaNoHabitable = [habitables](const Elemento& e) {
+        return std::any_of(e.idCaras.begin(), e.idCaras.end(), [habitables](int id) {
+            const long long z = -1LL - id;
+            return z >= 0 && static_cast<std::size_t>(z) < habitables.size() &&
+                   !habitables[static_cast<std::size_t>(z)];
+        });
+    };
     TablaElementos quedan;
     TablaElementos retirados;
     for (auto& elemento : elementos) {
@@ -92,7 +100,8 @@ TablaElementos QuitarParticionesInteriores(TablaElementos& elementos) {
         const bool horizontal = std::fabs(n.x) < 0.001F && std::fabs(n.y) < 0.001F;
         const bool medianera =
             elemento->tipo == TiposElemento::kMuro1D && elemento->adyacencia == kParedMedianera;
-        if (EsInterior(*elemento) && !horizontal && !medianera) {
+        const bool losaNoHabitable = CercaDelNivel(*elemento) && haciaNoHabitable(*elemento);
+        if (EsInterior(*elemento) && !horizontal && !medianera && !losaNoHabitable) {
             retirados.push_back(std::move(elemento));
         } else {
             quedan.push_back(std::move(elemento));
@@ -270,7 +279,7 @@ ResultadoParticiones GenerarParticiones(TablaElementos& elementos, const ZonasPa
                                         const FabricaParticion& fabrica, float tolerancia,
                                         int multiplicadorContornos) {
     ResultadoParticiones resultado;
-    resultado.retirados = QuitarParticionesInteriores(elementos);
+    resultado.retirados = QuitarParticionesInteriores(elementos, zonas.habitables);
     const int capacidad = CalcularCapacidadContornos(elementos, multiplicadorContornos);
     TablaContornos segmentos = BuscarSegmentosParticion(elementos, tolerancia, capacidad);
     for (auto& segmento : segmentos.Contornos()) {

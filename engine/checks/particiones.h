@@ -35,12 +35,17 @@ struct ZonasParticion {
     std::span<const std::string> nombres;
     std::span<const std::string> nombrePlantaEspacio;
     std::span<const float> alturas;
+    std::span<const bool> habitables;  // empty: all habitable
 };
 
 // Takes out of the table every interior element that is neither horizontal nor a party wall,
 // keeping the order of the rest, and hands them back: the building keeps them alive (their
-// outlines are still registered as surfaces) but they take no further part.
-TablaElementos QuitarParticionesInteriores(TablaElementos& elementos);
+// outlines are still registered as surfaces) but they take no further part. An element toward a
+// non-habitable zone (habitables[z] false; a zone beyond the list is habitable) that lies less
+// than 60 degrees from level stays: a sloped ceiling under an unheated attic is judged as a
+// roof, where the generated partitions stand upright only.
+TablaElementos QuitarParticionesInteriores(TablaElementos& elementos,
+                                           std::span<const bool> habitables = {});
 
 // Floor edges (horizontal elements below their zone) less those on which an outside wall or a
 // party wall stands.

@@ -171,6 +171,13 @@ bool PalabraSituada(std::string_view palabra) {
     return std::find(kSituadas.begin(), kSituadas.end(), palabra) != kSituadas.end();
 }
 
+// The keywords the wall reader looks one name up under, in turn: two of them sharing a name
+// would give one the other's construction.
+bool PalabraCerramiento(std::string_view palabra) {
+    return palabra == "EXTERIOR-WALL" || palabra == "ROOF" || palabra == "INTERIOR-WALL" ||
+           palabra == "UNDERGROUND-WALL";
+}
+
 bool EsFinDeObjeto(std::string_view linea) {
     return SinBlancosIniciales(linea).substr(0, 2) == "..";
 }
@@ -386,6 +393,15 @@ class Revisor {
         ComprobarFatal(nuevo || !PalabraSituada(c->palabra),
                        Fichero() + ": " + objeto + " ya est\xE1 definido en la l\xEDnea " +
                            std::to_string(previo->second.linea));
+        if (PalabraCerramiento(c->palabra)) {
+            const auto [otro, primero] = cerramientos_.try_emplace(
+                std::string(c->nombre), Cerramiento{numero_, std::string(c->palabra)});
+            ComprobarFatal(primero || otro->second.palabra == c->palabra,
+                           Fichero() + ": " + objeto + " lleva el nombre del objeto \"" +
+                               std::string(c->nombre) + "\" = " + otro->second.palabra +
+                               " de la l\xEDnea " + std::to_string(otro->second.linea) +
+                               ": un nombre es un solo cerramiento");
+        }
         if (nuevo) {
             if (!PalabraDelMotor(c->palabra)) {
                 resultado_.avisos.push_back("Aviso: fichero " + fichero_ + ", l\xEDnea " +
@@ -407,6 +423,12 @@ class Revisor {
     int numero_ = 0;
     std::optional<Abierto> abierto_;
     std::map<std::string, std::map<std::string, Visto>> vistos_;
+    // The first enclosure of each name, whatever its keyword.
+    struct Cerramiento {
+        int linea;
+        std::string palabra;
+    };
+    std::map<std::string, Cerramiento> cerramientos_;
     RevisionBDL resultado_;
 };
 

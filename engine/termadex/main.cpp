@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         // naming both.
         const auto entradas = motor::EntradasEjecucion(campos);
         if (std::none_of(entradas.begin(), entradas.end(), [](const auto& e) {
-                return motor::MismoFichero(motor::kRegistroLineaComandos, e.ruta);
+                return motor::MismoFicheroParaElLector(motor::kRegistroLineaComandos, e.ruta);
             })) {
             motor::RegistrarLineaComandos(linea);
         }

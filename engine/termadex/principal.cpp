@@ -75,17 +75,22 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
     g.PonerModo("DEMANDA");
 
     return EjecutarConRutaFatal(g, [&] {
-        // Nothing is opened for writing while an output names an input: opening it would
-        // empty the input. "Error.log" tells why, unless it is the input at stake.
+        // Nothing is opened for writing while an output names an input (opening it would empty
+        // the input) or another output (one would be written over the other). "Error.log" tells
+        // why, unless it is the input at stake.
         const std::vector<motor::FicheroEjecucion> entradas = motor::EntradasEjecucion(campos);
-        if (const auto pisada =
-                motor::BuscarSalidaSobreEntrada(entradas, motor::SalidasEjecucion(campos))) {
+        const std::vector<motor::FicheroEjecucion> salidas = motor::SalidasEjecucion(campos);
+        if (const auto pisada = motor::BuscarSalidaSobreEntrada(entradas, salidas)) {
             if (std::none_of(entradas.begin(), entradas.end(), [&](const auto& e) {
-                    return motor::MismoFichero(g.RutaLog(), e.ruta);
+                    return motor::MismoFicheroParaElLector(g.RutaLog(), e.ruta);
                 })) {
                 g.AbrirLog();
             }
             g.TerminarConError(motor::MensajeSalidaSobreEntrada(*pisada));
+        }
+        if (const auto repetida = motor::BuscarSalidaSobreSalida(salidas)) {
+            g.AbrirLog();
+            g.TerminarConError(motor::MensajeSalidaSobreSalida(*repetida));
         }
         if (const auto ajenos = motor::ResultadosAjenos(resultados)) {
             g.AbrirLog();
@@ -103,6 +108,11 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
         existe(defectos);
         const std::filesystem::path catalogo = directorios.RutaLibreria(kCatalogo);
         existe(catalogo);
+        // A results path no file can be written at is named itself, and like a missing input
+        // nothing is written: "Error.log" would go to the same place.
+        if (const auto sinSitio = motor::ResultadosSinSitio(resultados)) {
+            g.TerminarConError(*sinSitio);
+        }
 
         run.lector =
             LeerBDL::CrearDeDosFicheros(plataforma::ResolverRuta(entrada),

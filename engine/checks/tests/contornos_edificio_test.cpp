@@ -61,5 +61,18 @@ TEST(ContornosEdificio, CaraExteriorElegida) {
     EXPECT_FLOAT_EQ(aristas[3].extremoFinal.z, 0.0F);
 }
 
+// A face's outline normal points into its zone: a slab whose face 1 looks up has its face-1
+// zone above it and its face-2 zone below.
+TEST(ContornosEdificio, ZonaDebajoSegunLaCaraQueLaMira) {
+    const auto arriba = Muro("A", -1, -2, Losa(0, 0, 4, 5, 3, false));
+    const auto abajo = Muro("B", -1, -2, Losa(0, 0, 4, 5, 3, true));
+    EXPECT_FALSE(ZonaDebajo(*arriba, 0));
+    EXPECT_TRUE(ZonaDebajo(*arriba, 1));
+    EXPECT_TRUE(ZonaDebajo(*abajo, 0));
+    EXPECT_FALSE(ZonaDebajo(*abajo, 1));
+    EXPECT_TRUE(CercaDelNivel(*arriba));
+    EXPECT_FALSE(CercaDelNivel(*Muro("P", -1, -2, Pared(0, 0, 4, 0, 0, 3))));
+}
+
 }  // namespace
 }  // namespace motor

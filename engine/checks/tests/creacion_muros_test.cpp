@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/checks/edificio.h"
 #include "engine/checks/tests/edificio_prueba.h"
@@ -79,7 +82,7 @@ TEST(CreacionMuros, RectanguloVerticalEInclinado) {
 }
 
 TEST(CreacionMuros, PoligonoInclinado) {
-    const Punto2 v[] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
+    const Punto2Exacto v[] = {{0, 0}, {4, 0}, {4, 2}, {0, 2}};
     // Flat (tilt 0) at z 3: y kept, z constant.
     const auto plano = PuntosMuroPoligonal(v, 3.0F, 0.0F, false);
     EXPECT_NEAR(plano[2].y, 2.0F, 1e-6);
@@ -92,6 +95,23 @@ TEST(CreacionMuros, PoligonoInclinado) {
     const auto abajo = PuntosMuroPoligonal(v, 0.0F, 180.0F * 0.017453292F, true);
     EXPECT_NEAR(abajo[2].y, 2.0F, 1e-6);
     EXPECT_NEAR(abajo[2].z, 0.0F, 1e-5);
+}
+
+// The tilt turns a polygon about the line through its first vertex: in site coordinates a floor
+// lies at its level and a slope rises from its first side, as at the origin. Turned about the
+// map's axis, sin 180 degrees in a float (-8.7e-8) times a northing put floors 0.39 m low.
+TEST(CreacionMuros, PoligonoInclinadoDesdeSuPrimerVertice) {
+    for (const auto& [x0, y0] : {std::pair{0.0, 0.0}, std::pair{440127.485, 4474311.76}}) {
+        const Punto2Exacto v[] = {{x0, y0}, {x0 + 4, y0}, {x0 + 4, y0 + 2}, {x0, y0 + 2}};
+        const auto suelo = PuntosMuroPoligonal(v, 3.0F, 180.0F * 0.017453292F, true);
+        for (const Point3& p : suelo) {
+            EXPECT_NEAR(p.z, 3.0F, 1e-5) << y0;
+        }
+        const auto inclinado = PuntosMuroPoligonal(v, 3.0F, 30.0F * 0.017453292F, false);
+        EXPECT_NEAR(inclinado[0].z, 3.0F, 1e-5) << y0;
+        EXPECT_NEAR(inclinado[2].z, 4.0F, 1e-5) << y0;
+        EXPECT_NEAR(inclinado[2].y - inclinado[0].y, 1.732051F, 0.5F) << y0;
+    }
 }
 
 // One space 4 x 5 m, 2.5 m high, with its south wall on the edge V1-V2 (4 x 2.5 = 10 m2) and
@@ -256,6 +276,81 @@ TEST(CreacionMuros, VentanaEnSuMuroOEnSuCubierta) {
               "Y = 3, WIDTH = 1, HEIGHT = 1 fuera del pol\xEDgono \"P4x5\"");
 }
 
+// A room of 6.03 x 5.98 m whose polygon stands at (x0, y0), with the walls and windows given.
+// In site coordinates a float holds the northing to 0.5 m and the easting to 3 cm: measured
+// from there, the east wall would be 5.5 m long and the south one 6 m.
+std::string SalaEnSitio(double x0, double y0, const std::string& muros) {
+    std::string sala = SalaConVentanas(muros);
+    const auto v = [&](int n, double x, double y) {
+        char linea[96];
+        std::snprintf(linea, sizeof linea, "   V%d = ( %.3f, %.3f )\n", n, x0 + x, y0 + y);
+        return std::string(linea);
+    };
+    const std::string poligono =
+        "   V1 = ( 0, 0 )\n   V2 = ( 4, 0 )\n   V3 = ( 4, 5 )\n   V4 = ( 0, 5 ) ..";
+    const std::size_t p = sala.find(poligono);
+    return sala.replace(p, poligono.size(),
+                        v(1, 0, 0) + v(2, 6.03, 0) + v(3, 6.03, 5.98) + v(4, 0, 5.98) + "   ..");
+}
+
+// Every window is measured from its wall's own first point in double precision: the room in site
+// coordinates accepts and refuses the windows its twin at the origin does, with the same message.
+TEST(CreacionMuros, VentanaMedidaIgualEnCoordenadasDeSitio) {
+    const auto ventana = [](const std::string& x, const std::string& y, const std::string& ancho,
+                            const std::string& alto) {
+        return "\"V\" = WINDOW\n   X = " + x + "\n   Y = " + y + "\n   WIDTH = " + ancho +
+               "\n   HEIGHT = " + alto + "\n   GLASS-TYPE = \"Vidrio\"\n   ..\n";
+    };
+    const auto este = [](const std::string& claves) {
+        return "\"Este\" = EXTERIOR-WALL\n   LOCATION = SPACE-V2\n" + claves +
+               "   CONSTRUCTION = \"Muro\" ..\n";
+    };
+    const std::string sur = "";  // the room's own south wall, on V1-V2
+    const std::string techo =
+        "\"Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Muro\" ..\n";
+    struct Caso {
+        const char* que;
+        std::function<std::string(double, double)> muros;
+        const char* mensaje;  // "" when the window is built
+    };
+    const auto fijo = [](std::string t) { return [t](double, double) { return t; }; };
+    const Caso casos[] = {
+        {"east, ending 0.38 m before its end", fijo(este("") + ventana("4.4", "0.9", "1.2", "1.2")),
+         ""},
+        {"east, flush with its end", fijo(este("") + ventana("4.78", "0.9", "1.2", "1.2")), ""},
+        {"south, full width", fijo(sur + ventana("0", "0", "6.03", "2.5")), ""},
+        {"skylight flush with a corner", fijo(techo + ventana("4.53", "4.48", "1.5", "1.5")), ""},
+        {"east from its X, Y to the side's end",
+         [&](double x0, double y0) {
+             char xy[96];
+             std::snprintf(xy, sizeof xy, "   X = %.3f\n   Y = %.3f\n   AZIMUTH = 90\n", x0 + 6.03,
+                           y0 + 1.0);
+             return este(xy) + ventana("3.78", "0.9", "1.2", "1.2");
+         },
+         ""},
+        {"east, 2 cm past its end", fijo(este("") + ventana("4.8", "0.9", "1.2", "1.2")),
+         "El hueco \"V\" no est\xE1 dentro de su cerramiento \"Este\": X = 4.8, Y = 0.9, "
+         "WIDTH = 1.2, HEIGHT = 1.2 en un cerramiento de 5.98 x 2.5 m"},
+        {"south, 2 cm wider than the wall", fijo(sur + ventana("0", "0", "6.05", "2.5")),
+         "El hueco \"V\" no est\xE1 dentro de su cerramiento \"Sur\": X = 0, Y = 0, "
+         "WIDTH = 6.05, HEIGHT = 2.5 en un cerramiento de 6.03 x 2.5 m"},
+    };
+    for (const Caso& c : casos) {
+        for (const auto& [x0, y0] : {std::pair{0.0, 0.0}, std::pair{440127.485, 4474311.76}}) {
+            const std::string texto = SalaEnSitio(x0, y0, c.muros(x0, y0));
+            prueba::ContextoPrueba ctx(texto);
+            std::string mensaje;
+            try {
+                const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+                EXPECT_NE(BuscarElemento(e, "\"V\""), nullptr) << c.que;
+            } catch (const ErrorFatal& error) {
+                mensaje = error.what();
+            }
+            EXPECT_EQ(mensaje, c.mensaje) << c.que << " at " << x0 << ", " << y0;
+        }
+    }
+}
+
 TEST(CreacionMuros, VentanaSinBlancosAlrededorDeSuTamano) {
     // WIDTH=2.0 and HEIGHT=1.0 written without blanks: placed 2 x 1 m (2 m2 of outline), the
     // wall keeps 10 - 2 = 8 m2.
@@ -368,6 +463,33 @@ TEST(CreacionMuros, ContornoSinPlanoNombraSuElemento) {
     EXPECT_EQ(mensaje(recta + sala +
                       "\"Tejado\" = ROOF\n   POLYGON = \"Recta\"\n   CONSTRUCTION = \"Muro\" ..\n"),
               "Error en el contorno de \"Tejado\"");
+}
+
+// The model has no place for a window or door in the ground: one written after an underground
+// wall stops the run naming it and its wall. It went to no wall, or to the wall before.
+TEST(CreacionMuros, HuecoEnMuroEnterradoEsFatal) {
+    const std::string enterrado =
+        "\"Solera\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Muro\" ..\n";
+    const std::string fin =
+        ", en contacto con el terreno (UNDERGROUND-WALL), que no puede tener huecos";
+    EXPECT_EQ(MensajeFatalSala(enterrado + VentanaSala("Mala",
+                                                       "   WIDTH = 1\n   HEIGHT = 1\n"
+                                                       "   GLASS-TYPE = \"Vidrio\"\n")),
+              "El hueco \"Mala\" est\xE1 en el cerramiento \"Solera\"" + fin);
+    EXPECT_EQ(
+        MensajeFatalSala(enterrado + "\"Trampilla\" = DOOR\n   WIDTH = 1\n   HEIGHT = 1 ..\n" +
+                         VentanaSala("Mala", "   WIDTH = 1\n   HEIGHT = 1\n")),
+        "El hueco \"Trampilla\" est\xE1 en el cerramiento \"Solera\"" + fin);
+    // A window after the next wall is that wall's.
+    prueba::ContextoPrueba ctx(SalaConVentanas(
+        enterrado +
+        "\"Este\" = EXTERIOR-WALL\n   LOCATION = SPACE-V2\n   CONSTRUCTION = \"Muro\" ..\n" +
+        VentanaSala("Buena", "   WIDTH = 1\n   HEIGHT = 1\n   GLASS-TYPE = \"Vidrio\"\n")));
+    const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+    EXPECT_EQ(ContarElementos(e, "\"Buena\""), 1);
+    const Elemento* este = BuscarElemento(e, "\"Este\"");
+    ASSERT_NE(este, nullptr);
+    EXPECT_NEAR(este->medidas[0], 5.0F * 2.5F - 1.0F, 1e-4F);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ TEST_F(ObjetosEnTexto, UnTramoDeUnEspacioHastaElSiguiente) {
     EXPECT_EQ(SiguienteCabecera(*lector_, "SPACE ", fin + 1), LeerBDL::npos);
 }
 
-// Only the next exterior wall, roof or interior wall ends a wall's windows.
+// The next enclosure of any kind ends a wall's windows (another space does not): those written
+// after a ground wall are the ground wall's, never the wall's before it.
 TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
     struct Caso {
         const char* palabra;
@@ -88,15 +89,28 @@ TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
         std::vector<std::string> ventanas;
     };
     const Caso casos[] = {
-        {"EXTERIOR-WALL ", "\"Sur\"", {"\"V1\"", "\"V2\"", "\"V3\""}},
+        {"EXTERIOR-WALL ", "\"Sur\"", {"\"V1\""}},
+        {"UNDERGROUND-WALL ", "\"Solera\"", {"\"V2\"", "\"V3\""}},
         {"ROOF ", "\"Tejado\"", {"\"V4\""}},
         {"INTERIOR-WALL ", "\"Tabique\"", {}},
         {"EXTERIOR-WALL ", "\"Norte\"", {"\"V5\""}},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(VentanasDeMuro(*lector_, Objeto(c.palabra, c.nombre).cabecera), c.ventanas)
+        const std::size_t cabecera = Objeto(c.palabra, c.nombre).cabecera;
+        EXPECT_EQ(VentanasDeMuro(*lector_, cabecera), c.ventanas) << c.nombre;
+        const auto primero = PrimerHuecoDeMuro(*lector_, cabecera);
+        EXPECT_EQ(primero ? primero->nombre : "", c.ventanas.empty() ? "" : c.ventanas.front())
             << c.nombre;
     }
+    // A door counts as an opening of its wall, in text order with the windows.
+    const auto lector = LeerBDL::CrearDeTexto(
+        "\"S\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM ..\n\"P\" = DOOR\n   WIDTH = 1 ..\n"
+        "\"V\" = WINDOW\n   WIDTH = 1 ..\n",
+        OpcionesLectorMotor());
+    const auto puerta = PrimerHuecoDeMuro(
+        *lector, ObjetosEnTramo(*lector, 0, LeerBDL::npos, "UNDERGROUND-WALL").at(0).cabecera);
+    ASSERT_TRUE(puerta.has_value());
+    EXPECT_EQ(puerta->nombre, "\"P\"");
 }
 
 TEST_F(ObjetosEnTexto, ElCursorDelLectorQuedaDondeEstaba) {

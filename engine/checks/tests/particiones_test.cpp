@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/checks/muro_unidimensional.h"
@@ -64,6 +65,41 @@ TEST(Particiones, QuitaLosMurosInterioresVerticalesSalvoMedianeras) {
     EXPECT_EQ(elementos[0]->nombre, "EXT");
     EXPECT_EQ(elementos[1]->nombre, "FORJADO");
     EXPECT_EQ(elementos[2]->nombre, "MEDIANERA");
+}
+
+// A slab 4 m wide rising `grados` from level over 5 m of plan, at z 3; face 1 looks up.
+std::vector<Point3> LosaInclinada(float grados) {
+    const float subida = 5.0F * std::tan(grados * 0.017453292F);
+    return {Point3(0, 0, 3), Point3(4, 0, 3), Point3(4, 5, 3 + subida), Point3(0, 5, 3 + subida)};
+}
+
+// Toward a non-habitable zone (zone 1 here) an element less than 60 degrees from level stays,
+// however it is tilted and whichever face the zone is on: the code judges it as a roof or a
+// floor. Toward habitable zones, or upright, it leaves as before.
+TEST(Particiones, LosaHaciaZonaNoHabitableSeQuedaSiEstaAMenosDe60GradosDelNivel) {
+    struct Caso {
+        const char* que;
+        std::vector<Point3> cara1;
+        int id1, id2;
+        bool queda;
+    };
+    const Caso casos[] = {
+        {"level", LosaInclinada(0), -2, -1, true},
+        {"10 degrees, non-habitable above", LosaInclinada(10), -2, -1, true},
+        {"10 degrees, non-habitable below", LosaInclinada(10), -1, -2, true},
+        {"55 degrees", LosaInclinada(55), -2, -1, true},
+        {"65 degrees", LosaInclinada(65), -2, -1, false},
+        {"upright", Pared(4, 0, 4, 5, 0, 3), -2, -1, false},
+        {"10 degrees between habitable zones", LosaInclinada(10), -3, -1, false},
+    };
+    const bool habitables[] = {true, false, true};
+    for (const Caso& c : casos) {
+        TablaElementos elementos;
+        elementos.push_back(Muro("E", c.id1, c.id2, c.cara1));
+        const auto retirados = QuitarParticionesInteriores(elementos, habitables);
+        EXPECT_EQ(c.queda, elementos.size() == 1U) << c.que;
+        EXPECT_EQ(c.queda, retirados.empty()) << c.que;
+    }
 }
 
 TEST(Particiones, DosEspaciosContiguosUnaParticionEnLaAristaComun) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -86,7 +88,14 @@ TEST_F(FicherosEjecucion, OutputOverAnInputNamesBoth) {
         {Ruta("lib/BDCatalogo.BDC"), "El fichero de resultados (campo 4)",
          "el cat\xE1logo BDCatalogo.bdc (carpeta del campo 5)"},
         {Ruta("res/../obra.inp"), "El fichero de resultados (campo 4)", "el proyecto (campo 1)"},
+        // Spellings the reader's case fallback takes for an input, existing or not.
+        {Ruta("OBRA.INP"), "El fichero de resultados (campo 4)", "el proyecto (campo 1)"},
+        {Ruta("lib/BDCatalogo.bdc"), "El fichero de resultados (campo 4)",
+         "el cat\xE1logo BDCatalogo.bdc (carpeta del campo 5)"},
+        {Ruta("lib/bdcatalogo.BDC"), "El fichero de resultados (campo 4)",
+         "el cat\xE1logo BDCatalogo.bdc (carpeta del campo 5)"},
         {Ruta("res/obra.inp"), "", ""},
+        {Ruta("res/OBRA.INP"), "", ""},
         {Ruta("res/nuevo.txt"), "", ""},
     };
     for (const Caso& c : casos) {
@@ -117,6 +126,59 @@ TEST_F(FicherosEjecucion, LogBesideTheResultsIsAnOutput) {
     EXPECT_EQ("el proyecto (campo 1)", pisada->entrada.papel);
 }
 
+// A results path that is another output of the run would be written over it (or it over the
+// results), whether an earlier run left that output or not.
+TEST_F(FicherosEjecucion, ResultsPathThatIsAnotherOutputNamesBoth) {
+    const std::pair<std::string, std::string> casos[] = {
+        {"puentes.dat", "el fichero puentes.dat (carpeta actual)"},
+        {"./PUENTES.DAT", "el fichero puentes.dat (carpeta actual)"},
+        {"parametrosTermadex.log", "el fichero parametrosTermadex.log (carpeta actual)"},
+        {Ruta("res/Error.log"), "el fichero Error.log (carpeta del campo 4)"},
+        {Ruta("res/../res/error.log"), "el fichero Error.log (carpeta del campo 4)"},
+        {Ruta("res/Particio.dat"), "el fichero Particio.dat (carpeta del campo 4)"},
+        {Ruta("res/salida.txt"), ""},
+        {Ruta("res/puentes.dat"), ""},
+    };
+    for (const bool dejadas : {false, true}) {
+        if (dejadas) {
+            for (const char* f : {"res/Error.log", "res/Particio.dat"}) {
+                std::ofstream(carpeta_ / f) << "de una ejecuci\xF3n anterior";
+            }
+        }
+        for (const auto& [resultados, otra] : casos) {
+            const auto repetida = BuscarSalidaSobreSalida(SalidasEjecucion(Campos(resultados)));
+            ASSERT_EQ(!otra.empty(), repetida.has_value()) << resultados << " " << dejadas;
+            if (repetida) {
+                EXPECT_EQ("El fichero de resultados (campo 4)", repetida->salida.papel);
+                const std::string mensaje = MensajeSalidaSobreSalida(*repetida);
+                EXPECT_NE(std::string::npos, mensaje.find("(campo 4) " + resultados)) << mensaje;
+                EXPECT_NE(std::string::npos, mensaje.find(otra)) << mensaje;
+            }
+        }
+    }
+}
+
+// A results path no file can be written at is named itself, not by the log beside it.
+TEST_F(FicherosEjecucion, ResultsPathWithNoPlaceForAFileIsNamed) {
+    const std::pair<std::string, const char*> casos[] = {
+        {"", "(campo 4) est\xE1 vac\xEDo"},
+        {Ruta("res/"), " es una carpeta, no un fichero"},
+        {Ruta("res"), " es una carpeta, no un fichero"},
+        {Ruta("nada/"), " es una carpeta, no un fichero"},
+        {Ruta("nada/r.txt"), " est\xE1 en una carpeta que no existe"},
+        {Ruta("obra.inp/r.txt"), " est\xE1 en una carpeta que no existe"},
+        {Ruta("res/r.txt"), nullptr},
+        {"r.txt", nullptr},
+    };
+    for (const auto& [resultados, texto] : casos) {
+        const auto mensaje = ResultadosSinSitio(resultados);
+        ASSERT_EQ(texto != nullptr, mensaje.has_value()) << resultados;
+        if (mensaje) {
+            EXPECT_NE(std::string::npos, mensaje->find(resultados + texto)) << *mensaje;
+        }
+    }
+}
+
 // What an earlier run leaves may be overwritten; anything else in the results path is some other
 // file (a project, a weather year, limit tables) that the run must not empty.
 TEST(ResultadoAnterior, OnlyAnEarlierOutcomeMayBeOverwritten) {
@@ -135,6 +197,9 @@ TEST(ResultadoAnterior, OnlyAnEarlierOutcomeMayBeOverwritten) {
     for (const auto& [bytes, anterior] : casos) {
         EXPECT_EQ(anterior, EsResultadoAnterior(bytes)) << bytes;
     }
+    // The end of a longer file: blanks alone were never an outcome.
+    EXPECT_FALSE(EsResultadoAnterior(" \r\n", false));
+    EXPECT_TRUE(EsResultadoAnterior("NO CUMPLE", false));
 }
 
 TEST_F(FicherosEjecucion, ResultsPathHoldingAnotherFileIsNamed) {
@@ -144,6 +209,39 @@ TEST_F(FicherosEjecucion, ResultsPathHoldingAnotherFileIsNamed) {
     const auto mensaje = ResultadosAjenos(Ruta("obra.inp"));
     ASSERT_TRUE(mensaje.has_value());
     EXPECT_NE(std::string::npos, mensaje->find("(campo 4) " + Ruta("obra.inp")));
+    // A spelling the case fallback opens as the project is the project.
+    const auto otraGrafia = ResultadosAjenos(Ruta("OBRA.INP"));
+    ASSERT_TRUE(otraGrafia.has_value());
+    EXPECT_NE(std::string::npos,
+              otraGrafia->find("(campo 4) " + Ruta("OBRA.INP") + " (al leerlo, el fichero " +
+                               Ruta("obra.inp") + ")"))
+        << *otraGrafia;
+    EXPECT_FALSE(ResultadosAjenos(Ruta("RES/ANTERIOR.TXT")).has_value());
+}
+
+// A results file of 1 GiB is judged from its last bytes: read whole it took seconds and a
+// gigabyte of memory.
+TEST_F(FicherosEjecucion, LargeResultsFileIsJudgedFromItsEnd) {
+    const fs::path grande = carpeta_ / "res/grande.txt";
+    const auto preparar = [&](const std::string& final) {
+        fs::remove(grande);
+        std::ofstream(grande, std::ios::binary).close();
+        fs::resize_file(grande, (std::uintmax_t{1} << 30) - final.size());
+        std::ofstream(grande, std::ios::binary | std::ios::app) << final;
+    };
+    preparar("NO CUMPLE");
+    const auto final = LeerFinalFichero(grande, kFinalJuzgado);
+    ASSERT_TRUE(final.has_value());
+    EXPECT_FALSE(final->entero);
+    ASSERT_EQ(kFinalJuzgado, final->bytes.size());
+    EXPECT_EQ("NO CUMPLE", final->bytes.substr(kFinalJuzgado - 9));
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_FALSE(ResultadosAjenos(grande.string()).has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
+    for (const std::string otro : {std::string("x"), std::string(5000, ' ')}) {
+        preparar(otro);
+        EXPECT_TRUE(ResultadosAjenos(grande.string()).has_value()) << otro.size();
+    }
 }
 
 }  // namespace

@@ -184,6 +184,33 @@ TEST(RevisionEntrada, OneNameUnderTwoKeywords) {
     EXPECT_EQ(Error("\"A\" = SPACE\n..\n\"A\" = POLYGON\n..\n"), "(sin error)");
 }
 
+// The wall reader looks a name up under EXTERIOR-WALL, ROOF, INTERIOR-WALL and UNDERGROUND-WALL
+// in turn: two enclosures of one name, of any two of those keywords, stop the run naming both
+// lines, as two of one keyword do. A space, polygon or construction may still share the name.
+TEST(RevisionEntrada, OneNameIsOneEnclosure) {
+    const char* palabras[] = {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"};
+    for (const char* primera : palabras) {
+        for (const char* segunda : palabras) {
+            if (std::string(primera) == segunda) {
+                continue;
+            }
+            const std::string texto = "\"Sur\" = " + std::string(primera) +
+                                      "\n  CONSTRUCTION = \"C\"\n..\n\"Sala\" = SPACE\n..\n"
+                                      "\"Sur\" = " +
+                                      segunda + "\n  CONSTRUCTION = \"C\"\n..\n";
+            EXPECT_EQ(Error(texto),
+                      "Fichero f.inp, l\xEDnea 6: el objeto \"Sur\" = " + std::string(segunda) +
+                          " lleva el nombre del objeto \"Sur\" = " + primera +
+                          " de la l\xEDnea 1: un nombre es un solo cerramiento");
+        }
+    }
+    EXPECT_EQ(Error("\"Sur\" = ROOF\n..\n\"Sur\" = SPACE\n..\n\"Sur\" = CONSTRUCTION\n..\n"
+                    "\"Sur\" = POLYGON\n..\n\"Sur\" = WINDOW\n..\n"),
+              "(sin error)");
+    // Names differ by a byte: "Sur" and "Sur " or "SUR" are not one enclosure.
+    EXPECT_EQ(Error("\"Sur\" = ROOF\n..\n\"SUR\" = EXTERIOR-WALL\n..\n"), "(sin error)");
+}
+
 TEST(RevisionEntrada, TheInputMustDescribeABuilding) {
     EXPECT_EQ(Error("", true), "El fichero f.inp est\xE1 vac\xEDo: no describe ning\xFAn edificio");
     EXPECT_EQ(Error("\r\n  \n", true),

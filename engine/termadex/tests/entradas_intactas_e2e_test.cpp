@@ -202,6 +202,103 @@ TEST_F(EntradasIntactas, ResultsPathHoldingAnythingButAnEarlierOutcomeIsLeftWhol
     }
 }
 
+// A results path that is another output of the run (the bridges or the line record in the
+// current folder, the log or the partitions beside the results) is refused every time, before
+// anything is written: what an earlier run left there keeps its bytes.
+TEST_F(EntradasIntactas, ResultsPathThatIsAnotherOutputIsRefusedEveryTime) {
+    struct Caso {
+        const char* resultados;  // as field 4, from the test folder
+        const char* otra;        // the output's role in the message
+    };
+    const Caso casos[] = {
+        {"puentes.dat", "puentes.dat (carpeta actual)"},
+        {"PUENTES.DAT", "puentes.dat (carpeta actual)"},
+        {"parametrosTermadex.log", "parametrosTermadex.log (carpeta actual)"},
+        {"res/Error.log", "Error.log (carpeta del campo 4)"},
+        {"res/particio.dat", "Particio.dat (carpeta del campo 4)"},
+    };
+    for (const Caso& c : casos) {
+        Preparar("sala.inp");
+        ASSERT_EQ(0, Ejecutar("sala.inp", "res/r.txt")) << Bytes(carpeta_ / "stderr.txt");
+        for (int vez = 1; vez <= 2; ++vez) {
+            const auto antes = Ficheros();
+            EXPECT_EQ(3, Ejecutar("sala.inp", c.resultados)) << c.resultados << " " << vez;
+            // Only the logs of this run change or appear (its "Error.log" beside the results).
+            const auto despues = Ficheros();
+            for (const auto& [nombre, bytes] : despues) {
+                const std::string f = fs::path(nombre).filename().string();
+                if (f != "Error.log" && f != "parametrosTermadex.log") {
+                    ASSERT_TRUE(antes.count(nombre)) << c.resultados << ": " << nombre;
+                    EXPECT_EQ(antes.at(nombre), bytes) << c.resultados << ": " << nombre;
+                }
+            }
+            const std::string error = Bytes(carpeta_ / "stderr.txt");
+            EXPECT_NE(std::string::npos, error.find(std::string("(campo 4) ") + c.resultados))
+                << error;
+            EXPECT_NE(std::string::npos, error.find(c.otra)) << error;
+            const fs::path log = (carpeta_ / c.resultados).parent_path() / "Error.log";
+            EXPECT_NE(std::string::npos, Bytes(log).find(c.otra)) << c.resultados;
+        }
+    }
+}
+
+// Field 4 spelled as the reader finds an input by its case fallback (a Windows-era host writes
+// "SALA.INP" for "sala.inp", "BDCatalogo.bdc" for "BDCATALOGO.BDC"): refused, and no file of that
+// spelling is left for a later run to read instead of the input.
+TEST_F(EntradasIntactas, ResultsPathSpelledAsAnInputInAnotherCaseLeavesNothing) {
+    struct Caso {
+        const char* que;
+        std::string proyecto;    // field 1
+        std::string resultados;  // field 4
+        const char* creado;      // what must not be made
+    };
+    const Caso casos[] = {
+        {"project, fields swapped", Ruta("res/resultados.txt"), Ruta("SALA.INP"), "SALA.INP"},
+        {"catalogue", Ruta("SALA.INP"), Ruta("lib/BDCatalogo.bdc"), "lib/BDCatalogo.bdc"},
+    };
+    for (const Caso& c : casos) {
+        Preparar("sala.inp");
+        fs::rename(carpeta_ / "lib/BDCatalogo.bdc", carpeta_ / "lib/BDCATALOGO.BDC");
+        const auto antes = Ficheros();
+        EXPECT_EQ(3, EjecutarLinea(c.proyecto + "," + Ruta("clima.met") + ",E1," + c.resultados +
+                                   "," + Ruta("lib/tablas.lim")))
+            << c.que;
+        EXPECT_FALSE(fs::exists(carpeta_ / c.creado)) << c.que;
+        const auto despues = Ficheros();
+        for (const auto& [nombre, bytes] : antes) {
+            EXPECT_EQ(bytes, despues.at(nombre)) << c.que << ": " << nombre;
+        }
+        // The next run, with the fields right, reads the project and catalogue as they were.
+        ASSERT_EQ(0, Ejecutar("SALA.INP", Ruta("res/resultados.txt")))
+            << c.que << Bytes(carpeta_ / "stderr.txt");
+        EXPECT_EQ("CUMPLE", Bytes(carpeta_ / "res/resultados.txt")) << c.que;
+    }
+}
+
+// A results path in a folder that does not exist, or naming a folder, is named itself; nothing is
+// written but the line record.
+TEST_F(EntradasIntactas, ResultsPathWithNoPlaceForAFileNamesIt) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"nada/r.txt", " est\xE1 en una carpeta que no existe"},
+        {"res/", " es una carpeta, no un fichero"},
+        {"res", " es una carpeta, no un fichero"},
+        {"nada/", " es una carpeta, no un fichero"},
+    };
+    for (const auto& [resultados, causa] : casos) {
+        Preparar("sala.inp");
+        const auto antes = Ficheros();
+        EXPECT_EQ(3, Ejecutar("sala.inp", resultados)) << resultados;
+        auto despues = Ficheros();
+        despues.erase("parametrosTermadex.log");
+        EXPECT_EQ(antes, despues) << resultados;
+        const std::string error = Bytes(carpeta_ / "stderr.txt");
+        EXPECT_NE(std::string::npos,
+                  error.find(Utf8(std::string("(campo 4) ") + resultados + causa)))
+            << error;
+        EXPECT_EQ(std::string::npos, error.find("Error.log")) << error;
+    }
+}
+
 // A results file of the project's name in another folder is another file: the run goes on.
 TEST_F(EntradasIntactas, SameNameInAnotherFolderIsAnotherFile) {
     Preparar("sala.inp");

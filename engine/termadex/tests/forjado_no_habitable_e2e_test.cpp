@@ -36,8 +36,8 @@ constexpr const char* kMinimos = "REQUERIMIENTOS M\xCDNIMOS";
 enum class Lado { ComoTechoDeAbajo, ComoSueloDeArriba };
 
 // The unheated space below (a garage) or above (an attic) the heated room; the slab written in
-// the space below as its TOP or in the space above as its BOTTOM.
-std::string Edificio(bool garaje, Lado lado, bool porEnvolvente) {
+// the space below as its TOP or in the space above as its BOTTOM, sloped `grados` from level.
+std::string Edificio(bool garaje, Lado lado, bool porEnvolvente, int grados = 0) {
     const auto muros = [](const std::string& espacio, const std::string& construccion) {
         std::string t;
         for (int v = 1; v <= 4; ++v) {
@@ -79,9 +79,14 @@ std::string Edificio(bool garaje, Lado lado, bool porEnvolvente) {
         espacio(abajo, !garaje) + "\"Suelo-" + abajo +
         "\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n" + "   CONSTRUCTION = \"" +
         (garaje ? "Sin-Aislar" : "Suelo-Prueba") + "\"\n   ..\n";
+    // A sloped slab: the TOP rising from its first side, the BOTTOM seen from above.
+    const std::string inclinacion = grados == 0 ? ""
+                                    : lado == Lado::ComoTechoDeAbajo
+                                        ? "   TILT = " + std::to_string(grados) + "\n"
+                                        : "   TILT = " + std::to_string(180 - grados) + "\n";
     if (lado == Lado::ComoTechoDeAbajo) {
         t += forjado + "TOP\n   NEXT-TO = \"" + arriba +
-             "\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n   ..\n";
+             "\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n" + inclinacion + "   ..\n";
     }
     t += "\"Planta-Alta\" = FLOOR\n   Z = 2.5\n   SPACE-HEIGHT = 2.5\n"
          "   POLYGON = \"Planta-4x5\"\n   ..\n" +
@@ -89,7 +94,7 @@ std::string Edificio(bool garaje, Lado lado, bool porEnvolvente) {
          "   CONSTRUCTION = \"" + (garaje ? "Cubierta-Prueba" : "Sin-Aislar") + "\"\n   ..\n";
     if (lado == Lado::ComoSueloDeArriba) {
         t += forjado + "BOTTOM\n   NEXT-TO = \"" + abajo +
-             "\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n   ..\n";
+             "\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n" + inclinacion + "   ..\n";
     }
     return t;
 }
@@ -184,6 +189,30 @@ TEST_F(ForjadoNoHabitable, FamilyFollowsTheHeatedRoomInTheEnvelopeVariant) {
                   log.find(std::string("\r\n") + c.otra + " = ( " + c.propio + " )\r\n"))
             << log;
         EXPECT_GT(USlab(techo.resultados, c.forma), 0.0) << techo.resultados;
+    }
+}
+
+// A slab sloped 10 degrees (a ceiling under an unheated attic, a floor over a garage) is judged
+// as the level slab, from whichever space writes it: it left the calculation, and the attic's
+// ceiling that fails at level passed sloped.
+TEST_F(ForjadoNoHabitable, SlopedSlabIsJudgedAsTheLevelOne) {
+    for (const Lado lado : {Lado::ComoTechoDeAbajo, Lado::ComoSueloDeArriba}) {
+        const char* escrito = lado == Lado::ComoTechoDeAbajo ? "as TOP" : "as BOTTOM";
+        const std::string desvan = Ejecutar(Edificio(false, lado, false, 10)).resultados;
+        const double u = USlab(desvan, "Ulimite = 0.46W/m2K");
+        EXPECT_GE(u, 0.47) << "attic, " << escrito << ": " << desvan;
+        EXPECT_LE(u, 0.58) << "attic, " << escrito << ": " << desvan;
+        EXPECT_NE(std::string::npos, desvan.find("NO CUMPLE")) << desvan;
+
+        EXPECT_EQ("CUMPLE", Ejecutar(Edificio(true, lado, false, 10)).resultados)
+            << "garage, " << escrito;
+        // In the envelope variant the garage's sloped slab joins the floors' family.
+        const std::string log = Ejecutar(Edificio(true, lado, true, 10)).log;
+        std::smatch m;
+        ASSERT_TRUE(std::regex_search(log, m, std::regex("\r\nUPISOS = \\( ([0-9.]+) \\)\r\n")))
+            << escrito << ": " << log;
+        EXPECT_GE(std::stod(m[1]), 0.47) << log;
+        EXPECT_LE(std::stod(m[1]), 0.58) << log;
     }
 }
 

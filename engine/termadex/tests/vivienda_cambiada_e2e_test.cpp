@@ -4,12 +4,17 @@
 //   naming that window, not another one of the same wall.
 // - The slab over the garage written as the bathroom's BOTTOM instead of the garage's TOP is the
 //   same slab: the same answer, in both variants of the check.
+// - An enclosure named like another of any enclosure keyword is refused: it was judged with the
+//   other's construction.
+// - A window on an underground wall, or the garage slab written from both its spaces, is refused
+//   naming what the user wrote: the one passed unseen, the other stopped naming nothing.
 
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -159,6 +164,81 @@ TEST_F(ViviendaCambiada, SlabOverTheGarageIsOneSlabFromEitherSpace) {
         conForjado |= u > 0.0 && u <= 0.58;
     }
     EXPECT_TRUE(conForjado) << techo.log;
+}
+
+// An uninsulated roof (U 2.24) or slab over the garage named like a facade or the roof: the wall
+// reader, looking the name up under EXTERIOR-WALL first, judged it with the facade's insulated
+// construction and answered CUMPLE. Two enclosures of one name stop the run naming both lines.
+TEST_F(ViviendaCambiada, TwoEnclosuresOfOneNameStopTheRunNamingBoth) {
+    const std::string sinAislar =
+        "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 2.24\n   ..\n";
+    struct Caso {
+        const char* objeto;  // renamed, and given the uninsulated construction
+        const char* nombre;  // the name it takes
+        const char* palabra;
+        const char* otraPalabra;
+    };
+    const Caso casos[] = {
+        {"Cubierta-Bano", "Fachada-Sur-PB", "ROOF", "EXTERIOR-WALL"},
+        {"Forjado-Garaje", "Fachada-Norte-Bano", "INTERIOR-WALL", "EXTERIOR-WALL"},
+        {"Forjado-Garaje", "Cubierta-Dormitorios", "INTERIOR-WALL", "ROOF"},
+        {"Solera-Garaje", "Cubierta-Bano", "UNDERGROUND-WALL", "ROOF"},
+    };
+    for (const Caso& c : casos) {
+        std::string t = CambiarClave(vivienda_, c.objeto, "CONSTRUCTION", "\"Sin-Aislar\"");
+        t.insert(t.find("\"Planta-Baja\" = FLOOR"), sinAislar);
+        const std::string viejo = "\"" + std::string(c.objeto) + "\" = ";
+        const std::string nuevo = "\"" + std::string(c.nombre) + "\" = ";
+        t.replace(t.find(viejo), viejo.size(), nuevo);
+        const auto linea = [&t](std::size_t posicion) {
+            return std::to_string(1 + std::count(t.begin(), t.begin() + posicion, '\n'));
+        };
+        const Salida s = Ejecutar(t);
+        EXPECT_EQ(3, s.codigo) << c.objeto;
+        EXPECT_EQ("", s.resultados) << c.objeto;
+        for (const std::string parte :
+             {"l\xEDnea " + linea(t.rfind(nuevo)) + ": el objeto " + nuevo,
+              " lleva el nombre del objeto " + nuevo,
+              " de la l\xEDnea " + linea(t.find(nuevo)) + ": un nombre es un solo cerramiento",
+              std::string(c.palabra), std::string(c.otraPalabra)}) {
+            EXPECT_NE(std::string::npos, s.log.find(parte)) << parte << "\n" << s.log;
+        }
+    }
+}
+
+TEST_F(ViviendaCambiada, ElementsTheModelCannotHoldAreNamed) {
+    const auto trasBloque = [this](const std::string& objeto, const std::string& texto) {
+        std::string t = vivienda_;
+        t.insert(Bloque(t, objeto).second, texto);
+        return t;
+    };
+    const std::string ventana =
+        "\"Ventana-Sotano\" = WINDOW\n   X = 1\n   Y = 0\n   WIDTH = 1\n   HEIGHT = 0.5\n"
+        "   GLASS-TYPE = \"Doble-4-12-4\"\n   FRAME-WIDTH = 0.05\n   FRAME-CONDUCT = 5.7\n"
+        "   INF-COEF = 50\n   ..\n";
+    const std::string suelo =
+        "\"Suelo-Bano\" = INTERIOR-WALL\n   LOCATION = BOTTOM\n   NEXT-TO = \"Garaje\"\n"
+        "   CONSTRUCTION = \"Forjado-Sobre-Garaje\"\n   ..\n";
+    struct Caso {
+        const char* que;
+        std::string entrada;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"window on the garage's ground floor", trasBloque("Solera-Garaje", ventana),
+         "El hueco \"Ventana-Sotano\" est\xE1 en el cerramiento \"Solera-Garaje\", en contacto "
+         "con el terreno (UNDERGROUND-WALL), que no puede tener huecos"},
+        {"slab over the garage also as the bathroom's floor", vivienda_ + suelo,
+         "El forjado entre los espacios \"Garaje\" y \"Bano\" est\xE1 escrito dos veces: "
+         "\"Forjado-Garaje\" en el espacio \"Garaje\" y \"Suelo-Bano\" en el espacio \"Bano\". "
+         "Un forjado se escribe desde uno solo de sus espacios"},
+    };
+    for (const Caso& c : casos) {
+        const Salida s = Ejecutar(c.entrada);
+        EXPECT_EQ(3, s.codigo) << c.que;
+        EXPECT_EQ("", s.resultados) << c.que;
+        EXPECT_EQ(c.mensaje, s.log) << c.que;
+    }
 }
 
 }  // namespace

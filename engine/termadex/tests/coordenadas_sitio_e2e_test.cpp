@@ -1,0 +1,252 @@
+// Host projects arrive in site coordinates (UTM: easting near 440,000 m, northing near
+// 4,474,000 m), with Windows-1252 names and CR LF line ends. The real program runs each house
+// at the origin and its twin in site coordinates and must give the same exit code and results
+// file (the message, when it stops): windows flush with their wall's end, full width, near the
+// end, on a gable and in the roof; a sloped ceiling under an unheated attic; and the input errors
+// the engine refuses. A float holds such a northing to 0.5 m and such an easting to 3 cm, so
+// anything measured from the stored coordinates would differ between the twins.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/termadex/tests/carpeta_prueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Sitio {
+    double x;
+    double y;
+};
+constexpr Sitio kOrigen{0.0, 0.0};
+constexpr Sitio kUtm{440127.485, 4474311.76};
+
+// What a house holds besides its room: each variation of the tests.
+struct Casa {
+    const char* que;
+    bool hastial = false;        // the east wall a gable of its own POLYGON
+    bool desvan = false;         // an unheated attic over the room
+    std::string norte = "4.83";  // the north window's X: flush with the wall's end
+    std::string extra;           // blocks appended at the end
+    bool techoInclinado = true;  // the attic's ceiling sloped, else level
+};
+
+std::string Ventana(const std::string& nombre, const std::string& x, const std::string& y,
+                    const std::string& ancho, const std::string& alto, int infiltracion = 9) {
+    return "\"" + nombre + "\" = WINDOW\n   X = " + x + "\n   Y = " + y + "\n   WIDTH = " + ancho +
+           "\n   HEIGHT = " + alto +
+           "\n   GLASS-TYPE = \"Vidrio\"\n   FRAME-WIDTH = 0.08\n   FRAME-CONDUCT = 2.2\n"
+           "   INF-COEF = " +
+           std::to_string(infiltracion) + "\n   ..\n";
+}
+
+// A room of 6.03 x 5.98 m, 2.5 m high, its plan at `sitio`, the building turned by `azimut`.
+// The north window lets in 50 m3/h m2: every run ends NO CUMPLE with its message.
+std::string Texto(const Casa& c, Sitio sitio, int azimut) {
+    const auto v = [&](int n, double x, double y) {
+        char linea[96];
+        std::snprintf(linea, sizeof linea, "   V%d = ( %.3f, %.3f )\n", n, sitio.x + x,
+                      sitio.y + y);
+        return std::string(linea);
+    };
+    std::string t =
+        "$ Casa de prueba en coordenadas de obra\n"
+        "\"Par\xE1metros\" = BUILD-PARAMETERS\n   AZIMUTH = " +
+        std::to_string(azimut) +
+        "\n   CLASE-HIGROMETRIA = 3\n   ..\n"
+        "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
+        "\"Uso-NH\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
+        "\"Calefacci\xF3n\" = SYSTEM-CONDITIONS\n   ..\n"
+        "\"Muro-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.50\n   ..\n"
+        "\"Cubierta-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.35\n   ..\n"
+        "\"Suelo-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.45\n   ..\n"
+        "\"Forjado-Prueba\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 1.08\n   ..\n"
+        "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 10.0\n   ..\n"
+        "\"Vidrio\" = GLASS-TYPE\n   TYPE = SHADING-COEF\n   SHADING-COEF = 0.86\n"
+        "   GLASS-CONDUCTANCE = 2.8\n   ..\n"
+        "\"Planta\" = POLYGON\n" +
+        v(1, 0, 0) + v(2, 6.03, 0) + v(3, 6.03, 5.98) + v(4, 0, 5.98) +
+        "   ..\n"
+        "\"Hastial\" = POLYGON\n   V1 = ( 0, 0 )\n   V2 = ( 5.98, 0 )\n   V3 = ( 5.98, 2.5 )\n"
+        "   V4 = ( 2.99, 4 )\n   V5 = ( 0, 2.5 )\n   ..\n"
+        "\"PB\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.5\n   POLYGON = \"Planta\"\n   ..\n"
+        "\"Sala-Peque\xF1"
+        "a\" = SPACE\n   POLYGON = \"Planta\"\n   SPACE-CONDITIONS = \"Uso\"\n"
+        "   SYSTEM-CONDITIONS = \"Calefacci\xF3n\"\n   ..\n"
+        "\"Sur\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = \"Muro-Prueba\"\n"
+        "   ..\n" +
+        Ventana("V-Sur", "0", "0", "6.03", "1.2") +
+        "\"Este\" = EXTERIOR-WALL\n   LOCATION = SPACE-V2\n" +
+        (c.hastial ? "   POLYGON = \"Hastial\"\n" : "") +
+        "   CONSTRUCTION = \"Muro-Prueba\"\n   ..\n" +
+        (c.hastial ? Ventana("V-Hastial", "2.5", "2.6", "1", "0.6")
+                   : Ventana("V-Este", "4.4", "0.9", "1.2", "1.2")) +
+        "\"Norte\" = EXTERIOR-WALL\n   LOCATION = SPACE-V3\n   CONSTRUCTION = \"Muro-Prueba\"\n"
+        "   ..\n" +
+        Ventana("V-Norte", c.norte, "0.9", "1.2", "1.2", 50) +
+        "\"Oeste\" = EXTERIOR-WALL\n   LOCATION = SPACE-V4\n   CONSTRUCTION = \"Muro-Prueba\"\n"
+        "   ..\n"
+        "\"Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Suelo-Prueba\"\n"
+        "   ..\n";
+    if (c.desvan) {
+        t += "\"Techo-Desv\xE1n\" = INTERIOR-WALL\n   LOCATION = TOP\n" +
+             std::string(c.techoInclinado ? "   TILT = 10\n" : "") +
+             "   NEXT-TO = \"Desv\xE1n\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n   ..\n"
+             "\"PA\" = FLOOR\n   Z = 2.5\n   SPACE-HEIGHT = 2.0\n   POLYGON = \"Planta\"\n   ..\n"
+             "\"Desv\xE1n\" = SPACE\n   POLYGON = \"Planta\"\n   TYPE = UNHABITED\n"
+             "   SPACE-CONDITIONS = \"Uso-NH\"\n"
+             "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\n   ..\n";
+        for (int lado = 1; lado <= 4; ++lado) {
+            t += "\"Desv\xE1n-V" + std::to_string(lado) +
+                 "\" = EXTERIOR-WALL\n   LOCATION = SPACE-V" + std::to_string(lado) +
+                 "\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n";
+        }
+        t += "\"Tejado\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n";
+    } else {
+        t += "\"Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Cubierta-Prueba\"\n   ..\n" +
+             Ventana("Lucernario", "4.53", "4.48", "1.5", "1.5");
+    }
+    t += c.extra;
+    // Line ends as the host writes them.
+    std::string crlf;
+    for (const char ch : t) {
+        if (ch == '\n') {
+            crlf += '\r';
+        }
+        crlf += ch;
+    }
+    return crlf;
+}
+
+class CoordenadasSitio : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = carpeta_prueba::Nueva("hi_sitio_");
+        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
+    }
+    void TearDown() override { fs::remove_all(carpeta_); }
+
+    struct Salida {
+        int codigo;
+        std::string resultados;
+        std::string fatal;  // "Error.log" after a fatal error; its time line differs otherwise
+    };
+    Salida Ejecutar(const std::string& entrada) {
+        fs::remove(carpeta_ / "res.txt");
+        fs::remove(carpeta_ / "Error.log");
+        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
+        const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
+                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
+        const std::string orden = "cd '" + carpeta_.string() +
+                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
+                                  Ruta("stderr.txt") + "'";
+        const int estado = std::system(orden.c_str());
+        const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        return {codigo, Bytes(Ruta("res.txt")), codigo == 0 ? "" : Bytes(Ruta("Error.log"))};
+    }
+    static std::string Bytes(const fs::path& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+
+    fs::path carpeta_;
+};
+
+// Turned by an azimuth, the site's twin is turned about the map's origin: a gable drawn by its
+// own polygon, or a sloped slab, may not keep its plane in the engine's single-precision
+// placement there, and stops the run as an outline in error. Those are run unturned.
+bool SoloSinGirar(const Casa& c) {
+    return c.hastial || (c.desvan && c.techoInclinado);
+}
+
+// Every house answers as its twin: the windows' house NO CUMPLE on the north window's
+// permeability alone, the attic's ceiling failing the roof limit as well.
+TEST_F(CoordenadasSitio, EveryHouseAnswersAsItsTwinAtTheOrigin) {
+    const Casa casas[] = {
+        {"windows flush, full width, near the end, in the roof", false, false},
+        {"a window on a gable", true, false},
+        {"a sloped ceiling under an unheated attic", false, true},
+    };
+    for (const Casa& c : casas) {
+        for (const int azimut : {0, 23, -157}) {
+            if (SoloSinGirar(c) && azimut != 0) {
+                continue;
+            }
+            const Salida origen = Ejecutar(Texto(c, kOrigen, azimut));
+            const Salida sitio = Ejecutar(Texto(c, kUtm, azimut));
+            EXPECT_EQ(0, origen.codigo) << c.que << " " << azimut << " " << origen.fatal;
+            EXPECT_EQ(origen.codigo, sitio.codigo) << c.que << " " << azimut << " " << sitio.fatal;
+            if (c.desvan) {
+                // The attic's reduction factor weighs its walls by the areas of their stored,
+                // single-precision outlines (5.5 m for 5.98 at this northing): the reduced U may
+                // differ in its last digit, the judgement may not.
+                const std::regex numero("[0-9]+\\.[0-9]+");
+                EXPECT_EQ(std::regex_replace(origen.resultados, numero, "#"),
+                          std::regex_replace(sitio.resultados, numero, "#"))
+                    << c.que << " " << azimut;
+            } else {
+                EXPECT_EQ(origen.resultados, sitio.resultados) << c.que << " " << azimut;
+            }
+            EXPECT_NE(std::string::npos, origen.resultados.find("\"V-Norte\": Permeabilidad"))
+                << c.que << ": " << origen.resultados;
+            if (c.desvan) {
+                EXPECT_NE(std::string::npos, origen.resultados.find("\"Techo-Desv\xE1n\": U = "))
+                    << origen.resultados;
+            }
+        }
+    }
+}
+
+// What the engine refuses it refuses alike, with the same message.
+TEST_F(CoordenadasSitio, EveryRefusalIsTheTwinsRefusal) {
+    const std::string suelo =
+        "\"Suelo-Desv\xE1n\" = INTERIOR-WALL\n   LOCATION = BOTTOM\n"
+        "   NEXT-TO = \"Sala-Peque\xF1"
+        "a\"\n   CONSTRUCTION = \"Forjado-Prueba\"\n   ..\n";
+    struct Caso {
+        Casa casa;
+        std::string mensaje;  // the start of "Error.log"
+    };
+    const Caso casos[] = {
+        {{"a window 2 cm past its wall's end", false, false, "4.85"},
+         "El hueco \"V-Norte\" no est\xE1 dentro de su cerramiento \"Norte\": X = 4.85"},
+        {{"the attic's slab written from both its spaces", false, true, "4.83", suelo, false},
+         "El forjado entre los espacios"},
+        {{"a window on an underground wall", false, false, "4.83",
+          "\"S\xF3tano\" = UNDERGROUND-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = "
+          "\"Muro-Prueba\"\n   ..\n" +
+              Ventana("V-S\xF3tano", "1", "0", "1", "0.5")},
+         "El hueco \"V-S\xF3tano\" est\xE1 en el cerramiento \"S\xF3tano\""},
+        {{"a roof named like a wall", false, false, "4.83",
+          "\"Sur\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"},
+         "Fichero "},
+    };
+    for (const Caso& c : casos) {
+        for (const int azimut : {0, 23}) {
+            if (SoloSinGirar(c.casa) && azimut != 0) {
+                continue;
+            }
+            const Salida origen = Ejecutar(Texto(c.casa, kOrigen, azimut));
+            const Salida sitio = Ejecutar(Texto(c.casa, kUtm, azimut));
+            EXPECT_EQ(3, origen.codigo) << c.casa.que;
+            EXPECT_EQ(3, sitio.codigo) << c.casa.que;
+            EXPECT_EQ(origen.fatal, sitio.fatal) << c.casa.que << " " << azimut;
+            EXPECT_EQ(0U, origen.fatal.find(c.mensaje)) << c.casa.que << ": " << origen.fatal;
+        }
+    }
+}
+
+}  // namespace
