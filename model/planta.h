@@ -21,6 +21,7 @@
 namespace pugi {
 class xml_node;
 }
+class IndiceElementosXML;
 
 class Planta : public Contenedor {
   public:
@@ -95,6 +96,8 @@ class Planta : public Contenedor {
     // A group or use that is not valid is noted in avisos and read as "Ninguno".
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
+    // The same, the element found through an index of the block's floor elements.
+    void LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos);
     bool ventilacionActiva = false;
     std::string grupoVentilacionDefecto = "Ninguno";
     std::string usoEspaciosDefecto = "Ninguno";

@@ -7,6 +7,7 @@
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
+#include "model/indice_elementos_xml.h"
 #include "model/nombres_xml.h"
 #include "model/planta.h"
 #include "model/reglas_ventilacion.h"
@@ -244,18 +245,30 @@ void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
 }
 
-void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Planta_", Nombre);
+namespace {
+
+void LeerElementoVentilacion(Planta& planta, pugi::xml_node elemento, ListaTextos& avisos) {
     if (!elemento) {
-        ventilacionActiva = false;
+        planta.ventilacionActiva = false;
         return;
     }
-    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
-    LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
-    LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
-    const std::string donde = Donde("planta", Nombre);
-    Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
-    Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+    LeerLogicoXML(elemento, "OZMIRA", planta.ventilacionActiva);
+    LeerTextoXML(elemento, "grupoVentilacionDefecto", planta.grupoVentilacionDefecto);
+    LeerTextoXML(elemento, "usoEspaciosDefecto", planta.usoEspaciosDefecto);
+    const std::string donde = Donde("planta", planta.ObtenerNombre());
+    Comprobar(planta.grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto",
+              avisos);
+    Comprobar(planta.usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+}
+
+}  // namespace
+
+void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, BuscarElementoXML(padre, "OZ_Planta_", Nombre), avisos);
+}
+
+void Planta::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, elementos.Buscar(Nombre), avisos);
 }
 
 void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
@@ -268,23 +281,35 @@ void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
 }
 
-void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    const pugi::xml_node elemento = BuscarElementoXML(padre, "OZ_Espacio_", Nombre);
+namespace {
+
+void LeerElementoVentilacion(Espacio& espacio, pugi::xml_node elemento, ListaTextos& avisos) {
     if (!elemento) {
-        ventilacionActiva = false;
+        espacio.ventilacionActiva = false;
         return;
     }
-    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
-    LeerLogicoXML(elemento, "NoHeredar", noHeredar);
-    LeerTextoXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto);
-    LeerTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
-    LeerTextoXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado);
-    LeerTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
-    const std::string donde = Donde("espacio", Nombre);
-    Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
-    Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
-    Comprobar(nivelVentilacionAsignado, TecnologiaValida, donde, "nivelVentilacionAsignado",
+    LeerLogicoXML(elemento, "OZMIRA", espacio.ventilacionActiva);
+    LeerLogicoXML(elemento, "NoHeredar", espacio.noHeredar);
+    LeerTextoXML(elemento, "grupoVentilacionDefecto", espacio.grupoVentilacionDefecto);
+    LeerTextoXML(elemento, "usoEspaciosDefecto", espacio.usoEspaciosDefecto);
+    LeerTextoXML(elemento, "nivelVentilacionAsignado", espacio.nivelVentilacionAsignado);
+    LeerTextoXML(elemento, "rejillaVentilacionAsignado", espacio.rejillaVentilacionAsignado);
+    const std::string donde = Donde("espacio", espacio.ObtenerNombre());
+    Comprobar(espacio.grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto",
               avisos);
-    Comprobar(rejillaVentilacionAsignado, RejillaValida, donde, "rejillaVentilacionAsignado",
+    Comprobar(espacio.usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+    Comprobar(espacio.nivelVentilacionAsignado, TecnologiaValida, donde, "nivelVentilacionAsignado",
               avisos);
+    Comprobar(espacio.rejillaVentilacionAsignado, RejillaValida, donde,
+              "rejillaVentilacionAsignado", avisos);
+}
+
+}  // namespace
+
+void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, BuscarElementoXML(padre, "OZ_Espacio_", Nombre), avisos);
+}
+
+void Espacio::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, elementos.Buscar(Nombre), avisos);
 }
