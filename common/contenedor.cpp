@@ -178,6 +178,21 @@ ObjetoBase* Contenedor::BuscarHijo(std::string_view nombre) const {
     return hijo == hijos.end() ? nullptr : hijo->get();
 }
 
+std::vector<ObjetoBase*> Contenedor::BuscarHijos(std::string_view nombre) const {
+    if (porNombre_.Responde(
+            hijos.size(), [this](std::size_t i) { return hijos[i].get(); },
+            [](const ObjetoBase& hijo) { return hijo.Nombre; })) {
+        return porNombre_.Todos(nombre);
+    }
+    std::vector<ObjetoBase*> encontrados;
+    for (const auto& hijo : hijos) {
+        if (hijo->Nombre == nombre) {
+            encontrados.push_back(hijo.get());
+        }
+    }
+    return encontrados;
+}
+
 ObjetoBase* Contenedor::BuscarPorNombreCompleto(std::string_view nombre) {
     if (NombreCompleto == nombre) {
         return this;

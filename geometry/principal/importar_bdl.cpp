@@ -638,13 +638,9 @@ void Importacion::NombreUnico(Planta& planta, ObjetoBase& espacio) {
         if (planta.ObtenerNombre() == nombre) {
             return false;  // a space named like its floor is another matter
         }
-        for (int i = 0; i < planta.NumeroHijos(); ++i) {
-            const ObjetoBase* otro = planta.ObtenerHijo(i);
-            if (otro != &espacio && otro->ObtenerNombre() == nombre) {
-                return true;
-            }
-        }
-        return false;
+        // Through the floor's index of its children: a large floor is not walked per space.
+        return std::ranges::any_of(planta.BuscarHijos(nombre),
+                                   [&espacio](const ObjetoBase* otro) { return otro != &espacio; });
     };
     const std::string nombre = espacio.ObtenerNombre();
     if (!repetido(nombre)) {
