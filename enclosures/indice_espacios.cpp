@@ -1,5 +1,8 @@
 #include "enclosures/indice_espacios.h"
 
+#include <vector>
+
+#include "common/contenedor.h"
 #include "model/espacio.h"
 
 IndiceEspacios::IndiceEspacios(const ObjetoBase& edificio) {
@@ -14,7 +17,51 @@ IndiceEspacios::IndiceEspacios(const ObjetoBase& edificio) {
     }
 }
 
+IndiceEspacios IndiceEspacios::AlPedir(const ObjetoBase& edificio) {
+    IndiceEspacios indice;
+    indice.edificio_ = &edificio;
+    return indice;
+}
+
+namespace {
+
+// The floor's first space of that name.
+Espacio* EspacioDePlanta(const ObjetoBase& planta, std::string_view nombre) {
+    if (const auto* contenedor = dynamic_cast<const Contenedor*>(&planta)) {
+        ObjetoBase* primero = contenedor->BuscarHijo(nombre);
+        if (primero == nullptr) {
+            return nullptr;
+        }
+        if (auto* espacio = dynamic_cast<Espacio*>(primero)) {
+            return espacio;
+        }
+        for (ObjetoBase* hijo : contenedor->BuscarHijos(nombre)) {
+            if (auto* espacio = dynamic_cast<Espacio*>(hijo)) {
+                return espacio;
+            }
+        }
+        return nullptr;
+    }
+    for (int j = 0; j < planta.NumeroHijos(); ++j) {
+        auto* espacio = dynamic_cast<Espacio*>(planta.ObtenerHijo(j));
+        if (espacio != nullptr && espacio->TieneNombre(nombre)) {
+            return espacio;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 Espacio* IndiceEspacios::Buscar(std::string_view nombre) const {
     const auto encontrado = espacios_.find(std::string(nombre));
-    return encontrado != espacios_.end() ? encontrado->second : nullptr;
+    if (encontrado != espacios_.end() || edificio_ == nullptr) {
+        return encontrado != espacios_.end() ? encontrado->second : nullptr;
+    }
+    Espacio* espacio = nullptr;
+    for (int i = 0; i < edificio_->NumeroHijos() && espacio == nullptr; ++i) {
+        espacio = EspacioDePlanta(*edificio_->ObtenerHijo(i), nombre);
+    }
+    espacios_.emplace(std::string(nombre), espacio);
+    return espacio;
 }
