@@ -28,6 +28,9 @@ class Planta : public Contenedor {
     explicit Planta(std::string nombre);
     ~Planta() override;
 
+    // Floors and spaces that come, go or change name move the revision of the building's floors.
+    void HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) override;
+
     // "alturaEspacios", and the offset "X", "Y" in double precision.
     double ObtenerRealExtendido(std::string_view nombre) const override;
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
@@ -101,6 +104,10 @@ class Planta : public Contenedor {
     bool ventilacionActiva = false;
     std::string grupoVentilacionDefecto = "Ninguno";
     std::string usoEspaciosDefecto = "Ninguno";
+
+  protected:
+    void HijoAnadido(ObjetoBase& hijo) override;
+    void HijoQuitado(ObjetoBase& hijo) override;
 
   private:
     // Rounds a stored value to two decimals, as the user's number format shows it.
