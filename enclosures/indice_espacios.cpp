@@ -1,9 +1,12 @@
 #include "enclosures/indice_espacios.h"
 
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "common/contenedor.h"
 #include "model/espacio.h"
+#include "model/revision_plantas.h"
 
 IndiceEspacios::IndiceEspacios(const ObjetoBase& edificio) {
     for (int i = 0; i < edificio.NumeroHijos(); ++i) {
@@ -21,6 +24,22 @@ IndiceEspacios IndiceEspacios::AlPedir(const ObjetoBase& edificio) {
     IndiceEspacios indice;
     indice.edificio_ = &edificio;
     return indice;
+}
+
+const IndiceEspacios& IndiceEspacios::DelEdificio(const ObjetoBase& edificio) {
+    struct Guardado {
+        const ObjetoBase* edificio = nullptr;
+        std::uint64_t revision = 0;
+        std::optional<IndiceEspacios> indice;
+    };
+    static Guardado guardado;
+    if (!guardado.indice || guardado.edificio != &edificio ||
+        guardado.revision != RevisionPlantas()) {
+        guardado.indice.emplace(edificio);
+        guardado.edificio = &edificio;
+        guardado.revision = RevisionPlantas();
+    }
+    return *guardado.indice;
 }
 
 namespace {

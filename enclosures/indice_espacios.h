@@ -4,9 +4,10 @@
 // one. Kept while spaces are neither added, removed nor renamed (enclosures may change), so that
 // a look-up does not walk every floor.
 //
-// A command over the whole building files every space at once; a command over one floor, which
-// asks a few names, has each name sought floor by floor when first asked, through the floors' own
-// indices of their children, so that it does not file the whole building.
+// A command over the whole building files every space at once. A command over one floor takes
+// the building's index kept from the previous command while no floor or space has changed since
+// (RevisionPlantas), so that it does not file the whole building per click; a single look-up
+// has its names sought floor by floor as asked, through the floors' own indices.
 
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ class IndiceEspacios {
     explicit IndiceEspacios(const ObjetoBase& edificio);
     // Nothing filed until asked; each name is sought once.
     static IndiceEspacios AlPedir(const ObjetoBase& edificio);
+    // The building's index filed at once, kept for the next call while the revision of the
+    // floors stays; valid until the next call.
+    static const IndiceEspacios& DelEdificio(const ObjetoBase& edificio);
 
     // Null when no floor holds a space of that name.
     Espacio* Buscar(std::string_view nombre) const;

@@ -8,6 +8,7 @@
 #include "model/espacio.h"
 #include "model/hijos.h"
 #include "model/planta.h"
+#include "model/revision_plantas.h"
 
 namespace {
 
@@ -29,6 +30,34 @@ void AnadirPuntos(const Coordenadas& puntos, CajaRejilla& caja) {
 
 bool Vacia(const CajaRejilla& caja) {
     return caja.xMin > caja.xMax || caja.yMin > caja.yMax;
+}
+
+using PorNombre = std::unordered_map<std::string, std::vector<const ObjetoBase*>>;
+
+// The building's floors by the floor they name as previous, in child order; kept from one
+// command to the next while the revision of the floors stays, so that a click on one floor does
+// not walk them all.
+const PorNombre& PlantasPorAnterior(const ObjetoBase& edificio) {
+    struct Guardado {
+        const ObjetoBase* edificio = nullptr;
+        std::uint64_t revision = 0;
+        bool hecho = false;
+        PorNombre porAnterior;
+    };
+    static Guardado guardado;
+    if (!guardado.hecho || guardado.edificio != &edificio ||
+        guardado.revision != RevisionPlantas()) {
+        guardado.porAnterior.clear();
+        for (const ObjetoBase* hijo : Hijos(edificio)) {
+            if (const auto* planta = dynamic_cast<const Planta*>(hijo)) {
+                guardado.porAnterior[planta->ObtenerPlantaAnterior()].push_back(planta);
+            }
+        }
+        guardado.edificio = &edificio;
+        guardado.revision = RevisionPlantas();
+        guardado.hecho = true;
+    }
+    return guardado.porAnterior;
 }
 
 }  // namespace
@@ -71,14 +100,14 @@ IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio, const ObjetoBase&
         return;
     }
     Indexar(planta);
-    // The floors above are found by name, with no copy of any: a click walks the building's
-    // floors once.
-    for (const ObjetoBase* hijo : Hijos(edificio)) {
-        const auto* otra = dynamic_cast<const Planta*>(hijo);
-        if (otra != nullptr && otra != propia &&
-            propia->TieneNombre(otra->ObtenerPlantaAnterior())) {
-            encima_.push_back(otra);
-            Indexar(*otra);
+    const auto& porAnterior = PlantasPorAnterior(edificio);
+    if (const auto encima = porAnterior.find(propia->ObtenerNombre());
+        encima != porAnterior.end()) {
+        for (const ObjetoBase* otra : encima->second) {
+            if (otra != propia) {
+                encima_.push_back(otra);
+                Indexar(*otra);
+            }
         }
     }
 }

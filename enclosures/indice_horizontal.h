@@ -30,7 +30,9 @@ class IndiceHorizontal {
   public:
     explicit IndiceHorizontal(const ObjetoBase& edificio);
     // Only the floor and the floors beyond its top by plan box: what a command over that
-    // floor's tops asks ("Crear Cubierta"). The other floors' spaces are not looked at.
+    // floor's tops asks ("Crear Cubierta"). The other floors' spaces are not looked at, and the
+    // floors above are found through the building's floors by their previous floor, kept from
+    // one click to the next while the revision of the floors stays (RevisionPlantas).
     IndiceHorizontal(const ObjetoBase& edificio, const ObjetoBase& planta);
 
     struct Cercano {

@@ -144,4 +144,69 @@ TEST_F(IndicesEdificio, OneFloorsIndexAnswersForItsTops) {
     }
 }
 
+// The indices kept from one command to the next answer after each change of the floors and
+// spaces as ones built anew: the change moves the revision they are kept by.
+struct CambioEdificio {
+    const char* nombre;
+    void (*cambiar)(Edificio& edificio);
+};
+
+class IndicesGuardados : public IndicesEdificio,
+                         public ::testing::WithParamInterface<CambioEdificio> {};
+
+TEST_P(IndicesGuardados, AnswerAsIndicesBuiltAnew) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    const auto Comparar = [&edificio](const char* cuando) {
+        const IndiceEspacios& guardado = IndiceEspacios::DelEdificio(edificio);
+        const IndiceEspacios nuevo(edificio);
+        for (const std::string& nombre :
+             {"A", "C", "Largo", "E", "F", "G", "H", "I", "J", "Nuevo", "P0", "P1"}) {
+            EXPECT_EQ(guardado.Buscar(nombre), nuevo.Buscar(nombre)) << cuando << " " << nombre;
+        }
+        for (int i = 0; i < edificio.NumeroHijos(); ++i) {
+            const ObjetoBase& planta = *edificio.ObtenerHijo(i);
+            const IndiceHorizontal suyo(edificio, planta);
+            for (int j = 0; j < planta.NumeroHijos(); ++j) {
+                if (const auto* espacio = dynamic_cast<const Espacio*>(planta.ObtenerHijo(j))) {
+                    EXPECT_EQ(suyo.PlantasAlOtroLado(*espacio, Cara::Techo),
+                              PlantasAlOtroLado(*espacio, Cara::Techo))
+                        << cuando << " " << espacio->ObtenerNombre();
+                }
+            }
+        }
+    };
+    Comparar("antes");
+    GetParam().cambiar(edificio);
+    Comparar("despues");
+}
+
+Planta& PlantaDe(Edificio& edificio, int i) {
+    return dynamic_cast<Planta&>(*edificio.ObtenerHijo(i));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, IndicesGuardados,
+    ::testing::Values(
+        CambioEdificio{"EspacioAnadido",
+                       [](Edificio& e) { PlantaDe(e, 0).CrearHijoConNombre("J", 2, false); }},
+        CambioEdificio{"EspacioQuitado",
+                       [](Edificio& e) {
+                           Planta& p0 = PlantaDe(e, 0);
+                           p0.QuitarHijo(p0.BuscarHijo("A"));
+                       }},
+        CambioEdificio{
+            "EspacioRenombrado",
+            [](Edificio& e) { PlantaDe(e, 1).BuscarHijo("E")->PonerTexto("Nombre", "Nuevo"); }},
+        CambioEdificio{"PlantaQuitada", [](Edificio& e) { e.QuitarHijo(e.ObtenerHijo(0)); }},
+        CambioEdificio{"PlantaRenombrada",
+                       [](Edificio& e) { PlantaDe(e, 1).PonerTexto("Nombre", "Sola"); }},
+        CambioEdificio{"AnteriorCambiado",
+                       [](Edificio& e) { PlantaDe(e, 3).PonerTexto("PlantaAnterior", "P0"); }},
+        CambioEdificio{"CerramientoAnadido",
+                       [](Edificio& e) {
+                           dynamic_cast<Espacio&>(*PlantaDe(e, 0).BuscarHijo("A"))
+                               .CrearHijoConNombre("Muro", 5, false);
+                       }}),
+    [](const ::testing::TestParamInfo<CambioEdificio>& info) { return info.param.nombre; });
+
 }  // namespace

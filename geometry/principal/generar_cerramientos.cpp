@@ -91,9 +91,9 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     }
     // Pairing after each space would find what one pass after the last one finds.
     EmparejarPlanta(*planta, nombres);
-    // The hand-overs add walls, never spaces: one index serves them all, and it seeks only the
-    // neighbours' names they ask, not the whole building's.
-    const IndiceEspacios vecinos = IndiceEspacios::AlPedir(ObtenerEdificio("Edificio"));
+    // The hand-overs add walls, never spaces: one index serves them all, the building's kept
+    // from the last click while its floors and spaces stay as they were.
+    const IndiceEspacios& vecinos = IndiceEspacios::DelEdificio(ObtenerEdificio("Edificio"));
     for (std::size_t i = 0; i < nombres.size(); ++i) {
         Espacio* espacio = EspacioDe(*planta, nombres[i]);
         // Nothing runs on an outline the import refused.
