@@ -9,14 +9,16 @@
 // habitable", so that the walls hand their partitions over; the block ("edificio" 1) stacks the
 // sample dwelling in storeys of five dwellings, a floor per dwelling.
 //
-// Reported: each step's time per space in seconds (counters named by the step); each should stay
-// within 2x from 1,000 to 10,000 spaces, a per-floor command costing its floor, not the building.
-// The path runs once per size: the steps are seconds long on the largest buildings.
+// Reported: each step's processor time per space in seconds (counters named by the step); each
+// should stay within 2x from 1,000 to 10,000 spaces, a per-floor command costing its floor, not the
+// building. The path runs once per size: the steps are seconds long on the largest buildings.
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <unistd.h>
+
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -83,8 +85,11 @@ fs::path XmlMuestra() {
     return fs::path(AT_DATA_DIR) / "obra" / "Proyectos" / "Vivienda-Burgos" / "Vivienda-Burgos.xml";
 }
 
-double Segundos(std::chrono::steady_clock::time_point desde) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+// The process's processor time: on a machine shared with other work, a step's time is its own.
+double Segundos() {
+    timespec ahora{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ahora);
+    return static_cast<double>(ahora.tv_sec) + static_cast<double>(ahora.tv_nsec) * 1e-9;
 }
 
 std::vector<Planta*> Plantas() {
@@ -103,7 +108,9 @@ void BM_RecorridoUsuario(benchmark::State& state) {
     const bool bloque = state.range(1) == 1;
     const std::string texto =
         bloque ? banco::GenerarEdificio(banco::TextoMuestra(), n / 5).texto : UnaPlanta(n);
-    const fs::path carpeta = fs::temp_directory_path() / "recorrido_usuario_bench";
+    // A folder of this run's own: two runs at once must not share the project file.
+    const fs::path carpeta =
+        fs::temp_directory_path() / ("recorrido_usuario_bench." + std::to_string(getpid()));
     fs::create_directories(carpeta);
     const fs::path xml = carpeta / "proyecto.xml";
     const fs::path exportado = carpeta / "exportado.inp";
@@ -115,9 +122,9 @@ void BM_RecorridoUsuario(benchmark::State& state) {
         pasos.clear();
         espacios = 0;
         const auto Paso = [&pasos](const char* nombre, auto&& accion) {
-            const auto inicio = std::chrono::steady_clock::now();
+            const double inicio = Segundos();
             accion();
-            pasos.emplace_back(nombre, Segundos(inicio));
+            pasos.emplace_back(nombre, Segundos() - inicio);
         };
         const auto Cargar = [&](EstadoVentanaPrincipal& estado) {
             const auto lector = LeerBDL::CrearDeTexto(texto, OpcionesLectorAerovia());
