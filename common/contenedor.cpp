@@ -193,6 +193,16 @@ std::vector<ObjetoBase*> Contenedor::BuscarHijos(std::string_view nombre) const 
     return encontrados;
 }
 
+std::size_t Contenedor::ContarHijos(std::string_view nombre) const {
+    if (porNombre_.Responde(
+            hijos.size(), [this](std::size_t i) { return hijos[i].get(); },
+            [](const ObjetoBase& hijo) { return hijo.Nombre; })) {
+        return porNombre_.Cuantos(nombre);
+    }
+    return static_cast<std::size_t>(std::count_if(
+        hijos.begin(), hijos.end(), [&](const auto& h) { return h->Nombre == nombre; }));
+}
+
 ObjetoBase* Contenedor::BuscarPorNombreCompleto(std::string_view nombre) {
     if (NombreCompleto == nombre) {
         return this;

@@ -214,6 +214,7 @@ TEST_P(BusquedaPorNombre, TodosLosDeUnNombreSonLosDelRecorrido) {
                 }
             }
             EXPECT_EQ(c.BuscarHijos(nombre), recorrido) << paso << ": " << nombre;
+            EXPECT_EQ(c.ContarHijos(nombre), recorrido.size()) << paso << ": " << nombre;
         }
     };
     Comprobar("vacio");
