@@ -178,6 +178,31 @@ ObjetoBase* Contenedor::BuscarHijo(std::string_view nombre) const {
     return hijo == hijos.end() ? nullptr : hijo->get();
 }
 
+std::vector<ObjetoBase*> Contenedor::BuscarHijos(std::string_view nombre) const {
+    if (porNombre_.Responde(
+            hijos.size(), [this](std::size_t i) { return hijos[i].get(); },
+            [](const ObjetoBase& hijo) { return hijo.Nombre; })) {
+        return porNombre_.Todos(nombre);
+    }
+    std::vector<ObjetoBase*> encontrados;
+    for (const auto& hijo : hijos) {
+        if (hijo->Nombre == nombre) {
+            encontrados.push_back(hijo.get());
+        }
+    }
+    return encontrados;
+}
+
+std::size_t Contenedor::ContarHijos(std::string_view nombre) const {
+    if (porNombre_.Responde(
+            hijos.size(), [this](std::size_t i) { return hijos[i].get(); },
+            [](const ObjetoBase& hijo) { return hijo.Nombre; })) {
+        return porNombre_.Cuantos(nombre);
+    }
+    return static_cast<std::size_t>(std::count_if(
+        hijos.begin(), hijos.end(), [&](const auto& h) { return h->Nombre == nombre; }));
+}
+
 ObjetoBase* Contenedor::BuscarPorNombreCompleto(std::string_view nombre) {
     if (NombreCompleto == nombre) {
         return this;

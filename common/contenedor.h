@@ -37,6 +37,9 @@ class Contenedor : public ObjetoBase {
     ObjetoBase* BuscarPorNombreCompleto(std::string_view nombre) override;
     // The first direct child of that name; null when none has it.
     ObjetoBase* BuscarHijo(std::string_view nombre) const;
+    // Every direct child of that name, in child order, and how many there are.
+    std::vector<ObjetoBase*> BuscarHijos(std::string_view nombre) const;
+    std::size_t ContarHijos(std::string_view nombre) const;
     // A child renamed is found by its new name, and keeps its place among the children.
     void HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) override;
 

@@ -1,6 +1,7 @@
 #include "common/escena_registrada.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "common/coordenadas.h"
 
@@ -31,6 +32,7 @@ void EscenaRegistrada::AnadirElemento(const Coordenadas& puntos, int id, int tip
     RegistrarDibujo(OperacionEscena::Anadir, puntos, id, tipo, planta, espacio, elemento);
     llamadas_.back().objeto = objeto;
     dibujos_.push_back(id);
+    ++veces_[id];
 }
 
 void EscenaRegistrada::ActualizarElemento(const Coordenadas& puntos, int id, int tipo,
@@ -44,15 +46,24 @@ void EscenaRegistrada::AnadirSombreamiento(const Coordenadas& puntos, int id, in
                                            std::string_view etiqueta) {
     RegistrarDibujo(OperacionEscena::Sombreamiento, puntos, id, tipo, planta, espacio, etiqueta);
     dibujos_.push_back(id);
+    ++veces_[id];
 }
 
 int EscenaRegistrada::EliminarElemento(int id) {
     Registrar(OperacionEscena::Eliminar, id);
-    const auto dibujo = std::find(dibujos_.begin(), dibujos_.end(), id);
-    if (dibujo == dibujos_.end()) {
+    const auto veces = veces_.find(id);
+    if (veces == veces_.end()) {
         return 0;
     }
+    // The first drawing of the id goes. A drawing added once is sought from the end, where a
+    // command's own drawings lie, so that a large scene is not walked per removal.
+    const auto dibujo = veces->second == 1
+                            ? std::prev(std::find(dibujos_.rbegin(), dibujos_.rend(), id).base())
+                            : std::find(dibujos_.begin(), dibujos_.end(), id);
     dibujos_.erase(dibujo);
+    if (--veces->second == 0) {
+        veces_.erase(veces);
+    }
     return id;
 }
 

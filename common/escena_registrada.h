@@ -6,6 +6,7 @@
 //   PonerEscenaActual(&escena);   // forgotten again by singletons::LiberarTodos()
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "common/escena_edificio.h"
@@ -69,4 +70,5 @@ class EscenaRegistrada : public EscenaEdificio {
 
     std::vector<LlamadaEscena> llamadas_;
     std::vector<int> dibujos_;
+    std::unordered_map<int, int> veces_;  // how many times each id stands in dibujos_
 };

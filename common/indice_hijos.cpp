@@ -54,6 +54,11 @@ std::vector<ObjetoBase*> IndiceHijos::Todos(std::string_view clave) const {
     return hijos;
 }
 
+std::size_t IndiceHijos::Cuantos(std::string_view clave) const {
+    const auto lista = porClave_.find(clave);
+    return lista == porClave_.end() ? 0 : lista->second.size();
+}
+
 const std::string* IndiceHijos::ClaveDe(const ObjetoBase* hijo) const {
     const auto ficha = fichas_.find(hijo);
     return ficha == fichas_.end() ? nullptr : &ficha->second.clave;

@@ -47,6 +47,8 @@ class IndiceHijos {
     ObjetoBase* Primero(std::string_view clave) const;
     // Every child filed under the text, in child order.
     std::vector<ObjetoBase*> Todos(std::string_view clave) const;
+    // How many children are filed under the text.
+    std::size_t Cuantos(std::string_view clave) const;
     // The text the child is filed under; null for a child not filed.
     const std::string* ClaveDe(const ObjetoBase* hijo) const;
 

@@ -38,7 +38,8 @@ std::vector<const Espacio*> EspaciosAlOtroLado(const Espacio& espacio, Cara cara
             espacios.push_back(otro);
         }
     };
-    for (const ObjetoBase* planta : PlantasAlOtroLado(espacio, cara)) {
+    for (const ObjetoBase* planta : indice != nullptr ? indice->PlantasAlOtroLado(espacio, cara)
+                                                      : PlantasAlOtroLado(espacio, cara)) {
         if (indice == nullptr) {
             for (const ObjetoBase* hijo : Hijos(*planta)) {
                 Anadir(hijo);
@@ -69,24 +70,6 @@ const Espacio* PrimeroBajoElPlano(const std::vector<const Espacio*>& espacios,
     return nullptr;
 }
 
-bool EsEspacioDelEdificio(const Espacio& espacio, const std::string& nombre) {
-    const ObjetoBase* planta = espacio.ObtenerPadre();
-    const ObjetoBase* edificio = planta != nullptr ? planta->ObtenerPadre() : nullptr;
-    if (edificio == nullptr) {
-        return false;
-    }
-    for (const ObjetoBase* p : Hijos(*edificio)) {
-        for (const ObjetoBase* hijo : Hijos(*p)) {
-            const auto* otro = dynamic_cast<const Espacio*>(hijo);
-            if (otro != nullptr &&
-                (otro->ObtenerNombre() == nombre || otro->ObtenerNombreBDL() == nombre)) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 std::string Clase(int tipo) {
     switch (tipo) {
         case kParedExterior:
@@ -112,18 +95,24 @@ void Informar(const Muro& muro, const std::string& texto) {
 // Whether the enclosure's kind can be told of at all: an adiabatic interior one, a party wall or
 // one whose neighbour is a space of the building fits at a slab whatever lies beyond it, so only
 // the others need the look at the spaces there.
-bool PuedeNoEncajar(const Espacio& espacio, const Muro& muro) {
+bool PuedeNoEncajar(const Espacio& espacio, Cara cara, const Muro& muro,
+                    const IndiceHorizontal* indice) {
     const int tipo = muro.ObtenerTipo();
     if (tipo == kParedExterior || tipo == kContactoTerreno || tipo == kCubierta) {
         return true;
     }
-    return tipo == kParedInterior && TextoPropiedad(muro, "TipoParamento") == "ESTANDAR" &&
-           !EsEspacioDelEdificio(espacio, TextoPropiedad(muro, "Vecino"));
+    if (tipo != kParedInterior || TextoPropiedad(muro, "TipoParamento") != "ESTANDAR") {
+        return false;
+    }
+    const std::string vecino = TextoPropiedad(muro, "Vecino");
+    return indice != nullptr ? !indice->EsEspacioDelEdificio(espacio, cara, vecino)
+                             : !EsEspacioDelEdificio(espacio, vecino);
 }
 
 void InformarCara(const Espacio& espacio, Cara cara, const IndiceHorizontal* indice) {
     std::vector<Muro*> muros = CerramientosEnCara(espacio, cara);
-    std::erase_if(muros, [&espacio](const Muro* muro) { return !PuedeNoEncajar(espacio, *muro); });
+    std::erase_if(muros,
+                  [&](const Muro* muro) { return !PuedeNoEncajar(espacio, cara, *muro, indice); });
     if (muros.empty()) {
         return;
     }

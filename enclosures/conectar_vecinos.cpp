@@ -163,7 +163,7 @@ void ConectarConVecinos(Espacio& espacio, const IndiceEspacios& indice) {
 }
 
 void ConectarConVecinos(Espacio& espacio) {
-    ConectarConVecinos(espacio, IndiceEspacios(ObtenerEdificio("Edificio")));
+    ConectarConVecinos(espacio, IndiceEspacios::AlPedir(ObtenerEdificio("Edificio")));
 }
 
 void EliminarParticionesTechoVecinos(Espacio& espacio, const IndiceEspacios& indice) {
@@ -187,5 +187,5 @@ void EliminarParticionesTechoVecinos(Espacio& espacio, const IndiceEspacios& ind
 }
 
 void EliminarParticionesTechoVecinos(Espacio& espacio) {
-    EliminarParticionesTechoVecinos(espacio, IndiceEspacios(ObtenerEdificio("Edificio")));
+    EliminarParticionesTechoVecinos(espacio, IndiceEspacios::AlPedir(ObtenerEdificio("Edificio")));
 }

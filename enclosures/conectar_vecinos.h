@@ -1,7 +1,8 @@
 #pragma once
 // Hand-over of a space's paired interior walls to the spaces they name as "Vecino", and the
 // clean-up of partitions that a neighbour already holds. Neighbours are found by name through an
-// index of the building (the first floor that holds the name); the forms without one build it.
+// index of the building (the first floor that holds the name); the forms without one seek each
+// name they ask as they ask it.
 
 class Espacio;
 class IndiceEspacios;

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/contenedor.h"
 #include "common/coordenadas.h"
 #include "model/espacio.h"
 #include "model/hijos.h"
 #include "model/planta.h"
+#include "model/revision_plantas.h"
 
 namespace {
 
@@ -28,6 +30,34 @@ void AnadirPuntos(const Coordenadas& puntos, CajaRejilla& caja) {
 
 bool Vacia(const CajaRejilla& caja) {
     return caja.xMin > caja.xMax || caja.yMin > caja.yMax;
+}
+
+using PorNombre = std::unordered_map<std::string, std::vector<const ObjetoBase*>>;
+
+// The building's floors by the floor they name as previous, in child order; kept from one
+// command to the next while the revision of the floors stays, so that a click on one floor does
+// not walk them all.
+const PorNombre& PlantasPorAnterior(const ObjetoBase& edificio) {
+    struct Guardado {
+        const ObjetoBase* edificio = nullptr;
+        std::uint64_t revision = 0;
+        bool hecho = false;
+        PorNombre porAnterior;
+    };
+    static Guardado guardado;
+    if (!guardado.hecho || guardado.edificio != &edificio ||
+        guardado.revision != RevisionPlantas()) {
+        guardado.porAnterior.clear();
+        for (const ObjetoBase* hijo : Hijos(edificio)) {
+            if (const auto* planta = dynamic_cast<const Planta*>(hijo)) {
+                guardado.porAnterior[planta->ObtenerPlantaAnterior()].push_back(planta);
+            }
+        }
+        guardado.edificio = &edificio;
+        guardado.revision = RevisionPlantas();
+        guardado.hecho = true;
+    }
+    return guardado.porAnterior;
 }
 
 }  // namespace
@@ -53,14 +83,102 @@ CajaRejilla CajaDeEspacio(const Espacio& espacio) {
     return caja;
 }
 
-IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio) {
+IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio) : edificio_(&edificio) {
     for (const ObjetoBase* hijo : Hijos(edificio)) {
-        if (dynamic_cast<const Planta*>(hijo) == nullptr) {
+        if (const auto* planta = dynamic_cast<const Planta*>(hijo)) {
+            porNombre_[planta->ObtenerNombre()].push_back(planta);
+            porAnterior_[planta->ObtenerPlantaAnterior()].push_back(planta);
+            Indexar(*planta);
+        }
+    }
+}
+
+IndiceHorizontal::IndiceHorizontal(const ObjetoBase& edificio, const ObjetoBase& planta)
+    : edificio_(&edificio), soloPlanta_(&planta) {
+    const auto* propia = dynamic_cast<const Planta*>(&planta);
+    if (propia == nullptr) {
+        return;
+    }
+    Indexar(planta);
+    const auto& porAnterior = PlantasPorAnterior(edificio);
+    if (const auto encima = porAnterior.find(propia->ObtenerNombre());
+        encima != porAnterior.end()) {
+        for (const ObjetoBase* otra : encima->second) {
+            if (otra != propia) {
+                encima_.push_back(otra);
+                Indexar(*otra);
+            }
+        }
+    }
+}
+
+std::vector<const ObjetoBase*> IndiceHorizontal::PlantasAlOtroLado(const Espacio& espacio,
+                                                                   Cara cara) const {
+    const auto* propia = dynamic_cast<const Planta*>(espacio.ObtenerPadre());
+    if (propia == nullptr || propia->ObtenerPadre() != edificio_) {
+        return ::PlantasAlOtroLado(espacio, cara);
+    }
+    if (soloPlanta_ != nullptr) {
+        return propia == soloPlanta_ && cara == Cara::Techo ? encima_
+                                                            : ::PlantasAlOtroLado(espacio, cara);
+    }
+    const auto& relacion = cara == Cara::Suelo ? porNombre_ : porAnterior_;
+    const auto encontradas = relacion.find(cara == Cara::Suelo ? propia->ObtenerPlantaAnterior()
+                                                               : propia->ObtenerNombre());
+    std::vector<const ObjetoBase*> plantas;
+    if (encontradas != relacion.end()) {
+        for (const ObjetoBase* planta : encontradas->second) {
+            if (planta != propia) {
+                plantas.push_back(planta);
+            }
+        }
+    }
+    return plantas;
+}
+
+bool IndiceHorizontal::EsEspacioDelEdificio(const Espacio& espacio, Cara cara,
+                                            std::string_view nombre) const {
+    const ObjetoBase* propia = espacio.ObtenerPadre();
+    const ObjetoBase* edificio = propia != nullptr ? propia->ObtenerPadre() : nullptr;
+    if (edificio == nullptr) {
+        return false;
+    }
+    // A neighbour is nearly always a space of the floor or of a floor at the face.
+    std::vector<const ObjetoBase*> cerca = PlantasAlOtroLado(espacio, cara);
+    cerca.push_back(propia);
+    for (const ObjetoBase* planta : cerca) {
+        const auto* contenedor = dynamic_cast<const Contenedor*>(planta);
+        if (contenedor == nullptr) {
             continue;
         }
-        PlantaIndexada& planta = plantas_[hijo];
+        for (const ObjetoBase* hijo : contenedor->BuscarHijos(nombre)) {
+            if (dynamic_cast<const Espacio*>(hijo) != nullptr) {
+                return true;
+            }
+        }
+    }
+    if (edificio != edificio_) {
+        return ::EsEspacioDelEdificio(espacio, nombre);
+    }
+    if (!nombresEspacios_) {
+        nombresEspacios_.emplace();
+        for (const ObjetoBase* planta : Hijos(*edificio_)) {
+            for (const ObjetoBase* hijo : Hijos(*planta)) {
+                if (const auto* otro = dynamic_cast<const Espacio*>(hijo)) {
+                    nombresEspacios_->insert(otro->ObtenerNombre());
+                    nombresEspacios_->insert(otro->ObtenerNombreBDL());
+                }
+            }
+        }
+    }
+    return nombresEspacios_->contains(std::string(nombre));
+}
+
+void IndiceHorizontal::Indexar(const ObjetoBase& hijo) {
+    {
+        PlantaIndexada& planta = plantas_[&hijo];
         std::vector<CajaRejilla> cajas;
-        for (const ObjetoBase* otro : Hijos(*hijo)) {
+        for (const ObjetoBase* otro : Hijos(hijo)) {
             if (const auto* espacio = dynamic_cast<const Espacio*>(otro)) {
                 const CajaRejilla caja = CajaDeEspacio(*espacio);
                 const int antes = static_cast<int>(planta.espacios.size()) - planta.sinContorno;

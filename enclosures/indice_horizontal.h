@@ -7,12 +7,21 @@
 // A space's box holds its outline and every enclosure it has when the index is built. Built once
 // per command and kept while spaces are neither added, removed nor moved: the enclosures a
 // command adds lie on their space's outline, and those it removes only shrink what a box holds.
+//
+// It also knows which floors lie beyond each floor's faces and which names the building's spaces
+// bear, so that a command asks that of the floors it touches, not of the whole building per
+// space.
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "enclosures/caja_rejilla.h"
+#include "enclosures/lugar_horizontal.h"
 
 class Espacio;
 class ObjetoBase;
@@ -20,6 +29,11 @@ class ObjetoBase;
 class IndiceHorizontal {
   public:
     explicit IndiceHorizontal(const ObjetoBase& edificio);
+    // Only the floor and the floors beyond its top by plan box: what a command over that
+    // floor's tops asks ("Crear Cubierta"). The other floors' spaces are not looked at, and the
+    // floors above are found through the building's floors by their previous floor, kept from
+    // one click to the next while the revision of the floors stays (RevisionPlantas).
+    IndiceHorizontal(const ObjetoBase& edificio, const ObjetoBase& planta);
 
     struct Cercano {
         const Espacio* espacio = nullptr;
@@ -39,6 +53,13 @@ class IndiceHorizontal {
     std::vector<Cercano> Solapan(const ObjetoBase& planta, const CajaRejilla& caja) const;
     // The floor's spaces with an outline.
     int ConContorno(const ObjetoBase& planta) const;
+
+    // What PlantasAlOtroLado(espacio, cara) gives, without walking the floors.
+    std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara cara) const;
+    // Whether a space of the space's building bears the name, or has it as its BDL name. The
+    // floors at the face are asked first; the building's names are gathered only when none of
+    // them answers, once for the index.
+    bool EsEspacioDelEdificio(const Espacio& espacio, Cara cara, std::string_view nombre) const;
 
   private:
     struct PlantaIndexada {
@@ -61,11 +82,20 @@ class IndiceHorizontal {
 
     // Files each space, by its box (in the order of `espacios`), in the cells it lies in.
     static void Repartir(PlantaIndexada& planta, const std::vector<CajaRejilla>& cajas);
+    void Indexar(const ObjetoBase& planta);
     template <typename Condicion>
     std::vector<Cercano> Buscar(const ObjetoBase& planta, const CajaRejilla& caja,
                                 Condicion condicion) const;
 
     std::unordered_map<const ObjetoBase*, PlantaIndexada> plantas_;
+    const ObjetoBase* edificio_ = nullptr;
+    // The building's floors by their name and by the name of the floor they name as previous,
+    // each in child order; for an index of one floor, the floors above it alone.
+    std::unordered_map<std::string, std::vector<const ObjetoBase*>> porNombre_;
+    std::unordered_map<std::string, std::vector<const ObjetoBase*>> porAnterior_;
+    const ObjetoBase* soloPlanta_ = nullptr;
+    std::vector<const ObjetoBase*> encima_;
+    mutable std::optional<std::unordered_set<std::string>> nombresEspacios_;
 };
 
 // The plan box of a space as the index holds it: its outline and every enclosure it has.

@@ -147,6 +147,24 @@ std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara ca
     return plantas;
 }
 
+bool EsEspacioDelEdificio(const Espacio& espacio, std::string_view nombre) {
+    const ObjetoBase* planta = espacio.ObtenerPadre();
+    const ObjetoBase* edificio = planta != nullptr ? planta->ObtenerPadre() : nullptr;
+    if (edificio == nullptr) {
+        return false;
+    }
+    for (const ObjetoBase* p : Hijos(*edificio)) {
+        for (const ObjetoBase* hijo : Hijos(*p)) {
+            const auto* otro = dynamic_cast<const Espacio*>(hijo);
+            if (otro != nullptr &&
+                (otro->ObtenerNombre() == nombre || otro->ObtenerNombreBDL() == nombre)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 RegionPlano PlanoDeCerramiento(const Muro& muro) {
     RegionPlano plano;
     plano.AnadirContorno(PuntosEnRejilla(muro));
@@ -161,7 +179,7 @@ Planos Reunir(const Espacio& espacio, Cara cara, const CajaRejilla& caja,
               const IndiceHorizontal& indice) {
     const float nivel = NivelDeCara(espacio, cara);
     Planos planos;
-    std::vector<const ObjetoBase*> plantas = PlantasAlOtroLado(espacio, cara);
+    std::vector<const ObjetoBase*> plantas = indice.PlantasAlOtroLado(espacio, cara);
     if (const ObjetoBase* propia = espacio.ObtenerPadre()) {
         plantas.push_back(propia);
     } else {

@@ -3,6 +3,7 @@
 // below or from the one above: what the enclosures of any space lying flat there cover is held,
 // and no generation puts a second enclosure over it.
 
+#include <string_view>
 #include <vector>
 
 #include "enclosures/caja_rejilla.h"
@@ -31,6 +32,10 @@ bool MismoNivel(float a, float b);
 // The floors beyond the face: for the floor, the one the space's floor names as previous; for
 // the top, those that name the space's floor so. In the building's child order.
 std::vector<const ObjetoBase*> PlantasAlOtroLado(const Espacio& espacio, Cara cara);
+
+// Whether a space of the space's building (its floor's parent) bears the name, or has it as its
+// BDL name. The index answers the same without walking every space (IndiceHorizontal).
+bool EsEspacioDelEdificio(const Espacio& espacio, std::string_view nombre);
 
 // What enclosures lying flat at the face's level hold over the space's plan: its own, those of
 // the other spaces of its floor (a space drawn over others shares their places), and those of

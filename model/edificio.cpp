@@ -1,4 +1,5 @@
 #include "model/edificio.h"
+#include "model/revision_plantas.h"
 
 #include <memory>
 #include <vector>
@@ -28,10 +29,28 @@ constexpr const char* kTodosLosMeses = "(  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12
 }  // namespace
 
 Edificio::Edificio(std::string nombre) : Contenedor(std::move(nombre)) {
+    AvanzarRevisionPlantas();
     tipo = 0;
 }
 
-Edificio::~Edificio() = default;
+Edificio::~Edificio() {
+    AvanzarRevisionPlantas();
+}
+
+void Edificio::HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) {
+    Contenedor::HijoRenombrado(hijo, anterior);
+    AvanzarRevisionPlantas();
+}
+
+void Edificio::HijoAnadido(ObjetoBase& hijo) {
+    Contenedor::HijoAnadido(hijo);
+    AvanzarRevisionPlantas();
+}
+
+void Edificio::HijoQuitado(ObjetoBase& hijo) {
+    Contenedor::HijoQuitado(hijo);
+    AvanzarRevisionPlantas();
+}
 
 void Edificio::ObtenerTexto(std::string_view nombre, std::string& valor) const {
     if (nombre == "Localidad") {

@@ -33,6 +33,9 @@ class Edificio : public Contenedor {
     explicit Edificio(std::string nombre);
     ~Edificio() override;
 
+    // Floors and spaces that come, go or change name move the revision of the building's floors.
+    void HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) override;
+
     void ObtenerTexto(std::string_view nombre, std::string& valor) const override;
     void ObtenerReal(std::string_view nombre, float& valor) const override;
     // "XRef" and "YRef" in double precision.
@@ -123,6 +126,10 @@ class Edificio : public Contenedor {
     // The spaces of the building file that the last import did not read or could not place, in
     // file order; emptied with the model.
     std::vector<EspacioNoLeido> espaciosNoLeidos;
+
+  protected:
+    void HijoAnadido(ObjetoBase& hijo) override;
+    void HijoQuitado(ObjetoBase& hijo) override;
 
   private:
     PropiedadColor colorNombre = kColorVerde;

@@ -30,6 +30,7 @@
 namespace pugi {
 class xml_node;
 }
+class IndiceElementosXML;
 
 class Espacio : public Contenedor {
   public:
@@ -137,6 +138,8 @@ class Espacio : public Contenedor {
     // valid is noted in avisos and read as "Ninguno".
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
+    // The same, the element found through an index of the block's space elements.
+    void LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos);
 
     // Kept in the XML block; the ventilation run reads them directly.
     bool ventilacionActiva = false;

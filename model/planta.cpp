@@ -1,4 +1,5 @@
 #include "model/planta.h"
+#include "model/revision_plantas.h"
 
 #include <vector>
 
@@ -43,7 +44,24 @@ Planta::Planta(std::string nombre) : Contenedor(std::move(nombre)) {
     codigo = SiguienteCodigoUnico();
 }
 
-Planta::~Planta() = default;
+Planta::~Planta() {
+    AvanzarRevisionPlantas();
+}
+
+void Planta::HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) {
+    Contenedor::HijoRenombrado(hijo, anterior);
+    AvanzarRevisionPlantas();
+}
+
+void Planta::HijoAnadido(ObjetoBase& hijo) {
+    Contenedor::HijoAnadido(hijo);
+    AvanzarRevisionPlantas();
+}
+
+void Planta::HijoQuitado(ObjetoBase& hijo) {
+    Contenedor::HijoQuitado(hijo);
+    AvanzarRevisionPlantas();
+}
 
 float Planta::RedondearDosDecimales(float valor) {
     double redondeado = valor;
@@ -200,6 +218,7 @@ void Planta::PonerTexto(std::string_view nombre, std::string_view valor) {
         PonerRealValidadoConTexto(n, azimut, colorAzimut, valor, 0.0F, 100.0F, 0.0F);
     } else if (nombre == "PlantaAnterior") {
         plantaAnterior = valor;
+        AvanzarRevisionPlantas();
     } else if (nombre == "PlantaSiguiente") {
         plantaSiguiente = valor;
     } else if (nombre == "Condición operación") {

@@ -21,11 +21,15 @@
 namespace pugi {
 class xml_node;
 }
+class IndiceElementosXML;
 
 class Planta : public Contenedor {
   public:
     explicit Planta(std::string nombre);
     ~Planta() override;
+
+    // Floors and spaces that come, go or change name move the revision of the building's floors.
+    void HijoRenombrado(ObjetoBase& hijo, std::string_view anterior) override;
 
     // "alturaEspacios", and the offset "X", "Y" in double precision.
     double ObtenerRealExtendido(std::string_view nombre) const override;
@@ -95,9 +99,15 @@ class Planta : public Contenedor {
     // A group or use that is not valid is noted in avisos and read as "Ninguno".
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
+    // The same, the element found through an index of the block's floor elements.
+    void LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos);
     bool ventilacionActiva = false;
     std::string grupoVentilacionDefecto = "Ninguno";
     std::string usoEspaciosDefecto = "Ninguno";
+
+  protected:
+    void HijoAnadido(ObjetoBase& hijo) override;
+    void HijoQuitado(ObjetoBase& hijo) override;
 
   private:
     // Rounds a stored value to two decimals, as the user's number format shows it.

@@ -6,6 +6,7 @@
 #include "common/texto_coordenada.h"
 #include "common/valores_bdl.h"
 #include "model/planta.h"
+#include "model/revision_plantas.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -57,6 +58,7 @@ void Planta::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(l, "Y ", y, colorY);
     LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
     LeerTextoBDL(l, "PREVIOUS ", plantaAnterior, colorPlantaAnterior);
+    AvanzarRevisionPlantas();
 }
 
 void Planta::ComprobarDefinicion() {

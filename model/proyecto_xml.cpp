@@ -13,12 +13,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/contenedor.h"
 #include "common/fichero_log.h"
 #include "common/mensajes_aerovia.h"
 #include "model/edificio.h"
 #include "model/empalme_bloque.h"
 #include "model/espacio.h"
 #include "model/fichero_anfitrion.h"
+#include "model/indice_elementos_xml.h"
 #include "model/nombres_xml.h"
 #include "model/planta.h"
 #include "model/reglas_ventilacion.h"
@@ -125,8 +127,12 @@ bool ReemplazarFichero(const fs::path& ruta, const std::string& bytes) {
     return false;
 }
 
-// The first child of that name: the walk finds floors and spaces by name.
+// The first child of that name: the walk finds floors and spaces by name, through the
+// container's own index of its children.
 ObjetoBase* PrimerHijoDeNombre(const ObjetoBase& padre, const std::string& nombre) {
+    if (const auto* contenedor = dynamic_cast<const Contenedor*>(&padre)) {
+        return contenedor->BuscarHijo(nombre);
+    }
     for (int i = 0; i < padre.NumeroHijos(); ++i) {
         if (padre.ObtenerHijo(i)->TieneNombre(nombre)) {
             return padre.ObtenerHijo(i);
@@ -407,10 +413,13 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
     }
     ListaTextos avisos;
     std::set<const ObjetoBase*> nombrados;
+    // The block's floor and space elements are filed once, not sought per floor and space.
+    const IndiceElementosXML plantas(bloque, "OZ_Planta_");
+    const IndiceElementosXML espacios(bloque, "OZ_Espacio_");
     // Each value left out is a finding of the error list too, under its element's kind.
-    const auto leer = [&](auto& elemento) {
+    const auto leer = [&](auto& elemento, const auto& donde) {
         const std::size_t antes = avisos.size();
-        elemento.LeerVentilacionXML(bloque, avisos);
+        elemento.LeerVentilacionXML(donde, avisos);
         for (std::size_t k = antes; k < avisos.size(); ++k) {
             FicheroLog::Instancia().AnadirError(elemento.ObtenerTipo(), avisos[k]);
         }
@@ -419,19 +428,19 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
         }
     };
     const FicheroLog::UnaEscritura unaEscritura;
-    leer(edificio);
+    leer(edificio, bloque);
     for (int i = 0; i < edificio.NumeroHijos(); ++i) {
         auto* planta = dynamic_cast<Planta*>(
             PrimerHijoDeNombre(edificio, edificio.ObtenerHijo(i)->ObtenerNombre()));
         if (planta == nullptr) {
             continue;
         }
-        leer(*planta);
+        leer(*planta, plantas);
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
             auto* espacio = dynamic_cast<Espacio*>(
                 PrimerHijoDeNombre(*planta, planta->ObtenerHijo(j)->ObtenerNombre()));
             if (espacio != nullptr) {
-                leer(*espacio);
+                leer(*espacio, espacios);
             }
         }
     }

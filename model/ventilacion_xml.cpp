@@ -7,6 +7,7 @@
 #include "model/coeficientes_rejilla.h"
 #include "model/edificio.h"
 #include "model/espacio.h"
+#include "model/indice_elementos_xml.h"
 #include "model/nombres_xml.h"
 #include "model/planta.h"
 #include "model/reglas_ventilacion.h"
@@ -318,18 +319,31 @@ void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto);
 }
 
-void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    const pugi::xml_node elemento = ElementoDe(padre, "OZ_Planta_", Nombre);
+namespace {
+
+void LeerElementoVentilacion(Planta& planta, pugi::xml_node elemento, ListaTextos& avisos) {
     if (!elemento) {
-        ventilacionActiva = false;
+        planta.ventilacionActiva = false;
         return;
     }
-    const std::string donde = Donde("planta", Nombre);
-    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
-    LeerNombreXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto, donde, avisos);
-    LeerNombreXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto, donde, avisos);
-    Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
-    Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+    const std::string donde = Donde("planta", planta.ObtenerNombre());
+    LeerLogicoXML(elemento, "OZMIRA", planta.ventilacionActiva);
+    LeerNombreXML(elemento, "grupoVentilacionDefecto", planta.grupoVentilacionDefecto, donde,
+                  avisos);
+    LeerNombreXML(elemento, "usoEspaciosDefecto", planta.usoEspaciosDefecto, donde, avisos);
+    Comprobar(planta.grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto",
+              avisos);
+    Comprobar(planta.usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+}
+
+}  // namespace
+
+void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, ElementoDe(padre, "OZ_Planta_", Nombre), avisos);
+}
+
+void Planta::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, elementos.Buscar(Nombre), avisos);
 }
 
 void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
@@ -342,24 +356,38 @@ void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
     AnadirTextoXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado);
 }
 
-void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    const pugi::xml_node elemento = ElementoDe(padre, "OZ_Espacio_", Nombre);
+namespace {
+
+void LeerElementoVentilacion(Espacio& espacio, pugi::xml_node elemento, ListaTextos& avisos) {
     if (!elemento) {
-        ventilacionActiva = false;
+        espacio.ventilacionActiva = false;
         return;
     }
-    const std::string donde = Donde("espacio", Nombre);
-    LeerLogicoXML(elemento, "OZMIRA", ventilacionActiva);
-    LeerLogicoXML(elemento, "NoHeredar", noHeredar);
-    LeerNombreXML(elemento, "grupoVentilacionDefecto", grupoVentilacionDefecto, donde, avisos);
-    LeerNombreXML(elemento, "usoEspaciosDefecto", usoEspaciosDefecto, donde, avisos);
-    LeerNombreXML(elemento, "nivelVentilacionAsignado", nivelVentilacionAsignado, donde, avisos);
-    LeerNombreXML(elemento, "rejillaVentilacionAsignado", rejillaVentilacionAsignado, donde,
+    const std::string donde = Donde("espacio", espacio.ObtenerNombre());
+    LeerLogicoXML(elemento, "OZMIRA", espacio.ventilacionActiva);
+    LeerLogicoXML(elemento, "NoHeredar", espacio.noHeredar);
+    LeerNombreXML(elemento, "grupoVentilacionDefecto", espacio.grupoVentilacionDefecto, donde,
                   avisos);
-    Comprobar(grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto", avisos);
-    Comprobar(usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
-    Comprobar(nivelVentilacionAsignado, TecnologiaValida, donde, "nivelVentilacionAsignado",
+    LeerNombreXML(elemento, "usoEspaciosDefecto", espacio.usoEspaciosDefecto, donde, avisos);
+    LeerNombreXML(elemento, "nivelVentilacionAsignado", espacio.nivelVentilacionAsignado, donde,
+                  avisos);
+    LeerNombreXML(elemento, "rejillaVentilacionAsignado", espacio.rejillaVentilacionAsignado, donde,
+                  avisos);
+    Comprobar(espacio.grupoVentilacionDefecto, GrupoValido, donde, "grupoVentilacionDefecto",
               avisos);
-    Comprobar(rejillaVentilacionAsignado, RejillaValida, donde, "rejillaVentilacionAsignado",
+    Comprobar(espacio.usoEspaciosDefecto, UsoValido, donde, "usoEspaciosDefecto", avisos);
+    Comprobar(espacio.nivelVentilacionAsignado, TecnologiaValida, donde, "nivelVentilacionAsignado",
               avisos);
+    Comprobar(espacio.rejillaVentilacionAsignado, RejillaValida, donde,
+              "rejillaVentilacionAsignado", avisos);
+}
+
+}  // namespace
+
+void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, ElementoDe(padre, "OZ_Espacio_", Nombre), avisos);
+}
+
+void Espacio::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
+    LeerElementoVentilacion(*this, elementos.Buscar(Nombre), avisos);
 }

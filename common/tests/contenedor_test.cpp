@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/indice_hijos.h"
 #include "common/tests/prueba_modelo.h"
@@ -195,6 +196,38 @@ TEST_P(BusquedaPorNombre, SigueAlHijoRenombradoOQuitado) {
     EXPECT_EQ(c.BuscarPorNombre("C"), a);
     EXPECT_EQ(c.BuscarPorNombre("B"), nullptr);
     EXPECT_EQ(Nombres(c).back(), "C");
+}
+
+// Every child of a name, as a walk over the children finds them, in child order, through the
+// same renames and removals.
+TEST_P(BusquedaPorNombre, TodosLosDeUnNombreSonLosDelRecorrido) {
+    Contenedor c("Planta");
+    for (std::size_t i = 0; i < GetParam(); ++i) {
+        Anadir(c, "Relleno" + std::to_string(i));
+    }
+    const auto Comprobar = [&c](const char* paso) {
+        for (const char* nombre : {"A", "B", "C", "a", "Relleno0", "Planta", ""}) {
+            std::vector<ObjetoBase*> recorrido;
+            for (int i = 0; i < c.NumeroHijos(); ++i) {
+                if (c.ObtenerHijo(i)->TieneNombre(nombre)) {
+                    recorrido.push_back(c.ObtenerHijo(i));
+                }
+            }
+            EXPECT_EQ(c.BuscarHijos(nombre), recorrido) << paso << ": " << nombre;
+            EXPECT_EQ(c.ContarHijos(nombre), recorrido.size()) << paso << ": " << nombre;
+        }
+    };
+    Comprobar("vacio");
+    ObjetoBase* a = Anadir(c, "A");
+    ObjetoBase* b = Anadir(c, "B");
+    Anadir(c, "B");
+    Anadir(c, "A");
+    Comprobar("repetidos");
+    b->PonerTexto("Nombre", "A");
+    a->PonerTexto("Nombre", "C");
+    Comprobar("renombrados");
+    c.QuitarHijo(b);
+    Comprobar("quitado");
 }
 
 INSTANTIATE_TEST_SUITE_P(Hijos, BusquedaPorNombre,

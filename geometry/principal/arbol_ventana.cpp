@@ -42,6 +42,28 @@ void AnadirPlanta(NodoArbol& nodoEdificio, const std::string& nombre, Planta* pl
     }
 }
 
+// The floor's node holds its spaces as AnadirPlanta lays them; nodes that stand for the same
+// spaces in the same order are kept, so that a view mirroring the tree keeps its items.
+void ActualizarPlanta(NodoArbol& nodo, Planta& planta) {
+    ListaTextos espacios;
+    planta.ListarNombres(espacios);
+    if (nodo.hijos.size() != espacios.size()) {
+        nodo.hijos.clear();
+        for (const std::string& nombreEspacio : espacios) {
+            nodo.AnadirHijo(nombreEspacio, kImagenEspacio, nullptr);
+        }
+    }
+    for (std::size_t i = 0; i < espacios.size(); ++i) {
+        NodoArbol& hijo = *nodo.hijos[i];
+        auto* espacio = dynamic_cast<Espacio*>(planta.BuscarPorNombre(espacios[i]));
+        hijo.texto = std::move(espacios[i]);
+        hijo.imagen = espacio != nullptr ? ImagenEspacio(*espacio) : kImagenEspacio;
+        hijo.elemento = espacio;
+        hijo.hijos.clear();
+        hijo.expandido = true;
+    }
+}
+
 void ExpandirTodo(NodoArbol& nodo) {
     nodo.expandido = true;
     for (const auto& hijo : nodo.hijos) {
@@ -70,6 +92,37 @@ void RellenarArbol(EstadoVentanaPrincipal& estado) {
         AnadirPlanta(nodoEdificio, nombre, dynamic_cast<Planta*>(edificio.BuscarPorNombre(nombre)));
     }
     ExpandirTodo(raiz);
+}
+
+void RellenarArbolDePlanta(EstadoVentanaPrincipal& estado, Planta& planta) {
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    NodoArbol* raiz = estado.arbol.raiz.get();
+    NodoArbol* nodoEdificio =
+        raiz != nullptr && raiz->hijos.size() == 1 ? raiz->hijos.front().get() : nullptr;
+    const auto numero = static_cast<std::size_t>(edificio.NumeroHijos());
+    std::size_t posicion = 0;
+    while (posicion < numero && edificio.ObtenerHijo(static_cast<int>(posicion)) != &planta) {
+        ++posicion;
+    }
+    // The floor's node stands where a rebuild would put it, and no other node shows its spaces
+    // (a floor whose name another one bears is shown under both names by the first).
+    NodoArbol* nodo =
+        nodoEdificio != nullptr && nodoEdificio->hijos.size() == numero && posicion < numero
+            ? nodoEdificio->hijos[posicion].get()
+            : nullptr;
+    if (estado.datosGenerales == nullptr || nodo == nullptr || nodo->elemento != &planta ||
+        !planta.TieneNombre(nodo->texto) || edificio.TieneNombre(nodo->texto) ||
+        edificio.BuscarHijos(nodo->texto).size() != 1) {
+        RellenarArbol(estado);
+        return;
+    }
+    estado.arbol.seleccionado = nullptr;
+    std::string proyecto;
+    estado.datosGenerales->ObtenerTexto("NomPro", proyecto);
+    raiz->texto = std::move(proyecto);
+    nodoEdificio->imagen = ImagenEdificio(edificio);
+    nodo->imagen = ImagenPlanta(planta);
+    ActualizarPlanta(*nodo, planta);
 }
 
 bool tvGeometriaClick(EstadoVentanaPrincipal& estado) {

@@ -21,6 +21,14 @@ int ImagenEspacio(const Espacio& espacio);
 // the images of their ventilation flags.
 void RellenarArbol(EstadoVentanaPrincipal& estado);
 
+// The same tree after a command that changed only that floor's spaces or their enclosures (the
+// walls, "Crear Cubierta"): the floor's node and its spaces' are brought up to date with the
+// project's caption and the building's image, and the other floors' nodes kept as the last fill
+// left them, so that a click costs its floor, not the building. The tree is rebuilt whole when
+// the floor's node is not where a rebuild would put it, or another floor bears its name. The
+// selection is cleared, as a rebuild clears it.
+void RellenarArbolDePlanta(EstadoVentanaPrincipal& estado, Planta& planta);
+
 // The tree's click on its selected node: the building node shows everything; a floor or space
 // node shows its floor (when that is not the one in the floor selector, or everything was shown),
 // puts back every drawing's colour and marks its element as the tree's selection; the project

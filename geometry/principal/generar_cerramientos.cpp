@@ -12,6 +12,7 @@
 #include "enclosures/crear_cerramiento.h"
 #include "enclosures/emparejar_muros.h"
 #include "enclosures/generar_muros.h"
+#include "enclosures/indice_espacios.h"
 #include "envelope/muro.h"
 #include "geometry/principal/arbol_ventana.h"
 #include "geometry/principal/cambiar_tipo.h"
@@ -90,19 +91,22 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
     }
     // Pairing after each space would find what one pass after the last one finds.
     EmparejarPlanta(*planta, nombres);
+    // The hand-overs add walls, never spaces: one index serves them all, the building's kept
+    // from the last click while its floors and spaces stay as they were.
+    const IndiceEspacios& vecinos = IndiceEspacios::DelEdificio(ObtenerEdificio("Edificio"));
     for (std::size_t i = 0; i < nombres.size(); ++i) {
         Espacio* espacio = EspacioDe(*planta, nombres[i]);
         // Nothing runs on an outline the import refused.
         if (espacio != nullptr && EsNoHabitable(*espacio) &&
             defectos[i] != DefectoContorno::NoFinito &&
             defectos[i] != DefectoContorno::FueraDelMapa) {
-            ConectarConVecinos(*espacio);
+            ConectarConVecinos(*espacio, vecinos);
         }
     }
     AplicarReglasMedianeras(estado);
     EscenaEdificio& escena = EscenaActual();
     escena.Redibujar();
-    RellenarArbol(estado);
+    RellenarArbolDePlanta(estado, *planta);
     escena.Redibujar();
 }
 

@@ -174,7 +174,7 @@ void InformarEspacios(Edificio& edificio, const IndiceHorizontal& indice) {
         }
         ParaCadaEspacio(*planta, [&indice](Espacio& espacio) {
             InformarCerramientosSinEncaje(espacio, Cara::Suelo, indice);
-            if (!PlantasAlOtroLado(espacio, Cara::Techo).empty()) {
+            if (!indice.PlantasAlOtroLado(espacio, Cara::Techo).empty()) {
                 InformarCerramientosSinEncaje(espacio, Cara::Techo, indice);
             }
             if (SueloEntero(espacio)) {

@@ -638,13 +638,10 @@ void Importacion::NombreUnico(Planta& planta, ObjetoBase& espacio) {
         if (planta.ObtenerNombre() == nombre) {
             return false;  // a space named like its floor is another matter
         }
-        for (int i = 0; i < planta.NumeroHijos(); ++i) {
-            const ObjetoBase* otro = planta.ObtenerHijo(i);
-            if (otro != &espacio && otro->ObtenerNombre() == nombre) {
-                return true;
-            }
-        }
-        return false;
+        // Counted through the floor's index of its children: a large floor is not walked per
+        // space. A child is held once, so the space itself counts at most once.
+        const bool propio = espacio.ObtenerPadre() == &planta && espacio.TieneNombre(nombre);
+        return planta.ContarHijos(nombre) > (propio ? 1U : 0U);
     };
     const std::string nombre = espacio.ObtenerNombre();
     if (!repetido(nombre)) {

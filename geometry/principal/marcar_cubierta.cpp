@@ -83,8 +83,11 @@ void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registr
         return;
     }
     const FicheroLog::UnaEscritura unaEscritura;
+    // Only the floor and the floors above it: a click costs its floor, not the building.
     const ObjetoBase* edificio = planta->ObtenerPadre();
-    const IndiceHorizontal indice(edificio != nullptr ? *edificio : ObtenerEdificio("Edificio"));
+    const IndiceHorizontal indice = edificio != nullptr
+                                        ? IndiceHorizontal(*edificio, *planta)
+                                        : IndiceHorizontal(ObtenerEdificio("Edificio"));
     // The floor's spaces as they stand: a roof is an enclosure more, never a space.
     for (ObjetoBase* hijo : Hijos(*planta)) {
         auto* espacio = dynamic_cast<Espacio*>(hijo);
@@ -92,6 +95,6 @@ void CrearCubierta(EstadoVentanaPrincipal& estado, const RegistroEscena& registr
             CubrirTecho(*espacio, indice);
         }
     }
-    RellenarArbol(estado);
+    RellenarArbolDePlanta(estado, *planta);
     EscenaActual().Redibujar();
 }

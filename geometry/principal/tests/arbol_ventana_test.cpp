@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -296,5 +297,80 @@ TEST_F(Arbol, NodeTextFollowsTheRenamedElement) {
     ActualizarTextoNodo(*estado_);
     EXPECT_EQ(estado_->arbol.seleccionado->texto, "Casa");
 }
+
+// The update of one floor's part of the tree after a change leaves the tree a whole refill
+// builds, whether it updates in place or has to rebuild: each case changes the model or the
+// tree after a fill, then floor P1's part is updated.
+struct CambioArbol {
+    const char* nombre;
+    void (*cambiar)(EstadoVentanaPrincipal& estado, Planta& p1, Planta& p2);
+};
+
+class ArbolDePlanta : public Arbol, public ::testing::WithParamInterface<CambioArbol> {
+  protected:
+    // Every node with its depth, text, image, element, expansion and selection.
+    std::vector<std::string> Volcado() const {
+        std::vector<std::string> lineas;
+        for (const NodoArbol* nodo : estado_->arbol.Nodos()) {
+            int nivel = 0;
+            for (const NodoArbol* padre = nodo->padre; padre != nullptr; padre = padre->padre) {
+                ++nivel;
+            }
+            lineas.push_back(std::to_string(nivel) + " " + nodo->texto + " " +
+                             std::to_string(nodo->imagen) + " " +
+                             std::to_string(reinterpret_cast<std::uintptr_t>(nodo->elemento)) +
+                             (nodo->expandido ? " +" : " -") +
+                             (nodo == estado_->arbol.seleccionado ? " *" : ""));
+        }
+        return lineas;
+    }
+};
+
+TEST_P(ArbolDePlanta, LeavesTheTreeAWholeRefillBuilds) {
+    ImportarProyecto();
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    auto& p1 = dynamic_cast<Planta&>(*edificio.BuscarPorNombre("P1"));
+    auto& p2 = dynamic_cast<Planta&>(*edificio.BuscarPorNombre("P2"));
+    estado_->arbol.seleccionado = Nodo("E1");
+    GetParam().cambiar(*estado_, p1, p2);
+    RellenarArbolDePlanta(*estado_, p1);
+    const std::vector<std::string> actualizado = Volcado();
+    RellenarArbol(*estado_);
+    EXPECT_EQ(actualizado, Volcado());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cambios, ArbolDePlanta,
+    ::testing::Values(
+        CambioArbol{"Nada", [](EstadoVentanaPrincipal&, Planta&, Planta&) {}},
+        CambioArbol{"EspacioQuitado", [](EstadoVentanaPrincipal&, Planta& p1,
+                                         Planta&) { p1.QuitarHijo(p1.BuscarHijo("E1")); }},
+        CambioArbol{"EspacioAnadido", [](EstadoVentanaPrincipal&, Planta& p1,
+                                         Planta&) { p1.CrearHijoConNombre("E9", 2, false); }},
+        CambioArbol{"EspacioRenombrado",
+                    [](EstadoVentanaPrincipal&, Planta& p1, Planta&) {
+                        p1.BuscarHijo("E2")->PonerTexto("Nombre", "E7");
+                    }},
+        CambioArbol{"Ventilacion",
+                    [](EstadoVentanaPrincipal&, Planta& p1, Planta&) {
+                        p1.ventilacionActiva = true;
+                        dynamic_cast<Espacio&>(*p1.BuscarHijo("E2")).noHeredar = true;
+                        ObtenerEdificio("Edificio").ventilacionActiva = true;
+                    }},
+        CambioArbol{"Proyecto",
+                    [](EstadoVentanaPrincipal&, Planta&, Planta&) {
+                        DatosGenerales::Instancia().PonerTexto("NombrePro", "Otra casa");
+                    }},
+        CambioArbol{"PlantaAnadida",
+                    [](EstadoVentanaPrincipal&, Planta&, Planta&) {
+                        ObtenerEdificio("Edificio").CrearHijoConNombre("P0", 1, false);
+                    }},
+        CambioArbol{"NombreDePlantaRepetido", [](EstadoVentanaPrincipal&, Planta&,
+                                                 Planta& p2) { p2.PonerTexto("Nombre", "P1"); }},
+        CambioArbol{"PlantaRenombrada", [](EstadoVentanaPrincipal&, Planta& p1,
+                                           Planta&) { p1.PonerTexto("Nombre", "P5"); }},
+        CambioArbol{"SinArbol", [](EstadoVentanaPrincipal& estado, Planta&,
+                                   Planta&) { estado.arbol.Vaciar(); }}),
+    [](const ::testing::TestParamInfo<CambioArbol>& info) { return info.param.nombre; });
 
 }  // namespace
