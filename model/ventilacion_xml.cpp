@@ -163,18 +163,6 @@ void QuitarIndices(ListaTextos& lista, const std::vector<std::size_t>& indices) 
     }
 }
 
-// The element of a floor or space, or the one an earlier build wrote for a name holding a
-// "_xHHHH_" pattern: a block it wrote reads as before.
-pugi::xml_node ElementoDe(pugi::xml_node padre, std::string_view prefijo, std::string_view nombre) {
-    if (const pugi::xml_node elemento = BuscarElementoXML(padre, prefijo, nombre)) {
-        return elemento;
-    }
-    if (const std::string anterior = CodificacionAnteriorAmbigua(nombre); !anterior.empty()) {
-        return padre.child((std::string(prefijo) + anterior).c_str());
-    }
-    return {};
-}
-
 }  // namespace
 
 void AnadirTextoXML(pugi::xml_node padre, const char* nombre, std::string_view texto) {
@@ -259,6 +247,10 @@ pugi::xml_node BuscarElementoXML(pugi::xml_node padre, std::string_view prefijo,
             return hijo;
         }
     }
+    // A block an earlier build wrote keeps a name holding "_xHHHH_" under its own spelling.
+    if (const std::string anterior = CodificacionAnteriorAmbigua(nombre); !anterior.empty()) {
+        return padre.child((std::string(prefijo) + anterior).c_str());
+    }
     return {};
 }
 
@@ -339,7 +331,7 @@ void LeerElementoVentilacion(Planta& planta, pugi::xml_node elemento, ListaTexto
 }  // namespace
 
 void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    LeerElementoVentilacion(*this, ElementoDe(padre, "OZ_Planta_", Nombre), avisos);
+    LeerElementoVentilacion(*this, BuscarElementoXML(padre, "OZ_Planta_", Nombre), avisos);
 }
 
 void Planta::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
@@ -385,7 +377,7 @@ void LeerElementoVentilacion(Espacio& espacio, pugi::xml_node elemento, ListaTex
 }  // namespace
 
 void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    LeerElementoVentilacion(*this, ElementoDe(padre, "OZ_Espacio_", Nombre), avisos);
+    LeerElementoVentilacion(*this, BuscarElementoXML(padre, "OZ_Espacio_", Nombre), avisos);
 }
 
 void Espacio::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
