@@ -190,6 +190,19 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         z0 = Dado(z0) ? z0 : 0.0F;
         azimut = AzimutDado(azimut) ? azimut : 0.0F;
     }
+    // X and Y lie in the space's polygon frame, taken from its origin.
+    if (edificio.enObra) {
+        if (Dado(x)) {
+            double exacta = x;
+            bloque->LeerReal("X ", exacta);
+            x = edificio.XEspacio(exacta);
+        }
+        if (Dado(y)) {
+            double exacta = y;
+            bloque->LeerReal("Y ", exacta);
+            y = edificio.YEspacio(exacta);
+        }
+    }
     const bool azimutLeido = AzimutDado(azimut);
     const std::string clave = ClaveVerticeDeSituacion(situacion);
     // A side the space does not have would place the wall on a made-up edge.
@@ -248,7 +261,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         Punto2 p1;
         Punto2 p2;
         if (conSituacion) {
-            edificio.LeerAristaPoligono(espacio.poligono, clave, p1, p2);
+            edificio.LeerAristaEspacio(clave, p1, p2);
             if (!AzimutDado(azimut)) {
                 const float dx = p2.x - p1.x;
                 const float dy = p2.y - p1.y;
@@ -276,8 +289,13 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
             LongitudBaseExacta(*bloque, edificio, clave, conSituacion, azimutLeido));
         muro.contornoHuecos = {{0.0F, 0.0F}, {largo, 0.0F}, {largo, altura}, {0.0F, altura}};
     } else {
-        const auto vertices = VerticesPoligono(*entrada, muro.poligono);
+        auto vertices = VerticesPoligono(*entrada, muro.poligono);
         ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
+        if (!conPoligono) {
+            for (Punto2Exacto& v : vertices) {
+                v = {v.x - edificio.origenEspacio.x, v.y - edificio.origenEspacio.y};
+            }
+        }
         muro.p1 = {static_cast<float>(vertices.front().x), static_cast<float>(vertices.front().y)};
         const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;
         locales = PuntosMuroPoligonal(vertices, zb, tilt, situacion == "BOTTOM");
@@ -285,8 +303,8 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         muro.contornoHuecos =
             ContornoHuecosPoligono(vertices, situacion == "BOTTOM" && std::cos(tilt) < 0.0F);
         if (conPoligono) {
-            edificio.SituarEnVertice(espacio.poligono, clave,
-                                     AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x, y, locales);
+            edificio.SituarEnLadoEspacio(clave, AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x,
+                                         y, locales);
         }
     }
     muro.azimut = azimut;

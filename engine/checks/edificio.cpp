@@ -153,6 +153,7 @@ void Edificio::LeerParametrosEdificio() {
     azimutEdificio = p.azimut;
     xRef = p.xRef;
     yRef = p.yRef;
+    refExacta = p.refExacta;
     dAislamientoPerimetral = p.dAislamientoPerimetral;
     raAislamientoPerimetral = p.raAislamientoPerimetral;
     Global2& g = Global2DeLaEjecucion();
@@ -307,10 +308,14 @@ void Edificio::CrearParticiones() {
     for (std::size_t i = 0; i < zonas.size(); ++i) {
         habitables[i] = zonas[i] == nullptr || zonas[i]->habitable;
     }
-    ResultadoParticiones r = GenerarParticiones(
-        elementos,
-        {nombresEspacios, nombrePlantaEspacio, alturasEspacio, {habitables.get(), zonas.size()}},
-        fabrica, tolerancia, defectos.multiplicadorContornos);
+    ResultadoParticiones r =
+        GenerarParticiones(elementos,
+                           {nombresEspacios,
+                            nombrePlantaEspacio,
+                            alturasEspacio,
+                            {habitables.get(), zonas.size()},
+                            origenLocal},
+                           fabrica, tolerancia, defectos.multiplicadorContornos);
     for (auto& e : r.retirados) {
         elementosRetirados.push_back(std::move(e));
     }
@@ -328,7 +333,7 @@ void Edificio::CrearContornosYPuentes() {
 
 // "puentes.dat" in the current folder, read by other programs: not writing it is fatal.
 void Edificio::EscribirPuentes() {
-    motor::EscribirPuentes("puentes.dat", contornos);
+    motor::EscribirPuentes("puentes.dat", contornos, origenLocal);
     contornos.clear();
 }
 

@@ -38,6 +38,7 @@ struct SituacionPlanta {
     float azimut = kNoDado;
     float x = kNoDado;
     float y = kNoDado;
+    Punto2Exacto xyExacto{kNoDado, kNoDado};  // X, Y as written
     float z = 0.0F;
     float alturaEspacios = 0.0F;  // SPACE-HEIGHT
     std::string poligono;         // POLYGON name, as written
@@ -52,6 +53,7 @@ struct SituacionEspacio {
     float azimut = kNoDado;
     float x = kNoDado;
     float y = kNoDado;
+    Punto2Exacto xyExacto{kNoDado, kNoDado};  // X, Y as written
     float z = 0.0F;
     float altura = 0.0F;  // HEIGHT, else the floor's SPACE-HEIGHT
     std::string poligono;
@@ -105,8 +107,21 @@ class Edificio {
     void LeerAristaPoligono(const std::string& poligono, const std::string& clave, Punto2Exacto& a,
                             Punto2Exacto& b) const;
     // The whole chain with the current floor and space: space, floor (at a floor vertex only),
-    // then building.
+    // then building. In site coordinates the points are taken from origenEspacio and land
+    // relative to origenLocal.
     void SituarPuntosEspacio(std::span<Point3> puntos) const;
+    // The same chain for one point of the space's polygon frame, in double precision.
+    Punto2Exacto PosicionExacta(Punto2Exacto punto) const;
+    // Fixes the current space's origin (and the building's, at its first space): the polygon's
+    // first vertex as written.
+    void FijarOrigenEspacio(Punto2Exacto primerVertice);
+    // An edge of the space's polygon, or a point of its frame, as the space's points are taken.
+    void LeerAristaEspacio(const std::string& clave, Punto2& a, Punto2& b) const;
+    float XEspacio(double x) const { return static_cast<float>(x - origenEspacio.x); }
+    float YEspacio(double y) const { return static_cast<float>(y - origenEspacio.y); }
+    // SituarEnVertice at an edge of the space's polygon.
+    void SituarEnLadoEspacio(const std::string& clave, float azimut, float x, float y,
+                             std::span<Point3> puntos) const;
     // Two faces of an element from one point list: the first in the given order (reversed for
     // the side "BOTTOM"), the second in the opposite order; both prepared as outlines of the
     // element so named.
@@ -131,6 +146,16 @@ class Edificio {
     float azimutEdificio = kNoDado;
     float xRef = kNoDado;
     float yRef = kNoDado;
+    Punto2Exacto refExacta{kNoDado, kNoDado};
+    // A building in site coordinates is placed relative to a local origin: each space's points
+    // from its polygon's first vertex (origenEspacio, in the polygon's frame) and the whole
+    // building from its first space's (origenLocal, in building coordinates), so that single
+    // precision holds its centimetres. Both stay (0, 0) near the map's origin.
+    bool enObra = false;
+    Punto2Exacto origenLocal;
+    Punto2Exacto origenEspacio;
+    Punto2 desplazamientoEspacio;  // the space's origin from the building's, in building axes
+    bool origenDecidido = false;
     std::string tipoEdificio = "Unifamiliar";  // TYPE-BUILD
     float dAislamientoPerimetral = 0.0F;
     float raAislamientoPerimetral = 0.0F;

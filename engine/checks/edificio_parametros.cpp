@@ -64,6 +64,8 @@ ParametrosEdificio LeerParametrosEdificio(const LeerBDL& lector) {
     bloque->LeerReal("AZIMUTH", p.azimut);
     bloque->LeerReal("X-REF", p.xRef);
     bloque->LeerReal("Y-REF", p.yRef);
+    bloque->LeerReal("X-REF", p.refExacta.x);
+    bloque->LeerReal("Y-REF", p.refExacta.y);
     Higrometria h;
     if (LeerHigrometria(*bloque, "", "Error en definición de higrometría del edificio.", h)) {
         p.higrometria = h;

@@ -36,7 +36,8 @@ struct ParametrosEdificio {
     float azimut = kNoDado;
     float xRef = kNoDado;
     float yRef = kNoDado;
-    Higrometria higrometria;  // class 5 when no key gives it
+    Punto2Exacto refExacta{kNoDado, kNoDado};  // X-REF, Y-REF with a site's centimetres
+    Higrometria higrometria;                   // class 5 when no key gives it
     float dAislamientoPerimetral = 0.0F;
     float raAislamientoPerimetral = 0.0F;
 };

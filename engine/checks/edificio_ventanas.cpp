@@ -68,8 +68,8 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
     std::vector<Point3> locales(esquinas.begin(), esquinas.end());
     if (muro.conPoligono) {
         const bool azimutDado = muro.azimut > kNoDado;
-        SituarEnVertice(espacioActual.poligono, muro.claveVertice,
-                        azimutDado ? muro.azimut + 180.0F : kNoDado, muro.x, muro.y, locales);
+        SituarEnLadoEspacio(muro.claveVertice, azimutDado ? muro.azimut + 180.0F : kNoDado, muro.x,
+                            muro.y, locales);
     }
     std::vector<Point3> globales = locales;
     SituarPuntosEspacio(globales);

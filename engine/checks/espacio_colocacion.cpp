@@ -1,5 +1,6 @@
 // The building's placement chain and the two faces of an element outline.
 #include <algorithm>
+#include <cmath>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
@@ -12,6 +13,10 @@ namespace {
 
 constexpr Punto2 kOrigen{0.0F, 0.0F};
 constexpr Punto2 kEjeX{1.0F, 0.0F};
+constexpr Punto2Exacto kOrigenExacto{0.0, 0.0};
+constexpr Punto2Exacto kEjeXExacto{1.0, 0.0};
+// From here on a float no longer holds a building's millimetres.
+constexpr double kDistanciaObra = 1e4;  // m
 
 }  // namespace
 
@@ -78,6 +83,30 @@ void Edificio::SituarEnVertice(const std::string& poligono, const std::string& c
 
 void Edificio::SituarPuntosEspacio(std::span<Point3> puntos) const {
     const SituacionEspacio& e = espacioActual;
+    if (enObra) {
+        // Turned about the space's origin in single precision, as a twin at the map's origin
+        // is turned; the offsets were taken in double.
+        if (e.enVertice) {
+            Punto2Exacto a;
+            Punto2Exacto b;
+            LeerAristaPoligono(plantaActual.poligono, e.claveVertice, a, b);
+            const Punto2 lado{static_cast<float>(b.x - a.x), static_cast<float>(b.y - a.y)};
+            motor::TransformarPuntos(kOrigen, lado, kOrigen, kEjeX, e.azimut, 0.0F, 0.0F, puntos);
+            motor::TransformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, plantaActual.azimut, 0.0F,
+                                     0.0F, puntos);
+        } else {
+            motor::TransformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, e.azimut, 0.0F, 0.0F, puntos);
+        }
+        motor::TransformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, azimutEdificio, 0.0F, 0.0F,
+                                 puntos);
+        if (desplazamientoEspacio.x != 0.0F || desplazamientoEspacio.y != 0.0F) {
+            for (Point3& p : puntos) {
+                p.x += desplazamientoEspacio.x;
+                p.y += desplazamientoEspacio.y;
+            }
+        }
+        return;
+    }
     if (e.enVertice) {
         SituarEnVertice(plantaActual.poligono, e.claveVertice, e.azimut, e.x, e.y, puntos);
         SituarConAzimut(kOrigen, kEjeX, plantaActual.azimut, plantaActual.x, plantaActual.y,
@@ -86,6 +115,61 @@ void Edificio::SituarPuntosEspacio(std::span<Point3> puntos) const {
         SituarConAzimut(kOrigen, kEjeX, e.azimut, e.x, e.y, puntos);
     }
     motor::TransformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, azimutEdificio, xRef, yRef, puntos);
+}
+
+Punto2Exacto Edificio::PosicionExacta(Punto2Exacto punto) const {
+    const SituacionEspacio& e = espacioActual;
+    if (e.enVertice) {
+        Punto2Exacto a;
+        Punto2Exacto b;
+        LeerAristaPoligono(plantaActual.poligono, e.claveVertice, a, b);
+        punto = TransformarPuntoExacto(a, b, kOrigenExacto, kEjeXExacto, e.azimut, e.xyExacto.x,
+                                       e.xyExacto.y, punto);
+        punto = TransformarPuntoExacto(kOrigenExacto, kEjeXExacto, kOrigenExacto, kEjeXExacto,
+                                       plantaActual.azimut, plantaActual.xyExacto.x,
+                                       plantaActual.xyExacto.y, punto);
+    } else {
+        punto = TransformarPuntoExacto(kOrigenExacto, kEjeXExacto, kOrigenExacto, kEjeXExacto,
+                                       e.azimut, e.xyExacto.x, e.xyExacto.y, punto);
+    }
+    return TransformarPuntoExacto(kOrigenExacto, kEjeXExacto, kOrigenExacto, kEjeXExacto,
+                                  azimutEdificio, refExacta.x, refExacta.y, punto);
+}
+
+void Edificio::FijarOrigenEspacio(Punto2Exacto primerVertice) {
+    if (!origenDecidido) {
+        origenDecidido = true;
+        const Punto2Exacto p = PosicionExacta(primerVertice);
+        enObra = std::max(std::fabs(p.x), std::fabs(p.y)) >= kDistanciaObra;
+        origenLocal = enObra ? p : kOrigenExacto;
+    }
+    if (!enObra) {
+        return;
+    }
+    origenEspacio = primerVertice;
+    const Punto2Exacto p = PosicionExacta(primerVertice);
+    desplazamientoEspacio = {static_cast<float>(p.x - origenLocal.x),
+                             static_cast<float>(p.y - origenLocal.y)};
+}
+
+void Edificio::LeerAristaEspacio(const std::string& clave, Punto2& a, Punto2& b) const {
+    if (!enObra) {
+        LeerAristaPoligono(espacioActual.poligono, clave, a, b);
+        return;
+    }
+    Punto2Exacto ea;
+    Punto2Exacto eb;
+    LeerAristaPoligono(espacioActual.poligono, clave, ea, eb);
+    a = {XEspacio(ea.x), YEspacio(ea.y)};
+    b = {XEspacio(eb.x), YEspacio(eb.y)};
+}
+
+void Edificio::SituarEnLadoEspacio(const std::string& clave, float azimut, float x, float y,
+                                   std::span<Point3> puntos) const {
+    Punto2 a;
+    Punto2 b;
+    LeerAristaEspacio(clave, a, b);
+    motor::TransformarPuntos(a, b, kOrigen, kEjeX, azimut, x, y, puntos);
 }
 
 void Edificio::CrearContornos(std::string_view lado, std::span<const Point3> puntos,

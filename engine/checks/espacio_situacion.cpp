@@ -37,4 +37,33 @@ void TransformarPuntos(Punto2 p0, Punto2 p1, Punto2 q0, Punto2 q1, float azimut,
     }
 }
 
+namespace {
+
+double AnguloDireccionExacto(double dx, double dy) {
+    constexpr double kPi = 3.14159265358979323846;
+    if (dx == 0.0) {
+        return dy > 0.0 ? kPi / 2.0 : 3.0 * kPi / 2.0;
+    }
+    double angulo = kPi - std::atan(dy / dx);
+    if (dx < 0.0) {
+        angulo += kPi;
+    }
+    return angulo;
+}
+
+}  // namespace
+
+Punto2Exacto TransformarPuntoExacto(Punto2Exacto p0, Punto2Exacto p1, Punto2Exacto q0,
+                                    Punto2Exacto q1, float azimut, double x, double y,
+                                    Punto2Exacto punto) {
+    const double theta = AzimutDado(azimut) ? azimut * (3.14159265358979323846 / 180.0)
+                                            : AnguloDireccionExacto(p1.x - p0.x, p1.y - p0.y) -
+                                                  AnguloDireccionExacto(q1.x - q0.x, q1.y - q0.y);
+    const double c = std::cos(theta);
+    const double s = std::sin(theta);
+    const double tx = x != kNoDado ? x : p0.x - q0.x;
+    const double ty = y != kNoDado ? y : p0.y - q0.y;
+    return {c * punto.x + s * punto.y + tx, -s * punto.x + c * punto.y + ty};
+}
+
 }  // namespace motor

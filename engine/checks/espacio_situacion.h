@@ -42,6 +42,18 @@ float AnguloDireccion(float dx, float dy);
 void TransformarPuntos(Punto2 p0, Punto2 p1, Punto2 q0, Punto2 q1, float azimut, float x, float y,
                        std::span<Point3> puntos);
 
+// TransformarPuntos for one point in double precision, its x and y given unless kNoDado: where a
+// building stands in site coordinates its frames are placed exactly.
+Punto2Exacto TransformarPuntoExacto(Punto2Exacto p0, Punto2Exacto p1, Punto2Exacto q0,
+                                    Punto2Exacto q1, float azimut, double x, double y,
+                                    Punto2Exacto punto);
+
+// A coordinate of the building's local frame as a file gives it on the map. At the origin the
+// stored value is written as it is, its sign of zero kept.
+inline double CoordenadaEnMapa(float local, double origen) {
+    return origen == 0.0 ? static_cast<double>(local) : origen + static_cast<double>(local);
+}
+
 // A prepared one-contour polygon with a copy of the points, in reverse order when asked; the
 // outline of `elemento`, which a stop on it names (empty: unknown).
 std::unique_ptr<PoliArea> PoligonoDePuntos(std::span<const Point3> puntos, bool invertido,

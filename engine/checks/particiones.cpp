@@ -185,14 +185,15 @@ int ContarParticiones(const std::vector<ElementContour>& segmentos) {
 
 std::string RegistroParticion(const std::string& nombre, const std::string& nombrePlanta,
                               const std::string& nombreZona, const Point3& a, const Point3& b,
-                              float altura) {
+                              float altura, Punto2Exacto origen) {
     std::string registro = nombre + "*" + nombrePlanta + "*" + nombreZona + "*" +
                            plataforma::FormatoC("%d %d %d ", 4, 0, 4);
     const Point3 esquinas[] = {a, Point3(a.x, a.y, a.z + altura), Point3(b.x, b.y, b.z + altura),
                                b};
     for (const auto& p : esquinas) {
-        for (const float v : {p.x, p.y, p.z}) {
-            registro += FormatoFinito("%f ", static_cast<double>(v), "Particio.dat, " + nombre);
+        for (const double v : {CoordenadaEnMapa(p.x, origen.x), CoordenadaEnMapa(p.y, origen.y),
+                               static_cast<double>(p.z)}) {
+            registro += FormatoFinito("%f ", v, "Particio.dat, " + nombre);
         }
     }
     return registro + "\n";
@@ -227,7 +228,7 @@ std::string CrearParticiones(TablaElementos& elementos,
         particion->PonerSuperficies(*cara1, *cara2);
         particion->PonerSuperficiesLocales(*cara1, *cara2);
         texto += RegistroParticion(particion->nombre, zonas.nombrePlantaEspacio[a],
-                                   zonas.nombres[a], pA, pB, h);
+                                   zonas.nombres[a], pA, pB, h, zonas.origen);
         elementos.push_back(std::move(particion));
         ++registros;
     }

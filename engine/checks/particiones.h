@@ -19,6 +19,7 @@
 #include "engine/checks/contornos_edificio.h"
 #include "engine/checks/element_contour.h"
 #include "engine/checks/elemento.h"
+#include "engine/checks/espacio_situacion.h"
 #include "engine/checks/tabla_contornos.h"
 
 namespace motor {
@@ -36,6 +37,7 @@ struct ZonasParticion {
     std::span<const std::string> nombrePlantaEspacio;
     std::span<const float> alturas;
     std::span<const bool> habitables;  // empty: all habitable
+    Punto2Exacto origen;               // where the building's local frame stands on the map
 };
 
 // Takes out of the table every interior element that is neither horizontal nor a party wall,
@@ -66,10 +68,10 @@ std::string CrearParticiones(TablaElementos& elementos,
                              const ZonasParticion& zonas, const FabricaParticion& fabrica);
 
 // One record of "Particio.dat": the partition, its first zone, and its four corners A, A + h,
-// B + h, B.
+// B + h, B; on the map, the local frame standing at `origen`.
 std::string RegistroParticion(const std::string& nombre, const std::string& nombrePlanta,
                               const std::string& nombreZona, const Point3& a, const Point3& b,
-                              float altura);
+                              float altura, Punto2Exacto origen = {});
 
 // Zone by zone over the non-multiplied spaces (multiplicado 0): first the zone's elements that
 // are not ground elements, then its ground elements, each in table order; an element between

@@ -59,6 +59,8 @@ std::vector<ObjetoEnTexto> Edificio::LeerPlanta(const ObjetoEnTexto& planta) {
     bloque->LeerReal("AZIMUTH ", p.azimut);
     bloque->LeerReal("X ", p.x);
     bloque->LeerReal("Y ", p.y);
+    bloque->LeerReal("X ", p.xyExacto.x);
+    bloque->LeerReal("Y ", p.xyExacto.y);
     bloque->LeerReal("Z ", p.z);
     bloque->LeerTexto("POLYGON", p.poligono);
     p.bloquePoligono = ObjetoRequerido(lector_, "POLYGON ", p.poligono);
@@ -97,6 +99,8 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     bloque->LeerReal("AZIMUTH ", e.azimut);
     bloque->LeerReal(" X ", e.x);
     bloque->LeerReal(" Y ", e.y);
+    bloque->LeerReal(" X ", e.xyExacto.x);
+    bloque->LeerReal(" Y ", e.xyExacto.y);
     bloque->LeerReal(" Z ", e.z);
     std::string localizacion = "none";
     bloque->LeerTexto("LOCATION", localizacion);
@@ -123,9 +127,21 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     std::vector<Point3> puntos;
     puntos.reserve(static_cast<std::size_t>(n));
     const float z = plantaActual.z + espacioActual.z;
-    for (int k = 0; k < n; ++k) {
-        const VerticeBDL& v = vertices[static_cast<std::size_t>(k)];
-        puntos.emplace_back(v.x, v.y, z);
+    if (!origenDecidido || enObra) {
+        std::vector<VerticeBDLExacto> exactos;
+        poligono->LeerVertices(exactos, n);
+        FijarOrigenEspacio({exactos.front().x, exactos.front().y});
+        if (enObra) {
+            for (const VerticeBDLExacto& v : exactos) {
+                puntos.emplace_back(XEspacio(v.x), YEspacio(v.y), z);
+            }
+        }
+    }
+    if (!enObra) {
+        for (int k = 0; k < n; ++k) {
+            const VerticeBDL& v = vertices[static_cast<std::size_t>(k)];
+            puntos.emplace_back(v.x, v.y, z);
+        }
     }
     SituarPuntosEspacio(puntos);
     const auto planta = PoligonoDePuntos(puntos, false, nombre);

@@ -190,15 +190,17 @@ std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elemen
     return std::move(tabla.Contornos());
 }
 
-std::string TextoPuentes(const std::vector<ElementContour>& contornos) {
+std::string TextoPuentes(const std::vector<ElementContour>& contornos, Punto2Exacto origen) {
     std::string texto;
     for (std::size_t k = 0; k < contornos.size(); ++k) {
         const ElementContour& c = contornos[k];
         texto += plataforma::FormatoC("\n%d", static_cast<int>(k));
-        for (const float v : {c.extremoInicial.x, c.extremoInicial.y, c.extremoInicial.z,
-                              c.extremoFinal.x, c.extremoFinal.y, c.extremoFinal.z}) {
-            texto += FormatoFinito("\t%f", static_cast<double>(v),
-                                   "puentes.dat, contorno " + std::to_string(k));
+        const Point3& a = c.extremoInicial;
+        const Point3& b = c.extremoFinal;
+        for (const double v : {CoordenadaEnMapa(a.x, origen.x), CoordenadaEnMapa(a.y, origen.y),
+                               static_cast<double>(a.z), CoordenadaEnMapa(b.x, origen.x),
+                               CoordenadaEnMapa(b.y, origen.y), static_cast<double>(b.z)}) {
+            texto += FormatoFinito("\t%f", v, "puentes.dat, contorno " + std::to_string(k));
         }
         for (int id : c.elementosContorno) {
             texto += plataforma::FormatoC("\t%d", id);
@@ -208,10 +210,10 @@ std::string TextoPuentes(const std::vector<ElementContour>& contornos) {
 }
 
 void EscribirPuentes(const std::filesystem::path& ruta,
-                     const std::vector<ElementContour>& contornos) {
-    ComprobarFatal(
-        plataforma::EscribirFichero(ruta, plataforma::ConFinesDeLineaCrLf(TextoPuentes(contornos))),
-        "No se puede escribir el fichero: " + ruta.string());
+                     const std::vector<ElementContour>& contornos, Punto2Exacto origen) {
+    ComprobarFatal(plataforma::EscribirFichero(
+                       ruta, plataforma::ConFinesDeLineaCrLf(TextoPuentes(contornos, origen))),
+                   "No se puede escribir el fichero: " + ruta.string());
 }
 
 }  // namespace motor

@@ -11,6 +11,7 @@
 #include "engine/checks/contornos_edificio.h"
 #include "engine/checks/element_contour.h"
 #include "engine/checks/elemento.h"
+#include "engine/checks/espacio_situacion.h"
 #include "engine/checks/tipo_puente.h"
 
 class LeerBDL;
@@ -48,10 +49,11 @@ std::vector<ElementContour> CalcularPuentesTermicos(const TablaElementos& elemen
                                                     const LeerBDL* entrada, float tolerancia,
                                                     int multiplicadorContornos = 4);
 
-// "puentes.dat": per contour a line break, its index, its ends and its element ids, tab separated.
-std::string TextoPuentes(const std::vector<ElementContour>& contornos);
+// "puentes.dat": per contour a line break, its index, its ends and its element ids, tab separated;
+// the ends on the map, the local frame standing at `origen`.
+std::string TextoPuentes(const std::vector<ElementContour>& contornos, Punto2Exacto origen = {});
 // Writes it with CR LF line ends; a file that cannot be written ends the run.
 void EscribirPuentes(const std::filesystem::path& ruta,
-                     const std::vector<ElementContour>& contornos);
+                     const std::vector<ElementContour>& contornos, Punto2Exacto origen = {});
 
 }  // namespace motor

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 #include "engine/checks/tests/edificio_prueba.h"
 #include "engine/core/poliarea.h"
 
@@ -299,6 +302,141 @@ TEST(Edificio, InputErrorsEndTheRunNamingTheObject) {
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(MensajeFatal(c.entrada), c.mensaje);
+    }
+}
+
+// A house of two floors: a room on its polygon with a wall on a side and its window, a gable of
+// its own polygon with a window, a floor and a sloped roof; above, a room standing at a floor
+// vertex, turned along the floor's side. `x0`, `y0` move the plan polygon; `parametros` is the
+// BUILD-PARAMETERS block.
+std::string CasaEn(double x0, double y0, const std::string& parametros) {
+    const auto v = [&](int n, double x, double y) {
+        char linea[80];
+        std::snprintf(linea, sizeof linea, "   V%d = ( %.3f, %.3f )\n", n, x0 + x, y0 + y);
+        return std::string(linea);
+    };
+    return "$ house\n" + parametros + "\"Planta\" = POLYGON\n" + v(1, 0, 0) + v(2, 6.03, 0) +
+           v(3, 6.03, 5.98) + v(4, 0, 5.98) + R"(   ..
+"R3x4" = POLYGON
+   V1 = ( 0, 0 )
+   V2 = ( 3, 0 )
+   V3 = ( 3, 4 )
+   V4 = ( 0, 4 ) ..
+"Hastial" = POLYGON
+   V1 = ( 0, 0 )
+   V2 = ( 5.98, 0 )
+   V3 = ( 5.98, 2.5 )
+   V4 = ( 2.99, 4 )
+   V5 = ( 0, 2.5 ) ..
+"Residencial" = SPACE-CONDITIONS
+   AIR-CHANGES/HR = 0.63 ..
+"Vidrio" = GLASS-TYPE
+   TYPE = SHADING-COEF
+   SHADING-COEF = 0.86
+   GLASS-CONDUCTANCE = 2.8 ..
+"Muro" = CONSTRUCTION
+   TYPE = U-VALUE
+   U-VALUE = 0.5 ..
+"PB" = FLOOR
+   Z = 0
+   SPACE-HEIGHT = 2.5
+   POLYGON = "Planta" ..
+"E1" = SPACE
+   POLYGON = "Planta"
+   SPACE-CONDITIONS = "Residencial"
+   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO ..
+"Sur" = EXTERIOR-WALL
+   LOCATION = SPACE-V1
+   CONSTRUCTION = "Muro" ..
+"V-Sur" = WINDOW
+   X = 4.83
+   Y = 0.9
+   WIDTH = 1.2
+   HEIGHT = 1.2
+   GLASS-TYPE = "Vidrio" ..
+"Este" = EXTERIOR-WALL
+   LOCATION = SPACE-V2
+   POLYGON = "Hastial"
+   CONSTRUCTION = "Muro" ..
+"V-Este" = WINDOW
+   X = 2.5
+   Y = 2.6
+   WIDTH = 1
+   HEIGHT = 0.6
+   GLASS-TYPE = "Vidrio" ..
+"Suelo" = EXTERIOR-WALL
+   LOCATION = BOTTOM
+   CONSTRUCTION = "Muro" ..
+"Techo" = ROOF
+   LOCATION = TOP
+   TILT = 10
+   CONSTRUCTION = "Muro" ..
+"P1" = FLOOR
+   Z = 2.5
+   SPACE-HEIGHT = 2.5
+   POLYGON = "Planta" ..
+"E2" = SPACE
+   LOCATION = FLOOR-V2
+   POLYGON = "R3x4"
+   SPACE-CONDITIONS = "Residencial"
+   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO ..
+"Norte" = EXTERIOR-WALL
+   LOCATION = SPACE-V3
+   CONSTRUCTION = "Muro" ..
+)";
+}
+
+// Wherever the house stands and however it is turned, every element measures as at the origin:
+// the building is placed relative to its first space's first vertex, held in double precision.
+TEST(Edificio, EveryElementMeasuresAsItsTwinAtTheOrigin) {
+    constexpr double kX = 440127.485;
+    constexpr double kY = 4474311.76;
+    const auto parametros = [](int azimut, const std::string& ref) {
+        return "\"Parametros\" = BUILD-PARAMETERS\n   AZIMUTH = " + std::to_string(azimut) + "\n" +
+               ref + "   ..\n";
+    };
+    struct Caso {
+        const char* que;
+        double x0, y0;  // where the plan polygon stands
+        int azimut;
+        std::string ref;
+        bool origenSabido;  // the first vertex's map position is (kX, kY)
+    };
+    const Caso casos[] = {
+        {"the plan in site coordinates", kX, kY, 0, "", true},
+        {"turned", kX, kY, 23, "", false},
+        {"turned back", kX, kY, -157, "", false},
+        {"moved by the reference", 0, 0, -157, "   X-REF = 440127.485\n   Y-REF = 4474311.76\n",
+         true},
+    };
+    for (const Caso& c : casos) {
+        ContextoPrueba enOrigen(CasaEn(0, 0, parametros(c.azimut, "")));
+        const Edificio gemelo("INDIRECTO", "DEMANDA", "clima.met");
+        ContextoPrueba enSitio(CasaEn(c.x0, c.y0, parametros(c.azimut, c.ref)));
+        const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+        EXPECT_FALSE(gemelo.enObra);
+        EXPECT_EQ(gemelo.origenLocal.x, 0.0);
+        EXPECT_TRUE(e.enObra) << c.que;
+        if (c.origenSabido) {
+            EXPECT_NEAR(e.origenLocal.x, kX, 1e-9) << c.que;
+            EXPECT_NEAR(e.origenLocal.y, kY, 1e-9) << c.que;
+        }
+        ASSERT_EQ(gemelo.elementos.size(), e.elementos.size()) << c.que;
+        for (std::size_t k = 0; k < e.elementos.size(); ++k) {
+            const Elemento& a = *gemelo.elementos[k];
+            const Elemento& b = *e.elementos[k];
+            ASSERT_EQ(a.nombre, b.nombre);
+            EXPECT_NEAR(a.superficies[Elemento::kCara1]->DameArea(),
+                        b.superficies[Elemento::kCara1]->DameArea(), 1e-4)
+                << c.que << " " << a.nombre;
+            EXPECT_NEAR(a.superficies[Elemento::kCara1]->DamePerimetro(),
+                        b.superficies[Elemento::kCara1]->DamePerimetro(), 1e-4)
+                << c.que << " " << a.nombre;
+            EXPECT_NEAR(a.medidas[0], b.medidas[0], 1e-4) << c.que << " " << a.nombre;
+        }
+        for (std::size_t i = 0; i < e.areasEspacio.size(); ++i) {
+            EXPECT_NEAR(gemelo.areasEspacio[i], e.areasEspacio[i], 1e-4) << c.que << " " << i;
+        }
     }
 }
 

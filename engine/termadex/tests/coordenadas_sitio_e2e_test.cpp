@@ -11,12 +11,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,7 @@ struct Casa {
     std::string norte = "4.83";  // the north window's X: flush with the wall's end
     std::string extra;           // blocks appended at the end
     bool techoInclinado = true;  // the attic's ceiling sloped, else level
+    bool envolvente = false;     // the envelope variant, its area-weighted lines in "Error.log"
 };
 
 std::string Ventana(const std::string& nombre, const std::string& x, const std::string& y,
@@ -64,8 +67,9 @@ std::string Texto(const Casa& c, Sitio sitio, int azimut) {
     std::string t =
         "$ Casa de prueba en coordenadas de obra\n"
         "\"Par\xE1metros\" = BUILD-PARAMETERS\n   AZIMUTH = " +
-        std::to_string(azimut) +
-        "\n   CLASE-HIGROMETRIA = 3\n   ..\n"
+        std::to_string(azimut) + "\n   CLASE-HIGROMETRIA = 3\n" +
+        (c.envolvente ? "   LONGITUD-DE-REFERENCIA = 45\n" : "") +
+        "   ..\n"
         "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
         "\"Uso-NH\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
         "\"Calefacci\xF3n\" = SYSTEM-CONDITIONS\n   ..\n"
@@ -141,11 +145,16 @@ class CoordenadasSitio : public ::testing::Test {
     struct Salida {
         int codigo;
         std::string resultados;
-        std::string fatal;  // "Error.log" after a fatal error; its time line differs otherwise
+        std::string fatal;     // "Error.log" after a fatal error; its time line differs otherwise
+        std::string registro;  // "Error.log" but for its last line, after a finished run
+        std::string puentes;   // "puentes.dat"
+        std::string particio;  // "Particio.dat"
     };
     Salida Ejecutar(const std::string& entrada) {
         fs::remove(carpeta_ / "res.txt");
-        fs::remove(carpeta_ / "Error.log");
+        for (const char* f : {"Error.log", "puentes.dat", "Particio.dat"}) {
+            fs::remove(carpeta_ / f);
+        }
         std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
         const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
                                   Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
@@ -154,7 +163,13 @@ class CoordenadasSitio : public ::testing::Test {
                                   Ruta("stderr.txt") + "'";
         const int estado = std::system(orden.c_str());
         const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        return {codigo, Bytes(Ruta("res.txt")), codigo == 0 ? "" : Bytes(Ruta("Error.log"))};
+        const std::string registro = Bytes(Ruta("Error.log"));
+        return {codigo,
+                Bytes(Ruta("res.txt")),
+                codigo == 0 ? "" : registro,
+                codigo == 0 ? registro.substr(0, registro.rfind('\n') + 1) : "",
+                Bytes(Ruta("puentes.dat")),
+                Bytes(Ruta("Particio.dat"))};
     }
     static std::string Bytes(const fs::path& ruta) {
         std::ifstream f(ruta, std::ios::binary);
@@ -164,13 +179,6 @@ class CoordenadasSitio : public ::testing::Test {
 
     fs::path carpeta_;
 };
-
-// Turned by an azimuth, the site's twin is turned about the map's origin: a gable drawn by its
-// own polygon, or a sloped slab, may not keep its plane in the engine's single-precision
-// placement there, and stops the run as an outline in error. Those are run unturned.
-bool SoloSinGirar(const Casa& c) {
-    return c.hastial || (c.desvan && c.techoInclinado);
-}
 
 // Every house answers as its twin: the windows' house NO CUMPLE on the north window's
 // permeability alone, the attic's ceiling failing the roof limit as well.
@@ -182,29 +190,84 @@ TEST_F(CoordenadasSitio, EveryHouseAnswersAsItsTwinAtTheOrigin) {
     };
     for (const Casa& c : casas) {
         for (const int azimut : {0, 23, -157}) {
-            if (SoloSinGirar(c) && azimut != 0) {
-                continue;
-            }
             const Salida origen = Ejecutar(Texto(c, kOrigen, azimut));
             const Salida sitio = Ejecutar(Texto(c, kUtm, azimut));
             EXPECT_EQ(0, origen.codigo) << c.que << " " << azimut << " " << origen.fatal;
             EXPECT_EQ(origen.codigo, sitio.codigo) << c.que << " " << azimut << " " << sitio.fatal;
-            if (c.desvan) {
-                // The attic's reduction factor weighs its walls by the areas of their stored,
-                // single-precision outlines (5.5 m for 5.98 at this northing): the reduced U may
-                // differ in its last digit, the judgement may not.
-                const std::regex numero("[0-9]+\\.[0-9]+");
-                EXPECT_EQ(std::regex_replace(origen.resultados, numero, "#"),
-                          std::regex_replace(sitio.resultados, numero, "#"))
-                    << c.que << " " << azimut;
-            } else {
-                EXPECT_EQ(origen.resultados, sitio.resultados) << c.que << " " << azimut;
-            }
+            EXPECT_EQ(origen.resultados, sitio.resultados) << c.que << " " << azimut;
             EXPECT_NE(std::string::npos, origen.resultados.find("\"V-Norte\": Permeabilidad"))
                 << c.que << ": " << origen.resultados;
             if (c.desvan) {
                 EXPECT_NE(std::string::npos, origen.resultados.find("\"Techo-Desv\xE1n\": U = "))
                     << origen.resultados;
+            }
+        }
+    }
+}
+
+struct Arista {
+    std::array<double, 6> extremos;  // x, y, z of each end
+    std::string elementos;           // the ids on it, as written
+};
+
+// The edges of "puentes.dat", in its order.
+std::vector<Arista> Aristas(const std::string& puentes) {
+    std::vector<Arista> aristas;
+    std::istringstream lineas(puentes);
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        std::istringstream campos(linea);
+        int indice = 0;
+        Arista a;
+        if (!(campos >> indice)) {
+            continue;
+        }
+        for (double& v : a.extremos) {
+            campos >> v;
+        }
+        std::getline(campos, a.elementos);
+        aristas.push_back(a);
+    }
+    return aristas;
+}
+
+double Largo(const Arista& a) {
+    const auto& e = a.extremos;
+    return std::hypot(e[3] - e[0], e[4] - e[1], e[5] - e[2]);
+}
+
+// In the envelope variant the attic's walls weigh its reduction factor by their areas, and the
+// walls, roofs and floors their families' U: "Error.log" is the twin's, line by line. The edges
+// of "puentes.dat" are the twin's, as long, on the same elements; unturned, each end is the
+// twin's moved by the site's offset, to the file's last digit.
+TEST_F(CoordenadasSitio, AreasAndEdgesAreTheTwinsAtTheOrigin) {
+    Casa c{"the envelope of a house under an unheated attic", true, true};
+    c.envolvente = true;
+    for (const int azimut : {0, 23, -157}) {
+        const Salida origen = Ejecutar(Texto(c, kOrigen, azimut));
+        const Salida sitio = Ejecutar(Texto(c, kUtm, azimut));
+        ASSERT_EQ(0, origen.codigo) << azimut << " " << origen.fatal;
+        ASSERT_EQ(0, sitio.codigo) << azimut << " " << sitio.fatal;
+        EXPECT_NE(std::string::npos, origen.registro.find("UMUROS")) << origen.registro;
+        EXPECT_EQ(origen.registro, sitio.registro) << azimut;
+        EXPECT_EQ(origen.resultados, sitio.resultados) << azimut;
+        EXPECT_EQ(origen.particio, sitio.particio) << azimut;
+
+        const std::vector<Arista> enOrigen = Aristas(origen.puentes);
+        const std::vector<Arista> enSitio = Aristas(sitio.puentes);
+        ASSERT_EQ(enOrigen.size(), enSitio.size()) << azimut;
+        ASSERT_FALSE(enOrigen.empty());
+        for (std::size_t k = 0; k < enOrigen.size(); ++k) {
+            const Arista& a = enOrigen[k];
+            const Arista& b = enSitio[k];
+            EXPECT_EQ(a.elementos, b.elementos) << azimut << " " << k;
+            EXPECT_NEAR(Largo(a), Largo(b), 2e-6) << azimut << " " << k;
+            if (azimut == 0) {
+                for (int extremo : {0, 3}) {
+                    EXPECT_NEAR(a.extremos[extremo] + kUtm.x, b.extremos[extremo], 2e-6);
+                    EXPECT_NEAR(a.extremos[extremo + 1] + kUtm.y, b.extremos[extremo + 1], 2e-6);
+                    EXPECT_EQ(a.extremos[extremo + 2], b.extremos[extremo + 2]);
+                }
             }
         }
     }
@@ -236,9 +299,6 @@ TEST_F(CoordenadasSitio, EveryRefusalIsTheTwinsRefusal) {
     };
     for (const Caso& c : casos) {
         for (const int azimut : {0, 23}) {
-            if (SoloSinGirar(c.casa) && azimut != 0) {
-                continue;
-            }
             const Salida origen = Ejecutar(Texto(c.casa, kOrigen, azimut));
             const Salida sitio = Ejecutar(Texto(c.casa, kUtm, azimut));
             EXPECT_EQ(3, origen.codigo) << c.casa.que;
