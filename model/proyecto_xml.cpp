@@ -513,12 +513,12 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
         proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia");
     if (const ListaTextos sinForma = ValoresSinForma(anterior, escritos, nombres);
         !sinForma.empty()) {
-        InformarError(
-            "No se ha guardado el fichero " + ruta.string() +
-            ": estos nombres de ventilaci\xC3\xB3n llevan caracteres que no tiene "
-            "Windows-1252, la codificaci\xC3\xB3n de la entrada del c\xC3\xA1lculo; no "
-            "se leyeron y se perder\xC3\xADan al guardar. C\xC3\xA1mbielos en el fichero:" +
-            Lista(sinForma));
+        InformarError("No se ha guardado el fichero " + ruta.string() +
+                      ": estos nombres de ventilaci\xC3\xB3n llevan caracteres que no tiene "
+                      "Windows-1252, la codificaci\xC3\xB3n de la entrada del c\xC3\xA1lculo; no "
+                      "se leyeron y se perder\xC3\xAD"
+                      "an al guardar. C\xC3\xA1mbielos en el fichero:" +
+                      Lista(sinForma));
         return EstadoXML::NoEscrito;
     }
     ConservarRetirados(anterior, bloque, escritos, nombres);

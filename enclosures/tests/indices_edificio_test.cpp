@@ -159,7 +159,7 @@ TEST_P(IndicesGuardados, AnswerAsIndicesBuiltAnew) {
     const auto Comparar = [&edificio](const char* cuando) {
         const IndiceEspacios& guardado = IndiceEspacios::DelEdificio(edificio);
         const IndiceEspacios nuevo(edificio);
-        for (const std::string& nombre :
+        for (const char* nombre :
              {"A", "C", "Largo", "E", "F", "G", "H", "I", "J", "Nuevo", "P0", "P1"}) {
             EXPECT_EQ(guardado.Buscar(nombre), nuevo.Buscar(nombre)) << cuando << " " << nombre;
         }

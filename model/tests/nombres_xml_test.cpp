@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Tabla, NombreXML, ::testing::ValuesIn(kNombres),
 TEST(NombreXMLCodificado, UnoAUno) {
     const char* nombres[] = {
         "A B", "A_x0020_B", "A_x005F_x0020_B", "A_x0020B",  "A_B",      "A_xB", "A_x",
-        "_x",  "__x0020_",  "A\x96B",          "A_x2013_B", "P_x0041_", "PA",   "A_X0020_B"};
+        "_x",  "__x0020_",  "A\x96\x42",       "A_x2013_B", "P_x0041_", "PA",   "A_X0020_B"};
     std::set<std::string> elementos;
     for (const char* nombre : nombres) {
         const std::string elemento = CodificarNombreXML(nombre);

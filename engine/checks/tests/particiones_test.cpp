@@ -33,7 +33,7 @@ struct DosEspacios {
     std::vector<std::string> nombres = {"\"S01\"", "\"S02\""};
     std::vector<std::string> plantas = {"\"P01\"", "\"P01\""};
     std::vector<float> alturas = {3.0F, 2.5F};
-    ZonasParticion Zonas() const { return {nombres, plantas, alturas}; }
+    ZonasParticion Zonas() const { return {nombres, plantas, alturas, {}, {}}; }
 
     explicit DosEspacios(bool conMuroNorteS02 = true) {
         int s = 0;
@@ -163,7 +163,7 @@ TEST(Particiones, DosPlantasDesplazadas) {
     const std::vector<std::string> plantas = {"\"P00\"", "\"P01\"", "\"P01\""};
     const std::vector<float> alturas = {3.0F, 3.0F, 2.5F};
     const auto resultado =
-        GenerarParticiones(elementos, {nombres, plantas, alturas}, Fabrica(), 0.005F, 4);
+        GenerarParticiones(elementos, {nombres, plantas, alturas, {}, {}}, Fabrica(), 0.005F, 4);
 
     ASSERT_EQ(resultado.retirados.size(), 1U);
     EXPECT_EQ(resultado.retirados[0]->nombre, "S2-S3");
@@ -205,7 +205,7 @@ TEST(Particiones, SinParticionesElFicheroSoloLleva0) {
     const std::vector<std::string> nombres = {"\"S01\""};
     const std::vector<float> alturas = {3.0F};
     const auto resultado =
-        GenerarParticiones(elementos, {nombres, nombres, alturas}, Fabrica(), 0.005F, 4);
+        GenerarParticiones(elementos, {nombres, nombres, alturas, {}, {}}, Fabrica(), 0.005F, 4);
     EXPECT_EQ(resultado.numParticiones, 0);
     EXPECT_EQ(resultado.particio, "\n0");
 }

@@ -41,7 +41,7 @@ struct Casa {
     bool hastial = false;        // the east wall a gable of its own POLYGON
     bool desvan = false;         // an unheated attic over the room
     std::string norte = "4.83";  // the north window's X: flush with the wall's end
-    std::string extra;           // blocks appended at the end
+    std::string extra{};         // blocks appended at the end
     bool techoInclinado = true;  // the attic's ceiling sloped, else level
     bool envolvente = false;     // the envelope variant, its area-weighted lines in "Error.log"
 };
@@ -184,9 +184,9 @@ class CoordenadasSitio : public ::testing::Test {
 // permeability alone, the attic's ceiling failing the roof limit as well.
 TEST_F(CoordenadasSitio, EveryHouseAnswersAsItsTwinAtTheOrigin) {
     const Casa casas[] = {
-        {"windows flush, full width, near the end, in the roof", false, false},
-        {"a window on a gable", true, false},
-        {"a sloped ceiling under an unheated attic", false, true},
+        {.que = "windows flush, full width, near the end, in the roof"},
+        {.que = "a window on a gable", .hastial = true},
+        {.que = "a sloped ceiling under an unheated attic", .desvan = true},
     };
     for (const Casa& c : casas) {
         for (const int azimut : {0, 23, -157}) {
@@ -241,7 +241,8 @@ double Largo(const Arista& a) {
 // of "puentes.dat" are the twin's, as long, on the same elements; unturned, each end is the
 // twin's moved by the site's offset, to the file's last digit.
 TEST_F(CoordenadasSitio, AreasAndEdgesAreTheTwinsAtTheOrigin) {
-    Casa c{"the envelope of a house under an unheated attic", true, true};
+    Casa c{
+        .que = "the envelope of a house under an unheated attic", .hastial = true, .desvan = true};
     c.envolvente = true;
     for (const int azimut : {0, 23, -157}) {
         const Salida origen = Ejecutar(Texto(c, kOrigen, azimut));
@@ -284,17 +285,20 @@ TEST_F(CoordenadasSitio, EveryRefusalIsTheTwinsRefusal) {
         std::string mensaje;  // the start of "Error.log"
     };
     const Caso casos[] = {
-        {{"a window 2 cm past its wall's end", false, false, "4.85"},
+        {{.que = "a window 2 cm past its wall's end", .norte = "4.85"},
          "El hueco \"V-Norte\" no est\xE1 dentro de su cerramiento \"Norte\": X = 4.85"},
-        {{"the attic's slab written from both its spaces", false, true, "4.83", suelo, false},
+        {{.que = "the attic's slab written from both its spaces",
+          .desvan = true,
+          .extra = suelo,
+          .techoInclinado = false},
          "El forjado entre los espacios"},
-        {{"a window on an underground wall", false, false, "4.83",
-          "\"S\xF3tano\" = UNDERGROUND-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = "
-          "\"Muro-Prueba\"\n   ..\n" +
-              Ventana("V-S\xF3tano", "1", "0", "1", "0.5")},
+        {{.que = "a window on an underground wall",
+          .extra = "\"S\xF3tano\" = UNDERGROUND-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = "
+                   "\"Muro-Prueba\"\n   ..\n" +
+                   Ventana("V-S\xF3tano", "1", "0", "1", "0.5")},
          "El hueco \"V-S\xF3tano\" est\xE1 en el cerramiento \"S\xF3tano\""},
-        {{"a roof named like a wall", false, false, "4.83",
-          "\"Sur\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"},
+        {{.que = "a roof named like a wall",
+          .extra = "\"Sur\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"},
          "Fichero "},
     };
     for (const Caso& c : casos) {
