@@ -1,8 +1,11 @@
 #include "common/valores_bdl.h"
 
+#include <utility>
+
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/limite_mapa.h"
+#include "common/valores_no_tomados.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -43,7 +46,26 @@ std::string Numero(double valor) {
     return plataforma::FormatoC("%g", valor);
 }
 
+// The engine reads the value as written, whatever default the load takes; and the error list's
+// header says which kind of element holds it.
+void AnotarNoTomado(const LeerBDL& bloque, std::string_view clave) {
+    ValorNoTomado valor{ObjetoDelBloque(bloque), std::string(SinBlancos(clave)),
+                        ValorEscrito(bloque, clave)};
+    constexpr std::pair<std::string_view, int> kCategorias[] = {
+        {"= BUILD-PARAMETERS", 0}, {"= FLOOR", 1},         {"= SPACE", 2},
+        {"= EXTERIOR-WALL", 3},    {"= INTERIOR-WALL", 5}, {"= UNDERGROUND-WALL", 6},
+        {"= WINDOW", 4},
+    };
+    for (const auto& [palabra, tipo] : kCategorias) {
+        if (valor.elemento.ends_with(palabra)) {
+            FicheroLog::Instancia().PonerEstado(tipo, "mal");
+        }
+    }
+    AnotarValorNoTomado(std::move(valor));
+}
+
 void AvisarFueraDeRango(const LeerBDL& bloque, std::string_view clave, const RangoBDL& rango) {
+    AnotarNoTomado(bloque, clave);
     FicheroLog::Instancia().AnadirError(
         kSinPrefijo, Sujeto(bloque, clave) + " = " + ValorEscrito(bloque, clave) +
                          " est\xE1 fuera de " + (rango.minimoExcluido ? "(" : "[") +
@@ -95,6 +117,7 @@ std::string ObjetoDelBloque(const LeerBDL& bloque) {
 
 void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave) {
     const std::string escrito = ValorEscrito(bloque, clave);
+    AnotarNoTomado(bloque, clave);
     FicheroLog::Instancia().AnadirError(
         kSinPrefijo, Sujeto(bloque, clave) +
                          (escrito.empty() ? std::string(" no tiene valor")

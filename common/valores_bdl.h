@@ -1,7 +1,8 @@
 #pragma once
 // Values of a project's blocks that cannot be taken as written ("HEIGHT = nan", "2,5", a
-// multiplier of -1): each is reported in the error list naming the object and the key, and the
-// caller keeps the value it documents as the default. Nothing is made up from a damaged value.
+// multiplier of -1): each is reported in the error list naming the object and the key (and its
+// kind's category marked), noted as a value not taken (valores_no_tomados.h), and the caller keeps
+// the value it documents as the default. Nothing is made up from a damaged value.
 
 #include <string>
 #include <string_view>

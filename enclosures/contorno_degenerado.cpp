@@ -41,6 +41,8 @@ DefectoContorno DefectoDeContorno(const Poligono& contorno) {
             return DefectoContorno::NoFinito;
         case Poligono::Medidas::FueraDelMapa:
             return DefectoContorno::FueraDelMapa;
+        case Poligono::Medidas::MalEscrita:
+            return DefectoContorno::MalEscrito;
         case Poligono::Medidas::Validas:
             break;
     }
@@ -78,6 +80,11 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
         case DefectoContorno::NoFinito:
             texto =
                 ": su contorno da puntos, longitudes o \xE1reas que no son finitos; no se "
+                "generan sus cerramientos.";
+            break;
+        case DefectoContorno::MalEscrito:
+            texto =
+                ": un v\xE9rtice de su contorno no est\xE1 escrito como dos n\xFAmeros; no se "
                 "generan sus cerramientos.";
             break;
     }

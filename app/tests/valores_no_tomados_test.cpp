@@ -1,0 +1,193 @@
+// Every place where the load of the building file does not take a value as written (a number it
+// cannot read or out of its range, a position beyond the map, a level it cannot place, a vertex
+// that is not two numbers): the engine reads that file itself and would get the value as
+// written. Each is named in the error list, and "Calcular" refuses naming element, key and
+// value before it writes anything. The sample and its twin in site coordinates, turned.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/geometria_sin_ventana.h"
+#include "app/tests/prueba_aplicacion.h"
+#include "app/ventana_aplicacion.h"
+#include "app/vista_controlador.h"
+#include "common/tests/dialogo_guion.h"
+#include "common/tests/prueba_lista_errores.h"
+#include "platform/codificacion.h"
+#include "platform/ficheros.h"
+#include "ventilation/tozmira.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CasoValor {
+    const char* nombre;
+    const char* bloque;  // the header line the change is made after
+    const char* de;      // the text in that block, as the sample writes it
+    const char* a;       // what it becomes
+    const char*
+        nombrado;  // element, key and value as named: `"P" = FLOOR: Z = 1e+20` (Windows-1252)
+};
+
+struct Caso {
+    CasoValor valor;
+    bool enSitio;  // the building at (440012.37, 4474012.37), turned 23 degrees
+};
+
+class ValoresNoTomados : public PruebaAplicacionCon<Caso>, public VentanaAplicacion {
+  protected:
+    void TearDown() override {
+        controlador_.reset();
+        PruebaAplicacionCon<Caso>::TearDown();
+    }
+    void PonerTitulo(const std::string&) override {}
+    void MostrarAceptarGeometria() override {}
+
+    // The sample's building file, in site coordinates when asked, then with the change.
+    std::string Edificio(const CasoValor* cambio) const {
+        std::string texto = Leer(CarpetaProyecto() / "NewBDL_UMZ.INP");
+        const auto cambiar = [&texto](std::string_view tras, std::string_view de,
+                                      std::string_view a) {
+            const std::size_t bloque = texto.find(tras);
+            const std::size_t i = bloque == std::string::npos ? bloque : texto.find(de, bloque);
+            if (i != std::string::npos) {
+                texto.replace(i, de.size(), a);
+            }
+            return i != std::string::npos;
+        };
+        if (cambio != nullptr) {
+            EXPECT_TRUE(cambiar(cambio->bloque, cambio->de, cambio->a)) << cambio->de;
+        }
+        if (GetParam().enSitio) {
+            cambiar("= BUILD-PARAMETERS", "X-REF     = 0.000000", "X-REF     = 440012.37");
+            cambiar("= BUILD-PARAMETERS", "Y-REF     = 0.000000", "Y-REF     = 4474012.37");
+            cambiar("= BUILD-PARAMETERS", "AZIMUTH   = 0.000000", "AZIMUTH   = 23");
+        }
+        return texto;
+    }
+
+    Preparacion Cargar(const std::string& edificio) {
+        EXPECT_TRUE(plataforma::EscribirFichero(CarpetaProyecto() / "NewBDL_UMZ.INP", edificio));
+        controlador_ = std::make_unique<VistaControlador>(
+            *this, [] { return std::make_unique<GeometriaSinVentana>(); },
+            ConGuion<VistaDatosGenerales>());
+        controlador_->CargarProyecto(Xml());
+        TOZMIRA& ozmira = TOZMIRA::Instancia();
+        ozmira.FijarRutas(controlador_->Rutas());
+        return ozmira.PrepararDatos();
+    }
+
+    std::unique_ptr<VistaControlador> controlador_;
+};
+
+TEST_P(ValoresNoTomados, SeNombranYCalcularSeNiegaSinEscribirNada) {
+    const CasoValor& c = GetParam().valor;
+    const std::string xml = Leer(Xml());
+    const std::string edificio = Edificio(&c);
+    ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada);
+
+    const std::vector<std::string> hallazgos = MensajesDeLista(Leer(Temporales() / "Tessvo.log"));
+    EXPECT_TRUE(std::ranges::any_of(hallazgos, [&](const std::string& h) {
+        return h.find(c.nombrado) != std::string::npos;
+    })) << c.nombrado;
+
+    const std::string rechazo = Textos().back();
+    EXPECT_TRUE(rechazo.starts_with("Al cargar el proyecto no se tomaron")) << rechazo;
+    EXPECT_NE(rechazo.find("\n" + plataforma::Utf8DesdeCp1252(c.nombrado) + "\n"),
+              std::string::npos)
+        << rechazo;
+    EXPECT_TRUE(rechazo.ends_with("No se ha calculado nada.")) << rechazo;
+
+    // Nothing written: the project, the building file the engine reads, the scratch files.
+    EXPECT_EQ(Leer(Xml()), xml);
+    EXPECT_EQ(Leer(CarpetaProyecto() / "NewBDL_UMZ.INP"), edificio);
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA_TMP.TMP"));
+}
+
+class SinCambio : public ValoresNoTomados {};
+
+// The same building as written calculates: the refusal is the changed value's.
+TEST_P(SinCambio, SeCalcula) {
+    ASSERT_EQ(Cargar(Edificio(nullptr)), Preparacion::Preparada);
+}
+
+const CasoValor kValores[] = {
+    // The project's defaults.
+    {"DefectoNoNumerico", "= DEFECTOS", "VAnchura        =            1.2",
+     "VAnchura        =            1,2", "\"Por Defecto\" = DEFECTOS: VAnchura = 1,2"},
+    // An operating condition's.
+    {"FactorNoNumerico", "\"Residencial\" = SYSTEM-CONDITIONS", "HEATING-PONDERATION = 1",
+     "HEATING-PONDERATION = uno", "\"Residencial\" = SYSTEM-CONDITIONS: HEATING-PONDERATION = uno"},
+    // The building's block.
+    {"XRefFueraDelMapa", "= BUILD-PARAMETERS", "X-REF     = 0.000000", "X-REF     = 1e308",
+     "\"Edificio\" = BUILD-PARAMETERS: X-REF = 1e308"},
+    {"AzimutNoNumerico", "= BUILD-PARAMETERS", "AZIMUTH   = 0.000000", "AZIMUTH   = 2,3",
+     "\"Edificio\" = BUILD-PARAMETERS: AZIMUTH = 2,3"},
+    {"EnteroNoNumerico", "= BUILD-PARAMETERS", "CLASE-HIGROMETRIA  = 3",
+     "CLASE-HIGROMETRIA  = tres", "\"Edificio\" = BUILD-PARAMETERS: CLASE-HIGROMETRIA = tres"},
+    // A floor's.
+    {"AlturaDeEspaciosNegativa", "\"Planta-Primera\" = FLOOR", "SPACE-HEIGHT  =            2.6",
+     "SPACE-HEIGHT  =           -2.6", "\"Planta-Primera\" = FLOOR: SPACE-HEIGHT = -2.6"},
+    {"AlturaDePlantaFueraDeRango", "\"Planta-Primera\" = FLOOR", "FLOOR-HEIGHT  =            2.9",
+     "FLOOR-HEIGHT  =            200", "\"Planta-Primera\" = FLOOR: FLOOR-HEIGHT = 200"},
+    {"MultiplicadorDePlantaCero", "\"Planta-Primera\" = FLOOR", "MULTIPLIER    = 1",
+     "MULTIPLIER    = 0", "\"Planta-Primera\" = FLOOR: MULTIPLIER = 0"},
+    {"CotaDePlantaImposible", "\"Planta-Primera\" = FLOOR", "Z             =               3",
+     "Z             =            1e20", "\"Planta-Primera\" = FLOOR: Z = 1e+20"},
+    {"CotaDePlantaNoNumerica", "\"Planta-Primera\" = FLOOR", "Z             =               3",
+     "Z             =             nan", "\"Planta-Primera\" = FLOOR: Z = nan"},
+    {"DesplazamientoDePlantaFueraDelMapa", "\"Planta-Primera\" = FLOOR",
+     "Z             =               3", "Z = 3\n      X = 2e8",
+     "\"Planta-Primera\" = FLOOR: X = 2e8"},
+    // A space's.
+    {"DesplazamientoDeEspacioFueraDelMapa", "\"Dormitorios\" = SPACE",
+     "X                 =              0", "X                 =          1e308",
+     "\"Dormitorios\" = SPACE: X = 1e308"},
+    {"AlturaDeEspacioCero", "\"Dormitorios\" = SPACE", "X                 =              0",
+     "X = 0\n            HEIGHT = 0", "\"Dormitorios\" = SPACE: HEIGHT = 0"},
+    {"MultiplicadorDeEspacioCero", "\"Dormitorios\" = SPACE", "MULTIPLIER        = 1",
+     "MULTIPLIER        = 0", "\"Dormitorios\" = SPACE: MULTIPLIER = 0"},
+    {"CotaDeEspacioNoNumerica", "\"Dormitorios\" = SPACE", "X                 =              0",
+     "X = 0\n            Z = 0x3", "\"Dormitorios\" = SPACE: Z = 0x3"},
+    {"RealDeEspacioNoNumerico", "\"Dormitorios\" = SPACE", "AIR-CHANGES/HR        = 0.630000",
+     "AIR-CHANGES/HR        = 0.63abc", "\"Dormitorios\" = SPACE: AIR-CHANGES/HR = 0.63abc"},
+    // An enclosure's and a window's.
+    {"InclinacionNoNumerica", "\"Cubierta-Dormitorios\" = ROOF", "LOCATION",
+     "TILT = llano\n LOCATION", "\"Cubierta-Dormitorios\" = ROOF: TILT = llano"},
+    {"AlturaDeVentanaNegativa", "\"Ventana-Estar\" = WINDOW", "HEIGHT         =            1.4",
+     "HEIGHT         =           -1.4", "\"Ventana-Estar\" = WINDOW: HEIGHT = -1.4"},
+    // An outline's vertex.
+    {"VerticeConComaDecimal", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V2   =( 6,5, 0 )",
+     "\"Poligono-6x6\" = POLYGON: V2 = ( 6,5, 0 )"},
+};
+
+std::vector<Caso> Casos() {
+    std::vector<Caso> casos;
+    for (const CasoValor& valor : kValores) {
+        casos.push_back({valor, false});
+        casos.push_back({valor, true});
+    }
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Muestra, SinCambio,
+                         ::testing::Values(Caso{kValores[0], false}, Caso{kValores[0], true}),
+                         [](const auto& info) {
+                             return std::string(info.param.enSitio ? "EnSitio" : "EnElOrigen");
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ValoresNoTomados, ::testing::ValuesIn(Casos()),
+                         [](const auto& info) {
+                             return std::string(info.param.valor.nombre) +
+                                    (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
+                         });
+
+}  // namespace
