@@ -190,4 +190,66 @@ INSTANTIATE_TEST_SUITE_P(Tabla, ValoresNoTomados, ::testing::ValuesIn(Casos()),
                                     (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
                          });
 
+struct CasoContorno {
+    const char* nombre;
+    const char* vertices;  // the lines of "Poligono-6x3", the garage's and the bathroom's outline
+    const char* causa;     // as the refusal names it, after the outline's name
+};
+
+class ContornosQueNoSeCalculan : public ValoresNoTomados {
+  protected:
+    static const CasoContorno& Contorno(std::string_view nombre);
+};
+
+const CasoContorno kContornos[] = {
+    {"Alineado", "V1 = ( 3, 0 )\n V2 = ( 4, 0 )\n V3 = ( 5, 0 )\n V4 = ( 6, 0 )",
+     "no encierra superficie: sus v\xC3\xA9rtices est\xC3\xA1n alineados"},
+    {"Diminuto", "V1 = ( 0, 0 )\n V2 = ( 1e-7, 0 )\n V3 = ( 1e-7, 1e-7 )\n V4 = ( 0, 1e-7 )",
+     "no encierra superficie"},
+    {"Lazo", "V1 = ( 0, 0 )\n V2 = ( 6, 3 )\n V3 = ( 6, 0 )\n V4 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo"},
+};
+
+const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) {
+    for (const CasoContorno& c : kContornos) {
+        if (nombre.starts_with(c.nombre)) {
+            return c;
+        }
+    }
+    return kContornos[0];
+}
+
+// An outline the load says encloses no surface or crosses itself: "Calcular" refuses its spaces,
+// naming them and the cause, at azimuth 0 as with the building turned 23 degrees in site
+// coordinates, where the area of a line is a rounding sliver.
+TEST_P(ContornosQueNoSeCalculan, CalcularSeNiegaNombrandoSusEspacios) {
+    const CasoContorno& c = Contorno(GetParam().valor.nombre);
+    std::string edificio = Edificio(nullptr);
+    const std::size_t bloque = edificio.find("\"Poligono-6x3\" = POLYGON");
+    const std::size_t v1 = edificio.find("V1", bloque);
+    const std::size_t cierre = edificio.find("..", v1);
+    ASSERT_NE(cierre, std::string::npos);
+    edificio.replace(v1, cierre - v1, std::string(c.vertices) + "\n ");
+    const std::string xml = Leer(Xml());
+    ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada);
+    const std::string rechazo = Textos().back();
+    for (const char* espacio : {"Garaje", "Bano"}) {
+        EXPECT_NE(
+            rechazo.find("\n\"" + std::string(espacio) + "\": su contorno Poligono-6x3 " + c.causa),
+            std::string::npos)
+            << rechazo;
+    }
+    EXPECT_EQ(Leer(Xml()), xml);
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ContornosQueNoSeCalculan,
+                         ::testing::Values(Caso{{"Alineado"}, false}, Caso{{"Alineado"}, true},
+                                           Caso{{"Diminuto"}, false}, Caso{{"Diminuto"}, true},
+                                           Caso{{"Lazo"}, false}, Caso{{"Lazo"}, true}),
+                         [](const auto& info) {
+                             return std::string(info.param.valor.nombre) +
+                                    (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
+                         });
+
 }  // namespace
