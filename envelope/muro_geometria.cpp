@@ -89,6 +89,9 @@ void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
                                 std::to_string(lados) +
                                 " lados, no tiene; el muro no se sit\xFA"
                                 "a ni se dibuja.");
+    // The engine would place it on the side as written.
+    AnotarValorNoTomado({"\"" + muro.ObtenerNombre() + "\"", "LOCATION",
+                         UbicacionDeOrigen(TextoPropiedad(muro, "Origen"))});
 }
 
 // Where a point of the element stands beyond the range it can be drawn in: the level of its floor,

@@ -32,8 +32,9 @@ struct CasoValor {
     const char* bloque;  // the header line the change is made after
     const char* de;      // the text in that block, as the sample writes it
     const char* a;       // what it becomes
-    const char*
-        nombrado;  // element, key and value as named: `"P" = FLOOR: Z = 1e+20` (Windows-1252)
+    // Element, key and value as the refusal names them (`"P" = FLOOR: Z = 1e+20`), Windows-1252.
+    const char* nombrado;
+    const char* hallazgo = nullptr;  // what the error list's line says, when not that
 };
 
 struct Caso {
@@ -94,9 +95,10 @@ TEST_P(ValoresNoTomados, SeNombranYCalcularSeNiegaSinEscribirNada) {
     ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada);
 
     const std::vector<std::string> hallazgos = MensajesDeLista(Leer(Temporales() / "Tessvo.log"));
+    const char* hallazgo = c.hallazgo != nullptr ? c.hallazgo : c.nombrado;
     EXPECT_TRUE(std::ranges::any_of(hallazgos, [&](const std::string& h) {
-        return h.find(c.nombrado) != std::string::npos;
-    })) << c.nombrado;
+        return h.find(hallazgo) != std::string::npos;
+    })) << hallazgo;
 
     const std::string rechazo = Textos().back();
     EXPECT_TRUE(rechazo.starts_with("Al cargar el proyecto no se tomaron")) << rechazo;
@@ -162,6 +164,9 @@ const CasoValor kValores[] = {
     // An enclosure's and a window's.
     {"InclinacionNoNumerica", "\"Cubierta-Dormitorios\" = ROOF", "LOCATION",
      "TILT = llano\n LOCATION", "\"Cubierta-Dormitorios\" = ROOF: TILT = llano"},
+    {"MuroEnUnLadoQueSuEspacioNoTiene", "\"Fachada-Sur-PB\" = EXTERIOR-WALL", "SPACE-V1",
+     "SPACE-V9", "\"Fachada-Sur-PB\": LOCATION = SPACE-V9",
+     "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9"},
     {"AlturaDeVentanaNegativa", "\"Ventana-Estar\" = WINDOW", "HEIGHT         =            1.4",
      "HEIGHT         =           -1.4", "\"Ventana-Estar\" = WINDOW: HEIGHT = -1.4"},
     // An outline's vertex.
