@@ -56,13 +56,7 @@ Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
 Preparacion TOZMIRA::PrepararDatos() {
     preparado_ = false;
     // Before anything is written: the engine would run them as the building file holds them.
-    if (const std::string motivo =
-            ComprobarValoresNoTomados(ObtenerEdificio("Edificio").valoresNoTomados);
-        !motivo.empty()) {
-        return Rechazar(motivo);
-    }
-    if (const std::string motivo =
-            ComprobarEspaciosNoLeidos(ObtenerEdificio("Edificio").espaciosNoLeidos);
+    if (const std::string motivo = ComprobarEdificioLeido(ObtenerEdificio("Edificio"));
         !motivo.empty()) {
         return Rechazar(motivo);
     }

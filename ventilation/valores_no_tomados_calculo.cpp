@@ -2,7 +2,15 @@
 
 #include <unordered_set>
 
+#include "model/edificio.h"
 #include "platform/codificacion.h"
+#include "ventilation/preparacion.h"
+
+namespace {
+
+constexpr std::string_view kNada = "No se ha calculado nada.";
+
+}  // namespace
 
 std::string ComprobarValoresNoTomados(const std::vector<ValorNoTomado>& valores) {
     std::unordered_set<std::string> vistas;
@@ -21,5 +29,16 @@ std::string ComprobarValoresNoTomados(const std::vector<ValorNoTomado>& valores)
     return "Al cargar el proyecto no se tomaron como est\xC3\xA1n escritos estos valores del "
            "edificio (la lista de errores dice por qu\xC3\xA9); el c\xC3\xA1lculo los leer\xC3\xAD"
            "a tal cual:" +
-           lista + "\nCorr\xC3\xADjalos en el proyecto. No se ha calculado nada.";
+           lista + "\nCorr\xC3\xADjalos en el proyecto. " + std::string(kNada);
+}
+
+std::string ComprobarEdificioLeido(const Edificio& edificio) {
+    std::string valores = ComprobarValoresNoTomados(edificio.valoresNoTomados);
+    const std::string espacios = ComprobarEspaciosNoLeidos(edificio.espaciosNoLeidos);
+    if (valores.empty() || espacios.empty()) {
+        return valores + espacios;
+    }
+    // One message for both, closed once.
+    valores.resize(valores.size() - kNada.size());
+    return valores + "\n" + espacios;
 }

@@ -213,6 +213,9 @@ const CasoContorno kContornos[] = {
      "no encierra superficie"},
     {"Lazo", "V1 = ( 0, 0 )\n V2 = ( 6, 3 )\n V3 = ( 6, 0 )\n V4 = ( 0, 3 )",
      "se corta a s\xC3\xAD mismo"},
+    // Named among the values not taken, and its spaces with it.
+    {"VerticeConTresNumeros", "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 7 )\n V4 = ( 0, 3 )",
+     "tiene el v\xC3\xA9rtice V3 escrito ( 6, 3 7 ), que no son dos n\xC3\xBAmeros"},
 };
 
 const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) {
@@ -224,7 +227,8 @@ const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) 
     return kContornos[0];
 }
 
-// An outline the load says encloses no surface or crosses itself: "Calcular" refuses its spaces,
+// An outline the load says encloses no surface, crosses itself or holds a vertex that is not two
+// numbers: "Calcular" refuses its spaces,
 // naming them and the cause, at azimuth 0 as with the building turned 23 degrees in site
 // coordinates, where the area of a line is a rounding sliver.
 TEST_P(ContornosQueNoSeCalculan, CalcularSeNiegaNombrandoSusEspacios) {
@@ -248,10 +252,16 @@ TEST_P(ContornosQueNoSeCalculan, CalcularSeNiegaNombrandoSusEspacios) {
     EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, ContornosQueNoSeCalculan,
-                         ::testing::Values(Caso{{"Alineado"}, false}, Caso{{"Alineado"}, true},
-                                           Caso{{"Diminuto"}, false}, Caso{{"Diminuto"}, true},
-                                           Caso{{"Lazo"}, false}, Caso{{"Lazo"}, true}),
+std::vector<Caso> CasosDeContorno() {
+    std::vector<Caso> casos;
+    for (const CasoContorno& c : kContornos) {
+        casos.push_back({{c.nombre}, false});
+        casos.push_back({{c.nombre}, true});
+    }
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ContornosQueNoSeCalculan, ::testing::ValuesIn(CasosDeContorno()),
                          [](const auto& info) {
                              return std::string(info.param.valor.nombre) +
                                     (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
