@@ -125,6 +125,15 @@ void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave) {
                          "; se toma el valor por defecto.");
 }
 
+void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,
+                              std::string_view conocidas, std::string_view tomada) {
+    AnotarNoTomado(bloque, clave);
+    FicheroLog::Instancia().AnadirError(
+        kSinPrefijo, Sujeto(bloque, clave) + " = " + ValorEscrito(bloque, clave) +
+                         " no es ninguna de " + std::string(conocidas) + "; se toma " +
+                         std::string(tomada) + ".");
+}
+
 int LeerRealEnRango(const LeerBDL& bloque, std::string_view clave, float& valor,
                     const RangoBDL& rango) {
     return LeerEnRango(bloque, clave, valor, rango,

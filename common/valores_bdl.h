@@ -24,6 +24,10 @@ std::string ObjetoDelBloque(const LeerBDL& bloque);
 
 // Reports that the key's value is no number; the caller keeps its default.
 void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave);
+// Reports that the key's word is none of those the reader knows (listed, Windows-1252) and what
+// the caller takes instead.
+void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,
+                              std::string_view conocidas, std::string_view tomada);
 
 // The key's number when it is one within the range: 0 and the value stored. Absent: -1. Present
 // but no number or out of range: reported, the value untouched, LeerBDL::kNoEsNumero.

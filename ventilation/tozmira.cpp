@@ -56,7 +56,7 @@ Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
 Preparacion TOZMIRA::PrepararDatos() {
     preparado_ = false;
     // Before anything is written: the engine would run them as the building file holds them.
-    if (const std::string motivo = ComprobarEdificioLeido(ObtenerEdificio("Edificio"));
+    if (const std::string motivo = ComprobarCargaDelEdificio(ObtenerEdificio("Edificio"));
         !motivo.empty()) {
         return Rechazar(motivo);
     }

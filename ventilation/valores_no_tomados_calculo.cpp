@@ -32,7 +32,7 @@ std::string ComprobarValoresNoTomados(const std::vector<ValorNoTomado>& valores)
            lista + "\nCorr\xC3\xADjalos en el proyecto. " + std::string(kNada);
 }
 
-std::string ComprobarEdificioLeido(const Edificio& edificio) {
+std::string ComprobarCargaDelEdificio(const Edificio& edificio) {
     std::string valores = ComprobarValoresNoTomados(edificio.valoresNoTomados);
     const std::string espacios = ComprobarEspaciosNoLeidos(edificio.espaciosNoLeidos);
     if (valores.empty() || espacios.empty()) {

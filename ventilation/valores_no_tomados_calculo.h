@@ -17,4 +17,4 @@ std::string ComprobarValoresNoTomados(const std::vector<ValorNoTomado>& valores)
 
 // The building's values not taken and spaces not read or placed, in one message that names them
 // all; else empty. UTF-8.
-std::string ComprobarEdificioLeido(const Edificio& edificio);
+std::string ComprobarCargaDelEdificio(const Edificio& edificio);

@@ -92,7 +92,7 @@ TEST_P(ValoresNoTomados, SeNombranYCalcularSeNiegaSinEscribirNada) {
     const CasoValor& c = GetParam().valor;
     const std::string xml = Leer(Xml());
     const std::string edificio = Edificio(&c);
-    ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada);
+    ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada) << Leer(Temporales() / "Tessvo.log");
 
     const std::vector<std::string> hallazgos = MensajesDeLista(Leer(Temporales() / "Tessvo.log"));
     const char* hallazgo = c.hallazgo != nullptr ? c.hallazgo : c.nombrado;
@@ -122,6 +122,9 @@ TEST_P(SinCambio, SeCalcula) {
 }
 
 const CasoValor kValores[] = {
+    // The general data, read from the same file.
+    {"AltitudNoNumerica", "= GENERAL-DATA", "ALTITUDE          =            861",
+     "ALTITUDE          =           861m", "\"DATOS GENERALES\" = GENERAL-DATA: ALTITUDE = 861m"},
     // The project's defaults.
     {"DefectoNoNumerico", "= DEFECTOS", "VAnchura        =            1.2",
      "VAnchura        =            1,2", "\"Por Defecto\" = DEFECTOS: VAnchura = 1,2"},
@@ -155,6 +158,8 @@ const CasoValor kValores[] = {
      "\"Dormitorios\" = SPACE: X = 1e308"},
     {"AlturaDeEspacioCero", "\"Dormitorios\" = SPACE", "X                 =              0",
      "X = 0\n            HEIGHT = 0", "\"Dormitorios\" = SPACE: HEIGHT = 0"},
+    {"TipoDeEspacioDesconocido", "\"Dormitorios\" = SPACE", "TYPE              = CONDITIONED",
+     "TYPE              = CONDICIONADO", "\"Dormitorios\" = SPACE: TYPE = CONDICIONADO"},
     {"MultiplicadorDeEspacioCero", "\"Dormitorios\" = SPACE", "MULTIPLIER        = 1",
      "MULTIPLIER        = 0", "\"Dormitorios\" = SPACE: MULTIPLIER = 0"},
     {"CotaDeEspacioNoNumerica", "\"Dormitorios\" = SPACE", "X                 =              0",
