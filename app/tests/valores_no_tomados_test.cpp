@@ -174,6 +174,10 @@ const CasoValor kValores[] = {
      "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9"},
     {"AlturaDeVentanaNegativa", "\"Ventana-Estar\" = WINDOW", "HEIGHT         =            1.4",
      "HEIGHT         =           -1.4", "\"Ventana-Estar\" = WINDOW: HEIGHT = -1.4"},
+    {"CoeficientesDeMas", "\"Ventana-Estar\" = WINDOW",
+     "COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = ( 1, 1, 1, 1, 0.5)",
+     "\"Ventana-Estar\" = WINDOW: COEFF = ( 1, 1, 1, 1, 0.5 )",
+     "VENTANA: Ventana-Estar: COEFF tiene 5 valores"},
     // An outline's vertex.
     {"VerticeConComaDecimal", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V2   =( 6,5, 0 )",
      "\"Poligono-6x6\" = POLYGON: V2 = ( 6,5, 0 )"},
