@@ -11,6 +11,7 @@
 #include "common/radio_seleccion.h"
 #include "common/singletons.h"
 #include "common/valores_bdl.h"
+#include "common/valores_no_tomados.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
 
@@ -284,7 +285,7 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
     }
 
     NPERF = 0;
-    lector.LeerEntero("NPERF", NPERF);
+    avisar(lector.LeerEntero("NPERF", NPERF), "NPERF");
     if (NPERF > 0) {
         std::vector<float> costes;
         lector.LeerListaReales("CostePerfiles ", costes);
@@ -294,6 +295,7 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
                 0, "Por Defecto: NPERF = " + std::to_string(NPERF) + " y CostePerfiles tiene " +
                        std::to_string(costes.size()) + "; se toman " +
                        std::to_string(costes.size()));
+            AnotarValorNoTomado({ObjetoDelBloque(lector), "NPERF", std::to_string(NPERF)});
             NPERF = static_cast<int>(costes.size());
         }
         costes.resize(static_cast<std::size_t>(NPERF));

@@ -131,6 +131,9 @@ const CasoValor kValores[] = {
     // An operating condition's.
     {"FactorNoNumerico", "\"Residencial\" = SYSTEM-CONDITIONS", "HEATING-PONDERATION = 1",
      "HEATING-PONDERATION = uno", "\"Residencial\" = SYSTEM-CONDITIONS: HEATING-PONDERATION = uno"},
+    {"MasPerfilesQueCostes", "= DEFECTOS", "VAnchura        =            1.2",
+     "VAnchura = 1.2\n   NPERF = 3\n   CostePerfiles = ( 10, 20 )",
+     "\"Por Defecto\" = DEFECTOS: NPERF = 3", "EDIFICIO: Por Defecto: NPERF = 3"},
     // The building's block.
     {"XRefFueraDelMapa", "= BUILD-PARAMETERS", "X-REF     = 0.000000", "X-REF     = 1e308",
      "\"Edificio\" = BUILD-PARAMETERS: X-REF = 1e308"},
