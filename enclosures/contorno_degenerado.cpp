@@ -46,13 +46,14 @@ DefectoContorno DefectoDeContorno(const Poligono& contorno) {
         case Poligono::Medidas::Validas:
             break;
     }
-    if (Superficie(contorno) < kSinSuperficie) {
-        return DefectoContorno::SinSuperficie;
-    }
+    // Sides that cross are named first: the two loops of a bow-tie cancel out to no area.
     Poligono copia("");
     copia.CopiarDe(contorno);
-    return copia.ComprobarPoligono() != 0 ? DefectoContorno::LadosQueSeCruzan
-                                          : DefectoContorno::Ninguno;
+    if (copia.ComprobarPoligono() != 0) {
+        return DefectoContorno::LadosQueSeCruzan;
+    }
+    return Superficie(contorno) < kSinSuperficie ? DefectoContorno::SinSuperficie
+                                                 : DefectoContorno::Ninguno;
 }
 
 void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defecto) {
