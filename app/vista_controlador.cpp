@@ -12,7 +12,6 @@
 #include "common/mensajes_numerados.h"
 #include "common/servicios_ui.h"
 #include "common/valores_no_tomados.h"
-#include "common/valores_no_tomados.h"
 #include "common/version.h"
 #include "generaldata/datos_generales.h"
 #include "library/directorios.h"
