@@ -94,32 +94,43 @@ void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
                          UbicacionDeOrigen(TextoPropiedad(muro, "Origen"))});
 }
 
+// What the element's points are built from, as the file gives it.
+struct FuenteDeCoordenadas {
+    std::optional<float> zPropia;       // its own Z, when it has one
+    std::optional<float> alturaPropia;  // its own HEIGHT, when it has one
+    std::string contorno;               // the outline its points come from
+    bool contornoPropio = false;        // its own, or its space's
+};
+
 // Where a point of the element stands beyond the range it can be drawn in: the level of its floor,
-// of its space or its own when one of them alone lies beyond it, else its outline as placed. The
-// element is named in the error list with that key and value, and the value noted for the
-// calculation, which would hand it to the engine as written.
+// of its space or its own, or its own height, when one of them alone lies beyond it; else the
+// outline its points come from. The element is named in the error list with that key and value,
+// and the value noted for the calculation, which would hand it to the engine as written.
 void AnotarCoordenadasErroneas(const Muro& muro, const ObjetoBase& planta,
-                               const ObjetoBase& espacio, std::optional<float> zPropia,
-                               double lejania) {
+                               const ObjetoBase& espacio, const FuenteDeCoordenadas& fuente) {
     const auto lejos = [](float valor) { return !(std::fabs(valor) < kLimiteCoordenadas); };
+    const auto numero = [](float valor) {
+        return plataforma::FormatoC("%g", static_cast<double>(valor));
+    };
     const auto* delEspacio = dynamic_cast<const Espacio*>(&espacio);
-    const std::string nombreEspacio =
-        delEspacio != nullptr ? delEspacio->ObtenerNombreBDL() : espacio.ObtenerNombre();
+    const std::string elEspacio =
+        "\"" + (delEspacio != nullptr ? delEspacio->ObtenerNombreBDL() : espacio.ObtenerNombre()) +
+        "\" = SPACE";
+    const std::string elMuro = "\"" + muro.ObtenerNombre() + "\"";
     const float zPlanta = RealPropiedad(planta, "Z");
     const float zEspacio = RealPropiedad(espacio, "Z");
     ValorNoTomado causa;
     if (lejos(zPlanta)) {
-        causa = {"\"" + planta.ObtenerNombre() + "\" = FLOOR", "Z",
-                 plataforma::FormatoC("%g", static_cast<double>(zPlanta))};
+        causa = {"\"" + planta.ObtenerNombre() + "\" = FLOOR", "Z", numero(zPlanta)};
     } else if (lejos(zEspacio)) {
-        causa = {"\"" + nombreEspacio + "\" = SPACE", "Z",
-                 plataforma::FormatoC("%g", static_cast<double>(zEspacio))};
-    } else if (zPropia && lejos(*zPropia)) {
-        causa = {"\"" + muro.ObtenerNombre() + "\"", "Z",
-                 plataforma::FormatoC("%g", static_cast<double>(*zPropia))};
+        causa = {elEspacio, "Z", numero(zEspacio)};
+    } else if (fuente.zPropia && lejos(*fuente.zPropia)) {
+        causa = {elMuro, "Z", numero(*fuente.zPropia)};
+    } else if (fuente.alturaPropia && lejos(*fuente.alturaPropia)) {
+        causa = {elMuro, "HEIGHT", numero(*fuente.alturaPropia)};
     } else {
-        causa = {"\"" + muro.ObtenerNombre() + "\"", "LOCATION",
-                 "un punto a " + plataforma::FormatoC("%g", lejania) + " m"};
+        causa = {fuente.contornoPropio ? elMuro : elEspacio, "POLYGON",
+                 "\"" + fuente.contorno + "\""};
     }
     FicheroLog::Instancia().AnadirError(
         muro.ObtenerTipo(), muro.ObtenerNombre() + ": coordenadas err\xF3neas (" + causa.elemento +
@@ -371,8 +382,11 @@ void Muro::CalcularGeometria3D() {
                             std::fabs(static_cast<double>(alturas[k]))});
     }
     if (esPoligono && lejania >= kLimiteCoordenadas) {
-        AnotarCoordenadasErroneas(*this, *planta, *espacio,
-                                  fijado(colorZ) ? std::optional<float>(z) : std::nullopt, lejania);
+        AnotarCoordenadasErroneas(
+            *this, *planta, *espacio,
+            {fijado(colorZ) ? std::optional<float>(z) : std::nullopt,
+             fijado(colorAltura) ? std::optional<float>(altura) : std::nullopt,
+             propio ? poligono : PoligonoEspacio, propio});
         // Named: a project can hold many polygon elements, and the box alone says not which.
         MensajesAerovia().Mostrar("Coordenadas erróneas: " + plataforma::Utf8DesdeCp1252(Nombre),
                                   "Error", plataforma::Botones::Aceptar,

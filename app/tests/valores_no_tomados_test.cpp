@@ -182,6 +182,10 @@ const CasoValor kValores[] = {
      "\"Ventana-Estar\" = WINDOW: COEFF = ( 1, 1, 1, 1, 0.5 )",
      "VENTANA: Ventana-Estar: COEFF tiene 5 valores"},
     // An outline's vertex.
+    // An outline within the map whose roof no drawing can hold ("Coordenadas erróneas").
+    {"ContornoDeMasDe2000m", "\"Poligono-6x3\" = POLYGON", "V3   =( 6, 3 )", "V3   =( 6, 3000 )",
+     "\"Bano\" = SPACE: POLYGON = \"Poligono-6x3\"",
+     "Cubierta-Bano: coordenadas err\xF3neas (\"Bano\" = SPACE: POLYGON"},
     {"VerticeConComaDecimal", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V2   =( 6,5, 0 )",
      "\"Poligono-6x6\" = POLYGON: V2 = ( 6,5, 0 )"},
 };
