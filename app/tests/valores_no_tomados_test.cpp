@@ -211,6 +211,43 @@ INSTANTIATE_TEST_SUITE_P(Tabla, ValoresNoTomados, ::testing::ValuesIn(Casos()),
                                     (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
                          });
 
+class EnUtf16 : public ValoresNoTomados {};
+
+// The host's building file in UTF-16, its floor named with an en dash as Windows-1252 projects
+// name theirs: the value is named with the floor's name whole, as in its Windows-1252 twin.
+TEST_P(EnUtf16, ElValorSeNombraConElNombreEntero) {
+    std::string cp1252 = Edificio(&GetParam().valor);
+    for (std::size_t i = cp1252.find("Planta-Primera"); i != std::string::npos;
+         i = cp1252.find("Planta-Primera", i)) {
+        cp1252[i + 6] = '\x96';
+    }
+    std::string utf16 = "\xFF\xFE";
+    for (const char b : cp1252) {
+        const char32_t c = plataforma::PuntoDeByte(static_cast<unsigned char>(b));
+        utf16 += static_cast<char>(c & 0xFFU);
+        utf16 += static_cast<char>(c >> 8U);
+    }
+    const std::string xml = Leer(Xml());
+    ASSERT_EQ(Cargar(utf16), Preparacion::Rechazada);
+    EXPECT_NE(
+        Textos().back().find("\n\"Planta\xE2\x80\x93Primera\" = FLOOR: SPACE-HEIGHT = -2.6\n"),
+        std::string::npos)
+        << Textos().back();
+    EXPECT_EQ(Leer(Xml()), xml);
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+}
+
+const CasoValor& Valor(std::string_view nombre) {
+    return *std::ranges::find_if(kValores, [&](const CasoValor& c) { return c.nombre == nombre; });
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, EnUtf16,
+                         ::testing::Values(Caso{Valor("AlturaDeEspaciosNegativa"), false},
+                                           Caso{Valor("AlturaDeEspaciosNegativa"), true}),
+                         [](const auto& info) {
+                             return std::string(info.param.enSitio ? "EnSitio" : "EnElOrigen");
+                         });
+
 struct CasoContorno {
     const char* nombre;
     const char* vertices;  // the lines of "Poligono-6x3", the garage's and the bathroom's outline
