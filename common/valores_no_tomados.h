@@ -23,7 +23,7 @@ class RegistroValoresNoTomados {
     RegistroValoresNoTomados(const RegistroValoresNoTomados&) = delete;
     RegistroValoresNoTomados& operator=(const RegistroValoresNoTomados&) = delete;
 
-    // In the order noted, each once.
+    // In the order noted.
     const std::vector<ValorNoTomado>& Valores() const { return valores_; }
 
   private:
@@ -32,5 +32,5 @@ class RegistroValoresNoTomados {
     RegistroValoresNoTomados* anterior_;
 };
 
-// Kept by the registry alive; without one, nothing.
+// Kept by the innermost registry alive, each once; without one, dropped.
 void AnotarValorNoTomado(ValorNoTomado valor);
