@@ -91,6 +91,7 @@ void Ventana::LeerCoeficientes(const LeerBDL& lector) {
     if (n < 0) {
         return;
     }
+    AvisarListaNoNumerica(lector, "COEFF ");
     if (static_cast<std::size_t>(n) > kCoeficientes) {
         FicheroLog::Instancia().AnadirError(tipo, Nombre + ": COEFF tiene " + std::to_string(n) +
                                                       " valores; se toman los cuatro primeros.");

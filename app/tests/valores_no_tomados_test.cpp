@@ -181,6 +181,9 @@ const CasoValor kValores[] = {
      "COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = ( 1, 1, 1, 1, 0.5)",
      "\"Ventana-Estar\" = WINDOW: COEFF = ( 1, 1, 1, 1, 0.5 )",
      "VENTANA: Ventana-Estar: COEFF tiene 5 valores"},
+    {"CoeficienteNoNumerico", "\"Ventana-Estar\" = WINDOW",
+     "COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = ( 1, 1, uno, 1)",
+     "\"Ventana-Estar\" = WINDOW: COEFF = ( 1, 1, uno, 1)"},
     // An outline's vertex.
     // An outline within the map whose roof no drawing can hold ("Coordenadas erróneas").
     {"ContornoDeMasDe2000m", "\"Poligono-6x3\" = POLYGON", "V3   =( 6, 3 )", "V3   =( 6, 3000 )",
