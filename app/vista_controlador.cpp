@@ -1,6 +1,7 @@
 #include "app/vista_controlador.h"
 
 #include <system_error>
+#include <vector>
 
 #include "app/arranque_programa.h"
 #include "app/rutas_proyecto.h"
@@ -10,6 +11,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
 #include "common/servicios_ui.h"
+#include "common/valores_no_tomados.h"
 #include "common/version.h"
 #include "generaldata/datos_generales.h"
 #include "library/directorios.h"
@@ -171,6 +173,9 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     }
     ServiciosActuales().ProcesarMensajesPendientes();
     rutaProyecto_ = ruta;
+    // The general data and the project's libraries are read from the building file too: the
+    // engine reads their values as written, as the building's.
+    const RegistroValoresNoTomados registro;
 
     lector.Rebobinar();
     std::string nombre;
@@ -191,6 +196,8 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     programa_->LeerDeBDL(lector);
     geometria_->CerrarVentana();
     geometria_->AbrirVentana(lector);
+    std::vector<ValorNoTomado>& noTomados = ObtenerEdificio("Edificio").valoresNoTomados;
+    noTomados.insert(noTomados.begin(), registro.Valores().begin(), registro.Valores().end());
     sinLeer_ = ObtenerEdificio("Edificio").NumeroHijos() > 0 ? "" : SinLeer(ruta, kSinPlantas);
     if (!sinLeer_.empty()) {
         AvisarSinLeer(sinLeer_);

@@ -112,6 +112,10 @@ void FicheroLog::PonerEstado(int tipo, std::string_view estado) {
 
 void FicheroLog::AnadirError(int tipo, std::string_view texto) {
     const Tipo* t = BuscarTipo(tipo);
+    // A category with a finding listed is not "bien", whoever reported it.
+    if (t != nullptr && t->categoria >= 0) {
+        estados_[static_cast<std::size_t>(t->categoria)] = "mal";
+    }
     std::string mensaje = t != nullptr ? t->prefijo : "";
     mensaje.append(texto);
     mensaje += '\n';

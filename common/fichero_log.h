@@ -33,7 +33,8 @@ class FicheroLog {
     // status changes nothing. The file is written either way.
     void PonerEstado(int tipo, std::string_view estado);
     // A finding about an element of the kind, in Windows-1252; the list puts the kind's prefix
-    // ("ESPACIO: " ...) in front of it.
+    // ("ESPACIO: " ...) in front of it and marks the kind's category "mal", so the header never
+    // says "bien" above findings of its category.
     void AnadirError(int tipo, std::string_view texto);
     // The findings listed so far, each counted once as the list keeps it.
     std::size_t NumeroMensajes() const { return mensajes_.size(); }

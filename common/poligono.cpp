@@ -7,11 +7,14 @@
 #include <ostream>
 #include <utility>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/limite_mapa.h"
 #include "common/mensajes_aerovia.h"
 #include "common/poliarea_plana.h"
 #include "common/texto_coordenada.h"
+#include "common/valores_bdl.h"
+#include "common/valores_no_tomados.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -52,6 +55,9 @@ void Poligono::PonerVerticeExacto(int indice, double x, double y) {
 }
 
 Poligono::Medidas Poligono::ComprobarMedidas() const {
+    if (verticeIlegible_) {
+        return Medidas::MalEscrita;
+    }
     if (vertices_.empty()) {
         return Medidas::Validas;
     }
@@ -236,6 +242,16 @@ void Poligono::LeerDeBDL(LeerBDL& lector) {
     Redimensionar(n);
     std::vector<VerticeBDLExacto> leidos(static_cast<std::size_t>(n));
     lector.LeerVertices(leidos, n);
+    verticeIlegible_ =
+        lector.Contenido() != nullptr ? BuscarVerticeMalEscrito(*lector.Contenido()) : std::nullopt;
+    if (verticeIlegible_) {
+        ValorNoTomado valor{ObjetoDelBloque(lector), "V" + std::to_string(verticeIlegible_->numero),
+                            verticeIlegible_->texto};
+        FicheroLog::Instancia().AnadirError(
+            -1, valor.elemento + ": " + valor.clave + " = " + valor.valor +
+                    " no son dos n\xFAmeros; el contorno no se usa.");
+        AnotarValorNoTomado(std::move(valor));
+    }
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
         PonerVertice(i, leidos[i].x, leidos[i].y);
         vertices_[i].visible = true;

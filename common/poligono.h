@@ -10,11 +10,13 @@
 // user: a read outside the outline answers 0, a write outside it changes nothing.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/objeto_base.h"
+#include "common/vertices_escritos.h"
 #include "engine/core/geometria3.h"
 
 class PoliArea;
@@ -85,9 +87,10 @@ class Poligono : public ObjetoBase {
     // Every vertex, every side's length and the area enclosed are finite numbers (NoFinitas:
     // vertices near the largest double give infinities through their differences), and every
     // vertex lies within the map's limit (FueraDelMapa: no site lies there, and the model's
-    // single-precision steps turn such points into infinities and NaN). Nothing placed or
-    // measured from an outline that is not Validas means anything.
-    enum class Medidas { Validas, NoFinitas, FueraDelMapa };
+    // single-precision steps turn such points into infinities and NaN). MalEscrita: a vertex of
+    // the block read is not written as two numbers, so the outline read is not the one written.
+    // Nothing placed or measured from an outline that is not Validas means anything.
+    enum class Medidas { Validas, NoFinitas, FueraDelMapa, MalEscrita };
     Medidas ComprobarMedidas() const;
     bool MedidasFinitas() const { return ComprobarMedidas() == Medidas::Validas; }
     // 1 when two sides that share no vertex cross in plan, else 0.
@@ -98,6 +101,8 @@ class Poligono : public ObjetoBase {
     // object built: it differs from ObtenerAreaPoligono only by rounding, and by giving a figure
     // for an outline that one calls degenerate.
     double AreaPorVertices() const;
+    // The first vertex of the block read that is not written as two numbers.
+    const std::optional<VerticeMalEscrito>& VerticeIlegible() const { return verticeIlegible_; }
 
   private:
     struct Vertice {
@@ -114,6 +119,7 @@ class Poligono : public ObjetoBase {
     std::unique_ptr<PoliArea> Preparado() const;
 
     std::vector<Vertice> vertices_;
+    std::optional<VerticeMalEscrito> verticeIlegible_;
     int contorno_ = -1;
     int enfriamiento_ = 3;
     std::vector<std::string> tiposLineaDxf_;

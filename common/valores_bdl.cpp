@@ -1,8 +1,12 @@
 #include "common/valores_bdl.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/limite_mapa.h"
+#include "common/valores_no_tomados.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -43,7 +47,26 @@ std::string Numero(double valor) {
     return plataforma::FormatoC("%g", valor);
 }
 
+// The engine reads the value as written, whatever default the load takes; and the error list's
+// header says which kind of element holds it.
+void AnotarNoTomado(const LeerBDL& bloque, std::string_view clave) {
+    ValorNoTomado valor{ObjetoDelBloque(bloque), std::string(SinBlancos(clave)),
+                        ValorEscrito(bloque, clave)};
+    constexpr std::pair<std::string_view, int> kCategorias[] = {
+        {"= BUILD-PARAMETERS", 0}, {"= FLOOR", 1},         {"= SPACE", 2},
+        {"= EXTERIOR-WALL", 3},    {"= INTERIOR-WALL", 5}, {"= UNDERGROUND-WALL", 6},
+        {"= WINDOW", 4},
+    };
+    for (const auto& [palabra, tipo] : kCategorias) {
+        if (valor.elemento.ends_with(palabra)) {
+            FicheroLog::Instancia().PonerEstado(tipo, "mal");
+        }
+    }
+    AnotarValorNoTomado(std::move(valor));
+}
+
 void AvisarFueraDeRango(const LeerBDL& bloque, std::string_view clave, const RangoBDL& rango) {
+    AnotarNoTomado(bloque, clave);
     FicheroLog::Instancia().AnadirError(
         kSinPrefijo, Sujeto(bloque, clave) + " = " + ValorEscrito(bloque, clave) +
                          " est\xE1 fuera de " + (rango.minimoExcluido ? "(" : "[") +
@@ -95,11 +118,90 @@ std::string ObjetoDelBloque(const LeerBDL& bloque) {
 
 void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave) {
     const std::string escrito = ValorEscrito(bloque, clave);
+    AnotarNoTomado(bloque, clave);
     FicheroLog::Instancia().AnadirError(
         kSinPrefijo, Sujeto(bloque, clave) +
                          (escrito.empty() ? std::string(" no tiene valor")
                                           : " = " + escrito + " no es un n\xFAmero") +
                          "; se toma el valor por defecto.");
+}
+
+void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,
+                              std::string_view conocidas, std::string_view tomada) {
+    AnotarNoTomado(bloque, clave);
+    FicheroLog::Instancia().AnadirError(
+        kSinPrefijo, Sujeto(bloque, clave) + " = " + ValorEscrito(bloque, clave) +
+                         " no es ninguna de " + std::string(conocidas) + "; se toma " +
+                         std::string(tomada) + ".");
+}
+
+bool AvisarListaNoNumerica(const LeerBDL& bloque, std::string_view clave) {
+    const std::string* texto = bloque.Contenido();
+    const std::string_view nombre = SinBlancos(clave);
+    if (texto == nullptr || nombre.empty()) {
+        return false;
+    }
+    const std::string_view t = *texto;
+    // The key whole at the start of its line, as the reader finds it.
+    std::size_t valor = std::string_view::npos;
+    for (std::size_t k = t.find(nombre); k != std::string_view::npos && valor == t.npos;
+         k = t.find(nombre, k + 1)) {
+        std::size_t antes = k;
+        while (antes > 0 && (t[antes - 1] == ' ' || t[antes - 1] == '\t')) {
+            --antes;
+        }
+        std::size_t e = k + nombre.size();
+        while (e < t.size() && (t[e] == ' ' || t[e] == '\t')) {
+            ++e;
+        }
+        if ((antes == 0 || t[antes - 1] == '\n' || t[antes - 1] == '\r') && e < t.size() &&
+            t[e] == '=') {
+            valor = e + 1;
+        }
+    }
+    const std::size_t abre = valor == t.npos ? t.npos : t.find('(', valor);
+    const std::size_t cierra = abre == t.npos ? t.npos : t.find(')', abre);
+    if (cierra == t.npos) {
+        return false;
+    }
+    const std::string_view dentro = t.substr(abre + 1, cierra - abre - 1);
+    bool numeros = true;
+    for (std::size_t p = 0; p <= dentro.size() && numeros;) {
+        const std::size_t coma = std::min(dentro.find(',', p), dentro.size());
+        const std::string entrada(SinBlancos(dentro.substr(p, coma - p)));
+        double leido = 0.0;
+        const char* fin = nullptr;
+        numeros = entrada == "&D" || entrada == "&d" ||
+                  (plataforma::LeerDobleC(entrada.c_str(), leido, &fin) &&
+                   fin == entrada.c_str() + entrada.size());
+        p = coma + 1;
+    }
+    if (numeros) {
+        return false;
+    }
+    // On one line: a line break and the blanks around it become one blank.
+    std::string lista;
+    bool salto = false;
+    for (const char c : t.substr(abre, cierra - abre + 1)) {
+        if (c == '\r' || c == '\n') {
+            salto = true;
+        } else if (!salto || (c != ' ' && c != '\t')) {
+            if (salto) {
+                while (!lista.empty() && lista.back() == ' ') {
+                    lista.pop_back();
+                }
+                lista += ' ';
+                salto = false;
+            }
+            lista += c;
+        }
+    }
+    ValorNoTomado nota{ObjetoDelBloque(bloque), std::string(nombre), lista};
+    FicheroLog::Instancia().AnadirError(
+        kSinPrefijo, Sujeto(bloque, clave) + " = " + lista +
+                         " tiene valores que no son n\xFAmeros; se toman como 0.");
+    AnotarValorNoTomado(std::move(nota));
+    return true;
 }
 
 int LeerRealEnRango(const LeerBDL& bloque, std::string_view clave, float& valor,

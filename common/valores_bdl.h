@@ -1,7 +1,8 @@
 #pragma once
 // Values of a project's blocks that cannot be taken as written ("HEIGHT = nan", "2,5", a
-// multiplier of -1): each is reported in the error list naming the object and the key, and the
-// caller keeps the value it documents as the default. Nothing is made up from a damaged value.
+// multiplier of -1): each is reported in the error list naming the object and the key (and its
+// kind's category marked), noted as a value not taken (valores_no_tomados.h), and the caller keeps
+// the value it documents as the default. Nothing is made up from a damaged value.
 
 #include <string>
 #include <string_view>
@@ -23,6 +24,13 @@ std::string ObjetoDelBloque(const LeerBDL& bloque);
 
 // Reports that the key's value is no number; the caller keeps its default.
 void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave);
+// Reports, when the key's list "( a, b, ... )" holds an entry that is no number (the reader takes
+// it as 0), the list as written. True when it did.
+bool AvisarListaNoNumerica(const LeerBDL& bloque, std::string_view clave);
+// Reports that the key's word is none of those the reader knows (listed, Windows-1252) and what
+// the caller takes instead.
+void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,
+                              std::string_view conocidas, std::string_view tomada);
 
 // The key's number when it is one within the range: 0 and the value stored. Absent: -1. Present
 // but no number or out of range: reported, the value untouched, LeerBDL::kNoEsNumero.

@@ -41,16 +41,19 @@ DefectoContorno DefectoDeContorno(const Poligono& contorno) {
             return DefectoContorno::NoFinito;
         case Poligono::Medidas::FueraDelMapa:
             return DefectoContorno::FueraDelMapa;
+        case Poligono::Medidas::MalEscrita:
+            return DefectoContorno::MalEscrito;
         case Poligono::Medidas::Validas:
             break;
     }
-    if (Superficie(contorno) < kSinSuperficie) {
-        return DefectoContorno::SinSuperficie;
-    }
+    // Sides that cross are named first: the two loops of a bow-tie cancel out to no area.
     Poligono copia("");
     copia.CopiarDe(contorno);
-    return copia.ComprobarPoligono() != 0 ? DefectoContorno::LadosQueSeCruzan
-                                          : DefectoContorno::Ninguno;
+    if (copia.ComprobarPoligono() != 0) {
+        return DefectoContorno::LadosQueSeCruzan;
+    }
+    return Superficie(contorno) < kSinSuperficie ? DefectoContorno::SinSuperficie
+                                                 : DefectoContorno::Ninguno;
 }
 
 void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defecto) {
@@ -78,6 +81,11 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
         case DefectoContorno::NoFinito:
             texto =
                 ": su contorno da puntos, longitudes o \xE1reas que no son finitos; no se "
+                "generan sus cerramientos.";
+            break;
+        case DefectoContorno::MalEscrito:
+            texto =
+                ": un v\xE9rtice de su contorno no est\xE1 escrito como dos n\xFAmeros; no se "
                 "generan sus cerramientos.";
             break;
     }

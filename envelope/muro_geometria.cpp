@@ -15,6 +15,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
 #include "common/poligono.h"
+#include "common/valores_no_tomados.h"
 #include "envelope/marco_espacio.h"
 #include "envelope/muro.h"
 #include "envelope/origen_cerramiento.h"
@@ -23,6 +24,7 @@
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
 #include "platform/codificacion.h"
+#include "platform/numeros.h"
 
 namespace {
 
@@ -87,6 +89,55 @@ void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
                                 std::to_string(lados) +
                                 " lados, no tiene; el muro no se sit\xFA"
                                 "a ni se dibuja.");
+    // The engine would place it on the side as written.
+    AnotarValorNoTomado({"\"" + muro.ObtenerNombre() + "\"", "LOCATION",
+                         UbicacionDeOrigen(TextoPropiedad(muro, "Origen"))});
+}
+
+// What the element's points are built from, as the file gives it.
+struct FuenteDeCoordenadas {
+    std::optional<float> zPropia;       // its own Z, when it has one
+    std::optional<float> alturaPropia;  // its own HEIGHT, when it has one
+    std::string contorno;               // the outline its points come from
+    bool contornoPropio = false;        // its own, or its space's
+};
+
+// Where a point of the element stands beyond the range it can be drawn in: the level of its floor,
+// of its space or its own, or its own height, when one of them alone lies beyond it; else the
+// outline its points come from. The element is named in the error list with that key and value,
+// and the value noted for the calculation, which would hand it to the engine as written.
+void AnotarCoordenadasErroneas(const Muro& muro, const ObjetoBase& planta,
+                               const ObjetoBase& espacio, const FuenteDeCoordenadas& fuente) {
+    const auto lejos = [](float valor) { return !(std::fabs(valor) < kLimiteCoordenadas); };
+    const auto numero = [](float valor) {
+        return plataforma::FormatoC("%g", static_cast<double>(valor));
+    };
+    const auto* delEspacio = dynamic_cast<const Espacio*>(&espacio);
+    const std::string elEspacio =
+        "\"" + (delEspacio != nullptr ? delEspacio->ObtenerNombreBDL() : espacio.ObtenerNombre()) +
+        "\" = SPACE";
+    const std::string elMuro = "\"" + muro.ObtenerNombre() + "\"";
+    const float zPlanta = RealPropiedad(planta, "Z");
+    const float zEspacio = RealPropiedad(espacio, "Z");
+    ValorNoTomado causa;
+    if (lejos(zPlanta)) {
+        causa = {"\"" + planta.ObtenerNombre() + "\" = FLOOR", "Z", numero(zPlanta)};
+    } else if (lejos(zEspacio)) {
+        causa = {elEspacio, "Z", numero(zEspacio)};
+    } else if (fuente.zPropia && lejos(*fuente.zPropia)) {
+        causa = {elMuro, "Z", numero(*fuente.zPropia)};
+    } else if (fuente.alturaPropia && lejos(*fuente.alturaPropia)) {
+        causa = {elMuro, "HEIGHT", numero(*fuente.alturaPropia)};
+    } else {
+        causa = {fuente.contornoPropio ? elMuro : elEspacio, "POLYGON",
+                 "\"" + fuente.contorno + "\""};
+    }
+    FicheroLog::Instancia().AnadirError(
+        muro.ObtenerTipo(), muro.ObtenerNombre() + ": coordenadas err\xF3neas (" + causa.elemento +
+                                ": " + causa.clave + " = " + causa.valor +
+                                ", a m\xE1s de 2000 m); el muro no se sit\xFA"
+                                "a ni se dibuja.");
+    AnotarValorNoTomado(std::move(causa));
 }
 
 // The azimuth of a wall standing on the side a -> b: its outer face on the right of the side.
@@ -323,15 +374,19 @@ void Muro::CalcularGeometria3D() {
         y0 = OrigenKilometrico(static_cast<double>(delEspacio->Y(0)) - yRef);
     }
     coordenadas.CopiarDe(n);
-    bool fueraDeRango = false;
+    double lejania = 0.0;
     for (int k = 0; k < n; ++k) {
         const int destino = invertir && k > 0 ? n - k : k;
         coordenadas.PonerPunto(destino, plano[k].x + xRef, plano[k].y + yRef, alturas[k]);
-        fueraDeRango = fueraDeRango || std::fabs(plano[k].x - x0) >= kLimiteCoordenadas ||
-                       std::fabs(plano[k].y - y0) >= kLimiteCoordenadas ||
-                       std::fabs(alturas[k]) >= kLimiteCoordenadas;
+        lejania = std::max({lejania, std::fabs(plano[k].x - x0), std::fabs(plano[k].y - y0),
+                            std::fabs(static_cast<double>(alturas[k]))});
     }
-    if (esPoligono && fueraDeRango) {
+    if (esPoligono && lejania >= kLimiteCoordenadas) {
+        AnotarCoordenadasErroneas(
+            *this, *planta, *espacio,
+            {fijado(colorZ) ? std::optional<float>(z) : std::nullopt,
+             fijado(colorAltura) ? std::optional<float>(altura) : std::nullopt,
+             propio ? poligono : PoligonoEspacio, propio});
         // Named: a project can hold many polygon elements, and the box alone says not which.
         MensajesAerovia().Mostrar("Coordenadas erróneas: " + plataforma::Utf8DesdeCp1252(Nombre),
                                   "Error", plataforma::Botones::Aceptar,

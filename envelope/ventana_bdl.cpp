@@ -6,6 +6,7 @@
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/valores_bdl.h"
+#include "common/valores_no_tomados.h"
 #include "envelope/ancho_marco.h"
 #include "envelope/librerias_ventana.h"
 #include "envelope/lineas_bdl.h"
@@ -90,9 +91,17 @@ void Ventana::LeerCoeficientes(const LeerBDL& lector) {
     if (n < 0) {
         return;
     }
+    AvisarListaNoNumerica(lector, "COEFF ");
     if (static_cast<std::size_t>(n) > kCoeficientes) {
         FicheroLog::Instancia().AnadirError(tipo, Nombre + ": COEFF tiene " + std::to_string(n) +
                                                       " valores; se toman los cuatro primeros.");
+        // The engine reads the list as written.
+        std::string lista;
+        for (const float valor : valores) {
+            lista += (lista.empty() ? "( " : ", ") +
+                     plataforma::FormatoC("%g", static_cast<double>(valor));
+        }
+        AnotarValorNoTomado({ObjetoDelBloque(lector), "COEFF", lista + " )"});
     }
     // A short list: the factors it does not give are 0.
     valores.resize(std::max(valores.size(), kCoeficientes), 0.0F);

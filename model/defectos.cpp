@@ -10,6 +10,8 @@
 #include "common/leer_bdl.h"
 #include "common/radio_seleccion.h"
 #include "common/singletons.h"
+#include "common/valores_bdl.h"
+#include "common/valores_no_tomados.h"
 #include "platform/numeros.h"
 #include "platform/numeros_usuario.h"
 
@@ -242,6 +244,12 @@ void Defectos::PonerTexto(std::string_view nombre, std::string_view valor) {
 }
 
 void Defectos::LeerDeBDL(LeerBDL& lector) {
+    // A number that cannot be read keeps the default, and is named.
+    const auto avisar = [&lector](int leido, std::string_view clave) {
+        if (leido == LeerBDL::kNoEsNumero) {
+            AvisarValorNoNumerico(lector, clave);
+        }
+    };
     for (const Fila& fila : Filas()) {
         if (fila.clave.empty()) {
             continue;
@@ -258,23 +266,26 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
                 } else if constexpr (std::is_same_v<C, bool Defectos::*>) {
                     // Only 1 counts as true; a missing key keeps the flag.
                     int leido = 0;
-                    if (lector.LeerEntero(fila.clave, leido) == 0) {
+                    const int r = lector.LeerEntero(fila.clave, leido);
+                    if (r == 0) {
                         this->*campo = leido == 1;
                     }
+                    avisar(r, fila.clave);
                 } else if constexpr (std::is_same_v<C, int Defectos::*>) {
-                    lector.LeerEntero(fila.clave, this->*campo);
+                    avisar(lector.LeerEntero(fila.clave, this->*campo), fila.clave);
                 } else if constexpr (std::is_same_v<C, float Defectos::*>) {
-                    if (lector.LeerReal(fila.clave, this->*campo) == 0 &&
-                        campo == &Defectos::TamCuad) {
+                    const int r = lector.LeerReal(fila.clave, this->*campo);
+                    if (r == 0 && campo == &Defectos::TamCuad) {
                         colorTamCuad = kColorAzul;
                     }
+                    avisar(r, fila.clave);
                 }
             },
             fila.campo);
     }
 
     NPERF = 0;
-    lector.LeerEntero("NPERF", NPERF);
+    avisar(lector.LeerEntero("NPERF", NPERF), "NPERF");
     if (NPERF > 0) {
         std::vector<float> costes;
         lector.LeerListaReales("CostePerfiles ", costes);
@@ -284,6 +295,7 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
                 0, "Por Defecto: NPERF = " + std::to_string(NPERF) + " y CostePerfiles tiene " +
                        std::to_string(costes.size()) + "; se toman " +
                        std::to_string(costes.size()));
+            AnotarValorNoTomado({ObjetoDelBloque(lector), "NPERF", std::to_string(NPERF)});
             NPERF = static_cast<int>(costes.size());
         }
         costes.resize(static_cast<std::size_t>(NPERF));

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "common/contenedor.h"
+#include "common/valores_no_tomados.h"
 #include "model/espacio_no_leido.h"
 
 namespace pugi {
@@ -126,6 +127,9 @@ class Edificio : public Contenedor {
     // The spaces of the building file that the last import did not read or could not place, in
     // file order; emptied with the model.
     std::vector<EspacioNoLeido> espaciosNoLeidos;
+    // The values of the building file that the last import did not take as written; emptied
+    // with the model.
+    std::vector<ValorNoTomado> valoresNoTomados;
 
   protected:
     void HijoAnadido(ObjetoBase& hijo) override;

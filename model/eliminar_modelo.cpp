@@ -49,4 +49,5 @@ void Edificio::EliminarModelo() {
     zona = "-- Todas --";
     colorZona = kColorVerde;
     espaciosNoLeidos.clear();
+    valoresNoTomados.clear();
 }

@@ -62,6 +62,11 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     } else if (tipoEspacio == "UNHABITED") {
         tipoEspacio = "No habitable";
     } else {
+        // The engine reads the word as written, not as the unconditioned space taken here.
+        if (colorTipoEspacio != kColorVerde && tipoEspacio != "UNCONDITIONED") {
+            AvisarPalabraDesconocida(lector, " TYPE ", "CONDITIONED, UNCONDITIONED y UNHABITED",
+                                     "UNCONDITIONED");
+        }
         tipoEspacio = "No acondicionado";
     }
     LeerEnteroBDL(l, "MULTIPLIED ", multiplicado, sinColor);

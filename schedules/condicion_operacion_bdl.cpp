@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "common/leer_bdl.h"
+#include "common/valores_bdl.h"
 #include "platform/numeros.h"
 #include "schedules/codigos_condicion.h"
 #include "schedules/condicion_operacion.h"
@@ -87,8 +88,16 @@ void CondicionOperacion::LeerBDLCondicionesEspacio(LeerBDL& lector) {
     LeerTextoBDL(l, "PEAK-LOAD-TYPE ", cargaPunta_, colorCargaPunta_);
     LeerRealBDL(l, "PEAK-LOAD-TEMP-S ", temperaturaVerano_, colorTemperaturaVerano_);
     LeerRealBDL(l, "PEAK-LOAD-TEMP-W ", temperaturaInvierno_, colorTemperaturaInvierno_);
-    calefacionDeEspacio_ = lector.LeerReal("HEATING-PONDERATION ", calefacion_) == 0;
-    refrigeracionDeEspacio_ = lector.LeerReal("COOLING-PONDERATION ", refrigeracion_) == 0;
+    // A factor that cannot be read is as absent (the system block may hold it), and named.
+    const auto factor = [&lector](std::string_view clave, float& valor) {
+        const int leido = lector.LeerReal(clave, valor);
+        if (leido == LeerBDL::kNoEsNumero) {
+            AvisarValorNoNumerico(lector, clave);
+        }
+        return leido == 0;
+    };
+    calefacionDeEspacio_ = factor("HEATING-PONDERATION ", calefacion_);
+    refrigeracionDeEspacio_ = factor("COOLING-PONDERATION ", refrigeracion_);
     if (calefacionDeEspacio_) {
         colorCalefacion_ = kColorAzul;
     }

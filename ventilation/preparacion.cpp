@@ -126,9 +126,12 @@ std::string ComprobarGrupoDelEdificio(const EspacioCalculado& c, const ListaText
            " uno de los grupos de la lista." + std::string(kNada);
 }
 
-// An area or volume the flows can be computed from.
+// An area or volume the flows can be computed from, judged as the engine input writes it (six
+// decimals): the sliver a turn of the building leaves of an outline with no surface is 0 there.
 bool MedidaValida(float valor) {
-    return std::isfinite(valor) && valor > 0.0F;
+    double escrito = 0.0;
+    return std::isfinite(valor) && plataforma::LeerDobleC(FormatoC("%f", valor).c_str(), escrito) &&
+           escrito > 0.0;
 }
 
 std::string ComprobarRejilla(const EspacioCalculado& c) {

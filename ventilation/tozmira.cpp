@@ -11,6 +11,7 @@
 #include "ventilation/calculo_motor.h"
 #include "ventilation/caracterizacion.h"
 #include "ventilation/preparacion.h"
+#include "ventilation/valores_no_tomados_calculo.h"
 
 namespace fs = std::filesystem;
 
@@ -55,8 +56,7 @@ Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
 Preparacion TOZMIRA::PrepararDatos() {
     preparado_ = false;
     // Before anything is written: the engine would run them as the building file holds them.
-    if (const std::string motivo =
-            ComprobarEspaciosNoLeidos(ObtenerEdificio("Edificio").espaciosNoLeidos);
+    if (const std::string motivo = ComprobarCargaDelEdificio(ObtenerEdificio("Edificio"));
         !motivo.empty()) {
         return Rechazar(motivo);
     }

@@ -43,7 +43,7 @@ TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
     log.PonerEstado(5, "mal");
     log.PonerEstado(0, "mal");
     log.PonerEstado(0, "bien");  // a category never goes back
-    log.PonerEstado(2, "Mal");   // only "mal" itself counts
+    log.PonerEstado(2, "Mal");   // only "mal" itself counts (its finding below marks it)
     log.PonerEstado(8, "mal");   // a roof has no category
     log.PonerEstado(36, "mal");
 
@@ -60,7 +60,7 @@ TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
     EXPECT_EQ(Fichero(),
               "EDIFICIO  =mal\r\n"
               "PLANTA    =bien\r\n"
-              "ESPACIO   =bien\r\n"
+              "ESPACIO   =mal\r\n"
               "MUROEXT   =mal\r\n"
               "MUROINT   =mal\r\n"
               "MUROCT    =bien\r\n"
@@ -78,6 +78,33 @@ TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
               "MATERIAL: \xC1rido: sin conductividad.\r\n"
               "P1 no se ha podido cargar.\r\n"
               "**************************");
+}
+
+// The header never says "bien" above a finding of its category, whoever reported it: a finding
+// alone marks its category, and only its own; kinds without a category mark none.
+TEST_F(ListaErrores, UnHallazgoMarcaSuCategoria) {
+    struct Caso {
+        int tipo;
+        const char* linea;  // the status line it marks; null: none
+    };
+    constexpr Caso kCasos[] = {
+        {0, "EDIFICIO  ="},  {1, "PLANTA    ="}, {2, "ESPACIO   ="}, {3, "MUROEXT   ="},
+        {5, "MUROINT   ="},  {6, "MUROCT    ="}, {4, "VENTANA   ="}, {16, "HUECO     ="},
+        {36, "CONDICION ="}, {8, nullptr},       {13, nullptr},      {-1, nullptr},
+    };
+    for (const Caso& caso : kCasos) {
+        FicheroLog::LiberarInstancia();
+        FicheroLog::Instancia().AnadirError(caso.tipo, "X: un hallazgo.");
+        const std::string fichero = Fichero();
+        for (const char* linea :
+             {"EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
+              "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="}) {
+            const bool marcada = caso.linea != nullptr && std::string_view(linea) == caso.linea;
+            EXPECT_NE(fichero.find(std::string(linea) + (marcada ? "mal\r\n" : "bien\r\n")),
+                      std::string::npos)
+                << caso.tipo << " " << linea;
+        }
+    }
 }
 
 TEST_F(ListaErrores, CadaAvisoReescribeElFichero) {

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "common/fichero_log.h"
 #include "common/leer_bdl.h"
 #include "common/objeto_base.h"
 #include "common/tests/prueba_lista_errores.h"
+#include "common/valores_no_tomados.h"
+#include "platform/ficheros.h"
 
 namespace {
 
@@ -39,6 +42,7 @@ TEST_P(ValorNoNumerico, SeAvisaYQuedaElValorPorDefecto) {
     const auto bloque = Bloque("HEIGHT", c.valor);
     float altura = 3.0F;
     PropiedadColor color = kColorVerde;
+    const RegistroValoresNoTomados registro;
     ObjetoBase::LeerRealBDL(bloque.get(), "HEIGHT ", altura, color);
     int entero = 7;
     PropiedadColor colorEntero = kColorVerde;
@@ -49,6 +53,11 @@ TEST_P(ValorNoNumerico, SeAvisaYQuedaElValorPorDefecto) {
     EXPECT_EQ(entero, 7);
     EXPECT_EQ(colorEntero, kColorVerde);
     EXPECT_EQ(MensajesDeLaLista(), std::vector<std::string>{c.mensaje});
+    // Read twice, noted once, as written.
+    ASSERT_EQ(registro.Valores().size(), 1U);
+    EXPECT_EQ(registro.Valores()[0].elemento, "\"Cocina\" = SPACE");
+    EXPECT_EQ(registro.Valores()[0].clave, "HEIGHT");
+    EXPECT_EQ(registro.Valores()[0].valor, c.valor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -84,20 +93,32 @@ struct CasoRango {
 class ValorEnRango : public PruebaListaErroresSobre<PruebaModelo>,
                      public ::testing::WithParamInterface<CasoRango> {};
 
+// A value not taken is noted once, by its block, key and text, for the calculation to refuse:
+// the engine reads it as written. And the list's header marks the space's category.
 TEST_P(ValorEnRango, FueraDelRangoSeAvisaYNoSeToma) {
     const CasoRango& c = GetParam();
     const auto bloque = Bloque("MULTIPLIER", c.valor);
     float real = -5.0F;
     int entero = -5;
+    const RegistroValoresNoTomados registro;
     const int r = LeerRealEnRango(*bloque, "MULTIPLIER ", real, c.rango);
     const int e = LeerEnteroEnRango(*bloque, "MULTIPLIER ", entero, c.rango);
+    const std::string fichero =
+        plataforma::LeerFichero(FicheroLog::Instancia().RutaFichero()).value_or("");
     if (c.admitido) {
         EXPECT_EQ(r, 0);
         EXPECT_EQ(e, 0);
         EXPECT_EQ(real, std::stof(c.valor));
         EXPECT_EQ(entero, std::stoi(c.valor));
         EXPECT_TRUE(MensajesDeLaLista().empty());
+        EXPECT_TRUE(registro.Valores().empty());
+        EXPECT_NE(fichero.find("ESPACIO   =bien"), std::string::npos);
     } else {
+        ASSERT_EQ(registro.Valores().size(), 1U);
+        EXPECT_EQ(registro.Valores()[0].elemento, "\"Cocina\" = SPACE");
+        EXPECT_EQ(registro.Valores()[0].clave, "MULTIPLIER");
+        EXPECT_EQ(registro.Valores()[0].valor, c.valor);
+        EXPECT_NE(fichero.find("ESPACIO   =mal"), std::string::npos);
         EXPECT_EQ(r, LeerBDL::kNoEsNumero);
         EXPECT_EQ(e, LeerBDL::kNoEsNumero);
         EXPECT_EQ(real, -5.0F);
@@ -183,5 +204,48 @@ TEST(ObjetoDelBloque, LaCabeceraDelBloqueONada) {
     EXPECT_EQ(ObjetoDelBloque(*bloque), "\"Sal\xF3n 1\" = SPACE");
     EXPECT_EQ(ObjetoDelBloque(*proyecto), "");
 }
+
+struct CasoLista {
+    const char* nombre;
+    const char* lista;  // as written after "COEFF = "
+    bool numeros;
+    const char* nombrada = nullptr;  // as named, when it is not all numbers and not the list
+};
+
+class ListaDeNumeros : public PruebaListaErroresSobre<PruebaModelo>,
+                       public ::testing::WithParamInterface<CasoLista> {};
+
+// A list entry the reader would take as 0 is named, with the list as written on one line, and
+// noted; a list of numbers (a repetition mark among them) says nothing.
+TEST_P(ListaDeNumeros, UnaEntradaQueNoEsNumeroSeNombra) {
+    const CasoLista& c = GetParam();
+    const auto bloque = Bloque("COEFF", c.lista);
+    const RegistroValoresNoTomados registro;
+    EXPECT_EQ(AvisarListaNoNumerica(*bloque, "COEFF "), !c.numeros);
+    if (c.numeros) {
+        EXPECT_TRUE(MensajesDeLaLista().empty());
+        EXPECT_TRUE(registro.Valores().empty());
+        return;
+    }
+    const std::string escrita = c.nombrada != nullptr ? c.nombrada : c.lista;
+    EXPECT_EQ(MensajesDeLaLista(),
+              std::vector<std::string>{"\"Cocina\" = SPACE: COEFF = " + escrita +
+                                       " tiene valores que no son n\xFAmeros; se toman como 0."});
+    ASSERT_EQ(registro.Valores().size(), 1U);
+    EXPECT_EQ(registro.Valores()[0].valor, escrita);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ListaDeNumeros,
+                         ::testing::Values(CasoLista{"Numeros", "( 0.5, 1, -2e3, .25 )", true},
+                                           CasoLista{"ConRepeticion", "( 0.5, &D, &D, 1 )", true},
+                                           CasoLista{"EnDosLineas", "( 0.5, 1,\n 1, 1 )", true},
+                                           CasoLista{"Palabra", "( 0.5, uno, 1, 1 )", false},
+                                           CasoLista{"ComaDecimal", "( 0,5, 1, 1 )", true},
+                                           CasoLista{"Hexadecimal", "( 0x1, 1, 1, 1 )", false},
+                                           CasoLista{"Vacia", "( 1, , 1, 1 )", false},
+                                           CasoLista{"EnDosLineasConPalabra",
+                                                     "( 0.5,\n   x, 1, 1 )", false,
+                                                     "( 0.5, x, 1, 1 )"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

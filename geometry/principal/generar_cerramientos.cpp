@@ -99,7 +99,8 @@ void btnCrearMurosClick(EstadoVentanaPrincipal& estado) {
         // Nothing runs on an outline the import refused.
         if (espacio != nullptr && EsNoHabitable(*espacio) &&
             defectos[i] != DefectoContorno::NoFinito &&
-            defectos[i] != DefectoContorno::FueraDelMapa) {
+            defectos[i] != DefectoContorno::FueraDelMapa &&
+            defectos[i] != DefectoContorno::MalEscrito) {
             ConectarConVecinos(*espacio, vecinos);
         }
     }

@@ -18,6 +18,7 @@
 #include "common/lista_textos.h"
 #include "common/poligono.h"
 #include "common/servicios_ui.h"
+#include "common/valores_no_tomados.h"
 #include "enclosures/crear_cerramiento.h"
 #include "envelope/muro.h"
 #include "envelope/muro_cubierta.h"
@@ -175,6 +176,11 @@ std::optional<std::string> AvisarContornoRechazado(const ObjetoBase& elemento, i
             break;
         case Poligono::Medidas::FueraDelMapa:
             causa = " tiene v\xE9rtices a m\xE1s de 1e8 m del origen del mapa";
+            break;
+        case Poligono::Medidas::MalEscrita:
+            causa = " tiene el v\xE9rtice V" + std::to_string(poligono->VerticeIlegible()->numero) +
+                    " escrito " + poligono->VerticeIlegible()->texto +
+                    ", que no son dos n\xFAmeros";
             break;
         case Poligono::Medidas::Validas:
             if (!colocadoFuera) {
@@ -669,10 +675,14 @@ void Importacion::ComprobarContorno(ObjetoBase& espacio) {
         vertices.push_back({poligono->XVertice(i), poligono->YVertice(i)});
     }
     if (const auto defecto = DefectoDeContorno(vertices)) {
+        const std::string causa = "su contorno " + poligono->ObtenerNombre() + " " + *defecto;
         FicheroLog::Instancia().AnadirError(
-            kEspacio.tipo, espacio.ObtenerNombre() + ": su contorno " + poligono->ObtenerNombre() +
-                               " " + *defecto +
+            kEspacio.tipo, espacio.ObtenerNombre() + ": " + causa +
                                "; la generaci\xF3n de cerramientos no puede usarlo.");
+        // Its area is no measure of it: turned by the building, a line gets a rounding sliver.
+        if (delEspacio != nullptr) {
+            AnotarEspacioNoLeido(kEspacio, delEspacio->ObtenerNombreBDL(), causa);
+        }
     }
 }
 
@@ -695,5 +705,9 @@ void Importacion::LlenarSelectorPlantas() {
 
 void ImportarBDL(EstadoVentanaPrincipal& estado, LeerBDL& lector) {
     const FicheroLog::UnaEscritura unaEscritura;
+    const RegistroValoresNoTomados registro;
     Importacion(estado, lector).Ejecutar();
+    if (estado.edificio != nullptr) {
+        estado.edificio->valoresNoTomados = registro.Valores();
+    }
 }

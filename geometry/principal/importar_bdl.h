@@ -16,8 +16,11 @@
 // repeats another space's name on its floor (renamed to a free name) or whose outline encloses
 // no surface; for a window wider than its wall; and, through the blocks' readers, for each value
 // that is no number or lies out of its range. The list is written once, at the end. Every space
-// of the file that is not read (its block, its header or its floor) or whose outline is refused is
-// also kept with its cause in the building's `espaciosNoLeidos`, so that no calculation runs on it.
+// of the file that is not read (its block, its header or its floor), whose outline is refused or
+// encloses no surface, is also kept with its cause in the building's `espaciosNoLeidos`, and
+// every value the readers did not take as written (a default taken, a level no wall can be
+// placed from, a vertex that is not two numbers) in its `valoresNoTomados`: the engine reads the
+// file as written, so no calculation runs while either holds anything.
 // The user interface repaints between blocks, never between the windows of one enclosure.
 
 class LeerBDL;

@@ -286,9 +286,10 @@ std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& ve
     for (std::size_t i = 2; i < v.size() && alineados; ++i) {
         alineados = Signo(Cruz(v[0], v[1], v[i]), tolerancia) == 0;
     }
-    if (alineados || std::abs(area) <= tolerancia) {
+    if (alineados) {
         return "no encierra superficie: sus v\xE9rtices est\xE1n alineados";
     }
+    // Before the area: the two loops of a bow-tie cancel each other out.
     const std::size_t n = v.size();
     for (std::size_t i = 0; i < n; ++i) {
         const VerticePlano& a = v[i];
@@ -308,6 +309,13 @@ std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& ve
                        std::to_string(j + 1) + ")";
             }
         }
+    }
+    // Below a square millimetre, as the enclosure generation judges it, an outline encloses
+    // nothing the engine input could write.
+    constexpr double kSinSuperficie = 1e-6;  // m2
+    if (std::abs(area) <= tolerancia || std::abs(area) / 2.0 < kSinSuperficie) {
+        return "no encierra superficie: sus v\xE9rtices est\xE1n alineados o repetidos, o "
+               "encierran menos de 1 mm\xB2";
     }
     return std::nullopt;
 }

@@ -328,7 +328,15 @@ INSTANTIATE_TEST_SUITE_P(Comprobaciones, RechazoVentilacion,
                                                        "volumen de 0 m³",
                                                        "Simple nivel",
                                                        "Convencional",
-                                                       "0"}),
+                                                       "0"},
+                                           // Above 0, but 0.000000 in the engine input.
+                                           CasoRechazo{"VolumenQueSeEscribiriaCero",
+                                                       "Dormitorio",
+                                                       {"G1>>>Simple nivel<<<Convencional"},
+                                                       "volumen de 1.2e-07 m³",
+                                                       "Simple nivel",
+                                                       "Convencional",
+                                                       "1e-8"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoCoeficientes {

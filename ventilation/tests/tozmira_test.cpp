@@ -403,6 +403,34 @@ INSTANTIATE_TEST_SUITE_P(
                       "da"}}}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
+// Values of the building file the load did not take as written: the engine would read them as
+// they stand. One message names each (a Windows-1252 name shown whole), and the spaces not placed
+// with them; nothing is written.
+TEST_F(CalculoVentilacion, ValoresNoTomadosSeNombranConLosEspaciosYNadaSeEscribe) {
+    Edif().valoresNoTomados = {{"\"Planta \x96 1\" = FLOOR", "SPACE-HEIGHT", "-2.6"},
+                               {"\"Planta \x96 1\" = FLOOR", "SPACE-HEIGHT", "-2.6"},
+                               {"\"Edificio\" = BUILD-PARAMETERS", "AZIMUTH", ""}};
+    Edif().espaciosNoLeidos = {{"D1", "su contorno C se corta a s\xED mismo (lados 1 y 3)"}};
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+    ASSERT_EQ(Textos().size(), 1U);
+    const std::string mensaje = Textos()[0];
+    EXPECT_TRUE(
+        mensaje.starts_with("Al cargar el proyecto no se tomaron como est\xC3\xA1n "
+                            "escritos estos valores del edificio"))
+        << mensaje;
+    for (const char* linea :
+         {"\n\"Planta \xE2\x80\x93 1\" = FLOOR: SPACE-HEIGHT = -2.6\n",
+          "\n\"Edificio\" = BUILD-PARAMETERS: AZIMUTH = (sin valor)\n",
+          "\n\"D1\": su contorno C se corta a s\xC3\xAD mismo (lados 1 y 3)\n"}) {
+        EXPECT_NE(mensaje.find(linea), std::string::npos) << linea << mensaje;
+    }
+    EXPECT_EQ(mensaje.find("SPACE-HEIGHT"), mensaje.rfind("SPACE-HEIGHT")) << mensaje;
+    EXPECT_EQ(mensaje.find("No se ha calculado nada."), mensaje.size() - 24) << mensaje;
+    EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal));
+    EXPECT_EQ(Leer(rutas_.xml), kXml);
+    EXPECT_FALSE(fs::exists(Copia()));
+}
+
 TEST_F(CalculoVentilacion, CopiaQueNoSePuedeEscribirNoArrancaElMotor) {
     fs::create_directories(Copia());
     ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);

@@ -637,6 +637,63 @@ TEST_F(Aerovia, NombresSinWindows1252SeNombranYGuardarNoLosPierde) {
     EXPECT_NE(calculado.find("<linea_2>Grupo &#x159;</linea_2>"), std::string::npos);
 }
 
+struct CasoValorNoTomado {
+    const char* nombre;
+    const char* bloque;    // the header the change is made after
+    const char* de;        // as the sample writes it
+    const char* a;         // what it becomes
+    const char* nombrado;  // element, key and value, as the refusal names them
+};
+
+class ValorNoTomado : public Aerovia, public ::testing::WithParamInterface<CasoValorNoTomado> {};
+
+// The values the load named and replaced by their defaults: the engine reads the building file
+// itself and would get them as written. The error list names them, and "Calcular" refuses
+// before anything is written or started, naming element, key and value.
+TEST_P(ValorNoTomado, CalcularSeNiegaNombrandoloYNadaSeEscribe) {
+    const CasoValorNoTomado& c = GetParam();
+    const fs::path bdl = CarpetaProyecto() / "NewBDL_UMZ.INP";
+    std::string texto = Leer(bdl);
+    const std::size_t i = texto.find(c.de, texto.find(c.bloque));
+    ASSERT_NE(i, std::string::npos) << c.de;
+    texto.replace(i, std::string_view(c.de).size(), c.a);
+    std::ofstream(bdl, std::ios::binary) << texto;
+    const std::string xml = Leer(Xml());
+    Arrancar(false);
+    ASSERT_NE(geometria_, nullptr);
+    const std::string lista = Leer(Temporales() / "Tessvo.log");
+    EXPECT_NE(lista.find(c.nombrado), std::string::npos) << lista;
+    Aceptar();
+    const std::size_t antes = Nuevos().size();
+    Pulsar("btnCalcular");
+    ASSERT_EQ(Nuevos().size(), antes + 1);
+    EXPECT_NE(Nuevos().back().find("\n" + std::string(c.nombrado) + "\n"), std::string::npos)
+        << Nuevos().back();
+    EXPECT_TRUE(Nuevos().back().ends_with(" No se ha calculado nada.")) << Nuevos().back();
+    EXPECT_EQ(Ejecuciones(), 0);
+    EXPECT_EQ(Leer(Xml()), xml);
+    EXPECT_EQ(Leer(bdl), texto);
+    EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ValorNoTomado,
+    ::testing::Values(
+        CasoValorNoTomado{
+            "XDeEspacio", "\"Dormitorios\" = SPACE", "X                 =              0",
+            "X                 =          1e308", "\"Dormitorios\" = SPACE: X = 1e308"},
+        CasoValorNoTomado{"XRef", "= BUILD-PARAMETERS", "X-REF     = 0.000000", "X-REF     = 1e308",
+                          "\"Edificio\" = BUILD-PARAMETERS: X-REF = 1e308"},
+        CasoValorNoTomado{"AlturaDeEspacios", "\"Planta-Primera\" = FLOOR",
+                          "SPACE-HEIGHT  =            2.6", "SPACE-HEIGHT  =           -2.6",
+                          "\"Planta-Primera\" = FLOOR: SPACE-HEIGHT = -2.6"},
+        CasoValorNoTomado{"Multiplicador", "\"Planta-Primera\" = FLOOR", "MULTIPLIER    = 1",
+                          "MULTIPLIER    = 0", "\"Planta-Primera\" = FLOOR: MULTIPLIER = 0"},
+        CasoValorNoTomado{"CotaImposible", "\"Planta-Primera\" = FLOOR",
+                          "Z             =               3", "Z             =            1e20",
+                          "\"Planta-Primera\" = FLOOR: Z = 1e+20"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 // --- The project's folders -------------------------------------------------------------------
 
 // A project whose temporary folder is missing: the load makes it and writes the error list

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "model/edificio.h"
 #include "platform/ficheros.h"
+#include "platform/numeros.h"
 
 namespace {
 
@@ -88,6 +90,76 @@ const CasoNoLeido kCasosNoLeidos[] = {
 
 INSTANTIATE_TEST_SUITE_P(Tabla, EspaciosNoLeidos, ::testing::ValuesIn(kCasosNoLeidos),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoContorno {
+    const char* nombre;
+    std::vector<std::pair<double, double>> vertices;  // relative to the building's corner
+    const char* causa;                                // after "su contorno C "
+};
+
+struct CasoContornoEn {
+    CasoContorno contorno;
+    bool enSitio;  // the outline at (440012.37, 4474012.37), the building turned 23 degrees
+};
+
+class ContornosQueNoSeCalculan : public PruebaImportacionCon<CasoContornoEn> {};
+
+// An outline the import says encloses no surface, crosses itself or has a vertex that is not two
+// numbers is noted for the calculation to refuse, wherever the building stands: its area, turned
+// with the building, is a rounding sliver and no measure of it.
+TEST_P(ContornosQueNoSeCalculan, SeAnotaConSuMotivoEnSitioComoEnElOrigen) {
+    const bool enSitio = GetParam().enSitio;
+    const double x0 = enSitio ? 440012.37 : 0.0;
+    const double y0 = enSitio ? 4474012.37 : 0.0;
+    std::string vertices;
+    int i = 0;
+    for (const auto& [x, y] : GetParam().contorno.vertices) {
+        vertices += (i == 0 ? "" : "\n ") + plataforma::FormatoC("V%d = ( ", ++i) +
+                    plataforma::FormatoC("%.17g, ", x + x0) +
+                    plataforma::FormatoC("%.17g )", y + y0);
+    }
+    if (std::string(GetParam().contorno.nombre) == "VerticeConComa") {
+        vertices += "\n V5 = ( 6,5, 0 )";
+    }
+    Importar(Bloque("Edificio", "BUILD-PARAMETERS",
+                    enSitio ? "AZIMUTH = 23\n X-REF = 0\n Y-REF = 0" : "AZIMUTH = 0") +
+             kPoligonos + Bloque("C", "POLYGON", vertices) + P("P1") + E("E1") + E("E2", "C"));
+    EXPECT_EQ(Estructura(ElEdificio()), "P1{E1 E2}");
+    EXPECT_EQ(
+        Anotados(ElEdificio()),
+        std::vector<std::string>{"E2|su contorno C " + std::string(GetParam().contorno.causa)});
+}
+
+const CasoContorno kContornos[] = {
+    {"Alineado",
+     {{3, 0}, {4, 0}, {5, 0}, {6, 0}},
+     "no encierra superficie: sus v\xE9rtices est\xE1n alineados"},
+    {"Diminuto",
+     {{0, 0}, {1e-7, 0}, {1e-7, 1e-7}, {0, 1e-7}},
+     "no encierra superficie: sus v\xE9rtices est\xE1n alineados o repetidos, o encierran "
+     "menos de 1 mm\xB2"},
+    // Its two loops cancel: no area, yet its vertices are not on one line.
+    {"Lazo", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}, "se corta a s\xED mismo (lados 1 y 3)"},
+    {"VerticeConComa",
+     {{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+     "tiene el v\xE9rtice V5 escrito ( 6,5, 0 ), que no son dos n\xFAmeros y no se sit\xFA"
+     "a"},
+};
+
+std::vector<CasoContornoEn> ContornosEn() {
+    std::vector<CasoContornoEn> casos;
+    for (const CasoContorno& c : kContornos) {
+        casos.push_back({c, false});
+        casos.push_back({c, true});
+    }
+    return casos;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ContornosQueNoSeCalculan, ::testing::ValuesIn(ContornosEn()),
+                         [](const auto& info) {
+                             return std::string(info.param.contorno.nombre) +
+                                    (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
+                         });
 
 // The sample with the outline of the garage and the bathroom at 1e308: both are noted, by the
 // name the file gives them, and no other space.

@@ -221,19 +221,23 @@ TEST_F(GeneracionDeMuros, ASpaceOfTwoVerticesLeavesWithItsEnclosuresAndTheirDraw
 TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) {
     Importar(kPoligonos + proyecto_generacion::Poligono("PR", {{0, 0}, {2, 0}, {4, 0}}) +
              proyecto_generacion::Poligono("PX", {{0, 0}, {4, 3}, {4, 0}, {0, 2}}) +
+             proyecto_generacion::Poligono("PY", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}) +
              Planta("P1", "PP") + Espacio("S1", "PA") + Espacio("L", "PL") + Espacio("R", "PR") +
              Bloque("R-Muro", "EXTERIOR-WALL", "LOCATION = SPACE-V1") + Espacio("X", "PX") +
-             Espacio("S2", "PB"));
+             Espacio("Y", "PY") + Espacio("S2", "PB"));
     Muros();
     EXPECT_EQ(EspacioDe("P1", "L"), nullptr);
     EXPECT_EQ(De("P1", "R").size(), 1U);
     EXPECT_EQ(De("P1", "X"), (std::vector<std::string>{}));
+    EXPECT_EQ(De("P1", "Y"), (std::vector<std::string>{}));
     EXPECT_EQ(De("P1", "S2").size(), 3U);
     const std::vector<std::string> lista = MensajesDeLaLista();
     // The import reports them too, in its own words.
     for (const char* nombre :
          {"L: su contorno tiene menos de tres", "R: su contorno no encierra superficie (",
-          "X: los lados de su contorno se cruzan"}) {
+          "X: los lados de su contorno se cruzan",
+          // Its loops cancel out to no area: it crosses itself all the same.
+          "Y: los lados de su contorno se cruzan", "Y: su contorno PY se corta a s\xED mismo"}) {
         EXPECT_EQ(std::count_if(
                       lista.begin(), lista.end(),
                       [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),

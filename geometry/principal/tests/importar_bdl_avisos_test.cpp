@@ -205,7 +205,21 @@ INSTANTIATE_TEST_SUITE_P(
                      "no encierra superficie"},
         CasoContorno{
             "Lazo", {{0, 0}, {4, 4}, {4, 0}, {0, 2}}, "se corta a s\xED mismo (lados 1 y 3)"},
-        CasoContorno{"LazoSimetrico", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}, "no encierra superficie"}),
+        // Its two loops cancel out to no area: it is named for crossing itself all the same.
+        CasoContorno{"LazoSimetrico",
+                     {{0, 0}, {4, 3}, {4, 0}, {0, 3}},
+                     "se corta a s\xED mismo (lados 1 y 3)"},
+        CasoContorno{"LazoSimetricoEnElMapa",
+                     {{kX, kY}, {kX + 4, kY + 3}, {kX + 4, kY}, {kX, kY + 3}},
+                     "se corta a s\xED mismo (lados 1 y 3)"},
+        CasoContorno{
+            "Diminuto", {{0, 0}, {1e-7, 0}, {1e-7, 1e-7}, {0, 1e-7}}, "no encierra superficie"},
+        CasoContorno{"DiminutoEnElMapa",
+                     {{kX, kY}, {kX + 1e-4, kY}, {kX + 1e-4, kY + 1e-4}, {kX, kY + 1e-4}},
+                     "no encierra superficie"},
+        CasoContorno{"UnMilimetroCuadrado",
+                     {{kX, kY}, {kX + 1e-3, kY}, {kX + 1e-3, kY + 1e-3}, {kX, kY + 1e-3}},
+                     nullptr}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -1,0 +1,34 @@
+#include "common/valores_no_tomados.h"
+
+#include <algorithm>
+
+namespace {
+
+RegistroValoresNoTomados*& Actual() {
+    static RegistroValoresNoTomados* actual = nullptr;
+    return actual;
+}
+
+}  // namespace
+
+RegistroValoresNoTomados::RegistroValoresNoTomados() : anterior_(Actual()) {
+    Actual() = this;
+}
+
+RegistroValoresNoTomados::~RegistroValoresNoTomados() {
+    Actual() = anterior_;
+}
+
+void AnotarValorNoTomado(ValorNoTomado valor) {
+    RegistroValoresNoTomados* registro = Actual();
+    if (registro == nullptr) {
+        return;
+    }
+    // A key read twice (as two spellings of it) is one value.
+    const bool visto = std::ranges::any_of(registro->valores_, [&](const ValorNoTomado& v) {
+        return v.elemento == valor.elemento && v.clave == valor.clave && v.valor == valor.valor;
+    });
+    if (!visto) {
+        registro->valores_.push_back(std::move(valor));
+    }
+}
