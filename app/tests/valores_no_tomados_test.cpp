@@ -29,11 +29,11 @@ namespace fs = std::filesystem;
 
 struct CasoValor {
     const char* nombre;
-    const char* bloque;  // the header line the change is made after
-    const char* de;      // the text in that block, as the sample writes it
-    const char* a;       // what it becomes
+    const char* bloque = nullptr;  // the header line the change is made after
+    const char* de = nullptr;      // the text in that block, as the sample writes it
+    const char* a = nullptr;       // what it becomes
     // Element, key and value as the refusal names them (`"P" = FLOOR: Z = 1e+20`), Windows-1252.
-    const char* nombrado;
+    const char* nombrado = nullptr;
     const char* hallazgo = nullptr;  // what the error list's line says, when not that
 };
 
@@ -311,8 +311,8 @@ TEST_P(ContornosQueNoSeCalculan, CalcularSeNiegaNombrandoSusEspacios) {
 std::vector<Caso> CasosDeContorno() {
     std::vector<Caso> casos;
     for (const CasoContorno& c : kContornos) {
-        casos.push_back({{c.nombre}, false});
-        casos.push_back({{c.nombre}, true});
+        casos.push_back({{.nombre = c.nombre}, false});
+        casos.push_back({{.nombre = c.nombre}, true});
     }
     return casos;
 }

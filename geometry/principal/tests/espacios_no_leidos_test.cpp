@@ -114,7 +114,8 @@ TEST_P(ContornosQueNoSeCalculan, SeAnotaConSuMotivoEnSitioComoEnElOrigen) {
     std::string vertices;
     int i = 0;
     for (const auto& [x, y] : GetParam().contorno.vertices) {
-        vertices += (i == 0 ? "" : "\n ") + plataforma::FormatoC("V%d = ( ", ++i) +
+        vertices += i == 0 ? "" : "\n ";
+        vertices += plataforma::FormatoC("V%d = ( ", ++i) +
                     plataforma::FormatoC("%.17g, ", x + x0) +
                     plataforma::FormatoC("%.17g )", y + y0);
     }
