@@ -276,6 +276,7 @@ void ObjetoBase::LeerListaRealesBDL(const LeerBDL* lector, std::string_view clav
     if (lector == nullptr || lector->LeerListaReales(clave, valores) <= 0) {
         return;
     }
+    AvisarListaNoNumerica(*lector, clave);
     for (const float v : valores) {
         lista.push_back(plataforma::FormatoNumero(v, "0.00"));
     }

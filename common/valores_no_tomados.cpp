@@ -19,6 +19,18 @@ RegistroValoresNoTomados::~RegistroValoresNoTomados() {
     Actual() = anterior_;
 }
 
+SinAnotarValoresNoTomados::SinAnotarValoresNoTomados() : suspendido_(Actual()) {
+    Actual() = nullptr;
+}
+
+SinAnotarValoresNoTomados::~SinAnotarValoresNoTomados() {
+    Actual() = suspendido_;
+}
+
+bool AnotandoValoresNoTomados() {
+    return Actual() != nullptr;
+}
+
 void AnotarValorNoTomado(ValorNoTomado valor) {
     RegistroValoresNoTomados* registro = Actual();
     if (registro == nullptr) {

@@ -32,5 +32,20 @@ class RegistroValoresNoTomados {
     RegistroValoresNoTomados* anterior_;
 };
 
+// While one lives, no registry keeps what is noted: the program's own catalogues, read amid a
+// project's load, are no value of its building file.
+class SinAnotarValoresNoTomados {
+  public:
+    SinAnotarValoresNoTomados();
+    ~SinAnotarValoresNoTomados();
+    SinAnotarValoresNoTomados(const SinAnotarValoresNoTomados&) = delete;
+    SinAnotarValoresNoTomados& operator=(const SinAnotarValoresNoTomados&) = delete;
+
+  private:
+    RegistroValoresNoTomados* suspendido_;
+};
+
 // Kept by the innermost registry alive, each once; without one, dropped.
 void AnotarValorNoTomado(ValorNoTomado valor);
+// Whether a registry would keep what is noted now.
+bool AnotandoValoresNoTomados();

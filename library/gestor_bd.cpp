@@ -2,6 +2,7 @@
 
 #include "common/leer_bdl.h"
 #include "common/mensajes_numerados.h"
+#include "common/valores_no_tomados.h"
 #include "library/asegurar_elemento.h"
 #include "library/catalogo_estandar.h"
 #include "library/layers.h"
@@ -101,6 +102,7 @@ void GestorBD::CargarLibreria(const std::filesystem::path& ruta) {
     if (!lector) {
         return;
     }
+    const SinAnotarValoresNoTomados sinAnotar;
     LeerTemplary(*lector);
     // Frames before glazing here, unlike the other walks over the libraries.
     for (bdLibreria* libreria : std::initializer_list<bdLibreria*>{

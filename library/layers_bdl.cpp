@@ -6,6 +6,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/valores_bdl.h"
 #include "library/formato_bdl.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
@@ -72,6 +73,7 @@ void Layers::LeerDeBDL(LeerBDL& lector) {
     LeerListaTextosBDL(&lector, "MATERIAL ", materiales, ignorado);
     std::vector<float> valores;
     lector.LeerListaReales("THICKNESS ", valores);
+    AvisarListaNoNumerica(lector, "THICKNESS ");
     const std::size_t capas = std::min(materiales.size(), valores.size());
     for (std::size_t i = 0; i < capas; ++i) {
         espesores.push_back(plataforma::FormatoNumero(valores[i], "0.0000000"));
@@ -113,6 +115,7 @@ void Layers::LeerCatalogoConstruccion(LeerBDL& lector) {
     PropiedadColor ignorado = kColorVerde;
     LeerListaTextosBDL(&lector, "MAT", materiales, ignorado);
     std::vector<float> valores;
+    AvisarListaNoNumerica(lector, "TH");
     if (lector.LeerListaReales("TH", valores) > 0) {
         for (const float v : valores) {
             espesores.push_back(plataforma::FormatoNumero(v, "0.0000"));

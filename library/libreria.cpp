@@ -1,8 +1,11 @@
 #include "library/libreria.h"
 
+#include <memory>
 #include <utility>
 
+#include "common/fabrica.h"
 #include "common/fichero_log.h"
+#include "common/valores_no_tomados.h"
 
 namespace {
 
@@ -114,6 +117,7 @@ void bdLibreria::CargarBloques(LeerBDL& lector, const ReglasCarga& reglas) {
         std::string nombre = lector.SiguienteObjeto(reglas.palabra);
         ObjetoBase* item = BuscarPorNombre(nombre);
         if (item != nullptr && reglas.duplicado == Duplicado::Saltar) {
+            LeerDescartado(lector, reglas, nombre);
             continue;
         }
         if (item == nullptr) {
@@ -147,6 +151,26 @@ void bdLibreria::CargarBloques(LeerBDL& lector, const ReglasCarga& reglas) {
         }
         TrasLeer(*item);
     }
+}
+
+// The project's block of a name the library already holds is not taken, but the engine reads it
+// as written: its values are read into a copy that is dropped, so those it cannot take are named.
+void bdLibreria::LeerDescartado(LeerBDL& lector, const ReglasCarga& reglas,
+                                const std::string& nombre) {
+    if (!AnotandoValoresNoTomados()) {
+        return;
+    }
+    const std::unique_ptr<ObjetoBase> copia = CrearObjetoDeTipo(reglas.tipoItem, nombre);
+    std::string citado = nombre;
+    PonerComillas(citado);
+    bool encontrado = false;
+    const std::unique_ptr<LeerBDL> bloque =
+        LeerBDL::CrearDeObjeto(lector, reglas.palabra, citado, encontrado);
+    if (copia == nullptr || !encontrado) {
+        return;
+    }
+    AntesDeLeer(*copia);
+    copia->LeerDeBDL(*bloque);
 }
 
 void bdLibreria::AntesDeLeer(ObjetoBase&) {}

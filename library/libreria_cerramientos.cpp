@@ -1,5 +1,6 @@
 #include "library/libreria_cerramientos.h"
 
+#include "common/valores_no_tomados.h"
 #include "library/banners.h"
 #include "library/catalogo_estandar.h"
 #include "library/grupos_construccion.h"
@@ -62,6 +63,7 @@ void bdCerramientos::EscribirBDLCalculo(std::ostream& salida) {
 }
 
 void bdCerramientos::CargarMaterialesCatalogo() {
+    const SinAnotarValoresNoTomados sinAnotar;
     materialesEstandar_ = bdMateriales::Instancia(0);
     if (const auto catalogo = LeerCatalogoEstandar()) {
         materialesEstandar_->LeerDeBDL(*catalogo);
@@ -69,6 +71,7 @@ void bdCerramientos::CargarMaterialesCatalogo() {
 }
 
 void bdCerramientos::CargarCatalogo() {
+    const SinAnotarValoresNoTomados sinAnotar;
     if (const auto catalogo = LeerCatalogoEstandar()) {
         LeerDeBDL(*catalogo);
     }

@@ -1,5 +1,6 @@
 #include "library/libreria_huecos.h"
 
+#include "common/valores_no_tomados.h"
 #include "library/banners.h"
 #include "library/catalogo_estandar.h"
 #include "library/tipos_objeto.h"
@@ -36,6 +37,7 @@ bdMarcos* bdHuecos::Marcos() const {
 }
 
 void bdHuecos::CargarLibreriasCatalogo() {
+    const SinAnotarValoresNoTomados sinAnotar;
     marcosEstandar_ = bdMarcos::Instancia(0);
     acristalamientosEstandar_ = bdAcristalamientos::Instancia(0);
     if (const auto catalogo = LeerCatalogoEstandar()) {

@@ -289,6 +289,7 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
     if (NPERF > 0) {
         std::vector<float> costes;
         lector.LeerListaReales("CostePerfiles ", costes);
+        AvisarListaNoNumerica(lector, "CostePerfiles ");
         // The count never sizes more than the file holds.
         if (static_cast<std::size_t>(NPERF) > costes.size()) {
             FicheroLog::Instancia().AnadirError(

@@ -184,6 +184,19 @@ const CasoValor kValores[] = {
     {"CoeficienteNoNumerico", "\"Ventana-Estar\" = WINDOW",
      "COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = ( 1, 1, uno, 1)",
      "\"Ventana-Estar\" = WINDOW: COEFF = ( 1, 1, uno, 1)"},
+    // The project's libraries, read from the same file.
+    {"ConductividadConComaDecimal", "\"Mortero de cemento\" = MATERIAL",
+     "CONDUCTIVITY  =           0.55", "CONDUCTIVITY  =           0,55",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = 0,55"},
+    {"EspesorDeCapaNoNumerico", "\"Fachada-LP-PUR\" = LAYERS",
+     "THICKNESS = ( 0.015, 0.115, 0.05, 0.05, 0.07, 0.015)",
+     "THICKNESS = ( 0.015, abc, 0.05, 0.05, 0.07, 0.015)",
+     "\"Fachada-LP-PUR\" = LAYERS: THICKNESS = ( 0.015, abc, 0.05, 0.05, 0.07, 0.015)"},
+    {"ConductanciaDeMarcoConComaDecimal", "\"PVC dos camaras\" = NAME-FRAME",
+     "FRAME-CONDUCT =            2.2", "FRAME-CONDUCT =            2,2",
+     "\"PVC dos camaras\" = NAME-FRAME: FRAME-CONDUCT = 2,2"},
+    {"FactorSolarNoNumerico", "\"Doble-4-12-4\" = GLASS-TYPE", "SHADING-COEF      =           0.86",
+     "SHADING-COEF      =           0.86x", "\"Doble-4-12-4\" = GLASS-TYPE: SHADING-COEF = 0.86x"},
     // An outline's vertex.
     // An outline within the map whose roof no drawing can hold ("Coordenadas erróneas").
     {"ContornoDeMasDe2000m", "\"Poligono-6x3\" = POLYGON", "V3   =( 6, 3 )", "V3   =( 6, 3000 )",

@@ -34,4 +34,21 @@ TEST(ValoresNoTomados, ElRegistroMasInternoLosGuardaUnaVez) {
                                                          "\"P\" = FLOOR|MULTIPLIER|0"}));
 }
 
+// The program's own catalogues, read amid a project's load, keep nothing in its registry; one made
+// while they are read keeps its own.
+TEST(ValoresNoTomados, SinAnotarNingunRegistroLosGuarda) {
+    const RegistroValoresNoTomados externo;
+    EXPECT_TRUE(AnotandoValoresNoTomados());
+    {
+        const SinAnotarValoresNoTomados catalogo;
+        EXPECT_FALSE(AnotandoValoresNoTomados());
+        AnotarValorNoTomado({"\"M\" = MATERIAL", "CONDUCTIVITY", "0,55"});
+        const RegistroValoresNoTomados interno;
+        AnotarValorNoTomado({"\"E\" = SPACE", "X", "1e308"});
+        EXPECT_EQ(Claves(interno), (std::vector<std::string>{"\"E\" = SPACE|X|1e308"}));
+    }
+    AnotarValorNoTomado({"\"P\" = FLOOR", "Z", "nan"});
+    EXPECT_EQ(Claves(externo), (std::vector<std::string>{"\"P\" = FLOOR|Z|nan"}));
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // A catalogue item for the library tests, registered under every catalogue kind: it reads VALUE
-// from its block, counts its readings, keeps the material libraries it is bound to, and writes one
-// line per block form naming the form, so that a library's output shows what it asked of it.
+// (and the number NUMBER) from its block, counts its readings, keeps the material libraries it is
+// bound to, and writes one line per block form naming the form, so that a library's output shows
+// what it asked of it.
 
 #include <memory>
 #include <ostream>
@@ -50,6 +51,8 @@ class ItemPrueba : public ObjetoBase {
         if (lector.LeerTexto("VALUE ", v) == 0) {
             valor = v;
         }
+        PropiedadColor color = kColorVerde;
+        LeerRealBDL(&lector, "NUMBER ", numero, color);
     }
     void PonerTipoLibreria(ObjetoBase* libreria) override { ligada = libreria; }
     void CopiarDe(const ObjetoBase& otro) override { otro.ObtenerTexto("Valor", valor); }
@@ -64,6 +67,7 @@ class ItemPrueba : public ObjetoBase {
     std::string valor;
     std::string tipoLinea;
     std::string construccion;
+    float numero = 0.0F;
     int lecturas = 0;
     ObjetoBase* ligada = nullptr;
     ObjetoBase* ligadaAlLeer = nullptr;

@@ -11,6 +11,7 @@
 
 #include "common/singletons.h"
 #include "common/tests/prueba_lista_errores.h"
+#include "common/valores_no_tomados.h"
 #include "library/libreria_acristalamientos.h"
 #include "library/libreria_cerramientos.h"
 #include "library/libreria_huecos.h"
@@ -271,6 +272,28 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCarga{"Puentes", Clase::Puentes, "BRIDGE", 1, Completo::NombreItem},
         CasoCarga{"ReglaDXF", Clase::ReglaDXF, "DXF-RULE", 1, Completo::NombreItem}),
     kPorNombre);
+
+// A project's block of a name already held is not taken, yet the engine reads it as written: while
+// the project's load notes values not taken, its number that is none is noted as a read one's is.
+// A catalogue read amid that load notes nothing.
+TEST_P(CargaDeLibreria, UnNumeroQueNoLoEsSeAnotaAunqueElBloqueSeSalte) {
+    const CasoCarga& caso = GetParam();
+    const std::string p(caso.palabra);
+    const auto lector = LectorDe("\"A\" = " + p + "\n   NUMBER = 1,5\n   ..\n");
+    const RegistroValoresNoTomados registro;
+    {
+        const SinAnotarValoresNoTomados catalogo;
+        Libreria(caso.clase, 0)->LeerDeBDL(*lector);
+    }
+    EXPECT_TRUE(registro.Valores().empty());
+    AnadirItem(*Libreria(caso.clase, 3), "A").numero = 1.0F;
+    Libreria(caso.clase, 3)->LeerDeBDL(*lector);
+    ASSERT_EQ(registro.Valores().size(), 1U);
+    EXPECT_EQ(registro.Valores()[0].elemento, "\"A\" = " + p);
+    EXPECT_EQ(registro.Valores()[0].clave, "NUMBER");
+    EXPECT_EQ(registro.Valores()[0].valor, "1,5");
+    EXPECT_EQ(Item(*Libreria(caso.clase, 3), "A")->numero, 1.0F);
+}
 
 TEST_F(Librerias, SoloCuentanLasCabeceras) {
     const auto lector = LectorDe(
