@@ -157,15 +157,19 @@ int main(int argc, char** argv) {
         FicheroLog::PonerRutaTemporal(
             [carpeta](std::string_view nombre) { return carpeta / "tmp" / nombre; });
     };
+    // The project loaded in a fresh program, its ventilation values and step written as paso.
+    const auto Cargar = [&](Volcado& volcado, const char* paso) {
+        Temporal();
+        Carga(volcado, texto, xml);
+        std::ofstream ventilacion(carpeta / (std::string(paso) + ".ventilacion"));
+        Ventilacion(ObtenerEdificio("Edificio"), ventilacion);
+        volcado.Paso(paso);
+    };
     {
         auto programa = std::make_unique<banco::Programa>();
-        Temporal();
         EstadoVentanaPrincipal estado;
         Volcado volcado{carpeta, programa.get(), &estado};
-        Carga(volcado, texto, xml);
-        Ventilacion(ObtenerEdificio("Edificio"),
-                    *std::make_unique<std::ofstream>(carpeta / "1-carga.ventilacion"));
-        volcado.Paso("1-carga");
+        Cargar(volcado, "1-carga");
         std::vector<Planta*> plantas;
         Edificio& edificio = ObtenerEdificio("Edificio");
         for (int i = 0; i < edificio.NumeroHijos(); ++i) {
@@ -198,13 +202,9 @@ int main(int argc, char** argv) {
     }
     {
         auto programa = std::make_unique<banco::Programa>();
-        Temporal();
         EstadoVentanaPrincipal estado;
         Volcado volcado{carpeta, programa.get(), &estado};
-        Carga(volcado, texto, xml);
-        Ventilacion(ObtenerEdificio("Edificio"),
-                    *std::make_unique<std::ofstream>(carpeta / "8-siguiente.ventilacion"));
-        volcado.Paso("8-siguiente");
+        Cargar(volcado, "8-siguiente");
     }
     fs::remove_all(carpeta / "tmp");
     return 0;

@@ -208,22 +208,39 @@ void NombresEscritos(const Edificio& edificio, std::set<std::string>& escritos,
     }
 }
 
+// The old block's elements, split once: those the model writes anew and those it no longer
+// holds (a floor or space removed in the geometry window only).
+struct ElementosAnteriores {
+    std::vector<pugi::xml_node> delModelo;
+    std::vector<pugi::xml_node> retirados;
+};
+
+ElementosAnteriores Separar(pugi::xml_node anterior, const std::set<std::string>& escritos,
+                            const NombresDelModelo& nombres) {
+    ElementosAnteriores elementos;
+    for (pugi::xml_node hijo : anterior.children()) {
+        if (hijo.type() == pugi::node_element) {
+            (ElementoDelModelo(hijo.name(), escritos, nombres) ? elementos.delModelo
+                                                               : elementos.retirados)
+                .push_back(hijo);
+        }
+    }
+    return elementos;
+}
+
 // The kept elements' users of a group: each kept floor or space with the group it names.
 struct UsoConservado {
     UsuarioGrupo usuario;
     std::string grupo;  // Windows-1252
 };
 
-std::vector<UsoConservado> UsosConservados(pugi::xml_node anterior,
-                                           const std::set<std::string>& escritos,
-                                           const NombresDelModelo& nombres) {
+std::vector<UsoConservado> UsosConservados(const std::vector<pugi::xml_node>& retirados) {
     constexpr std::string_view kPlanta = "OZ_Planta_";
     constexpr std::string_view kEspacio = "OZ_Espacio_";
     std::vector<UsoConservado> usos;
-    for (pugi::xml_node hijo : anterior.children()) {
+    for (pugi::xml_node hijo : retirados) {
         const std::string_view elemento = hijo.name();
-        if (hijo.type() != pugi::node_element || ElementoDelModelo(elemento, escritos, nombres) ||
-            !hijo.child("grupoVentilacionDefecto")) {
+        if (!hijo.child("grupoVentilacionDefecto")) {
             continue;
         }
         const bool planta = elemento.starts_with(kPlanta);
@@ -265,11 +282,11 @@ void MarcarGruposConservados(pugi::xml_node bloque, const std::vector<UsoConserv
 // none.
 std::vector<std::pair<const ObjetoBase*, std::string>> ElementosSinGrupo(const Edificio& edificio) {
     std::vector<std::pair<const ObjetoBase*, std::string>> elementos;
+    std::set<const ObjetoBase*> vistos;
     const auto nombrar = [&](const ObjetoBase& elemento, const char* tipo, const char* campo,
                              const std::string& grupo) {
-        const bool nombrado = std::any_of(elementos.begin(), elementos.end(),
-                                          [&](const auto& e) { return e.first == &elemento; });
-        if (!nombrado && !GrupoDeLaLista(edificio.listaGrupos, grupo)) {
+        // Many spaces inherit one floor's or the building's group: each is judged once.
+        if (vistos.insert(&elemento).second && !GrupoDeLaLista(edificio.listaGrupos, grupo)) {
             elementos.emplace_back(&elemento, std::string(tipo) + " \"" +
                                                   TextoVisible(elemento.ObtenerNombre()) +
                                                   "\": " + campo + " = \"" + TextoVisible(grupo) +
@@ -311,27 +328,20 @@ std::vector<std::pair<const ObjetoBase*, std::string>> ElementosSinGrupo(const E
 // A floor or space removed in the geometry window only is still in the building file that the
 // calculation copies, and a reload finds it there: its element is kept as it was, after the
 // model's.
-void ConservarRetirados(pugi::xml_node anterior, pugi::xml_node bloque,
-                        const std::set<std::string>& escritos, const NombresDelModelo& nombres) {
-    for (pugi::xml_node hijo : anterior.children()) {
-        if (hijo.type() == pugi::node_element &&
-            !ElementoDelModelo(hijo.name(), escritos, nombres)) {
-            bloque.append_copy(hijo);
-        }
+void ConservarRetirados(const std::vector<pugi::xml_node>& retirados, pugi::xml_node bloque) {
+    for (pugi::xml_node hijo : retirados) {
+        bloque.append_copy(hijo);
     }
 }
 
 // The values of the elements the model writes anew (building, its floors and spaces) that hold a
 // character Windows-1252 lacks: the load left them out, and the new block would lose them.
-ListaTextos ValoresSinForma(pugi::xml_node anterior, const std::set<std::string>& escritos,
-                            const NombresDelModelo& nombres) {
+ListaTextos ValoresSinForma(const std::vector<pugi::xml_node>& delModelo) {
     ListaTextos valores;
-    for (pugi::xml_node hijo : anterior.children()) {
+    for (pugi::xml_node hijo : delModelo) {
         const std::string_view elemento = hijo.name();
-        if (hijo.type() != pugi::node_element ||
-            !(elemento == "OZ_Edificio" || elemento.starts_with("OZ_Planta_") ||
-              elemento.starts_with("OZ_Espacio_")) ||
-            !ElementoDelModelo(elemento, escritos, nombres)) {
+        if (!(elemento == "OZ_Edificio" || elemento.starts_with("OZ_Planta_") ||
+              elemento.starts_with("OZ_Espacio_"))) {
             continue;
         }
         for (pugi::xml_node campo = hijo.first_child(); campo; campo = campo.next_sibling()) {
@@ -511,8 +521,8 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
     }
     const pugi::xml_node anterior =
         proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia");
-    if (const ListaTextos sinForma = ValoresSinForma(anterior, escritos, nombres);
-        !sinForma.empty()) {
+    const ElementosAnteriores elementos = Separar(anterior, escritos, nombres);
+    if (const ListaTextos sinForma = ValoresSinForma(elementos.delModelo); !sinForma.empty()) {
         InformarError("No se ha guardado el fichero " + ruta.string() +
                       ": estos nombres de ventilaci\xC3\xB3n llevan caracteres que no tiene "
                       "Windows-1252, la codificaci\xC3\xB3n de la entrada del c\xC3\xA1lculo; no "
@@ -521,9 +531,8 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
                       Lista(sinForma));
         return EstadoXML::NoEscrito;
     }
-    ConservarRetirados(anterior, bloque, escritos, nombres);
-    MarcarGruposConservados(bloque, UsosConservados(anterior, escritos, nombres),
-                            edificio.listaGrupos);
+    ConservarRetirados(elementos.retirados, bloque);
+    MarcarGruposConservados(bloque, UsosConservados(elementos.retirados), edificio.listaGrupos);
 
     if (const EstadoXML estado = GuardarBloque(ruta, proyecto.fichero, tramontel);
         estado != EstadoXML::Correcto) {
@@ -549,9 +558,10 @@ std::vector<UsuarioGrupo> UsuariosConservadosDelGrupo(const fs::path& ruta,
     NombresDelModelo nombres;
     NombresEscritos(edificio, escritos, nombres);
     std::vector<UsuarioGrupo> usuarios;
-    for (UsoConservado& uso :
-         UsosConservados(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"),
-                         escritos, nombres)) {
+    for (UsoConservado& uso : UsosConservados(
+             Separar(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"),
+                     escritos, nombres)
+                 .retirados)) {
         if (uso.grupo == grupo) {
             usuarios.push_back(std::move(uso.usuario));
         }
