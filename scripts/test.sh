@@ -16,4 +16,7 @@ cmake --build "$build"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+# A test that fails is run once more: on a loaded machine LeakSanitizer's closing scan of the
+# window tests' processes now and then crashes in its own tracer ("Tracer caught signal 11") after
+# the test has passed. A real failure fails twice.
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --repeat until-pass:2
