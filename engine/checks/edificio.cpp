@@ -291,10 +291,16 @@ void Edificio::CrearMuros() {
 // A slab written from both its spaces refused; interior walls between zones out of the table,
 // the generated partitions with "Particio.dat", and the table ordered zone by zone.
 void Edificio::CrearParticiones() {
-    if (const auto repetido = BuscarForjadoRepetido(elementos)) {
-        ComprobarFatal(false,
-                       MensajeForjadoRepetido(*elementos[repetido->primero],
-                                              *elementos[repetido->segundo], nombresEspacios));
+    std::vector<AlturaEspacio> alturas(nombresEspacios.size());
+    for (std::size_t i = 0; i < alturas.size() && i < contornosEspacio.size(); ++i) {
+        if (!contornosEspacio[i].empty() && i < alturasEspacio.size()) {
+            alturas[i] = {contornosEspacio[i].front().z, alturasEspacio[i], true};
+        }
+    }
+    if (const auto repetido = BuscarForjadoRepetido(elementos, alturas)) {
+        ComprobarFatal(false, MensajeForjadoRepetido(*elementos[repetido->primero],
+                                                     *elementos[repetido->segundo], *repetido,
+                                                     nombresEspacios));
     }
     const ValoresPorDefecto& defectos = DefectosDeLaEjecucion();
     const FabricaParticion fabrica = [](const std::vector<float>& medidas,

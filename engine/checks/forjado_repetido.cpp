@@ -1,12 +1,13 @@
 #include "engine/checks/forjado_repetido.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "engine/checks/solape_planta.h"
 #include "engine/core/poliarea.h"
 
 namespace motor {
@@ -15,170 +16,227 @@ namespace {
 
 // How far apart two outlines may lie and still be one place (m): a drawing's rounding.
 constexpr double kHolgura = 0.01;
+// Height of the index's layers (m).
+constexpr double kCapa = 1.0;
 
-struct P2 {
-    double x;
-    double y;
-};
+enum class Lado { kDesconocido, kTecho, kSuelo };
 
 struct Losa {
-    std::vector<Point3> nodos;  // face 1's first contour
+    std::size_t indice = 0;  // in the element table
+    int propio = 0;          // the space it is written in
+    int otro = 0;            // what lies beyond it: a space, or an outside surface
+    bool entreDos = false;   // an interior wall between two spaces
+    Lado lado = Lado::kDesconocido;
+    std::vector<Punto2Exacto> planta;  // face 1's first contour
     double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
+    double perimetro = 0.0;
+    int nivel = 0;  // of the index: its plan spans at most 2 x 2 cells of that level
 };
 
-Losa LosaDe(const Elemento& e) {
-    Losa l;
+bool EsLosa(const Elemento& e) {
+    return (e.tipo == TiposElemento::kMuro1D || e.tipo == TiposElemento::kUnderground) &&
+           e.idCaras.size() >= 2 && e.idCaras[1] < 0 && CercaDelNivel(e);
+}
+
+std::optional<Losa> LosaDe(const Elemento& e, std::size_t indice,
+                           std::span<const AlturaEspacio> espacios) {
     const PoliArea* cara = e.superficies[Elemento::kCara1].get();
     const PLinea* contorno = cara != nullptr ? cara->DameContorno(0) : nullptr;
-    for (int i = 0; contorno != nullptr && i < contorno->NumeroNodos(); ++i) {
-        if (const Point3* p = contorno->Nodo(i)) {
-            l.nodos.push_back(*p);
-        }
+    if (contorno == nullptr) {
+        return std::nullopt;
     }
-    if (!l.nodos.empty()) {
-        l.x0 = l.x1 = l.nodos.front().x;
-        l.y0 = l.y1 = l.nodos.front().y;
-        l.z0 = l.z1 = l.nodos.front().z;
-        for (const Point3& p : l.nodos) {
-            l.z0 = std::min(l.z0, static_cast<double>(p.z));
-            l.z1 = std::max(l.z1, static_cast<double>(p.z));
-            l.x0 = std::min(l.x0, static_cast<double>(p.x));
-            l.x1 = std::max(l.x1, static_cast<double>(p.x));
-            l.y0 = std::min(l.y0, static_cast<double>(p.y));
-            l.y1 = std::max(l.y1, static_cast<double>(p.y));
+    Losa l;
+    l.indice = indice;
+    l.propio = e.idCaras[1];
+    l.otro = e.idCaras[0];
+    l.entreDos =
+        e.tipo == TiposElemento::kMuro1D && e.idCaras[0] < 0 && e.idCaras[0] != e.idCaras[1];
+    for (int i = 0; i < contorno->NumeroNodos(); ++i) {
+        const Point3* p = contorno->Nodo(i);
+        if (p == nullptr) {
+            continue;
         }
+        const double x = p->x;
+        const double y = p->y;
+        const double z = p->z;
+        const bool primero = l.planta.empty();
+        l.planta.push_back({x, y});
+        l.x0 = primero ? x : std::min(l.x0, x);
+        l.x1 = primero ? x : std::max(l.x1, x);
+        l.y0 = primero ? y : std::min(l.y0, y);
+        l.y1 = primero ? y : std::max(l.y1, y);
+        l.z0 = primero ? z : std::min(l.z0, z);
+        l.z1 = primero ? z : std::max(l.z1, z);
+    }
+    if (l.planta.size() < 3) {
+        return std::nullopt;
+    }
+    l.perimetro = Perimetro(l.planta);
+    // Its space's ceiling or floor by where it lies in the space's height: neither the
+    // outline's sense nor the keyword it is written in tells.
+    const auto espacio = static_cast<std::size_t>(-1 - static_cast<long long>(l.propio));
+    if (espacio < espacios.size() && espacios[espacio].conocida) {
+        const AlturaEspacio& s = espacios[espacio];
+        l.lado = (l.z0 + l.z1) / 2.0 > s.suelo + std::max(s.altura, 0.0) / 2.0 ? Lado::kTecho
+                                                                               : Lado::kSuelo;
     }
     return l;
 }
 
-double Cruz(P2 o, P2 a, P2 b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-double AreaConSigno(const std::vector<P2>& c) {
-    double a = 0.0;
-    for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
-        a += c[j].x * c[i].y - c[i].x * c[j].y;
+// The two spaces that a, b separate when they are one slab written twice.
+std::optional<std::pair<int, int>> MismoForjado(const Losa& a, const Losa& b) {
+    std::optional<std::pair<int, int>> espacios;
+    if (a.propio != b.propio && a.lado != Lado::kDesconocido && b.lado != Lado::kDesconocido &&
+        a.lado != b.lado) {
+        espacios = {a.propio, b.propio};
+    } else if (a.entreDos && b.entreDos &&
+               std::minmax(a.propio, a.otro) == std::minmax(b.propio, b.otro)) {
+        espacios = {a.propio, a.otro};
     }
-    return a / 2.0;
+    // One slab written from its two spaces may still slope a little differently from each (a
+    // BOTTOM keeps the plan's y, a TOP does not).
+    if (!espacios || a.z1 + kHolgura < b.z0 || b.z1 + kHolgura < a.z0 || a.x1 <= b.x0 ||
+        b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0) {
+        return std::nullopt;
+    }
+    // A strip along a side is a drawing's rounding, not a slab.
+    if (AreaComun(a.planta, b.planta) <= kHolgura * std::min(a.perimetro, b.perimetro)) {
+        return std::nullopt;
+    }
+    return espacios;
 }
 
-bool Dentro(const std::vector<P2>& c, P2 p) {
-    bool dentro = false;
-    for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
-        if ((c[i].y > p.y) != (c[j].y > p.y) &&
-            p.x < (c[j].x - c[i].x) * (p.y - c[i].y) / (c[j].y - c[i].y) + c[i].x) {
-            dentro = !dentro;
+// The slabs by plan cell and height layer, on grids of doubling cell sizes: each slab on the
+// finest grid where it spans at most 2 x 2 cells, so two slabs that may meet share a cell of the
+// larger one's grid, and a storey of many rooms pairs each slab with its neighbours only.
+struct Celda {
+    int nivel;
+    std::int64_t x, y, z;
+    bool operator==(const Celda&) const = default;
+};
+struct HashCelda {
+    std::size_t operator()(const Celda& c) const {
+        auto h = static_cast<std::uint64_t>(c.nivel);
+        for (const std::int64_t v : {c.x, c.y, c.z}) {
+            h = h * 0x9E3779B97F4A7C15ULL + static_cast<std::uint64_t>(v);
+            h ^= h >> 29;
         }
+        return static_cast<std::size_t>(h);
     }
-    return dentro;
-}
+};
 
-// The segments cross at one point inside both (touching or running along is no crossing).
-bool SeCruzan(P2 a, P2 b, P2 c, P2 d) {
-    constexpr double e = 1e-6;
-    const double d1 = Cruz(c, d, a);
-    const double d2 = Cruz(c, d, b);
-    const double d3 = Cruz(a, b, c);
-    const double d4 = Cruz(a, b, d);
-    return ((d1 > e && d2 < -e) || (d1 < -e && d2 > e)) &&
-           ((d3 > e && d4 < -e) || (d3 < -e && d4 > e));
-}
-
-// A point just inside the outline beside the middle of each side long enough to hold one.
-std::vector<P2> PuntosJuntoALosLados(const std::vector<P2>& c) {
-    std::vector<P2> puntos;
-    const double sentido = AreaConSigno(c) > 0.0 ? 1.0 : -1.0;
-    for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
-        const double dx = c[i].x - c[j].x;
-        const double dy = c[i].y - c[j].y;
-        const double l = std::hypot(dx, dy);
-        if (l > 2.0 * kHolgura) {
-            puntos.push_back({(c[i].x + c[j].x) / 2.0 - sentido * dy / l * kHolgura,
-                              (c[i].y + c[j].y) / 2.0 + sentido * dx / l * kHolgura});
+class Indice {
+  public:
+    explicit Indice(std::vector<Losa>& losas) : losas_(losas) {
+        double menor = -1.0;
+        for (const Losa& l : losas_) {
+            const double lado = std::max(l.x1 - l.x0, l.y1 - l.y0);
+            menor = menor < 0.0 ? lado : std::min(menor, lado);
         }
-    }
-    return puntos;
-}
-
-// Their heights meet and their plans (from a's first node, in double precision) share area.
-bool MismoSitio(const Losa& a, const Losa& b) {
-    if (a.nodos.size() < 3 || b.nodos.size() < 3 || a.x1 < b.x0 || b.x1 < a.x0 || a.y1 < b.y0 ||
-        b.y1 < a.y0) {
-        return false;
-    }
-    const Point3& o = a.nodos.front();
-    const auto relativo = [&o](const Point3& p) {
-        return std::array<double, 3>{static_cast<double>(p.x) - o.x, static_cast<double>(p.y) - o.y,
-                                     static_cast<double>(p.z) - o.z};
-    };
-    // One above the other they are two slabs; one slab written from its two spaces may still
-    // slope a little differently from each (a BOTTOM keeps the plan's y, a TOP does not).
-    if (a.z1 + kHolgura < b.z0 || b.z1 + kHolgura < a.z0) {
-        return false;
-    }
-    const auto plano = [&](const Losa& l) {
-        std::vector<P2> c;
-        for (const Point3& p : l.nodos) {
-            const auto r = relativo(p);
-            c.push_back({r[0], r[1]});
-        }
-        return c;
-    };
-    const std::vector<P2> pa = plano(a);
-    const std::vector<P2> pb = plano(b);
-    for (std::size_t i = 0, j = pa.size() - 1; i < pa.size(); j = i++) {
-        for (std::size_t k = 0, m = pb.size() - 1; k < pb.size(); m = k++) {
-            if (SeCruzan(pa[j], pa[i], pb[m], pb[k])) {
-                return true;
+        celda_ = std::max(menor, kHolgura);
+        for (std::uint32_t i = 0; i < losas_.size(); ++i) {
+            Losa& l = losas_[i];
+            const double lado = std::max(l.x1 - l.x0, l.y1 - l.y0);
+            while (l.nivel < 60 && Tamano(l.nivel) < lado) {
+                ++l.nivel;
             }
+            if (std::find(niveles_.begin(), niveles_.end(), l.nivel) == niveles_.end()) {
+                niveles_.push_back(l.nivel);
+            }
+            Recorrer(l, l.nivel, [this, i](const Celda& c) { celdas_[c].push_back(i); });
+        }
+        std::sort(niveles_.begin(), niveles_.end());
+    }
+
+    // f(j) for every other slab j that may meet slab i; over all i, once for each pair.
+    template <typename F>
+    void Vecinas(std::uint32_t i, std::vector<std::uint32_t>& visto, F&& f) const {
+        const Losa& a = losas_[i];
+        for (const int nivel : niveles_) {
+            if (nivel < a.nivel) {
+                continue;
+            }
+            Recorrer(a, nivel, [&](const Celda& c) {
+                const auto it = celdas_.find(c);
+                if (it == celdas_.end()) {
+                    return;
+                }
+                for (const std::uint32_t j : it->second) {
+                    if (j == i || visto[j] == i + 1 || (losas_[j].nivel == a.nivel && j < i)) {
+                        continue;
+                    }
+                    visto[j] = i + 1;
+                    f(j);
+                }
+            });
         }
     }
-    const auto alguno = [](const std::vector<P2>& puntos, const std::vector<P2>& contorno) {
-        return std::any_of(puntos.begin(), puntos.end(),
-                           [&contorno](P2 p) { return Dentro(contorno, p); });
-    };
-    return alguno(PuntosJuntoALosLados(pa), pb) || alguno(PuntosJuntoALosLados(pb), pa);
-}
 
-}  // namespace
+  private:
+    double Tamano(int nivel) const { return std::ldexp(celda_, nivel); }
 
-std::optional<ForjadoRepetido> BuscarForjadoRepetido(const TablaElementos& elementos) {
-    std::map<std::pair<int, int>, std::vector<std::size_t>> porZonas;
-    for (std::size_t i = 0; i < elementos.size(); ++i) {
-        const Elemento& e = *elementos[i];
-        if (e.tipo != TiposElemento::kMuro1D || e.idCaras.size() < 2 || e.idCaras[0] >= 0 ||
-            e.idCaras[1] >= 0 || e.idCaras[0] == e.idCaras[1] || !CercaDelNivel(e)) {
-            continue;
-        }
-        porZonas[std::minmax(e.idCaras[0], e.idCaras[1])].push_back(i);
-    }
-    std::optional<ForjadoRepetido> primero;
-    for (const auto& [zonas, indices] : porZonas) {
-        std::vector<Losa> losas;
-        losas.reserve(indices.size());
-        for (const std::size_t i : indices) {
-            losas.push_back(LosaDe(*elementos[i]));
-        }
-        for (std::size_t a = 0; a < indices.size(); ++a) {
-            for (std::size_t b = a + 1; b < indices.size(); ++b) {
-                if ((!primero || indices[a] < primero->primero) && MismoSitio(losas[a], losas[b])) {
-                    primero = ForjadoRepetido{indices[a], indices[b]};
+    template <typename F>
+    void Recorrer(const Losa& l, int nivel, F&& f) const {
+        const double t = Tamano(nivel);
+        const auto celda = [](double v, double tam) {
+            return static_cast<std::int64_t>(std::floor(v / tam));
+        };
+        for (std::int64_t x = celda(l.x0, t); x <= celda(l.x1, t); ++x) {
+            for (std::int64_t y = celda(l.y0, t); y <= celda(l.y1, t); ++y) {
+                for (std::int64_t z = celda(l.z0 - kHolgura, kCapa);
+                     z <= celda(l.z1 + kHolgura, kCapa); ++z) {
+                    f(Celda{nivel, x, y, z});
                 }
             }
         }
+    }
+
+    std::vector<Losa>& losas_;
+    double celda_ = kHolgura;
+    std::vector<int> niveles_;
+    std::unordered_map<Celda, std::vector<std::uint32_t>, HashCelda> celdas_;
+};
+
+}  // namespace
+
+std::optional<ForjadoRepetido> BuscarForjadoRepetido(const TablaElementos& elementos,
+                                                     std::span<const AlturaEspacio> espacios) {
+    std::vector<Losa> losas;
+    for (std::size_t i = 0; i < elementos.size(); ++i) {
+        if (EsLosa(*elementos[i])) {
+            if (auto l = LosaDe(*elementos[i], i, espacios)) {
+                losas.push_back(std::move(*l));
+            }
+        }
+    }
+    const Indice indice(losas);
+    std::optional<ForjadoRepetido> primero;
+    std::vector<std::uint32_t> visto(losas.size(), 0);
+    for (std::uint32_t i = 0; i < losas.size(); ++i) {
+        indice.Vecinas(i, visto, [&](std::uint32_t j) {
+            const Losa& a = losas[std::min(i, j)];
+            const Losa& b = losas[std::max(i, j)];
+            if (primero &&
+                std::pair(a.indice, b.indice) >= std::pair(primero->primero, primero->segundo)) {
+                return;
+            }
+            if (const auto espacios = MismoForjado(a, b)) {
+                primero = ForjadoRepetido{a.indice, b.indice, espacios->first, espacios->second};
+            }
+        });
     }
     return primero;
 }
 
 std::string MensajeForjadoRepetido(const Elemento& primero, const Elemento& segundo,
+                                   const ForjadoRepetido& repetido,
                                    std::span<const std::string> nombres) {
     const auto espacio = [nombres](int id) {
         const auto i = static_cast<std::size_t>(-1 - static_cast<long long>(id));
         return i < nombres.size() ? nombres[i] : std::string("?");
     };
-    return "El forjado entre los espacios " + espacio(primero.idCaras[1]) + " y " +
-           espacio(primero.idCaras[0]) + " est\xE1 escrito dos veces: " + primero.nombre +
+    return "El forjado entre los espacios " + espacio(repetido.espacioA) + " y " +
+           espacio(repetido.espacioB) + " est\xE1 escrito dos veces: " + primero.nombre +
            " en el espacio " + espacio(primero.idCaras[1]) + " y " + segundo.nombre +
            " en el espacio " + espacio(segundo.idCaras[1]) +
            ". Un forjado se escribe desde uno solo de sus espacios";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,58 +14,232 @@ namespace {
 
 using namespace prueba;
 
-// A slab as its block writes it: face 1 toward the other space, face 2 toward its own.
-std::unique_ptr<Elemento> Forjado(const std::string& nombre, int otro, int propio, float x0,
-                                  float y0, float x1, float y1, float z, bool haciaAbajo) {
-    return Muro(nombre, otro, propio, Losa(x0, y0, x1, y1, z, haciaAbajo));
+// The garage (space 0, id -1) and the room beside it (space 2, id -3) from 0 to 3 m, the
+// bathroom (space 1, id -2) above the garage from 3 to 6 m.
+const std::vector<AlturaEspacio> kEspacios = {{0, 3, true}, {3, 3, true}, {0, 3, true}};
+
+enum class Clase { kInterior, kExterior, kTerreno };
+
+// A level slab of plan x0..x1 x y0..y1 at z, written in space `propio` (a space's id): face 1
+// toward what lies beyond it (`otro`, a space's id, or an outside surface), face 2 toward its
+// own space, which lies above it when the slab is at its floor.
+struct Placa {
+    Clase clase;
+    int otro, propio;
+    float x0, y0, x1, y1, z;
+};
+
+// The plan point (x, y) turned by `grados` about the origin and moved to (dx, dy).
+struct Sitio {
+    float grados, dx, dy;
+    Point3 operator()(float x, float y, float z) const {
+        const double a = grados * std::acos(-1.0) / 180.0;
+        return Point3(static_cast<float>(dx + x * std::cos(a) - y * std::sin(a)),
+                      static_cast<float>(dy + x * std::sin(a) + y * std::cos(a)), z);
+    }
+};
+
+std::unique_ptr<Elemento> Forjado(const std::string& nombre, const Placa& l, const Sitio& s) {
+    const auto suelo = kEspacios[static_cast<std::size_t>(-1 - l.propio)].suelo;
+    std::vector<Point3> p = {s(l.x0, l.y0, l.z), s(l.x1, l.y0, l.z), s(l.x1, l.y1, l.z),
+                             s(l.x0, l.y1, l.z)};
+    if (std::fabs(l.z - suelo) < 0.1) {
+        p = {p[0], p[3], p[2], p[1]};  // face 1 looks down, away from the space above
+    }
+    if (l.clase == Clase::kTerreno) {
+        return Terreno(nombre, l.otro, l.propio, p);
+    }
+    return Muro(nombre, l.otro, l.propio, p);
 }
 
-// One slab written twice, or two slabs of one pair of spaces: the same answer at the origin and
-// at site coordinates, where a float keeps a northing to 0.5 m.
-TEST(ForjadoRepetido, UnoEscritoDesdeSusDosEspacios) {
+constexpr int kFuera = 7;  // an outside surface's number
+
+// Two slabs at one height of two spaces, one above the other, in every form the project may
+// write them: the same answer at the origin and at site coordinates turned by an azimuth, where
+// a float keeps a northing to 0.5 m.
+TEST(ForjadoRepetido, OneSlabWrittenFromBothSpacesInAnyForm) {
+    const Placa techo = {Clase::kInterior, -2, -1, 0, 0, 4, 5, 3};  // the garage's TOP
     struct Caso {
         const char* que;
-        float x0b, y0b, x1b, y1b, zb;  // the second block's slab; the first is 0..4 x 0..5 at 3
-        int otro, propio;              // the second block's faces
+        Placa primera;
+        Placa segunda;
         bool repetido;
+        int espacioA, espacioB;
     };
     const Caso casos[] = {
-        {"the same slab from the space above", 0, 0, 4, 5, 3, -1, -2, true},
-        {"part of it from the space above", 1, 2, 3, 7, 3, -1, -2, true},
-        {"the same slab written twice from below", 0, 0, 4, 5, 3, -2, -1, true},
-        {"the same slab 5 mm off", 0, 0, 4, 5, 3.005F, -1, -2, true},
-        {"a second slab beside it", 4, 0, 8, 5, 3, -1, -2, false},
-        {"a second slab touching a corner", 4, 5, 8, 9, 3, -1, -2, false},
-        {"a slab above it", 0, 0, 4, 5, 6, -1, -2, false},
-        {"a slab 2 cm above it", 0, 0, 4, 5, 3.02F, -1, -2, false},
-        {"a slab to a third space", 0, 0, 4, 5, 3, -3, -2, false},
+        {"the same slab from the space above",
+         techo,
+         {Clase::kInterior, -1, -2, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        {"part of it from the space above",
+         techo,
+         {Clase::kInterior, -1, -2, 1, 2, 3, 7, 3},
+         true,
+         -1,
+         -2},
+        {"the same slab written twice from below",
+         techo,
+         {Clase::kInterior, -2, -1, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        {"the same slab 5 mm off",
+         techo,
+         {Clase::kInterior, -1, -2, 0, 0, 4, 5, 3.005F},
+         true,
+         -1,
+         -2},
+        {"the floor above as an exterior floor",
+         techo,
+         {Clase::kExterior, kFuera, -2, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        {"the floor above as a ground floor",
+         techo,
+         {Clase::kTerreno, kFuera, -2, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        {"the floor above as an adiabatic floor",
+         techo,
+         {Clase::kInterior, -2, -2, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        // Taken as two slabs of different spaces: the floor was judged beside the ceiling.
+        {"the floor above next to the room beside",
+         techo,
+         {Clase::kInterior, -3, -2, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        {"the garage's ceiling as a roof",
+         {Clase::kExterior, kFuera, -1, 0, 0, 4, 5, 3},
+         {Clase::kInterior, -1, -2, 0, 0, 4, 5, 3},
+         true,
+         -1,
+         -2},
+        {"a 3 x 3 m floor of its own under the whole ceiling",
+         techo,
+         {Clase::kInterior, -1, -2, 0, 0, 3, 3, 3},
+         true,
+         -1,
+         -2},
+        {"a 1 cm strip of a floor over the ceiling",
+         techo,
+         {Clase::kInterior, -1, -2, 3.99F, 0, 8, 5, 3},
+         false,
+         0,
+         0},
+        {"a second slab beside it", techo, {Clase::kInterior, -1, -2, 4, 0, 8, 5, 3}, false, 0, 0},
+        {"a second slab touching a corner",
+         techo,
+         {Clase::kInterior, -1, -2, 4, 5, 8, 9, 3},
+         false,
+         0,
+         0},
+        {"a slab above it", techo, {Clase::kInterior, -1, -2, 0, 0, 4, 5, 6}, false, 0, 0},
+        {"a slab 2 cm above it", techo, {Clase::kInterior, -1, -2, 0, 0, 4, 5, 3.02F}, false, 0, 0},
+        {"the floor above over half, the garage's roof on the other",
+         {Clase::kExterior, kFuera, -1, 2, 0, 4, 5, 3},
+         {Clase::kInterior, -1, -2, 0, 0, 2, 5, 3},
+         false,
+         0,
+         0},
+        {"the garage's ceiling and the roof of the room beside",
+         techo,
+         {Clase::kExterior, kFuera, -3, 4, 0, 8, 5, 3},
+         false,
+         0,
+         0},
     };
-    for (const auto& [x, y] : {std::pair{0.0F, 0.0F}, std::pair{440127.485F, 4474311.76F}}) {
+    for (const Sitio& s : {Sitio{0, 0, 0}, Sitio{23, 440127.485F, 4474311.76F},
+                           Sitio{-157, 440127.485F, 4474311.76F}}) {
         for (const Caso& c : casos) {
             TablaElementos elementos;
-            elementos.push_back(Muro("Sur", 0, -1, Pared(x, y, x + 4, y, 0, 3)));
-            elementos.push_back(Forjado("\"Techo\"", -2, -1, x, y, x + 4, y + 5, 3, false));
-            const bool desdeArriba = c.propio == -2;
-            elementos.push_back(Forjado("\"Suelo\"", c.otro, c.propio, x + c.x0b, y + c.y0b,
-                                        x + c.x1b, y + c.y1b, c.zb, desdeArriba));
-            const auto r = BuscarForjadoRepetido(elementos);
-            ASSERT_EQ(c.repetido, r.has_value()) << c.que << " at " << x << ", " << y;
+            elementos.push_back(Muro("\"Sur\"", 0, -1, Pared(s.dx, s.dy, s.dx + 4, s.dy, 0, 3)));
+            elementos.push_back(Forjado("\"Techo\"", c.primera, s));
+            elementos.push_back(Forjado("\"Suelo\"", c.segunda, s));
+            const auto r = BuscarForjadoRepetido(elementos, kEspacios);
+            ASSERT_EQ(c.repetido, r.has_value()) << c.que << " at " << s.grados;
             if (r) {
-                EXPECT_EQ(r->primero, 1U);
-                EXPECT_EQ(r->segundo, 2U);
+                EXPECT_EQ(r->primero, 1U) << c.que;
+                EXPECT_EQ(r->segundo, 2U) << c.que;
+                EXPECT_EQ(r->espacioA, c.espacioA) << c.que;
+                EXPECT_EQ(r->espacioB, c.espacioB) << c.que;
             }
         }
     }
 }
 
+// The first pair in table order, whatever else lies between and around them.
+TEST(ForjadoRepetido, FirstPairInTableOrder) {
+    const Sitio origen{0, 0, 0};
+    TablaElementos elementos;
+    elementos.push_back(
+        Forjado("\"Techo-Estar\"", {Clase::kInterior, -2, -3, 4, 0, 8, 5, 3}, origen));
+    elementos.push_back(Forjado("\"Techo\"", {Clase::kInterior, -2, -1, 0, 0, 4, 5, 3}, origen));
+    elementos.push_back(
+        Forjado("\"Cubierta\"", {Clase::kExterior, kFuera, -2, 0, 0, 8, 5, 6}, origen));
+    elementos.push_back(
+        Forjado("\"Suelo-1\"", {Clase::kExterior, kFuera, -2, 5, 0, 8, 5, 3}, origen));
+    elementos.push_back(Forjado("\"Suelo-2\"", {Clase::kInterior, -1, -2, 0, 0, 4, 5, 3}, origen));
+    const auto r = BuscarForjadoRepetido(elementos, kEspacios);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->primero, 0U);
+    EXPECT_EQ(r->segundo, 3U);
+    EXPECT_EQ(r->espacioA, -3);
+    EXPECT_EQ(r->espacioB, -2);
+}
+
+// A storey of many rooms under a storey of as many: each room's ceiling meets only the floors
+// of its neighbours, and the one room written from both sides is found among them.
+TEST(ForjadoRepetido, ManyRoomsOneSlabWrittenTwice) {
+    constexpr int kLado = 40;
+    std::vector<AlturaEspacio> espacios;
+    TablaElementos elementos;
+    for (int i = 0; i < kLado * kLado; ++i) {
+        const auto x = static_cast<float>(i % kLado) * 4;
+        const auto y = static_cast<float>(i / kLado) * 5;
+        const int abajo = -1 - 2 * i;
+        const int arriba = -2 - 2 * i;
+        espacios.push_back({0, 3, true});
+        espacios.push_back({3, 3, true});
+        elementos.push_back(Muro("\"T\"", arriba, abajo, Losa(x, y, x + 4, y + 5, 3, false)));
+        if (i == kLado * kLado - 7) {
+            elementos.push_back(Muro("\"S\"", abajo, arriba, Losa(x, y, x + 4, y + 5, 3, true)));
+        }
+    }
+    const auto r = BuscarForjadoRepetido(elementos, espacios);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(elementos[r->primero]->nombre, "\"T\"");
+    EXPECT_EQ(r->segundo, r->primero + 1);
+    elementos.erase(elementos.begin() + static_cast<std::ptrdiff_t>(r->segundo));
+    EXPECT_FALSE(BuscarForjadoRepetido(elementos, espacios).has_value());
+}
+
 TEST(ForjadoRepetido, ElMensajeNombraLosDosBloquesYSusEspacios) {
-    const auto techo = Forjado("\"Forjado-Garaje\"", -2, -1, 0, 0, 4, 5, 3, false);
-    const auto suelo = Forjado("\"Suelo-Bano\"", -1, -2, 0, 0, 4, 5, 3, true);
-    const std::vector<std::string> nombres = {"\"Garaje\"", "\"Bano\""};
-    EXPECT_EQ(MensajeForjadoRepetido(*techo, *suelo, nombres),
-              "El forjado entre los espacios \"Garaje\" y \"Bano\" est\xE1 escrito dos veces: "
-              "\"Forjado-Garaje\" en el espacio \"Garaje\" y \"Suelo-Bano\" en el espacio "
-              "\"Bano\". Un forjado se escribe desde uno solo de sus espacios");
+    const Sitio origen{0, 0, 0};
+    const std::vector<std::string> nombres = {"\"Garaje\"", "\"Bano\"", "\"Estar\""};
+    const auto techo =
+        Forjado("\"Forjado-Garaje\"", {Clase::kInterior, -2, -1, 0, 0, 4, 5, 3}, origen);
+    struct Caso {
+        Placa suelo;
+        ForjadoRepetido repetido;
+    };
+    // As an interior floor next to the garage, next to the room beside, or an exterior floor.
+    for (const Caso& c : {Caso{{Clase::kInterior, -1, -2, 0, 0, 4, 5, 3}, {1, 2, -1, -2}},
+                          Caso{{Clase::kInterior, -3, -2, 0, 0, 4, 5, 3}, {1, 2, -1, -2}},
+                          Caso{{Clase::kExterior, kFuera, -2, 0, 0, 4, 5, 3}, {1, 2, -1, -2}}}) {
+        const auto suelo = Forjado("\"Suelo-Bano\"", c.suelo, origen);
+        EXPECT_EQ(MensajeForjadoRepetido(*techo, *suelo, c.repetido, nombres),
+                  "El forjado entre los espacios \"Garaje\" y \"Bano\" est\xE1 escrito dos veces: "
+                  "\"Forjado-Garaje\" en el espacio \"Garaje\" y \"Suelo-Bano\" en el espacio "
+                  "\"Bano\". Un forjado se escribe desde uno solo de sus espacios");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// The plan area two outlines share: what tells one slab written twice from two slabs that only
+// meet along a side.
+
+#include <span>
+
+#include "engine/checks/espacio_situacion.h"
+
+namespace motor {
+
+// The area of the intersection of two simple plan polygons (m2), each in either sense, convex or
+// not. Outlines that only touch along a side or at a corner share none. Measured from a's first
+// vertex, so outlines far from the map's origin keep their precision.
+double AreaComun(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> b);
+
+// The length of the closed outline (m).
+double Perimetro(std::span<const Punto2Exacto> contorno);
+
+}  // namespace motor
