@@ -29,7 +29,6 @@ struct Losa {
     Lado lado = Lado::kDesconocido;
     std::vector<Punto2Exacto> planta;  // face 1's first contour
     double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
-    double perimetro = 0.0;
     int nivel = 0;  // of the index: its plan spans at most 2 x 2 cells of that level
 };
 
@@ -71,7 +70,6 @@ std::optional<Losa> LosaDe(const Elemento& e, std::size_t indice,
     if (l.planta.size() < 3) {
         return std::nullopt;
     }
-    l.perimetro = Perimetro(l.planta);
     // Its space's ceiling or floor by where it lies in the space's height: neither the
     // outline's sense nor the keyword it is written in tells.
     const auto espacio = static_cast<std::size_t>(-1 - static_cast<long long>(l.propio));
@@ -100,7 +98,8 @@ std::optional<std::pair<int, int>> MismoForjado(const Losa& a, const Losa& b) {
         return std::nullopt;
     }
     // A strip along a side is a drawing's rounding, not a slab.
-    if (AreaComun(a.planta, b.planta) <= kHolgura * std::min(a.perimetro, b.perimetro)) {
+    const double franja = kHolgura * std::min(Perimetro(a.planta), Perimetro(b.planta));
+    if (AreaComun(a.planta, b.planta) <= franja) {
         return std::nullopt;
     }
     return espacios;
@@ -134,6 +133,7 @@ class Indice {
             menor = menor < 0.0 ? lado : std::min(menor, lado);
         }
         celda_ = std::max(menor, kHolgura);
+        celdas_.reserve(8 * losas_.size());
         for (std::uint32_t i = 0; i < losas_.size(); ++i) {
             Losa& l = losas_[i];
             const double lado = std::max(l.x1 - l.x0, l.y1 - l.y0);
