@@ -183,6 +183,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     bloque->LeerReal("Y ", y);
     std::string situacion;
     const bool conSituacion = bloque->LeerTexto("LOCATION", situacion) == 0;
+    const bool xyDados = Dado(x) || Dado(y);
     if (!conSituacion) {
         situacion = "none";
         x = Dado(x) ? x : 0.0F;
@@ -291,7 +292,10 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     } else {
         auto vertices = VerticesPoligono(*entrada, muro.poligono);
         ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
-        if (!conPoligono) {
+        // The space's outline, and an own polygon drawn in the space's frame, are taken from
+        // the space's origin as the space is; any other own polygon lies in a frame of its own.
+        muro.libre = conPoligono && !conSituacion && !xyDados;
+        if (!conPoligono || muro.libre) {
             for (Punto2Exacto& v : vertices) {
                 v = {v.x - edificio.origenEspacio.x, v.y - edificio.origenEspacio.y};
             }
@@ -302,14 +306,13 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         // A floor's outline keeps its y while its windows' Y runs along y × cos(tilt).
         muro.contornoHuecos =
             ContornoHuecosPoligono(vertices, situacion == "BOTTOM" && std::cos(tilt) < 0.0F);
-        if (conPoligono) {
-            edificio.SituarEnLadoEspacio(clave, AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x,
-                                         y, locales);
-        }
     }
     muro.azimut = azimut;
     muro.x = x;
     muro.y = y;
+    if (conPoligono) {
+        edificio.SituarPoligonoPropio(muro, locales);
+    }
 
     // The model has no place for a window or door in the ground: dropped, it would pass unseen.
     if (clase == kMuroEnterrado) {

@@ -67,9 +67,7 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
     const auto esquinas = EsquinasHueco(base, x, y, ancho, alto);
     std::vector<Point3> locales(esquinas.begin(), esquinas.end());
     if (muro.conPoligono) {
-        const bool azimutDado = muro.azimut > kNoDado;
-        SituarEnLadoEspacio(muro.claveVertice, azimutDado ? muro.azimut + 180.0F : kNoDado, muro.x,
-                            muro.y, locales);
+        SituarPoligonoPropio(muro, locales);
     }
     std::vector<Point3> globales = locales;
     SituarPuntosEspacio(globales);
