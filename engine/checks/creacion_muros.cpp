@@ -8,6 +8,7 @@
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
 #include "engine/checks/muro_unidimensional.h"
+#include "engine/checks/sentido_contorno.h"
 #include "engine/checks/underground.h"
 #include "engine/checks/ventana.h"
 #include "engine/core/contexto_motor.h"
@@ -261,8 +262,15 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     if (rectangular) {
         Punto2 p1;
         Punto2 p2;
+        // On a clockwise outline a wall along a side runs it the other way, facing out; one on
+        // the whole side is then its twin's wall on the outline written counter-clockwise.
+        const bool girado = espacio.horario && conSituacion && !AzimutDado(azimut);
+        const bool ladoEntero = !Dado(x) && !Dado(y) && !Dado(ancho);
         if (conSituacion) {
             edificio.LeerAristaEspacio(clave, p1, p2);
+            if (girado && ladoEntero) {
+                std::swap(p1, p2);
+            }
             if (!AzimutDado(azimut)) {
                 const float dx = p2.x - p1.x;
                 const float dy = p2.y - p1.y;
@@ -278,6 +286,11 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
             const float angulo = (180.0F - azimut) * kGradosARadianes;
             p2 = {p1.x + ancho * std::cos(angulo), p1.y + ancho * std::sin(angulo)};
         }
+        if (girado && !ladoEntero) {
+            std::swap(p1, p2);
+            azimut = AzimutDeArista(p2.x - p1.x, p2.y - p1.y);
+        }
+        muro.reflejado = girado;
         muro.p1 = p1;
         muro.d = {p2.x - p1.x, p2.y - p1.y};
         muro.longitud = std::sqrt(muro.d.x * muro.d.x + muro.d.y * muro.d.y);
@@ -299,6 +312,9 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
             for (Punto2Exacto& v : vertices) {
                 v = {v.x - edificio.origenEspacio.x, v.y - edificio.origenEspacio.y};
             }
+        }
+        if (!conPoligono && espacio.horario) {
+            InvertirSentido(vertices);
         }
         muro.p1 = {static_cast<float>(vertices.front().x), static_cast<float>(vertices.front().y)};
         const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;

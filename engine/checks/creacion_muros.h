@@ -47,6 +47,9 @@ struct MuroDeVentanas {
     // where the element faces down.
     std::vector<Punto2> contornoHuecos;
     bool rectangular = false;
+    // On a side of a clockwise outline the wall runs from the side's end to its start, so its
+    // windows' X, measured from the start as written, are taken from the other end.
+    bool reflejado = false;
     // An own polygon drawn in the space's frame (no LOCATION, X or Y), its vertices taken from
     // the space's origin, as the space's outline is.
     bool libre = false;

@@ -59,6 +59,7 @@ struct SituacionEspacio {
     std::string poligono;
     std::string claveVertice = "V1";  // floor vertex the space stands at
     bool enVertice = false;           // placed at a vertex of the floor polygon
+    bool horario = false;             // its outline written clockwise, taken the other way round
     std::size_t inicioBloque = 0;     // span of the SPACE block in the text, from its header
     std::size_t finBloque = 0;
 };

@@ -5,6 +5,7 @@
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
 #include "engine/checks/marco_edificio.h"
+#include "engine/checks/sentido_contorno.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/poliarea.h"
 #include "platform/numeros.h"
@@ -235,6 +236,7 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     puntos.reserve(static_cast<std::size_t>(n));
     const float z = plantaActual.z + espacioActual.z;
     FijarOrigenEspacio(contorno.front());
+    espacioActual.horario = ContornoHorario(contorno);
     if (enObra) {
         for (const Punto2Exacto& v : contorno) {
             puntos.emplace_back(XEspacio(v.x), YEspacio(v.y), z);
@@ -244,6 +246,9 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
             const VerticeBDL& v = vertices[static_cast<std::size_t>(k)];
             puntos.emplace_back(v.x, v.y, z);
         }
+    }
+    if (espacioActual.horario) {
+        InvertirSentido(puntos);
     }
     SituarPuntosEspacio(puntos);
     const auto planta = PoligonoDePuntos(puntos, false, nombre);
