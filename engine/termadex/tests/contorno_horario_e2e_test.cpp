@@ -111,7 +111,9 @@ std::string Cabecera(int azimut, bool envolvente) {
            "   GLASS-CONDUCTANCE = 2.8\n   ..\n";
 }
 
-std::string Sala(bool horario, Sitio sitio, int azimut, bool envolvente) {
+// `ventanaSur` follows the south wall.
+std::string Sala(bool horario, Sitio sitio, int azimut, bool envolvente,
+                 const std::string& ventanaSur = "") {
     const Contorno sala({{0, 0}, {6, 0}, {6, 4}, {0, 4}}, horario);
     std::string t = Cabecera(azimut, envolvente) + sala.Poligono("Planta", sitio) +
                     "\"PB\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.5\n   POLYGON = \"Planta\"\n"
@@ -119,7 +121,8 @@ std::string Sala(bool horario, Sitio sitio, int azimut, bool envolvente) {
                     "\"Sala\" = SPACE\n   POLYGON = \"Planta\"\n   SPACE-CONDITIONS = \"Uso\"\n"
                     "   SYSTEM-CONDITIONS = \"Calefacci\xF3n\"\n   ..\n";
     for (int k = 1; k <= 4; ++k) {
-        t += Muro("Sala-V" + std::to_string(k), "EXTERIOR-WALL", sala.Lado(k), "Muro");
+        t += Muro("Sala-V" + std::to_string(k), "EXTERIOR-WALL", sala.Lado(k), "Muro") +
+             (k == 1 ? ventanaSur : "");
     }
     t += Muro("Sala-Techo", "ROOF", "TOP", "Cubierta") +
          Muro("Sala-Suelo", "EXTERIOR-WALL", "BOTTOM", "Suelo");
@@ -184,6 +187,24 @@ TEST_F(SalaSola, AClockwiseRoomsRoofIsJudgedAsItsTwinsRoof) {
                     << antihorario.resultados;
             }
         }
+    }
+}
+
+// A window past its wall's end is refused on either outline, its X named as written: measured
+// from the side's start as written, 4.85 m along a 6 m side runs 5 cm past its end both ways.
+TEST_F(SalaSola, AWindowPastItsWallIsRefusedNamingItsXAsWritten) {
+    const std::string ventana = Ventana("V-Sur", "4.85", "0.9", "1.2", "1.2");
+    for (const auto& [sitio, azimut] : {std::pair{kOrigen, 0}, std::pair{kUtm, 23}}) {
+        const Salida antihorario = Ejecutar(Sala(false, sitio, azimut, false, ventana));
+        const Salida horario = Ejecutar(Sala(true, sitio, azimut, false, ventana));
+        EXPECT_EQ(3, antihorario.codigo);
+        EXPECT_EQ(3, horario.codigo);
+        EXPECT_EQ(0U, antihorario.fatal.find("El hueco \"V-Sur\" no est\xE1 dentro de su "
+                                             "cerramiento \"Sala-V1\": X = 4.85, Y = 0.9, "
+                                             "WIDTH = 1.2, HEIGHT = 1.2 en un cerramiento de 6 x "
+                                             "2.5 m"))
+            << antihorario.fatal;
+        EXPECT_EQ(antihorario.fatal, horario.fatal);
     }
 }
 
