@@ -3,8 +3,9 @@
 # byte: the results file, "Error.log", "Particio.dat", "puentes.dat", the parameters log, what
 # they print and their exit codes. The inputs are the data/ samples, two variants of the failing
 # one, the engine's test inputs and the blocks the benchmarks generate (1x to 256x the sample,
-# the 16x block 500 km from the origin and two 16x blocks 20 km apart, 16x the variants). A
-# change meant to alter only speed must leave them identical.
+# the 16x block 500 km from the origin, two 16x blocks 8 km apart there, and two at the origin
+# 20 km apart, which are no building and are refused; 16x the variants). A change meant to alter
+# only speed must leave them identical.
 #
 #   bash bench/comparar_salidas.sh TERMADEX_ANTES TERMADEX_DESPUES [GENERAR_EDIFICIO]
 #
@@ -94,7 +95,8 @@ for copias in 1 4 16 64 256; do
   generar "bloque-$copias" "$datos/vivienda.inp" "$copias"
 done
 generar "lejos-16" "$datos/vivienda.inp" 16 500000
-generar "dos-bloques-16" "$datos/vivienda.inp" 16 0 2 20000
+generar "dos-bloques-16" "$datos/vivienda.inp" 16 500000 2 8000
+generar "dos-bloques-20km-16" "$datos/vivienda.inp" 16 0 2 20000
 for variante in garaje garaje-envolvente; do
   generar "bloque-16-$variante" "$variantes/$variante.inp" 16
 done

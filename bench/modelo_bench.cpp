@@ -7,8 +7,9 @@
 // memory of the process while a context is prepared and its model built (the kernel's high-water
 // mark, reset before each construction), so memory that grows with the building shows as it grows.
 // The 16x block is also built where real projects are drawn, in site coordinates (shifted 500 km
-// along x), and as two blocks 20 km apart: neither may cost more than the same dwellings at the
-// origin (within 1.5x), however far apart the edges lie.
+// along x), and as two blocks 8 km apart there: neither may cost more than the same dwellings at
+// the origin (within 1.5x), however far apart the edges lie. (Blocks farther apart than 10 km
+// are no building: the model refuses them.)
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -185,11 +186,11 @@ void BM_ModeloEdificioLejos(benchmark::State& state) {
 }
 BENCHMARK(BM_ModeloEdificioLejos)->Arg(16)->Unit(benchmark::kMillisecond);
 
-// Two blocks of `copias` dwellings, 20 km apart.
+// Two blocks of `copias` dwellings 8 km apart, the first 500 km from the origin.
 void BM_ModeloDosBloques(benchmark::State& state) {
     const int copias = static_cast<int>(state.range(0));
     MedirModelo(state, "bloques_" + std::to_string(copias), copias,
-                {.bloques = 2, .separacion = 20000.0});
+                {.x = 500000.0, .bloques = 2, .separacion = 8000.0});
 }
 BENCHMARK(BM_ModeloDosBloques)->Arg(16)->Unit(benchmark::kMillisecond);
 

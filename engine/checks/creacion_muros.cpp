@@ -8,6 +8,7 @@
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
 #include "engine/checks/muro_unidimensional.h"
+#include "engine/checks/sentido_contorno.h"
 #include "engine/checks/underground.h"
 #include "engine/checks/ventana.h"
 #include "engine/core/contexto_motor.h"
@@ -183,6 +184,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     bloque->LeerReal("Y ", y);
     std::string situacion;
     const bool conSituacion = bloque->LeerTexto("LOCATION", situacion) == 0;
+    const bool xyDados = Dado(x) || Dado(y);
     if (!conSituacion) {
         situacion = "none";
         x = Dado(x) ? x : 0.0F;
@@ -260,8 +262,15 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     if (rectangular) {
         Punto2 p1;
         Punto2 p2;
+        // On a clockwise outline a wall along a side runs it the other way, facing out; one on
+        // the whole side is then its twin's wall on the outline written counter-clockwise.
+        const bool girado = espacio.horario && conSituacion && !AzimutDado(azimut);
+        const bool ladoEntero = !Dado(x) && !Dado(y) && !Dado(ancho);
         if (conSituacion) {
             edificio.LeerAristaEspacio(clave, p1, p2);
+            if (girado && ladoEntero) {
+                std::swap(p1, p2);
+            }
             if (!AzimutDado(azimut)) {
                 const float dx = p2.x - p1.x;
                 const float dy = p2.y - p1.y;
@@ -277,6 +286,11 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
             const float angulo = (180.0F - azimut) * kGradosARadianes;
             p2 = {p1.x + ancho * std::cos(angulo), p1.y + ancho * std::sin(angulo)};
         }
+        if (girado && !ladoEntero) {
+            std::swap(p1, p2);
+            azimut = AzimutDeArista(p2.x - p1.x, p2.y - p1.y);
+        }
+        muro.reflejado = girado;
         muro.p1 = p1;
         muro.d = {p2.x - p1.x, p2.y - p1.y};
         muro.longitud = std::sqrt(muro.d.x * muro.d.x + muro.d.y * muro.d.y);
@@ -291,10 +305,16 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     } else {
         auto vertices = VerticesPoligono(*entrada, muro.poligono);
         ComprobarFatal(!vertices.empty(), "No se encuentra: " + muro.poligono);
-        if (!conPoligono) {
+        // The space's outline, and an own polygon drawn in the space's frame, are taken from
+        // the space's origin as the space is; any other own polygon lies in a frame of its own.
+        muro.libre = conPoligono && !conSituacion && !xyDados;
+        if (!conPoligono || muro.libre) {
             for (Punto2Exacto& v : vertices) {
                 v = {v.x - edificio.origenEspacio.x, v.y - edificio.origenEspacio.y};
             }
+        }
+        if (!conPoligono && espacio.horario) {
+            InvertirSentido(vertices);
         }
         muro.p1 = {static_cast<float>(vertices.front().x), static_cast<float>(vertices.front().y)};
         const float zb = situacion == "TOP" && !Dado(z0) ? zBase + altura : zBase;
@@ -302,14 +322,13 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         // A floor's outline keeps its y while its windows' Y runs along y × cos(tilt).
         muro.contornoHuecos =
             ContornoHuecosPoligono(vertices, situacion == "BOTTOM" && std::cos(tilt) < 0.0F);
-        if (conPoligono) {
-            edificio.SituarEnLadoEspacio(clave, AzimutDado(azimut) ? azimut + 180.0F : kNoDado, x,
-                                         y, locales);
-        }
     }
     muro.azimut = azimut;
     muro.x = x;
     muro.y = y;
+    if (conPoligono) {
+        edificio.SituarPoligonoPropio(muro, locales);
+    }
 
     // The model has no place for a window or door in the ground: dropped, it would pass unseen.
     if (clase == kMuroEnterrado) {

@@ -47,6 +47,12 @@ struct MuroDeVentanas {
     // where the element faces down.
     std::vector<Punto2> contornoHuecos;
     bool rectangular = false;
+    // On a side of a clockwise outline the wall runs from the side's end to its start, so its
+    // windows' X, measured from the start as written, are taken from the other end.
+    bool reflejado = false;
+    // An own polygon drawn in the space's frame (no LOCATION, X or Y), its vertices taken from
+    // the space's origin, as the space's outline is.
+    bool libre = false;
 };
 
 // Creates one window or door of the wall, appends it to the building's element table and
@@ -72,7 +78,8 @@ std::array<Point3, 4> PuntosMuroRectangular(Punto2 p1, Punto2 p2, float zBase, f
 // A polygon's vertices tilted about the line through its first vertex along x; for the side
 // "BOTTOM" y is kept as it is. The lever is taken from the file's digits: measured from the
 // map's axis, a northing in single precision lifted a floor in site coordinates 0.39 m off its
-// level (sin 180 degrees is no exact 0 in a float).
+// level (sin 180 degrees is no exact 0 in a float). The vertices are given in the frame they
+// are to be placed in (a space's outline and a free own polygon from the space's origin).
 std::vector<Point3> PuntosMuroPoligonal(std::span<const Punto2Exacto> vertices, float zBase,
                                         float inclinacion, bool abajo);
 

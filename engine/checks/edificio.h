@@ -59,6 +59,7 @@ struct SituacionEspacio {
     std::string poligono;
     std::string claveVertice = "V1";  // floor vertex the space stands at
     bool enVertice = false;           // placed at a vertex of the floor polygon
+    bool horario = false;             // its outline written clockwise, taken the other way round
     std::size_t inicioBloque = 0;     // span of the SPACE block in the text, from its header
     std::size_t finBloque = 0;
 };
@@ -110,10 +111,11 @@ class Edificio {
     // then building. In site coordinates the points are taken from origenEspacio and land
     // relative to origenLocal.
     void SituarPuntosEspacio(std::span<Point3> puntos) const;
-    // The same chain for one point of the space's polygon frame, in double precision.
-    Punto2Exacto PosicionExacta(Punto2Exacto punto) const;
-    // Fixes the current space's origin (and the building's, at its first space): the polygon's
-    // first vertex as written.
+    // The same chain for one point of a space's polygon frame, in double precision.
+    Punto2Exacto PosicionExacta(const SituacionPlanta& planta, const SituacionEspacio& espacio,
+                                Punto2Exacto punto) const;
+    // Fixes the current space's origin in the building's frame: the polygon's first vertex as
+    // written.
     void FijarOrigenEspacio(Punto2Exacto primerVertice);
     // An edge of the space's polygon, or a point of its frame, as the space's points are taken.
     void LeerAristaEspacio(const std::string& clave, Punto2& a, Punto2& b) const;
@@ -122,6 +124,10 @@ class Edificio {
     // SituarEnVertice at an edge of the space's polygon.
     void SituarEnLadoEspacio(const std::string& clave, float azimut, float x, float y,
                              std::span<Point3> puntos) const;
+    // An element's own polygon (or a window on it) into the space's frame: drawn in that frame
+    // (no LOCATION, X or Y), turned by the element's azimuth + 180 about
+    // centroPoligonosPropios; else set at its side of the space, or at its X, Y.
+    void SituarPoligonoPropio(const MuroDeVentanas& muro, std::span<Point3> puntos) const;
     // Two faces of an element from one point list: the first in the given order (reversed for
     // the side "BOTTOM"), the second in the opposite order; both prepared as outlines of the
     // element so named.
@@ -150,12 +156,15 @@ class Edificio {
     // A building in site coordinates is placed relative to a local origin: each space's points
     // from its polygon's first vertex (origenEspacio, in the polygon's frame) and the whole
     // building from its first space's (origenLocal, in building coordinates), so that single
-    // precision holds its centimetres. Both stay (0, 0) near the map's origin.
+    // precision holds its centimetres. Both stay (0, 0) near the map's origin. The frame is
+    // fixed from every space before any element is made.
     bool enObra = false;
     Punto2Exacto origenLocal;
     Punto2Exacto origenEspacio;
     Punto2 desplazamientoEspacio;  // the space's origin from the building's, in building axes
-    bool origenDecidido = false;
+    // What an own polygon drawn in the space's frame turns about (CentroGiroPoligonoPropio), in
+    // the frame the outlines are written in.
+    Punto2Exacto centroPoligonosPropios;
     std::string tipoEdificio = "Unifamiliar";  // TYPE-BUILD
     float dAislamientoPerimetral = 0.0F;
     float raAislamientoPerimetral = 0.0F;
@@ -203,6 +212,7 @@ class Edificio {
     void EvaluarFunciones();
     void LeerParametrosEdificio();
     void LeerPlantasYEspacios();
+    void FijarMarcoEdificio();
     std::vector<ObjetoEnTexto> LeerPlanta(const ObjetoEnTexto& planta);
     void LeerEspacio(const ObjetoEnTexto& espacio);
     void CrearCondiciones();

@@ -6,6 +6,7 @@
 #include "engine/checks/creacion_muros.h"
 #include "engine/checks/edificio.h"
 #include "engine/checks/hueco.h"
+#include "engine/checks/sentido_contorno.h"
 #include "engine/checks/ventana.h"
 #include "engine/core/contexto_motor.h"
 #include "engine/core/error_fatal.h"
@@ -64,12 +65,11 @@ Elemento* Edificio::CrearVentana(const std::string& nombre, const MuroDeVentanas
     base.vy = muro.d.y;
     base.inclinacion = muro.inclinacion;
     base.z0 = muro.zBase;
-    const auto esquinas = EsquinasHueco(base, x, y, ancho, alto);
+    const float xEnMuro = muro.reflejado ? XDesdeElOtroExtremo(x, ancho, muro.longitud) : x;
+    const auto esquinas = EsquinasHueco(base, xEnMuro, y, ancho, alto);
     std::vector<Point3> locales(esquinas.begin(), esquinas.end());
     if (muro.conPoligono) {
-        const bool azimutDado = muro.azimut > kNoDado;
-        SituarEnLadoEspacio(muro.claveVertice, azimutDado ? muro.azimut + 180.0F : kNoDado, muro.x,
-                            muro.y, locales);
+        SituarPoligonoPropio(muro, locales);
     }
     std::vector<Point3> globales = locales;
     SituarPuntosEspacio(globales);

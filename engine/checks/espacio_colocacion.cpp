@@ -1,6 +1,4 @@
 // The building's placement chain and the two faces of an element outline.
-#include <algorithm>
-#include <cmath>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
@@ -15,8 +13,6 @@ constexpr Punto2 kOrigen{0.0F, 0.0F};
 constexpr Punto2 kEjeX{1.0F, 0.0F};
 constexpr Punto2Exacto kOrigenExacto{0.0, 0.0};
 constexpr Punto2Exacto kEjeXExacto{1.0, 0.0};
-// From here on a float no longer holds a building's millimetres.
-constexpr double kDistanciaObra = 1e4;  // m
 
 }  // namespace
 
@@ -117,17 +113,16 @@ void Edificio::SituarPuntosEspacio(std::span<Point3> puntos) const {
     motor::TransformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, azimutEdificio, xRef, yRef, puntos);
 }
 
-Punto2Exacto Edificio::PosicionExacta(Punto2Exacto punto) const {
-    const SituacionEspacio& e = espacioActual;
+Punto2Exacto Edificio::PosicionExacta(const SituacionPlanta& planta, const SituacionEspacio& e,
+                                      Punto2Exacto punto) const {
     if (e.enVertice) {
         Punto2Exacto a;
         Punto2Exacto b;
-        LeerAristaPoligono(plantaActual.poligono, e.claveVertice, a, b);
+        LeerAristaPoligono(planta.poligono, e.claveVertice, a, b);
         punto = TransformarPuntoExacto(a, b, kOrigenExacto, kEjeXExacto, e.azimut, e.xyExacto.x,
                                        e.xyExacto.y, punto);
         punto = TransformarPuntoExacto(kOrigenExacto, kEjeXExacto, kOrigenExacto, kEjeXExacto,
-                                       plantaActual.azimut, plantaActual.xyExacto.x,
-                                       plantaActual.xyExacto.y, punto);
+                                       planta.azimut, planta.xyExacto.x, planta.xyExacto.y, punto);
     } else {
         punto = TransformarPuntoExacto(kOrigenExacto, kEjeXExacto, kOrigenExacto, kEjeXExacto,
                                        e.azimut, e.xyExacto.x, e.xyExacto.y, punto);
@@ -137,17 +132,11 @@ Punto2Exacto Edificio::PosicionExacta(Punto2Exacto punto) const {
 }
 
 void Edificio::FijarOrigenEspacio(Punto2Exacto primerVertice) {
-    if (!origenDecidido) {
-        origenDecidido = true;
-        const Punto2Exacto p = PosicionExacta(primerVertice);
-        enObra = std::max(std::fabs(p.x), std::fabs(p.y)) >= kDistanciaObra;
-        origenLocal = enObra ? p : kOrigenExacto;
-    }
     if (!enObra) {
         return;
     }
     origenEspacio = primerVertice;
-    const Punto2Exacto p = PosicionExacta(primerVertice);
+    const Punto2Exacto p = PosicionExacta(plantaActual, espacioActual, primerVertice);
     desplazamientoEspacio = {static_cast<float>(p.x - origenLocal.x),
                              static_cast<float>(p.y - origenLocal.y)};
 }
@@ -170,6 +159,23 @@ void Edificio::SituarEnLadoEspacio(const std::string& clave, float azimut, float
     Punto2 b;
     LeerAristaEspacio(clave, a, b);
     motor::TransformarPuntos(a, b, kOrigen, kEjeX, azimut, x, y, puntos);
+}
+
+void Edificio::SituarPoligonoPropio(const MuroDeVentanas& muro, std::span<Point3> puntos) const {
+    const float azimut = AzimutDado(muro.azimut) ? muro.azimut + 180.0F : kNoDado;
+    if (!muro.libre) {
+        SituarEnLadoEspacio(muro.claveVertice, azimut, muro.x, muro.y, puntos);
+        return;
+    }
+    // Its frame is the space's: the turn goes about the building's centre, from the space's
+    // origin.
+    const Punto2 centro{static_cast<float>(centroPoligonosPropios.x - origenEspacio.x),
+                        static_cast<float>(centroPoligonosPropios.y - origenEspacio.y)};
+    for (Point3& p : puntos) {
+        p.x -= centro.x;
+        p.y -= centro.y;
+    }
+    motor::TransformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, azimut, centro.x, centro.y, puntos);
 }
 
 void Edificio::CrearContornos(std::string_view lado, std::span<const Point3> puntos,

@@ -4,11 +4,67 @@
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
+#include "engine/checks/marco_edificio.h"
+#include "engine/checks/sentido_contorno.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/poliarea.h"
 #include "platform/numeros.h"
 
 namespace motor {
+
+namespace {
+
+// A floor's placement keys.
+void LeerSituacionPlanta(const LeerBDL& bloque, SituacionPlanta& p) {
+    bloque.LeerReal("SPACE-HEIGHT", p.alturaEspacios);
+    bloque.LeerReal("AZIMUTH ", p.azimut);
+    bloque.LeerReal("X ", p.x);
+    bloque.LeerReal("Y ", p.y);
+    bloque.LeerReal("X ", p.xyExacto.x);
+    bloque.LeerReal("Y ", p.xyExacto.y);
+    bloque.LeerReal("Z ", p.z);
+    bloque.LeerTexto("POLYGON", p.poligono);
+}
+
+// A space's placement keys; false when its LOCATION names a floor vertex without its number.
+bool LeerSituacionEspacio(const LeerBDL& bloque, SituacionEspacio& e, std::string& localizacion) {
+    bloque.LeerTexto("POLYGON =", e.poligono);
+    bloque.LeerReal("AZIMUTH ", e.azimut);
+    bloque.LeerReal(" X ", e.x);
+    bloque.LeerReal(" Y ", e.y);
+    bloque.LeerReal(" X ", e.xyExacto.x);
+    bloque.LeerReal(" Y ", e.xyExacto.y);
+    bloque.LeerReal(" Z ", e.z);
+    localizacion = "none";
+    bloque.LeerTexto("LOCATION", localizacion);
+    bool valida = true;
+    e.enVertice = ClaveVerticeEspacio(localizacion, e.claveVertice, valida);
+    return valida;
+}
+
+// The outline's vertices as written, when it has the two first ones and at least three.
+bool LeerContornoEspacio(const LeerBDL& poligono, std::vector<Punto2Exacto>& contorno) {
+    std::vector<float> v1;
+    std::vector<float> v2;
+    if (poligono.LeerListaRealesFija("V1", 2, v1) != 0 ||
+        poligono.LeerListaRealesFija("V2", 2, v2) != 0) {
+        return false;
+    }
+    const int n = poligono.ContarVertices();
+    if (n < 3) {
+        return false;
+    }
+    std::vector<VerticeBDLExacto> exactos;
+    poligono.LeerVertices(exactos, n);
+    contorno.clear();
+    contorno.reserve(exactos.size());
+    for (const VerticeBDLExacto& v : exactos) {
+        contorno.push_back({v.x, v.y});
+    }
+    return !contorno.empty();
+}
+
+}  // namespace
 
 bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bool& valida) {
     clave = "V1";
@@ -31,7 +87,68 @@ bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bo
     return true;
 }
 
+// Every space's first vertex placed, before any element is made: the building's frame and the
+// distance rule. A floor or space this pass cannot place is left to the reading that follows,
+// which names it in text order.
+void Edificio::FijarMarcoEdificio() {
+    std::vector<Punto2Exacto> posiciones;
+    std::vector<std::string> nombres;
+    Punto2Exacto primerVertice;
+    std::vector<Punto2Exacto> contorno;
+    for (const ObjetoEnTexto& planta : ObjetosEnTramo(lector_, 0, LeerBDL::npos, "FLOOR ")) {
+        bool hay = false;
+        const auto bloque = LeerBDL::CrearDeObjeto(lector_, "FLOOR ", planta.nombre, hay);
+        if (!hay) {
+            continue;
+        }
+        SituacionPlanta p;
+        LeerSituacionPlanta(*bloque, p);
+        bool conPoligono = false;
+        LeerBDL::CrearDeObjeto(lector_, "POLYGON ", p.poligono, conPoligono);
+        const std::size_t fin = SiguienteCabecera(lector_, "FLOOR ", planta.cabecera + 1);
+        for (const ObjetoEnTexto& espacio :
+             ObjetosEnTramo(lector_, planta.cabecera, fin, "SPACE ")) {
+            bool conBloque = false;
+            const auto bloqueEspacio =
+                LeerBDL::CrearDeObjeto(lector_, "SPACE ", espacio.nombre, conBloque);
+            int multiplicador = 0;
+            if (conBloque) {
+                bloqueEspacio->LeerEntero("MULTIPLIED ", multiplicador);
+            }
+            SituacionEspacio e;
+            std::string localizacion;
+            if (!conBloque || multiplicador != 0 ||
+                !LeerSituacionEspacio(*bloqueEspacio, e, localizacion) ||
+                (e.enVertice && !conPoligono)) {
+                continue;
+            }
+            bool conContorno = false;
+            const auto poligono =
+                LeerBDL::CrearDeObjeto(lector_, "POLYGON ", e.poligono, conContorno);
+            if (!conContorno || !LeerContornoEspacio(*poligono, contorno)) {
+                continue;
+            }
+            if (posiciones.empty()) {
+                primerVertice = contorno.front();
+            }
+            posiciones.push_back(PosicionExacta(p, e, contorno.front()));
+            nombres.push_back(espacio.nombre);
+        }
+    }
+    if (posiciones.empty()) {
+        return;
+    }
+    if (const auto lejano = EspacioFueraDelEdificio(posiciones)) {
+        Fatal(MensajeEspaciosLejanos(nombres.front(), nombres[lejano->indice], lejano->distancia));
+    }
+    // Written or placed far from the map's origin, the points are taken from the first space's.
+    enObra = EnCoordenadasDeObra(posiciones.front()) || EnCoordenadasDeObra(primerVertice);
+    origenLocal = enObra ? posiciones.front() : Punto2Exacto{};
+    centroPoligonosPropios = CentroGiroPoligonoPropio(primerVertice);
+}
+
 void Edificio::LeerPlantasYEspacios() {
+    FijarMarcoEdificio();
     indiceEspacio = 0;
     for (const ObjetoEnTexto& planta : ObjetosEnTramo(lector_, 0, LeerBDL::npos, "FLOOR ")) {
         const std::vector<ObjetoEnTexto> espacios = LeerPlanta(planta);
@@ -55,14 +172,7 @@ std::vector<ObjetoEnTexto> Edificio::LeerPlanta(const ObjetoEnTexto& planta) {
     const auto bloque = ObjetoRequerido(lector_, "FLOOR ", nombre);
     SituacionPlanta p;
     p.nombre = nombre;
-    bloque->LeerReal("SPACE-HEIGHT", p.alturaEspacios);
-    bloque->LeerReal("AZIMUTH ", p.azimut);
-    bloque->LeerReal("X ", p.x);
-    bloque->LeerReal("Y ", p.y);
-    bloque->LeerReal("X ", p.xyExacto.x);
-    bloque->LeerReal("Y ", p.xyExacto.y);
-    bloque->LeerReal("Z ", p.z);
-    bloque->LeerTexto("POLYGON", p.poligono);
+    LeerSituacionPlanta(*bloque, p);
     p.bloquePoligono = ObjetoRequerido(lector_, "POLYGON ", p.poligono);
 
     p.inicioBloque = planta.cabecera;
@@ -95,17 +205,8 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
                        " es = " + plataforma::FormatoC("%.15g", static_cast<double>(e.altura)) +
                        " y debe ser >0");
 
-    bloque->LeerTexto("POLYGON =", e.poligono);
-    bloque->LeerReal("AZIMUTH ", e.azimut);
-    bloque->LeerReal(" X ", e.x);
-    bloque->LeerReal(" Y ", e.y);
-    bloque->LeerReal(" X ", e.xyExacto.x);
-    bloque->LeerReal(" Y ", e.xyExacto.y);
-    bloque->LeerReal(" Z ", e.z);
-    std::string localizacion = "none";
-    bloque->LeerTexto("LOCATION", localizacion);
-    bool valida = true;
-    e.enVertice = ClaveVerticeEspacio(localizacion, e.claveVertice, valida);
+    std::string localizacion;
+    const bool valida = LeerSituacionEspacio(*bloque, e, localizacion);
     ComprobarFatal(valida,
                    "El espacio " + nombre + " tiene mal definido LOCATION = " + localizacion);
 
@@ -119,6 +220,13 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     ComprobarFatal(n >= 3, "Poligono mal definido: " + e.poligono);
     std::vector<VerticeBDL> vertices;
     poligono->LeerVertices(vertices, n);
+    std::vector<VerticeBDLExacto> exactos;
+    poligono->LeerVertices(exactos, n);
+    std::vector<Punto2Exacto> contorno;
+    contorno.reserve(exactos.size());
+    for (const VerticeBDLExacto& v : exactos) {
+        contorno.push_back({v.x, v.y});
+    }
 
     e.inicioBloque = espacio.cabecera;
     e.finBloque = SiguienteCabecera(lector_, "SPACE ", espacio.cabecera + 1);
@@ -127,21 +235,20 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     std::vector<Point3> puntos;
     puntos.reserve(static_cast<std::size_t>(n));
     const float z = plantaActual.z + espacioActual.z;
-    if (!origenDecidido || enObra) {
-        std::vector<VerticeBDLExacto> exactos;
-        poligono->LeerVertices(exactos, n);
-        FijarOrigenEspacio({exactos.front().x, exactos.front().y});
-        if (enObra) {
-            for (const VerticeBDLExacto& v : exactos) {
-                puntos.emplace_back(XEspacio(v.x), YEspacio(v.y), z);
-            }
+    FijarOrigenEspacio(contorno.front());
+    espacioActual.horario = ContornoHorario(contorno);
+    if (enObra) {
+        for (const Punto2Exacto& v : contorno) {
+            puntos.emplace_back(XEspacio(v.x), YEspacio(v.y), z);
         }
-    }
-    if (!enObra) {
+    } else {
         for (int k = 0; k < n; ++k) {
             const VerticeBDL& v = vertices[static_cast<std::size_t>(k)];
             puntos.emplace_back(v.x, v.y, z);
         }
+    }
+    if (espacioActual.horario) {
+        InvertirSentido(puntos);
     }
     SituarPuntosEspacio(puntos);
     const auto planta = PoligonoDePuntos(puntos, false, nombre);

@@ -1,0 +1,180 @@
+#pragma once
+// What the end-to-end tests of twin buildings share: one run of the real program on an input
+// text in a scratch folder of the test's own, the files it leaves, and the comparison of two
+// runs' "puentes.dat" edge by edge, one building placed elsewhere on the map.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/termadex/tests/carpeta_prueba.h"
+
+namespace ejecucion_prueba {
+
+struct Sitio {
+    double x = 0.0;
+    double y = 0.0;
+};
+
+// The text with its line ends as the host writes them (CR LF).
+inline std::string ConFinesCrLf(const std::string& texto) {
+    std::string crlf;
+    crlf.reserve(texto.size() + texto.size() / 16);
+    for (const char c : texto) {
+        if (c == '\n') {
+            crlf += '\r';
+        }
+        crlf += c;
+    }
+    return crlf;
+}
+
+struct Salida {
+    int codigo = -1;
+    std::string resultados;
+    std::string fatal;     // "Error.log" after a fatal error; its time line differs otherwise
+    std::string registro;  // "Error.log" but for its last line, after a finished run
+    std::string puentes;   // "puentes.dat"
+    std::string particio;  // "Particio.dat"
+};
+
+class EjecucionTermadex : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        carpeta_ = carpeta_prueba::Nueva("hi_gemelos_");
+        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
+    }
+    void TearDown() override { std::filesystem::remove_all(carpeta_); }
+
+    // The program on `entrada` (zone E1, Burgos), with every file of an earlier run removed.
+    Salida Ejecutar(const std::string& entrada) const {
+        for (const char* f : {"res.txt", "Error.log", "puentes.dat", "Particio.dat"}) {
+            std::filesystem::remove(carpeta_ / f);
+        }
+        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
+        const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
+                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
+        const std::string orden = "cd '" + carpeta_.string() +
+                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
+                                  Ruta("stderr.txt") + "'";
+        const int estado = std::system(orden.c_str());
+        Salida s;
+        s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        const std::string registro = Bytes(Ruta("Error.log"));
+        s.resultados = Bytes(Ruta("res.txt"));
+        s.fatal = s.codigo == 0 ? "" : registro;
+        s.registro = s.codigo == 0 ? registro.substr(0, registro.rfind('\n') + 1) : "";
+        s.puentes = Bytes(Ruta("puentes.dat"));
+        s.particio = Bytes(Ruta("Particio.dat"));
+        return s;
+    }
+    static std::string Bytes(const std::string& ruta) {
+        std::ifstream f(ruta, std::ios::binary);
+        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    }
+    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
+
+    std::filesystem::path carpeta_;
+};
+
+struct Arista {
+    std::array<double, 6> extremos{};  // x, y, z of each end
+    std::string elementos;             // the ids on it, as written
+};
+
+// The edges of "puentes.dat", in its order.
+inline std::vector<Arista> Aristas(const std::string& puentes) {
+    std::vector<Arista> aristas;
+    std::istringstream lineas(puentes);
+    std::string linea;
+    while (std::getline(lineas, linea)) {
+        std::istringstream campos(linea);
+        int indice = 0;
+        Arista a;
+        if (!(campos >> indice)) {
+            continue;
+        }
+        for (double& v : a.extremos) {
+            campos >> v;
+        }
+        std::getline(campos, a.elementos);
+        aristas.push_back(a);
+    }
+    return aristas;
+}
+
+// Every edge of `gemelo` is the same edge of `referencia`, on the same elements, its ends moved
+// by `desplazamiento` on the map (to `tolerancia`), at the same height.
+inline void EsperarAristasGemelas(const std::string& referencia, const std::string& gemelo,
+                                  Sitio desplazamiento, double tolerancia, const std::string& que) {
+    const std::vector<Arista> a = Aristas(referencia);
+    const std::vector<Arista> b = Aristas(gemelo);
+    ASSERT_EQ(a.size(), b.size()) << que;
+    ASSERT_FALSE(a.empty()) << que;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        EXPECT_EQ(a[k].elementos, b[k].elementos) << que << ", arista " << k;
+        for (const int extremo : {0, 3}) {
+            const auto& p = a[k].extremos;
+            const auto& q = b[k].extremos;
+            EXPECT_NEAR(p[extremo] + desplazamiento.x, q[extremo], tolerancia)
+                << que << ", arista " << k;
+            EXPECT_NEAR(p[extremo + 1] + desplazamiento.y, q[extremo + 1], tolerancia)
+                << que << ", arista " << k;
+            EXPECT_NEAR(p[extremo + 2], q[extremo + 2], tolerancia) << que << ", arista " << k;
+        }
+    }
+}
+
+// "Particio.dat" of `gemelo` holds the partitions of `referencia`, named alike, each corner
+// moved by `desplazamiento` on the map (to `tolerancia`), at the same height.
+inline void EsperarParticionesGemelas(const std::string& referencia, const std::string& gemelo,
+                                      Sitio desplazamiento, double tolerancia,
+                                      const std::string& que) {
+    std::istringstream a(referencia);
+    std::istringstream b(gemelo);
+    std::string la;
+    std::string lb;
+    int k = 0;
+    while (std::getline(a, la)) {
+        ASSERT_TRUE(std::getline(b, lb)) << que << ", line " << k;
+        const std::size_t nombres = la.rfind('*');
+        ASSERT_EQ(la.substr(0, nombres + 1), lb.substr(0, nombres + 1)) << que << ", " << k;
+        std::istringstream pa(la.substr(nombres + 1));
+        std::istringstream pb(lb.substr(nombres + 1));
+        int cabecera[3] = {};
+        int otra[3] = {};
+        pa >> cabecera[0] >> cabecera[1] >> cabecera[2];
+        pb >> otra[0] >> otra[1] >> otra[2];
+        EXPECT_TRUE(std::equal(cabecera, cabecera + 3, otra)) << que << ", " << k;
+        for (int v = 0; nombres != std::string::npos && v < 12; ++v) {
+            double x = 0.0;
+            double y = 0.0;
+            ASSERT_TRUE(pa >> x) << que << ", " << k;
+            ASSERT_TRUE(pb >> y) << que << ", " << k;
+            const double d = v % 3 == 0 ? desplazamiento.x : v % 3 == 1 ? desplazamiento.y : 0.0;
+            EXPECT_NEAR(x + d, y, tolerancia) << que << ", partition " << k << ", " << v;
+        }
+        ++k;
+    }
+    EXPECT_FALSE(std::getline(b, lb)) << que;
+}
+
+// Where the building's turn (its BUILD-PARAMETERS AZIMUTH, degrees clockwise, about the map's
+// origin) takes a point of the plan.
+inline Sitio Girado(Sitio p, double azimut) {
+    const double t = azimut * (3.14159265358979323846 / 180.0);
+    return {std::cos(t) * p.x + std::sin(t) * p.y, -std::sin(t) * p.x + std::cos(t) * p.y};
+}
+
+}  // namespace ejecucion_prueba
