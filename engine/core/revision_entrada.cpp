@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "common/leer_bdl.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/lineas_texto.h"
 
@@ -178,6 +179,12 @@ bool PalabraCerramiento(std::string_view palabra) {
            palabra == "UNDERGROUND-WALL";
 }
 
+// A name the reader took for another spelt otherwise: why the two are one.
+std::string GrafiaPlegada(std::string_view una, std::string_view otra) {
+    return una == otra ? std::string()
+                       : " (en un nombre, varios blancos seguidos se leen como uno solo)";
+}
+
 bool EsFinDeObjeto(std::string_view linea) {
     return SinBlancosIniciales(linea).substr(0, 2) == "..";
 }
@@ -260,9 +267,11 @@ class Revisor {
     }
 
   private:
-    // The first block of an object: where it starts, and its text once it is closed.
+    // The first block of an object: where it starts, its name as written, and its text once it
+    // is closed.
     struct Visto {
         int linea;
+        std::string escrito;
         std::string texto;
     };
 
@@ -272,6 +281,7 @@ class Revisor {
         Visto* objeto = nullptr;  // the object's record (none for a defaults block)
         bool repetido = false;    // a later block of an object already seen
         std::string texto;        // the block's lines so far, folded
+        std::string nombre;       // as written
     };
 
     std::string Fichero() const { return Fichero(numero_); }
@@ -309,7 +319,7 @@ class Revisor {
             ComprobarFatal(PalabraDelFormato(palabra), Fichero() + ": " + Citar(linea) + ": " +
                                                            std::string(palabra) +
                                                            " no es una palabra clave de BDL");
-            abierto_ = Abierto{std::string(SinBlancosFinales(s)), numero_, nullptr, false, {}};
+            abierto_ = Abierto{std::string(SinBlancosFinales(s)), numero_, nullptr, false, {}, {}};
             return;
         }
         Objeto(linea);
@@ -370,8 +380,16 @@ class Revisor {
         }
         ComprobarFatal(abierto.texto == abierto.objeto->texto,
                        Fichero(abierto.linea) + ": " + abierto.descripcion +
-                           " ya est\xE1 definido en la l\xEDnea " +
-                           std::to_string(abierto.objeto->linea));
+                           YaDefinido(*abierto.objeto, abierto.nombre));
+    }
+
+    // The first object of a name, spelt as written there when the second spells it otherwise.
+    static std::string YaDefinido(const Visto& primero, std::string_view nombre) {
+        std::string m = " ya est\xE1 definido en la l\xEDnea " + std::to_string(primero.linea);
+        if (primero.escrito != nombre) {
+            m += " como \"" + primero.escrito + "\"" + GrafiaPlegada(primero.escrito, nombre);
+        }
+        return m;
     }
 
     void Objeto(std::string_view linea) {
@@ -387,20 +405,22 @@ class Revisor {
         ComprobarFatal(PalabraDelFormato(c->palabra), Fichero() + ": " + objeto + ": " +
                                                           std::string(c->palabra) +
                                                           " no es una palabra clave de BDL");
+        // Names are compared as the reader finds them: "Fachada  Sur" is "Fachada Sur" there.
+        const std::string nombre = TextoPlegadoBDL(c->nombre);
         auto& nombres = vistos_[std::string(c->palabra)];
         const auto [previo, nuevo] =
-            nombres.try_emplace(std::string(c->nombre), Visto{numero_, {}});
+            nombres.try_emplace(nombre, Visto{numero_, std::string(c->nombre), {}});
         ComprobarFatal(nuevo || !PalabraSituada(c->palabra),
-                       Fichero() + ": " + objeto + " ya est\xE1 definido en la l\xEDnea " +
-                           std::to_string(previo->second.linea));
+                       Fichero() + ": " + objeto + YaDefinido(previo->second, c->nombre));
         if (PalabraCerramiento(c->palabra)) {
             const auto [otro, primero] = cerramientos_.try_emplace(
-                std::string(c->nombre), Cerramiento{numero_, std::string(c->palabra)});
+                nombre, Cerramiento{numero_, std::string(c->nombre), std::string(c->palabra)});
             ComprobarFatal(primero || otro->second.palabra == c->palabra,
                            Fichero() + ": " + objeto + " lleva el nombre del objeto \"" +
-                               std::string(c->nombre) + "\" = " + otro->second.palabra +
+                               otro->second.escrito + "\" = " + otro->second.palabra +
                                " de la l\xEDnea " + std::to_string(otro->second.linea) +
-                               ": un nombre es un solo cerramiento");
+                               ": un nombre es un solo cerramiento" +
+                               GrafiaPlegada(otro->second.escrito, c->nombre));
         }
         if (nuevo) {
             if (!PalabraDelMotor(c->palabra)) {
@@ -411,7 +431,7 @@ class Revisor {
             resultado_.plantas += c->palabra == "FLOOR" ? 1 : 0;
             resultado_.espacios += c->palabra == "SPACE" ? 1 : 0;
         }
-        abierto_ = Abierto{objeto, numero_, &previo->second, !nuevo, {}};
+        abierto_ = Abierto{objeto, numero_, &previo->second, !nuevo, {}, std::string(c->nombre)};
         Anotar(linea);
         if (c->cerrada) {
             Cerrar();
@@ -426,6 +446,7 @@ class Revisor {
     // The first enclosure of each name, whatever its keyword.
     struct Cerramiento {
         int linea;
+        std::string escrito;
         std::string palabra;
     };
     std::map<std::string, Cerramiento> cerramientos_;

@@ -211,6 +211,70 @@ TEST(RevisionEntrada, OneNameIsOneEnclosure) {
     EXPECT_EQ(Error("\"Sur\" = ROOF\n..\n\"SUR\" = EXTERIOR-WALL\n..\n"), "(sin error)");
 }
 
+// The reader folds runs of blanks inside names, quoted ones too: "Fachada  Sur" is "Fachada Sur"
+// there, and the second block would be judged as the first. Two such blocks stop the run naming
+// both lines and both spellings, exactly as two of one spelling do (the twin).
+TEST(RevisionEntrada, NamesAreComparedAsTheReaderFindsThem) {
+    struct Grafia {
+        const char* primera;
+        const char* segunda;
+    };
+    const Grafia grafias[] = {
+        {"Fachada Sur", "Fachada Sur"},     // the twin: one spelling
+        {"Fachada Sur", "Fachada  Sur"},    // two blanks
+        {"Fachada  Sur", "Fachada   Sur"},  // two and three
+        {" Sur", "   Sur"},                 // leading blanks
+        {"Sur ", "Sur  "},                  // trailing blanks
+    };
+    const std::string plegado = " (en un nombre, varios blancos seguidos se leen como uno solo)";
+    const char* palabras[] = {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"};
+    for (const Grafia& g : grafias) {
+        const std::string primera = g.primera;
+        const std::string segunda = g.segunda;
+        const std::string como = primera == segunda ? "" : " como \"" + primera + "\"" + plegado;
+        const std::string nota = primera == segunda ? "" : plegado;
+        for (const char* p1 : palabras) {
+            for (const char* p2 : palabras) {
+                SCOPED_TRACE("[" + primera + "] " + p1 + " / [" + segunda + "] " + p2);
+                const std::string texto = "\"P\" = FLOOR\n..\n\"Sala\" = SPACE\n..\n\"" + primera +
+                                          "\" = " + p1 + "\n  CONSTRUCTION = \"C\"\n..\n\"" +
+                                          segunda + "\" = " + p2 + "\n  CONSTRUCTION = \"D\"\n..\n";
+                const std::string segundo =
+                    "Fichero f.inp, l\xEDnea 8: el objeto \"" + segunda + "\" = " + p2;
+                EXPECT_EQ(Error(texto, true),
+                          std::string(p1) == p2
+                              ? segundo + " ya est\xE1 definido en la l\xEDnea 5" + como
+                              : segundo + " lleva el nombre del objeto \"" + primera +
+                                    "\" = " + p1 +
+                                    " de la l\xEDnea 5: un nombre es un solo cerramiento" + nota);
+            }
+        }
+        // Spaces, windows and constructions are compared the same way.
+        for (const char* palabra : {"SPACE", "WINDOW", "FLOOR", "CONSTRUCTION"}) {
+            SCOPED_TRACE("[" + primera + "] / [" + segunda + "] " + palabra);
+            const std::string texto = "\"" + primera + "\" = " + palabra +
+                                      "\n  U-VALUE = 1\n..\n\"" + segunda + "\" = " + palabra +
+                                      "\n  U-VALUE = 2\n..\n";
+            EXPECT_EQ(Error(texto), "Fichero f.inp, l\xEDnea 4: el objeto \"" + segunda + "\" = " +
+                                        palabra + " ya est\xE1 definido en la l\xEDnea 1" + como);
+        }
+    }
+}
+
+// A block written again with the same text is still one object when the reader folds its name
+// to the first's; a name that differs by more than a run of blanks is another name.
+TEST(RevisionEntrada, FoldedNamesOfOneTextAreOneObject) {
+    const std::string bloque = "\" = CONSTRUCTION\n  TYPE = U-VALUE\n  U-VALUE = 0.5\n..\n";
+    EXPECT_EQ(Error("\"Muro Bano" + bloque + "\"Muro  Bano" + bloque), "(sin error)");
+    EXPECT_EQ(Error("\"Sur\" = ROOF\n..\n\" Sur\" = EXTERIOR-WALL\n..\n"
+                    "\"Su r\" = EXTERIOR-WALL\n..\n\"Sur\" = SPACE\n..\n"),
+              "(sin error)");
+    // The reader does not fold a tab: a name holding one is no header it can take.
+    EXPECT_EQ(Error("\"Fachada\tSur\" = ROOF\n..\n"),
+              "Fichero f.inp, l\xEDnea 1: se esperaba la cabecera de un objeto (\"nombre\" = "
+              "PALABRA-CLAVE) y se lee: \"Fachada?Sur\" = ROOF");
+}
+
 TEST(RevisionEntrada, TheInputMustDescribeABuilding) {
     EXPECT_EQ(Error("", true), "El fichero f.inp est\xE1 vac\xEDo: no describe ning\xFAn edificio");
     EXPECT_EQ(Error("\r\n  \n", true),
