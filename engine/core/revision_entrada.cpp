@@ -233,6 +233,7 @@ class Revisor {
         : bytes_(bytes), fichero_(fichero) {}
 
     RevisionBDL Revisar(bool edificio) {
+        edificio_ = edificio;
         ComprobarFatal(!EsUtf16(bytes_),
                        "El fichero " + fichero_ +
                            " est\xE1 escrito en UTF-16: el motor lee texto de 8 bits "
@@ -422,6 +423,9 @@ class Revisor {
                                ": un nombre es un solo cerramiento" +
                                GrafiaPlegada(otro->second.escrito, c->nombre));
         }
+        if (edificio_) {
+            ComprobarSitio(*c, objeto);
+        }
         if (nuevo) {
             if (!PalabraDelMotor(c->palabra)) {
                 resultado_.avisos.push_back("Aviso: fichero " + fichero_ + ", l\xEDnea " +
@@ -438,8 +442,59 @@ class Revisor {
         }
     }
 
+    // A window or door is its wall's, the enclosure written last before it, and an enclosure is
+    // its space's, the last one before it: one written where the last such object is another
+    // space's, a floor's or none would be judged on another space's element, or vanish. A
+    // TROMBE-WALL, which the engine does not read, holds the windows written after it.
+    void ComprobarSitio(const Cabecera& c, const std::string& objeto) {
+        const std::string_view palabra = c.palabra;
+        const bool hueco = palabra == "WINDOW" || palabra == "DOOR";
+        const bool cerramiento = PalabraCerramiento(palabra);
+        if (hueco || cerramiento) {
+            const std::optional<Situado>& padre = hueco ? ultimo_ : contenedor_;
+            const bool enSuSitio =
+                padre && (hueco ? PalabraCerramiento(padre->palabra) : padre->palabra == "SPACE");
+            if (!enSuSitio) {
+                Fatal(Fichero() + ": " + objeto + " est\xE1 escrito " + Donde(padre) +
+                      (hueco ? ": un hueco se escribe tras un cerramiento de su espacio"
+                             : ": un cerramiento se escribe tras la cabecera de su espacio"));
+            }
+        }
+        const bool contenedor = palabra == "FLOOR" || palabra == "SPACE";
+        if (contenedor || cerramiento || palabra == "TROMBE-WALL") {
+            ultimo_ = Situado{std::string(palabra), std::string(c.nombre), numero_};
+        }
+        if (contenedor) {
+            contenedor_ = ultimo_;
+        }
+    }
+
+    struct Situado {
+        std::string palabra;
+        std::string nombre;
+        int linea;
+    };
+
+    static std::string Donde(const std::optional<Situado>& padre) {
+        if (!padre) {
+            return "antes de todo espacio";
+        }
+        const std::string linea = " (l\xEDnea " + std::to_string(padre->linea) + ")";
+        if (padre->palabra == "FLOOR") {
+            return "tras la cabecera de la planta \"" + padre->nombre + "\"" + linea +
+                   ", antes de su primer espacio";
+        }
+        if (padre->palabra == "SPACE") {
+            return "tras la cabecera del espacio \"" + padre->nombre + "\"" + linea +
+                   ", antes de su primer cerramiento";
+        }
+        return "tras el objeto \"" + padre->nombre + "\" = " + padre->palabra + linea +
+               ", que no se usa en la comprobaci\xF3n";
+    }
+
     std::string_view bytes_;
     const std::string& fichero_;
+    bool edificio_ = false;
     int numero_ = 0;
     std::optional<Abierto> abierto_;
     std::map<std::string, std::map<std::string, Visto>> vistos_;
@@ -450,6 +505,9 @@ class Revisor {
         std::string palabra;
     };
     std::map<std::string, Cerramiento> cerramientos_;
+    // The last floor or space header, and the last floor, space or wall header.
+    std::optional<Situado> contenedor_;
+    std::optional<Situado> ultimo_;
     RevisionBDL resultado_;
 };
 

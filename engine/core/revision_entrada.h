@@ -11,6 +11,9 @@
 // text (blanks folded), as the host repeats a construction after each wall that uses it, is the
 // same object and no error. Floors, spaces, walls, windows and doors take their parent from their
 // place in the file, so a second block of one of them is a second element and always an error.
+// In a building, an enclosure must follow a header of its space (a floor's header with no space
+// after it yet, or none, would give it to another space or to none), and a window or door must
+// follow an enclosure of its space (not a TROMBE-WALL, which the engine does not read).
 //
 // What a file must look like, line by line (line ends LF, CR LF or CR):
 // - blank lines and comments (first non-blank character "$") anywhere;

@@ -42,10 +42,15 @@ TEST(RevisionEntrada, ShippedFilesPass) {
     for (const char* f : {"BDCatalogo.bdc", "tablas.lim"}) {
         EXPECT_EQ(Error(Bytes(datos / f)), "(sin error)") << f;
     }
-    // The host's project file, which repeats a construction after each wall that uses it.
-    EXPECT_EQ(
-        Error(Bytes(datos / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP"), true),
-        "(sin error)");
+    // The host's project file, which repeats a construction after each wall that uses it, is
+    // well made up to the window of its Trombe wall, a wall the engine does not read.
+    const std::string obra =
+        Bytes(datos / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP");
+    EXPECT_EQ(Error(obra), "(sin error)");
+    EXPECT_EQ(Error(obra, true),
+              "Fichero f.inp, l\xEDnea 781: el objeto \"Ventana-Trombe\" = WINDOW est\xE1 escrito "
+              "tras el objeto \"Muro-Trombe-Dormitorios\" = TROMBE-WALL (l\xEDnea 777), que no se "
+              "usa en la comprobaci\xF3n: un hueco se escribe tras un cerramiento de su espacio");
 }
 
 // Indented headers, blanks folded by the reader, lists over several lines whose entries are
@@ -273,6 +278,87 @@ TEST(RevisionEntrada, FoldedNamesOfOneTextAreOneObject) {
     EXPECT_EQ(Error("\"Fachada\tSur\" = ROOF\n..\n"),
               "Fichero f.inp, l\xEDnea 1: se esperaba la cabecera de un objeto (\"nombre\" = "
               "PALABRA-CLAVE) y se lee: \"Fachada?Sur\" = ROOF");
+}
+
+// A window or door is read as the wall's written last before it, an enclosure as the space's
+// written last before it: one written where that is a floor, another space or nothing would be
+// judged on another space's element, or vanish. Each is refused naming it and what comes before
+// it; its twin, written after an enclosure of its space, passes.
+TEST(RevisionEntrada, EveryWindowAfterAnEnclosureOfItsSpace) {
+    const std::string planta = "\"P1\" = FLOOR\n..\n";               // 2 lines
+    const std::string sala = "\"Sala\" = SPACE\n  AREA = 20\n..\n";  // 3 lines
+    const std::string muro = "\"Sur\" = EXTERIOR-WALL\n..\n";        // 2 lines
+    const std::string trombe = "\"Trombe\" = TROMBE-WALL\n..\n";     // 2 lines
+    const auto hueco = [](const char* nombre) {
+        return "\"" + std::string(nombre) + "\" = WINDOW\n  WIDTH = 1\n..\n";
+    };
+    const std::string regla = ": un hueco se escribe tras un cerramiento de su espacio";
+    const std::string reglaMuro = ": un cerramiento se escribe tras la cabecera de su espacio";
+    struct Caso {
+        const char* que;
+        std::string texto;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"window before any floor", hueco("V") + planta + sala + muro,
+         "Fichero f.inp, l\xEDnea 1: el objeto \"V\" = WINDOW est\xE1 escrito antes de todo "
+         "espacio" +
+             regla},
+        {"window after a floor's header", planta + hueco("V") + sala + muro,
+         "Fichero f.inp, l\xEDnea 3: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "de la planta \"P1\" (l\xEDnea 1), antes de su primer espacio" +
+             regla},
+        {"window after the next floor's header",
+         planta + sala + muro + "\"P2\" = FLOOR\n..\n" + hueco("V"),
+         "Fichero f.inp, l\xEDnea 10: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "de la planta \"P2\" (l\xEDnea 8), antes de su primer espacio" +
+             regla},
+        {"window after a space's header", planta + sala + hueco("V") + muro,
+         "Fichero f.inp, l\xEDnea 6: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "del espacio \"Sala\" (l\xEDnea 3), antes de su primer cerramiento" +
+             regla},
+        {"window after the next space's header",
+         planta + sala + muro + "\"Bano\" = SPACE\n..\n" + hueco("V"),
+         "Fichero f.inp, l\xEDnea 10: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "del espacio \"Bano\" (l\xEDnea 8), antes de su primer cerramiento" +
+             regla},
+        {"door after a space's header", planta + sala + "\"P\" = DOOR\n..\n" + muro,
+         "Fichero f.inp, l\xEDnea 6: el objeto \"P\" = DOOR est\xE1 escrito tras la cabecera "
+         "del espacio \"Sala\" (l\xEDnea 3), antes de su primer cerramiento" +
+             regla},
+        {"window after a Trombe wall", planta + sala + muro + trombe + hueco("V"),
+         "Fichero f.inp, l\xEDnea 10: el objeto \"V\" = WINDOW est\xE1 escrito tras el objeto "
+         "\"Trombe\" = TROMBE-WALL (l\xEDnea 8), que no se usa en la comprobaci\xF3n" +
+             regla},
+        {"wall before any space", planta + muro + sala,
+         "Fichero f.inp, l\xEDnea 3: el objeto \"Sur\" = EXTERIOR-WALL est\xE1 escrito tras la "
+         "cabecera de la planta \"P1\" (l\xEDnea 1), antes de su primer espacio" +
+             reglaMuro},
+        {"roof after the next floor's header",
+         planta + sala + muro + "\"P2\" = FLOOR\n..\n\"Techo\" = ROOF\n..\n",
+         "Fichero f.inp, l\xEDnea 10: el objeto \"Techo\" = ROOF est\xE1 escrito tras la "
+         "cabecera de la planta \"P2\" (l\xEDnea 8), antes de su primer espacio" +
+             reglaMuro},
+        {"wall before every floor", muro + planta + sala,
+         "Fichero f.inp, l\xEDnea 1: el objeto \"Sur\" = EXTERIOR-WALL est\xE1 escrito antes de "
+         "todo espacio" +
+             reglaMuro},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Error(c.texto, true), c.mensaje) << c.que;
+    }
+    // The twins: after an enclosure of its space, whatever else lies between (another window, a
+    // door, a construction, a Trombe wall's windows closed by the next enclosure), each passes
+    // here (the engine refuses one on the ground or on a party wall, naming its wall).
+    for (const char* palabra : {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"}) {
+        const std::string texto = planta + sala + "\"M\" = " + palabra +
+                                  "\n..\n\"C\" = CONSTRUCTION\n..\n" + hueco("V") +
+                                  "\"P\" = DOOR\n..\n" + hueco("W") + trombe + muro + hueco("X") +
+                                  "\"Bano\" = SPACE\n..\n\"Norte\" = ROOF\n..\n" + hueco("Y");
+        EXPECT_EQ(Error(texto, true), "(sin error)") << palabra;
+    }
+    // A file that is no building (the catalogue) holds no element of one.
+    EXPECT_EQ(Error(hueco("V") + muro), "(sin error)");
 }
 
 TEST(RevisionEntrada, TheInputMustDescribeABuilding) {
