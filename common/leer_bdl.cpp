@@ -923,6 +923,10 @@ bool LeerBDL::SiguienteEntradaLibreria(std::string_view tipo, std::string& nombr
 // ---------------------------------------------------------------------------------------------
 // Text helpers
 
+std::string TextoPlegadoBDL(std::string_view bruto) {
+    return Normalizar(bruto);
+}
+
 void PonerComillas(std::string& texto) {
     texto = '"' + texto + '"';
 }

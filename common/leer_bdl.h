@@ -193,6 +193,11 @@ class LeerBDL {
     mutable std::unique_ptr<IndiceBDL> indice_;
 };
 
+// Text as every reader holds it: each run of blanks folded into one (a tab is no blank here), a
+// blank on both sides of each line end. Two names whose folded texts are equal are one name to
+// the reader, quoted or not.
+std::string TextoPlegadoBDL(std::string_view bruto);
+
 // Quoting and small text helpers shared by every BDL reader and writer.
 void PonerComillas(std::string& texto);
 void QuitarComillas(std::string& texto);

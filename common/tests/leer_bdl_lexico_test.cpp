@@ -34,6 +34,11 @@ TEST_P(Normalizacion, FileLoadingIsTheSame) {
     EXPECT_EQ(Texto(lector), GetParam().cargado);
 }
 
+// The folding that checks of names compare with is the loader's own.
+TEST_P(Normalizacion, FoldedTextIsTheLoadedText) {
+    EXPECT_EQ(TextoPlegadoBDL(GetParam().entrada), GetParam().cargado);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Casos, Normalizacion,
     ::testing::Values(

@@ -7,6 +7,7 @@
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
+#include "engine/checks/hueco_sin_sitio.h"
 #include "engine/checks/muro_unidimensional.h"
 #include "engine/checks/sentido_contorno.h"
 #include "engine/checks/underground.h"
@@ -221,7 +222,7 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     ComprobarFatal(Dado(ancho) || conSituacion || conPoligono,
                    "El elemento " + nombre + " no est\xE1 bien definido geom\xE9tricamente");
     std::string vecino = espacio.nombre;
-    bloque->LeerTexto("NEXT-TO", vecino);
+    const bool conVecino = bloque->LeerTexto("NEXT-TO", vecino) == 0;
 
     // Ceiling, floor or neither.
     bool intercambiar = false;
@@ -330,13 +331,15 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         edificio.SituarPoligonoPropio(muro, locales);
     }
 
-    // The model has no place for a window or door in the ground: dropped, it would pass unseen.
-    if (clase == kMuroEnterrado) {
+    // A window or door in the ground or on a party wall would pass unseen.
+    if (clase == kMuroEnterrado || clase == kMuroInterior) {
+        std::string tipoInterior;
+        bloque->LeerTexto("INT-WALL-TYPE", tipoInterior);
+        const MuroConHuecos conHuecos{clase, nombre, tipoInterior, conVecino};
         if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera)) {
-            ComprobarFatal(false, "El hueco " + hueco->nombre + " est\xE1 en el cerramiento " +
-                                      nombre +
-                                      ", en contacto con el terreno (UNDERGROUND-WALL), que no "
-                                      "puede tener huecos");
+            if (const auto mensaje = HuecoSinSitio(conHuecos, hueco->nombre)) {
+                ComprobarFatal(false, *mensaje);
+            }
         }
     }
 

@@ -61,9 +61,10 @@ std::size_t SiguienteCabecera(LeerBDL& lector, std::string_view palabra, std::si
 
 std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera) {
     std::size_t fin = LeerBDL::npos;
-    for (const std::string_view muro :
-         {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"}) {
-        fin = std::min(fin, SiguienteCabecera(lector, muro, cabecera + 1));
+    for (const std::string_view siguiente :
+         {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL", "TROMBE-WALL", "SPACE ",
+          "FLOOR "}) {
+        fin = std::min(fin, SiguienteCabecera(lector, siguiente, cabecera + 1));
     }
     return fin;
 }

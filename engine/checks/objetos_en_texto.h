@@ -32,8 +32,9 @@ std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std:
 std::size_t SiguienteCabecera(LeerBDL& lector, std::string_view palabra, std::size_t desde);
 
 // Where the text of the wall whose header stands at `cabecera` ends: at the next header of an
-// EXTERIOR-WALL, ROOF, INTERIOR-WALL or UNDERGROUND-WALL (anything else between, another space
-// included, does not end it); LeerBDL::npos at the end of the text.
+// EXTERIOR-WALL, ROOF, INTERIOR-WALL, UNDERGROUND-WALL, TROMBE-WALL, SPACE or FLOOR (a window
+// written after another wall or space's header is never this wall's); LeerBDL::npos at the end
+// of the text.
 std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera);
 
 // The WINDOW objects written in the wall's text, in text order.

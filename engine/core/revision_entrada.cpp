@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 
+#include "common/leer_bdl.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/lineas_texto.h"
 
@@ -178,6 +179,12 @@ bool PalabraCerramiento(std::string_view palabra) {
            palabra == "UNDERGROUND-WALL";
 }
 
+// A name the reader took for another spelt otherwise: why the two are one.
+std::string GrafiaPlegada(std::string_view una, std::string_view otra) {
+    return una == otra ? std::string()
+                       : " (en un nombre, varios blancos seguidos se leen como uno solo)";
+}
+
 bool EsFinDeObjeto(std::string_view linea) {
     return SinBlancosIniciales(linea).substr(0, 2) == "..";
 }
@@ -226,6 +233,7 @@ class Revisor {
         : bytes_(bytes), fichero_(fichero) {}
 
     RevisionBDL Revisar(bool edificio) {
+        edificio_ = edificio;
         ComprobarFatal(!EsUtf16(bytes_),
                        "El fichero " + fichero_ +
                            " est\xE1 escrito en UTF-16: el motor lee texto de 8 bits "
@@ -260,9 +268,11 @@ class Revisor {
     }
 
   private:
-    // The first block of an object: where it starts, and its text once it is closed.
+    // The first block of an object: where it starts, its name as written, and its text once it
+    // is closed.
     struct Visto {
         int linea;
+        std::string escrito;
         std::string texto;
     };
 
@@ -272,6 +282,7 @@ class Revisor {
         Visto* objeto = nullptr;  // the object's record (none for a defaults block)
         bool repetido = false;    // a later block of an object already seen
         std::string texto;        // the block's lines so far, folded
+        std::string nombre;       // as written
     };
 
     std::string Fichero() const { return Fichero(numero_); }
@@ -309,7 +320,7 @@ class Revisor {
             ComprobarFatal(PalabraDelFormato(palabra), Fichero() + ": " + Citar(linea) + ": " +
                                                            std::string(palabra) +
                                                            " no es una palabra clave de BDL");
-            abierto_ = Abierto{std::string(SinBlancosFinales(s)), numero_, nullptr, false, {}};
+            abierto_ = Abierto{std::string(SinBlancosFinales(s)), numero_, nullptr, false, {}, {}};
             return;
         }
         Objeto(linea);
@@ -370,8 +381,16 @@ class Revisor {
         }
         ComprobarFatal(abierto.texto == abierto.objeto->texto,
                        Fichero(abierto.linea) + ": " + abierto.descripcion +
-                           " ya est\xE1 definido en la l\xEDnea " +
-                           std::to_string(abierto.objeto->linea));
+                           YaDefinido(*abierto.objeto, abierto.nombre));
+    }
+
+    // The first object of a name, spelt as written there when the second spells it otherwise.
+    static std::string YaDefinido(const Visto& primero, std::string_view nombre) {
+        std::string m = " ya est\xE1 definido en la l\xEDnea " + std::to_string(primero.linea);
+        if (primero.escrito != nombre) {
+            m += " como \"" + primero.escrito + "\"" + GrafiaPlegada(primero.escrito, nombre);
+        }
+        return m;
     }
 
     void Objeto(std::string_view linea) {
@@ -387,20 +406,25 @@ class Revisor {
         ComprobarFatal(PalabraDelFormato(c->palabra), Fichero() + ": " + objeto + ": " +
                                                           std::string(c->palabra) +
                                                           " no es una palabra clave de BDL");
+        // Names are compared as the reader finds them: "Fachada  Sur" is "Fachada Sur" there.
+        const std::string nombre = TextoPlegadoBDL(c->nombre);
         auto& nombres = vistos_[std::string(c->palabra)];
         const auto [previo, nuevo] =
-            nombres.try_emplace(std::string(c->nombre), Visto{numero_, {}});
+            nombres.try_emplace(nombre, Visto{numero_, std::string(c->nombre), {}});
         ComprobarFatal(nuevo || !PalabraSituada(c->palabra),
-                       Fichero() + ": " + objeto + " ya est\xE1 definido en la l\xEDnea " +
-                           std::to_string(previo->second.linea));
+                       Fichero() + ": " + objeto + YaDefinido(previo->second, c->nombre));
         if (PalabraCerramiento(c->palabra)) {
             const auto [otro, primero] = cerramientos_.try_emplace(
-                std::string(c->nombre), Cerramiento{numero_, std::string(c->palabra)});
+                nombre, Cerramiento{numero_, std::string(c->nombre), std::string(c->palabra)});
             ComprobarFatal(primero || otro->second.palabra == c->palabra,
                            Fichero() + ": " + objeto + " lleva el nombre del objeto \"" +
-                               std::string(c->nombre) + "\" = " + otro->second.palabra +
+                               otro->second.escrito + "\" = " + otro->second.palabra +
                                " de la l\xEDnea " + std::to_string(otro->second.linea) +
-                               ": un nombre es un solo cerramiento");
+                               ": un nombre es un solo cerramiento" +
+                               GrafiaPlegada(otro->second.escrito, c->nombre));
+        }
+        if (edificio_) {
+            ComprobarSitio(*c, objeto);
         }
         if (nuevo) {
             if (!PalabraDelMotor(c->palabra)) {
@@ -411,24 +435,79 @@ class Revisor {
             resultado_.plantas += c->palabra == "FLOOR" ? 1 : 0;
             resultado_.espacios += c->palabra == "SPACE" ? 1 : 0;
         }
-        abierto_ = Abierto{objeto, numero_, &previo->second, !nuevo, {}};
+        abierto_ = Abierto{objeto, numero_, &previo->second, !nuevo, {}, std::string(c->nombre)};
         Anotar(linea);
         if (c->cerrada) {
             Cerrar();
         }
     }
 
+    // A window or door is its wall's, the enclosure written last before it, and an enclosure is
+    // its space's, the last one before it: one written where the last such object is another
+    // space's, a floor's or none would be judged on another space's element, or vanish. A
+    // TROMBE-WALL, which the engine does not read, holds the windows written after it.
+    void ComprobarSitio(const Cabecera& c, const std::string& objeto) {
+        const std::string_view palabra = c.palabra;
+        const bool hueco = palabra == "WINDOW" || palabra == "DOOR";
+        const bool cerramiento = PalabraCerramiento(palabra);
+        if (hueco || cerramiento) {
+            const std::optional<Situado>& padre = hueco ? ultimo_ : contenedor_;
+            const bool enSuSitio =
+                padre && (hueco ? PalabraCerramiento(padre->palabra) : padre->palabra == "SPACE");
+            if (!enSuSitio) {
+                Fatal(Fichero() + ": " + objeto + " est\xE1 escrito " + Donde(padre) +
+                      (hueco ? ": un hueco se escribe tras un cerramiento de su espacio"
+                             : ": un cerramiento se escribe tras la cabecera de su espacio"));
+            }
+        }
+        const bool contenedor = palabra == "FLOOR" || palabra == "SPACE";
+        if (contenedor || cerramiento || palabra == "TROMBE-WALL") {
+            ultimo_ = Situado{std::string(palabra), std::string(c.nombre), numero_};
+        }
+        if (contenedor) {
+            contenedor_ = ultimo_;
+        }
+    }
+
+    struct Situado {
+        std::string palabra;
+        std::string nombre;
+        int linea;
+    };
+
+    static std::string Donde(const std::optional<Situado>& padre) {
+        if (!padre) {
+            return "antes de todo espacio";
+        }
+        const std::string linea = " (l\xEDnea " + std::to_string(padre->linea) + ")";
+        if (padre->palabra == "FLOOR") {
+            return "tras la cabecera de la planta \"" + padre->nombre + "\"" + linea +
+                   ", antes de su primer espacio";
+        }
+        if (padre->palabra == "SPACE") {
+            return "tras la cabecera del espacio \"" + padre->nombre + "\"" + linea +
+                   ", antes de su primer cerramiento";
+        }
+        return "tras el objeto \"" + padre->nombre + "\" = " + padre->palabra + linea +
+               ", que no se usa en la comprobaci\xF3n";
+    }
+
     std::string_view bytes_;
     const std::string& fichero_;
+    bool edificio_ = false;
     int numero_ = 0;
     std::optional<Abierto> abierto_;
     std::map<std::string, std::map<std::string, Visto>> vistos_;
     // The first enclosure of each name, whatever its keyword.
     struct Cerramiento {
         int linea;
+        std::string escrito;
         std::string palabra;
     };
     std::map<std::string, Cerramiento> cerramientos_;
+    // The last floor or space header, and the last floor, space or wall header.
+    std::optional<Situado> contenedor_;
+    std::optional<Situado> ultimo_;
     RevisionBDL resultado_;
 };
 

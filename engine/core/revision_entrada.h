@@ -6,10 +6,14 @@
 // with a message that names the file and its line; the reader's own rules do
 // not change.
 //
-// A block written again with the same text (blanks folded), as the host repeats a construction
-// after each wall that uses it, is the same object and no error. Floors, spaces, walls, windows
-// and doors take their parent from their place in the file, so a second block of one of them is
-// a second element and always an error.
+// Names are compared as the reader finds them, runs of blanks folded ("Fachada  Sur" is
+// "Fachada Sur"), and the messages quote both spellings. A block written again with the same
+// text (blanks folded), as the host repeats a construction after each wall that uses it, is the
+// same object and no error. Floors, spaces, walls, windows and doors take their parent from their
+// place in the file, so a second block of one of them is a second element and always an error.
+// In a building, an enclosure must follow a header of its space (a floor's header with no space
+// after it yet, or none, would give it to another space or to none), and a window or door must
+// follow an enclosure of its space (not a TROMBE-WALL, which the engine does not read).
 //
 // What a file must look like, line by line (line ends LF, CR LF or CR):
 // - blank lines and comments (first non-blank character "$") anywhere;

@@ -80,8 +80,9 @@ TEST_F(ObjetosEnTexto, UnTramoDeUnEspacioHastaElSiguiente) {
     EXPECT_EQ(SiguienteCabecera(*lector_, "SPACE ", fin + 1), LeerBDL::npos);
 }
 
-// The next enclosure of any kind ends a wall's windows (another space does not): those written
-// after a ground wall are the ground wall's, never the wall's before it.
+// The next enclosure of any kind, space or floor ends a wall's windows: those written after a
+// ground wall are the ground wall's, never the wall's before it, and one written after the next
+// space's header ("V3") is no wall's of the space before.
 TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
     struct Caso {
         const char* palabra;
@@ -90,7 +91,7 @@ TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
     };
     const Caso casos[] = {
         {"EXTERIOR-WALL ", "\"Sur\"", {"\"V1\""}},
-        {"UNDERGROUND-WALL ", "\"Solera\"", {"\"V2\"", "\"V3\""}},
+        {"UNDERGROUND-WALL ", "\"Solera\"", {"\"V2\""}},
         {"ROOF ", "\"Tejado\"", {"\"V4\""}},
         {"INTERIOR-WALL ", "\"Tabique\"", {}},
         {"EXTERIOR-WALL ", "\"Norte\"", {"\"V5\""}},
@@ -111,6 +112,15 @@ TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
         *lector, ObjetosEnTramo(*lector, 0, LeerBDL::npos, "UNDERGROUND-WALL").at(0).cabecera);
     ASSERT_TRUE(puerta.has_value());
     EXPECT_EQ(puerta->nombre, "\"P\"");
+    // A floor's header ends them too.
+    const auto otraPlanta = LeerBDL::CrearDeTexto(
+        "\"S\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1 ..\n\"P2\" = FLOOR\n   Z = 3 ..\n"
+        "\"V\" = WINDOW\n   WIDTH = 1 ..\n\"P\" = DOOR\n   WIDTH = 1 ..\n",
+        OpcionesLectorMotor());
+    const std::size_t sur =
+        ObjetosEnTramo(*otraPlanta, 0, LeerBDL::npos, "EXTERIOR-WALL").at(0).cabecera;
+    EXPECT_TRUE(VentanasDeMuro(*otraPlanta, sur).empty());
+    EXPECT_FALSE(PrimerHuecoDeMuro(*otraPlanta, sur).has_value());
 }
 
 TEST_F(ObjetosEnTexto, ElCursorDelLectorQuedaDondeEstaba) {

@@ -42,10 +42,15 @@ TEST(RevisionEntrada, ShippedFilesPass) {
     for (const char* f : {"BDCatalogo.bdc", "tablas.lim"}) {
         EXPECT_EQ(Error(Bytes(datos / f)), "(sin error)") << f;
     }
-    // The host's project file, which repeats a construction after each wall that uses it.
-    EXPECT_EQ(
-        Error(Bytes(datos / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP"), true),
-        "(sin error)");
+    // The host's project file, which repeats a construction after each wall that uses it, is
+    // well made up to the window of its Trombe wall, a wall the engine does not read.
+    const std::string obra =
+        Bytes(datos / "obra" / "Proyectos" / "Vivienda-Burgos" / "NewBDL_UMZ.INP");
+    EXPECT_EQ(Error(obra), "(sin error)");
+    EXPECT_EQ(Error(obra, true),
+              "Fichero f.inp, l\xEDnea 781: el objeto \"Ventana-Trombe\" = WINDOW est\xE1 escrito "
+              "tras el objeto \"Muro-Trombe-Dormitorios\" = TROMBE-WALL (l\xEDnea 777), que no se "
+              "usa en la comprobaci\xF3n: un hueco se escribe tras un cerramiento de su espacio");
 }
 
 // Indented headers, blanks folded by the reader, lists over several lines whose entries are
@@ -209,6 +214,151 @@ TEST(RevisionEntrada, OneNameIsOneEnclosure) {
               "(sin error)");
     // Names differ by a byte: "Sur" and "Sur " or "SUR" are not one enclosure.
     EXPECT_EQ(Error("\"Sur\" = ROOF\n..\n\"SUR\" = EXTERIOR-WALL\n..\n"), "(sin error)");
+}
+
+// The reader folds runs of blanks inside names, quoted ones too: "Fachada  Sur" is "Fachada Sur"
+// there, and the second block would be judged as the first. Two such blocks stop the run naming
+// both lines and both spellings, exactly as two of one spelling do (the twin).
+TEST(RevisionEntrada, NamesAreComparedAsTheReaderFindsThem) {
+    struct Grafia {
+        const char* primera;
+        const char* segunda;
+    };
+    const Grafia grafias[] = {
+        {"Fachada Sur", "Fachada Sur"},     // the twin: one spelling
+        {"Fachada Sur", "Fachada  Sur"},    // two blanks
+        {"Fachada  Sur", "Fachada   Sur"},  // two and three
+        {" Sur", "   Sur"},                 // leading blanks
+        {"Sur ", "Sur  "},                  // trailing blanks
+    };
+    const std::string plegado = " (en un nombre, varios blancos seguidos se leen como uno solo)";
+    const char* palabras[] = {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"};
+    for (const Grafia& g : grafias) {
+        const std::string primera = g.primera;
+        const std::string segunda = g.segunda;
+        const std::string como = primera == segunda ? "" : " como \"" + primera + "\"" + plegado;
+        const std::string nota = primera == segunda ? "" : plegado;
+        for (const char* p1 : palabras) {
+            for (const char* p2 : palabras) {
+                SCOPED_TRACE("[" + primera + "] " + p1 + " / [" + segunda + "] " + p2);
+                const std::string texto = "\"P\" = FLOOR\n..\n\"Sala\" = SPACE\n..\n\"" + primera +
+                                          "\" = " + p1 + "\n  CONSTRUCTION = \"C\"\n..\n\"" +
+                                          segunda + "\" = " + p2 + "\n  CONSTRUCTION = \"D\"\n..\n";
+                const std::string segundo =
+                    "Fichero f.inp, l\xEDnea 8: el objeto \"" + segunda + "\" = " + p2;
+                EXPECT_EQ(Error(texto, true),
+                          std::string(p1) == p2
+                              ? segundo + " ya est\xE1 definido en la l\xEDnea 5" + como
+                              : segundo + " lleva el nombre del objeto \"" + primera +
+                                    "\" = " + p1 +
+                                    " de la l\xEDnea 5: un nombre es un solo cerramiento" + nota);
+            }
+        }
+        // Spaces, windows and constructions are compared the same way.
+        for (const char* palabra : {"SPACE", "WINDOW", "FLOOR", "CONSTRUCTION"}) {
+            SCOPED_TRACE("[" + primera + "] / [" + segunda + "] " + palabra);
+            const std::string texto = "\"" + primera + "\" = " + palabra +
+                                      "\n  U-VALUE = 1\n..\n\"" + segunda + "\" = " + palabra +
+                                      "\n  U-VALUE = 2\n..\n";
+            EXPECT_EQ(Error(texto), "Fichero f.inp, l\xEDnea 4: el objeto \"" + segunda + "\" = " +
+                                        palabra + " ya est\xE1 definido en la l\xEDnea 1" + como);
+        }
+    }
+}
+
+// A block written again with the same text is still one object when the reader folds its name
+// to the first's; a name that differs by more than a run of blanks is another name.
+TEST(RevisionEntrada, FoldedNamesOfOneTextAreOneObject) {
+    const std::string bloque = "\" = CONSTRUCTION\n  TYPE = U-VALUE\n  U-VALUE = 0.5\n..\n";
+    EXPECT_EQ(Error("\"Muro Bano" + bloque + "\"Muro  Bano" + bloque), "(sin error)");
+    EXPECT_EQ(Error("\"Sur\" = ROOF\n..\n\" Sur\" = EXTERIOR-WALL\n..\n"
+                    "\"Su r\" = EXTERIOR-WALL\n..\n\"Sur\" = SPACE\n..\n"),
+              "(sin error)");
+    // The reader does not fold a tab: a name holding one is no header it can take.
+    EXPECT_EQ(Error("\"Fachada\tSur\" = ROOF\n..\n"),
+              "Fichero f.inp, l\xEDnea 1: se esperaba la cabecera de un objeto (\"nombre\" = "
+              "PALABRA-CLAVE) y se lee: \"Fachada?Sur\" = ROOF");
+}
+
+// A window or door is read as the wall's written last before it, an enclosure as the space's
+// written last before it: one written where that is a floor, another space or nothing would be
+// judged on another space's element, or vanish. Each is refused naming it and what comes before
+// it; its twin, written after an enclosure of its space, passes.
+TEST(RevisionEntrada, EveryWindowAfterAnEnclosureOfItsSpace) {
+    const std::string planta = "\"P1\" = FLOOR\n..\n";               // 2 lines
+    const std::string sala = "\"Sala\" = SPACE\n  AREA = 20\n..\n";  // 3 lines
+    const std::string muro = "\"Sur\" = EXTERIOR-WALL\n..\n";        // 2 lines
+    const std::string trombe = "\"Trombe\" = TROMBE-WALL\n..\n";     // 2 lines
+    const auto hueco = [](const char* nombre) {
+        return "\"" + std::string(nombre) + "\" = WINDOW\n  WIDTH = 1\n..\n";
+    };
+    const std::string regla = ": un hueco se escribe tras un cerramiento de su espacio";
+    const std::string reglaMuro = ": un cerramiento se escribe tras la cabecera de su espacio";
+    struct Caso {
+        const char* que;
+        std::string texto;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"window before any floor", hueco("V") + planta + sala + muro,
+         "Fichero f.inp, l\xEDnea 1: el objeto \"V\" = WINDOW est\xE1 escrito antes de todo "
+         "espacio" +
+             regla},
+        {"window after a floor's header", planta + hueco("V") + sala + muro,
+         "Fichero f.inp, l\xEDnea 3: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "de la planta \"P1\" (l\xEDnea 1), antes de su primer espacio" +
+             regla},
+        {"window after the next floor's header",
+         planta + sala + muro + "\"P2\" = FLOOR\n..\n" + hueco("V"),
+         "Fichero f.inp, l\xEDnea 10: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "de la planta \"P2\" (l\xEDnea 8), antes de su primer espacio" +
+             regla},
+        {"window after a space's header", planta + sala + hueco("V") + muro,
+         "Fichero f.inp, l\xEDnea 6: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "del espacio \"Sala\" (l\xEDnea 3), antes de su primer cerramiento" +
+             regla},
+        {"window after the next space's header",
+         planta + sala + muro + "\"Bano\" = SPACE\n..\n" + hueco("V"),
+         "Fichero f.inp, l\xEDnea 10: el objeto \"V\" = WINDOW est\xE1 escrito tras la cabecera "
+         "del espacio \"Bano\" (l\xEDnea 8), antes de su primer cerramiento" +
+             regla},
+        {"door after a space's header", planta + sala + "\"P\" = DOOR\n..\n" + muro,
+         "Fichero f.inp, l\xEDnea 6: el objeto \"P\" = DOOR est\xE1 escrito tras la cabecera "
+         "del espacio \"Sala\" (l\xEDnea 3), antes de su primer cerramiento" +
+             regla},
+        {"window after a Trombe wall", planta + sala + muro + trombe + hueco("V"),
+         "Fichero f.inp, l\xEDnea 10: el objeto \"V\" = WINDOW est\xE1 escrito tras el objeto "
+         "\"Trombe\" = TROMBE-WALL (l\xEDnea 8), que no se usa en la comprobaci\xF3n" +
+             regla},
+        {"wall before any space", planta + muro + sala,
+         "Fichero f.inp, l\xEDnea 3: el objeto \"Sur\" = EXTERIOR-WALL est\xE1 escrito tras la "
+         "cabecera de la planta \"P1\" (l\xEDnea 1), antes de su primer espacio" +
+             reglaMuro},
+        {"roof after the next floor's header",
+         planta + sala + muro + "\"P2\" = FLOOR\n..\n\"Techo\" = ROOF\n..\n",
+         "Fichero f.inp, l\xEDnea 10: el objeto \"Techo\" = ROOF est\xE1 escrito tras la "
+         "cabecera de la planta \"P2\" (l\xEDnea 8), antes de su primer espacio" +
+             reglaMuro},
+        {"wall before every floor", muro + planta + sala,
+         "Fichero f.inp, l\xEDnea 1: el objeto \"Sur\" = EXTERIOR-WALL est\xE1 escrito antes de "
+         "todo espacio" +
+             reglaMuro},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(Error(c.texto, true), c.mensaje) << c.que;
+    }
+    // The twins: after an enclosure of its space, whatever else lies between (another window, a
+    // door, a construction, a Trombe wall's windows closed by the next enclosure), each passes
+    // here (the engine refuses one on the ground or on a party wall, naming its wall).
+    for (const char* palabra : {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL"}) {
+        const std::string texto = planta + sala + "\"M\" = " + palabra +
+                                  "\n..\n\"C\" = CONSTRUCTION\n..\n" + hueco("V") +
+                                  "\"P\" = DOOR\n..\n" + hueco("W") + trombe + muro + hueco("X") +
+                                  "\"Bano\" = SPACE\n..\n\"Norte\" = ROOF\n..\n" + hueco("Y");
+        EXPECT_EQ(Error(texto, true), "(sin error)") << palabra;
+    }
+    // A file that is no building (the catalogue) holds no element of one.
+    EXPECT_EQ(Error(hueco("V") + muro), "(sin error)");
 }
 
 TEST(RevisionEntrada, TheInputMustDescribeABuilding) {

@@ -51,9 +51,14 @@ const Muestra kMuestras[] = {
     {"vivienda.inp", 0, "CUMPLE", std::string("CUMPLE\r\n") + kTiempo, 0},
     {"vivienda-no-cumple.inp", 0, kNoCumple, std::string("NO CUMPLE\r\n") + kTiempo, 0},
     // The host's project file: it writes each wall's construction again after the wall, which
-    // is the same object; its glazings have no TYPE, which the engine requires.
+    // is the same object; the window of its Trombe wall, a wall the engine does not read, would
+    // go to another wall (and its glazings have no TYPE, which the engine requires).
     {"obra/Proyectos/Vivienda-Burgos/NewBDL_UMZ.INP", 3, "",
-     "GLASS-TYPE mal definido, falta clave obligatoria TYPE", 12},
+     "Fichero " + (kDatos / "obra/Proyectos/Vivienda-Burgos/NewBDL_UMZ.INP").string() +
+         ", l\xEDnea 781: el objeto \"Ventana-Trombe\" = WINDOW est\xE1 escrito tras el objeto "
+         "\"Muro-Trombe-Dormitorios\" = TROMBE-WALL (l\xEDnea 777), que no se usa en la "
+         "comprobaci\xF3n: un hueco se escribe tras un cerramiento de su espacio",
+     0},
 };
 
 std::string Bytes(const fs::path& ruta) {
