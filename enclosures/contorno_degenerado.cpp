@@ -85,7 +85,7 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
             break;
         case DefectoContorno::MalEscrito:
             texto =
-                ": un v\xE9rtice de su contorno no est\xE1 escrito como dos n\xFAmeros; no se "
+                ": un v\xE9rtice de su contorno no est\xE1 escrito como ( x, y ); no se "
                 "generan sus cerramientos.";
             break;
     }

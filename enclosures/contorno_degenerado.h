@@ -15,7 +15,7 @@ enum class DefectoContorno {
     LadosQueSeCruzan,  // two sides that share no vertex cross
     NoFinito,          // a point, length or area that is not finite
     FueraDelMapa,      // a vertex, or a point where it is placed, beyond the map's limit
-    MalEscrito,        // a vertex of its block not written as two numbers
+    MalEscrito,        // a vertex of its block not written as "( x, y )"
 };
 
 DefectoContorno DefectoDeContorno(const Poligono& contorno);
