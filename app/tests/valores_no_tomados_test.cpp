@@ -294,6 +294,23 @@ const CasoContorno kContornos[] = {
      "tiene el v\xC3\xA9rtice V2 escrito 6, 0, que no est\xC3\xA1 entre par\xC3\xA9ntesis"},
     {"VerticesEnUnaLineaUnoSinParentesis", "V1 = ( 0, 0 ) V2 = ( 6, 0 ) V3 = 6, 3 V4 = ( 0, 3 )",
      "tiene el v\xC3\xA9rtice V3 escrito 6, 3, que no est\xC3\xA1 entre par\xC3\xA9ntesis"},
+    // Walked twice, or with a loop over half of it, its area and its walls would count twice.
+    {"DosVeces",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
+     " V5 = ( 0, 0 )\n V6 = ( 6, 0 )\n V7 = ( 6, 3 )\n V8 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+    {"DosVecesAlReves",
+     "V1 = ( 0, 3 )\n V2 = ( 6, 3 )\n V3 = ( 6, 0 )\n V4 = ( 0, 0 )\n"
+     " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+    {"LazoDentro",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
+     " V5 = ( 0, 0 )\n V6 = ( 3, 0 )\n V7 = ( 3, 3 )\n V8 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+    {"LazoDentroAlReves",
+     "V1 = ( 0, 3 )\n V2 = ( 3, 3 )\n V3 = ( 3, 0 )\n V4 = ( 0, 0 )\n"
+     " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
 };
 
 const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) {

@@ -167,6 +167,19 @@ const CasoContorno kContornos[] = {
      "tiene VISIBLE escrito ( 1, 1, 1, 1 ), que se lee como un v\xE9rtice m\xE1s y no se sit\xFA"
      "a",
      "VISIBLE = ( 1, 1, 1, 1 )"},
+    // Its sides lie along one another: the area counts the shared part twice.
+    {"DosVeces",
+     {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {6, 0}, {6, 3}, {0, 3}},
+     "se corta a s\xED mismo (lados 1 y 5)"},
+    {"DosVecesAlReves",
+     {{0, 3}, {6, 3}, {6, 0}, {0, 0}, {0, 3}, {6, 3}, {6, 0}, {0, 0}},
+     "se corta a s\xED mismo (lados 1 y 5)"},
+    {"LazoDentro",
+     {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {3, 0}, {3, 3}, {0, 3}},
+     "se corta a s\xED mismo (lados 1 y 5)"},
+    {"Pico",
+     {{0, 0}, {6, 0}, {6, 3}, {9, 3}, {6, 3}, {0, 3}},
+     "se corta a s\xED mismo (lados 3 y 4)"},
 };
 
 std::vector<CasoContornoEn> ContornosEn() {
