@@ -62,7 +62,8 @@ void BM_ImportarBDL(benchmark::State& state) {
         benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
                                                   benchmark::Counter::kInvert);
 }
-// The sample with "Poligono-6x6" a circle of n vertices about its square's centre.
+// The sample with "Poligono-6x6" a circle of n vertices about its square's centre, 30 m across
+// so that its sides stay longer than the millimetre the model places points to.
 std::string MuestraConContornoLargo(int n, bool enUnaLinea) {
     std::string texto = banco::TextoMuestra();
     const std::size_t bloque = texto.find("\"Poligono-6x6\" = POLYGON");
@@ -72,8 +73,9 @@ std::string MuestraConContornoLargo(int n, bool enUnaLinea) {
     char linea[96];
     for (int i = 0; i < n; ++i) {
         const double a = 2.0 * M_PI * i / n;
-        std::snprintf(linea, sizeof linea, "V%d = ( %.6f, %.6f )%s", i + 1, 3.0 + 3.0 * std::cos(a),
-                      3.0 + 3.0 * std::sin(a), enUnaLinea ? " " : "\r\n    ");
+        std::snprintf(linea, sizeof linea, "V%d = ( %.6f, %.6f )%s", i + 1,
+                      3.0 + 15.0 * std::cos(a), 3.0 + 15.0 * std::sin(a),
+                      enUnaLinea ? " " : "\r\n    ");
         vertices += linea;
     }
     texto.replace(v1, cierre - v1, vertices + (enUnaLinea ? "\r\n    " : ""));
