@@ -245,11 +245,12 @@ void Poligono::LeerDeBDL(LeerBDL& lector) {
     verticeIlegible_ =
         lector.Contenido() != nullptr ? BuscarVerticeMalEscrito(*lector.Contenido()) : std::nullopt;
     if (verticeIlegible_) {
-        ValorNoTomado valor{ObjetoDelBloque(lector), "V" + std::to_string(verticeIlegible_->numero),
+        ValorNoTomado valor{ObjetoDelBloque(lector), verticeIlegible_->clave,
                             verticeIlegible_->texto};
         FicheroLog::Instancia().AnadirError(
-            -1, valor.elemento + ": " + valor.clave + " = " + valor.valor +
-                    " no son dos n\xFAmeros; el contorno no se usa.");
+            -1, valor.elemento + ": " + valor.clave + " = " + valor.valor + " " +
+                    std::string(MotivoVerticeMalEscrito(verticeIlegible_->falta)) +
+                    "; el contorno no se usa.");
         AnotarValorNoTomado(std::move(valor));
     }
     for (std::size_t i = 0; i < vertices_.size(); ++i) {

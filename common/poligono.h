@@ -88,7 +88,8 @@ class Poligono : public ObjetoBase {
     // vertices near the largest double give infinities through their differences), and every
     // vertex lies within the map's limit (FueraDelMapa: no site lies there, and the model's
     // single-precision steps turn such points into infinities and NaN). MalEscrita: a vertex of
-    // the block read is not written as two numbers, so the outline read is not the one written.
+    // the block read is not written as "( x, y )" (or another key's "(" is read as one), so the
+    // outline read is not the one written.
     // Nothing placed or measured from an outline that is not Validas means anything.
     enum class Medidas { Validas, NoFinitas, FueraDelMapa, MalEscrita };
     Medidas ComprobarMedidas() const;
@@ -101,7 +102,7 @@ class Poligono : public ObjetoBase {
     // object built: it differs from ObtenerAreaPoligono only by rounding, and by giving a figure
     // for an outline that one calls degenerate.
     double AreaPorVertices() const;
-    // The first vertex of the block read that is not written as two numbers.
+    // The first key of the block read whose value the reader would not take as written.
     const std::optional<VerticeMalEscrito>& VerticeIlegible() const { return verticeIlegible_; }
 
   private:

@@ -1,11 +1,17 @@
 #include "common/vertices_escritos.h"
 
+#include <algorithm>
+
 #include "platform/numeros.h"
 
 namespace {
 
 bool EsBlanco(char c) {
     return c == ' ' || c == '\t';
+}
+
+bool EsFinDeLinea(char c) {
+    return c == '\r' || c == '\n';
 }
 
 std::string_view Recortar(std::string_view t) {
@@ -34,24 +40,148 @@ bool DosNumeros(std::string_view dentro) {
            NumeroDecimal(Recortar(dentro.substr(coma + 1)));
 }
 
+bool ClaveDeVertice(std::string_view clave) {
+    return clave.size() > 1 && (clave.front() == 'V' || clave.front() == 'v') &&
+           std::all_of(clave.begin() + 1, clave.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<VerticeMalEscrito> Juzgar(std::string_view clave, const std::string& valor) {
+    using Falta = VerticeMalEscrito::Falta;
+    const auto malo = [&](Falta falta) {
+        return VerticeMalEscrito{std::string(clave), valor, falta};
+    };
+    if (!ClaveDeVertice(clave)) {
+        return valor.find('(') == std::string::npos ? std::nullopt
+                                                    : std::optional(malo(Falta::LeidoComoVertice));
+    }
+    if (valor.empty() || valor.front() != '(') {
+        return malo(Falta::SinParentesis);
+    }
+    if (valor.size() < 2 || valor.back() != ')' ||
+        !DosNumeros(std::string_view(valor).substr(1, valor.size() - 2))) {
+        return malo(Falta::NoSonDosNumeros);
+    }
+    return std::nullopt;
+}
+
+// One walk over the text, each character looked at a bounded number of times: an outline of
+// thousands of vertices on one line is read in proportion to its length.
+class Recorrido {
+  public:
+    explicit Recorrido(std::string_view texto) : t_(texto) {}
+
+    std::optional<VerticeMalEscrito> Buscar(std::size_t desde) {
+        std::size_t i = desde;
+        bool separado = true;  // the character before i ends a word
+        while (i < t_.size()) {
+            const char c = t_[i];
+            if (EsFinDeLinea(c)) {
+                salto_ = true;
+                separado = true;
+                i = TrasComentario(i + 1);
+            } else if (EsBlanco(c)) {
+                blancos_ += c;
+                separado = true;
+                ++i;
+            } else if (separado && t_.substr(i, 2) == "..") {
+                break;
+            } else if (separado && c != '=') {
+                std::size_t fin = i;
+                while (fin < t_.size() && !EsBlanco(t_[fin]) && !EsFinDeLinea(t_[fin]) &&
+                       t_[fin] != '=') {
+                    ++fin;
+                }
+                std::size_t igual = fin;
+                while (igual < t_.size() && EsBlanco(t_[igual])) {
+                    ++igual;
+                }
+                if (igual < t_.size() && t_[igual] == '=') {
+                    if (auto malo = Cerrar()) {
+                        return malo;
+                    }
+                    clave_ = t_.substr(i, fin - i);
+                    hayClave_ = true;
+                    i = igual + 1;
+                    continue;  // still separado: the value may follow the "=" at once
+                }
+                Anadir(t_.substr(i, fin - i));
+                separado = false;
+                i = fin;
+            } else {
+                Anadir(t_.substr(i, 1));
+                separado = c == '=';
+                ++i;
+            }
+        }
+        return Cerrar();
+    }
+
+  private:
+    // Past a "$" comment line that holds no "(": the reader takes any "(" for a vertex, so one
+    // that does is judged as part of the value.
+    std::size_t TrasComentario(std::size_t inicio) const {
+        std::size_t p = inicio;
+        while (p < t_.size() && EsBlanco(t_[p])) {
+            ++p;
+        }
+        if (p == t_.size() || t_[p] != '$') {
+            return inicio;
+        }
+        std::size_t fin = p;
+        while (fin < t_.size() && !EsFinDeLinea(t_[fin])) {
+            if (t_[fin] == '(') {
+                return inicio;
+            }
+            ++fin;
+        }
+        return fin;
+    }
+
+    // Blanks between words as written; one blank where a line ends between them.
+    void Anadir(std::string_view palabra) {
+        if (!valor_.empty()) {
+            valor_ += salto_ ? std::string_view(" ") : std::string_view(blancos_);
+        }
+        blancos_.clear();
+        salto_ = false;
+        valor_ += palabra;
+    }
+
+    std::optional<VerticeMalEscrito> Cerrar() {
+        auto malo = hayClave_ ? Juzgar(clave_, valor_) : std::nullopt;
+        valor_.clear();
+        blancos_.clear();
+        salto_ = false;
+        return malo;
+    }
+
+    std::string_view t_;
+    std::string_view clave_;
+    bool hayClave_ = false;
+    std::string valor_;
+    std::string blancos_;
+    bool salto_ = false;
+};
+
 }  // namespace
 
 std::optional<VerticeMalEscrito> BuscarVerticeMalEscrito(std::string_view bloque) {
-    std::size_t p = bloque.find("V1");
-    for (int numero = 1; p != std::string_view::npos; ++numero) {
-        const std::size_t abre = bloque.find('(', p);
-        if (abre == std::string_view::npos) {
-            return std::nullopt;
-        }
-        const std::size_t finLinea = bloque.find_first_of("\r\n", abre);
-        const std::size_t cierra = bloque.find(')', abre);
-        const bool cerrado = cierra != std::string_view::npos && cierra < finLinea;
-        const std::size_t fin = cerrado ? cierra + 1 : finLinea;
-        const std::string_view texto = bloque.substr(abre, fin - abre);
-        if (!cerrado || !DosNumeros(texto.substr(1, texto.size() - 2))) {
-            return VerticeMalEscrito{numero, std::string(Recortar(texto))};
-        }
-        p = fin;
+    // Where the reader starts counting vertices.
+    const std::size_t v1 = bloque.find("V1");
+    if (v1 == std::string_view::npos) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return Recorrido(bloque).Buscar(v1);
+}
+
+std::string_view MotivoVerticeMalEscrito(VerticeMalEscrito::Falta falta) {
+    switch (falta) {
+        case VerticeMalEscrito::Falta::NoSonDosNumeros:
+            return "no son dos n\xFAmeros";
+        case VerticeMalEscrito::Falta::SinParentesis:
+            return "no est\xE1 entre par\xE9ntesis";
+        case VerticeMalEscrito::Falta::LeidoComoVertice:
+            return "se lee como un v\xE9rtice m\xE1s";
+    }
+    return {};
 }

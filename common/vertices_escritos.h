@@ -1,17 +1,30 @@
 #pragma once
-// How a POLYGON block writes its vertices. Each is "( x, y )": two decimal numbers, a comma
-// between them, blanks around them and nothing else. The reader takes x after "(" and y after
-// the next ",", so "( 6,5, 0 )", "( 6, 0x6 )", "( 6, 6abc )" or "( 6, 6 7 )" would give another
-// outline than the one written, with no word.
+// How a POLYGON block writes its vertices. Each is a key "Vn" whose value is "( x, y )": two
+// decimal numbers, a comma between them, blanks around them and nothing else. The reader counts
+// every "(" from "V1" on as a vertex and takes x after it and y after the next ",", so
+// "( 6,5, 0 )", "( 6, 0x6 )", "( 6, 6abc )" or "( 6, 6 7 )" would give another point than the
+// one written, "V2 = 6, 0" would drop the vertex and another key's "( ... )" would add one, with
+// no word.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
 struct VerticeMalEscrito {
-    int numero;         // from 1, in the order the reader takes them
-    std::string texto;  // from "(" to ")" as written (or to the line's end without one)
+    enum class Falta {
+        NoSonDosNumeros,   // in parentheses, but not two numbers
+        SinParentesis,     // a vertex key whose value does not open with "("
+        LeidoComoVertice,  // another key, after the vertices, whose "(" is read as one
+    };
+    std::string clave;  // as written ("V2")
+    std::string texto;  // the key's value as written, trimmed; a line end in it is one blank
+    Falta falta;
 };
 
-// The first vertex of the block's text, from "V1" on, that is not written as two numbers.
+// The first key of the block's text, from "V1" on, whose value would not be read as written.
+// A key's value runs to the next key, on its line or a later one; a "$" comment line is no part
+// of it unless it holds a "(", which the reader would take for a vertex.
 std::optional<VerticeMalEscrito> BuscarVerticeMalEscrito(std::string_view bloque);
+
+// Why, after the key and its value, in Windows-1252: "no son dos números".
+std::string_view MotivoVerticeMalEscrito(VerticeMalEscrito::Falta falta);

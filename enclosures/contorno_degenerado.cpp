@@ -1,8 +1,10 @@
 #include "enclosures/contorno_degenerado.h"
 
 #include <cmath>
+#include <vector>
 
 #include "common/fichero_log.h"
+#include "common/lados_que_se_cortan.h"
 #include "common/poligono.h"
 #include "model/espacio.h"
 
@@ -52,8 +54,17 @@ DefectoContorno DefectoDeContorno(const Poligono& contorno) {
     if (copia.ComprobarPoligono() != 0) {
         return DefectoContorno::LadosQueSeCruzan;
     }
-    return Superficie(contorno) < kSinSuperficie ? DefectoContorno::SinSuperficie
-                                                 : DefectoContorno::Ninguno;
+    if (Superficie(contorno) < kSinSuperficie) {
+        return DefectoContorno::SinSuperficie;
+    }
+    // Sides along one another: walls would be laid twice on one stretch, or inside the space.
+    std::vector<VerticePlano> vertices;
+    vertices.reserve(static_cast<std::size_t>(contorno.NumeroVertices()));
+    for (int i = 0; i < contorno.NumeroVertices(); ++i) {
+        vertices.push_back({contorno.XVertice(i), contorno.YVertice(i)});
+    }
+    return BuscarLadosQueSeCortan(vertices) ? DefectoContorno::LadosQueSeCruzan
+                                            : DefectoContorno::Ninguno;
 }
 
 void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defecto) {
@@ -85,7 +96,7 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
             break;
         case DefectoContorno::MalEscrito:
             texto =
-                ": un v\xE9rtice de su contorno no est\xE1 escrito como dos n\xFAmeros; no se "
+                ": un v\xE9rtice de su contorno no est\xE1 escrito como ( x, y ); no se "
                 "generan sus cerramientos.";
             break;
     }

@@ -12,10 +12,10 @@ enum class DefectoContorno {
     Ninguno,
     MenosDeTresVertices,
     SinSuperficie,     // its vertices on one line, or repeated
-    LadosQueSeCruzan,  // two sides that share no vertex cross
+    LadosQueSeCruzan,  // two sides that share no vertex cross, or two lie along one another
     NoFinito,          // a point, length or area that is not finite
     FueraDelMapa,      // a vertex, or a point where it is placed, beyond the map's limit
-    MalEscrito,        // a vertex of its block not written as two numbers
+    MalEscrito,        // a vertex of its block not written as "( x, y )"
 };
 
 DefectoContorno DefectoDeContorno(const Poligono& contorno);

@@ -33,19 +33,29 @@ Entero128 DobleArea(const std::vector<PuntoRejilla>& puntos) {
 
 // A point equal to its predecessor, or on the line through its neighbours, adds nothing to the
 // outline; dropping one can make its neighbour such a point, so the pass repeats.
+// Each pass walks the points in order, judging each against the last point kept and the next
+// one (the first kept after the last), as erasing them one by one in place would, but copies
+// what it keeps once: an outline of thousands of points on the grid's lines is not shifted once
+// per point dropped.
 void QuitarPuntosSobrantes(std::vector<PuntoRejilla>& puntos) {
     bool quitado = true;
+    std::vector<PuntoRejilla> quedan;
     while (quitado && puntos.size() >= 3) {
         quitado = false;
-        for (std::size_t i = 0; i < puntos.size() && puntos.size() >= 3;) {
-            const std::size_t n = puntos.size();
-            if (Cruz(puntos[(i + n - 1) % n], puntos[i], puntos[(i + 1) % n]) == 0) {
-                puntos.erase(puntos.begin() + static_cast<std::ptrdiff_t>(i));
+        quedan.clear();
+        const std::size_t m = puntos.size();
+        std::size_t j = 0;
+        for (; j < m && quedan.size() + (m - j) >= 3; ++j) {
+            const PuntoRejilla& anterior = quedan.empty() ? puntos[m - 1] : quedan.back();
+            const PuntoRejilla& siguiente = j + 1 < m ? puntos[j + 1] : quedan.front();
+            if (Cruz(anterior, puntos[j], siguiente) == 0) {
                 quitado = true;
             } else {
-                ++i;
+                quedan.push_back(puntos[j]);
             }
         }
+        quedan.insert(quedan.end(), puntos.begin() + static_cast<std::ptrdiff_t>(j), puntos.end());
+        puntos.swap(quedan);
     }
 }
 

@@ -204,6 +204,11 @@ const CasoValor kValores[] = {
      "Cubierta-Bano: coordenadas err\xF3neas (\"Bano\" = SPACE: POLYGON"},
     {"VerticeConComaDecimal", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V2   =( 6,5, 0 )",
      "\"Poligono-6x6\" = POLYGON: V2 = ( 6,5, 0 )"},
+    // The reader would drop it: the kitchen would be a triangle of half its area.
+    {"VerticeSinParentesis", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V2   = 6, 0",
+     "\"Poligono-6x6\" = POLYGON: V2 = 6, 0",
+     "\"Poligono-6x6\" = POLYGON: V2 = 6, 0 no est\xE1 entre par\xE9ntesis; el contorno no se "
+     "usa."},
 };
 
 std::vector<Caso> Casos() {
@@ -285,11 +290,32 @@ const CasoContorno kContornos[] = {
     // Named among the values not taken, and its spaces with it.
     {"VerticeConTresNumeros", "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 7 )\n V4 = ( 0, 3 )",
      "tiene el v\xC3\xA9rtice V3 escrito ( 6, 3 7 ), que no son dos n\xC3\xBAmeros"},
+    {"VerticeSinParentesis", "V1 = ( 0, 0 )\n V2 = 6, 0\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )",
+     "tiene el v\xC3\xA9rtice V2 escrito 6, 0, que no est\xC3\xA1 entre par\xC3\xA9ntesis"},
+    {"VerticesEnUnaLineaUnoSinParentesis", "V1 = ( 0, 0 ) V2 = ( 6, 0 ) V3 = 6, 3 V4 = ( 0, 3 )",
+     "tiene el v\xC3\xA9rtice V3 escrito 6, 3, que no est\xC3\xA1 entre par\xC3\xA9ntesis"},
+    // Walked twice, or with a loop over half of it, its area and its walls would count twice.
+    {"DosVeces",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
+     " V5 = ( 0, 0 )\n V6 = ( 6, 0 )\n V7 = ( 6, 3 )\n V8 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+    {"DosVecesAlReves",
+     "V1 = ( 0, 3 )\n V2 = ( 6, 3 )\n V3 = ( 6, 0 )\n V4 = ( 0, 0 )\n"
+     " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+    {"LazoDentro",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
+     " V5 = ( 0, 0 )\n V6 = ( 3, 0 )\n V7 = ( 3, 3 )\n V8 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+    {"LazoDentroAlReves",
+     "V1 = ( 0, 3 )\n V2 = ( 3, 3 )\n V3 = ( 3, 0 )\n V4 = ( 0, 0 )\n"
+     " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
 };
 
 const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) {
     for (const CasoContorno& c : kContornos) {
-        if (nombre.starts_with(c.nombre)) {
+        if (nombre == c.nombre) {
             return c;
         }
     }

@@ -177,11 +177,15 @@ std::optional<std::string> AvisarContornoRechazado(const ObjetoBase& elemento, i
         case Poligono::Medidas::FueraDelMapa:
             causa = " tiene v\xE9rtices a m\xE1s de 1e8 m del origen del mapa";
             break;
-        case Poligono::Medidas::MalEscrita:
-            causa = " tiene el v\xE9rtice V" + std::to_string(poligono->VerticeIlegible()->numero) +
-                    " escrito " + poligono->VerticeIlegible()->texto +
-                    ", que no son dos n\xFAmeros";
+        case Poligono::Medidas::MalEscrita: {
+            const VerticeMalEscrito& malo = *poligono->VerticeIlegible();
+            causa = std::string(malo.falta == VerticeMalEscrito::Falta::LeidoComoVertice
+                                    ? " tiene "
+                                    : " tiene el v\xE9rtice ") +
+                    malo.clave + " escrito " + malo.texto + ", que " +
+                    std::string(MotivoVerticeMalEscrito(malo.falta));
             break;
+        }
         case Poligono::Medidas::Validas:
             if (!colocadoFuera) {
                 return std::nullopt;

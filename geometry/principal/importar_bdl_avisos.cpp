@@ -289,26 +289,11 @@ std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& ve
     if (alineados) {
         return "no encierra superficie: sus v\xE9rtices est\xE1n alineados";
     }
-    // Before the area: the two loops of a bow-tie cancel each other out.
-    const std::size_t n = v.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const VerticePlano& a = v[i];
-        const VerticePlano& b = v[(i + 1) % n];
-        for (std::size_t j = i + 2; j < n; ++j) {
-            if (i == 0 && j == n - 1) {
-                continue;  // the closing side meets the first one at vertex 0
-            }
-            const VerticePlano& c = v[j];
-            const VerticePlano& d = v[(j + 1) % n];
-            const int s1 = Signo(Cruz(a, b, c), tolerancia);
-            const int s2 = Signo(Cruz(a, b, d), tolerancia);
-            const int s3 = Signo(Cruz(c, d, a), tolerancia);
-            const int s4 = Signo(Cruz(c, d, b), tolerancia);
-            if (s1 * s2 < 0 && s3 * s4 < 0) {
-                return "se corta a s\xED mismo (lados " + std::to_string(i + 1) + " y " +
-                       std::to_string(j + 1) + ")";
-            }
-        }
+    // Before the area: the two loops of a bow-tie cancel each other out, and an outline walked
+    // twice doubles it.
+    if (const auto lados = BuscarLadosQueSeCortan(vertices)) {
+        return "se corta a s\xED mismo (lados " + std::to_string(lados->primero + 1) + " y " +
+               std::to_string(lados->segundo + 1) + ")";
     }
     // Below a square millimetre, as the enclosure generation judges it, an outline encloses
     // nothing the engine input could write.

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/lados_que_se_cortan.h"
+
 // The levels of the geometry tree, outermost first.
 enum class NivelCabecera { Planta = 0, Espacio = 1, Cerramiento = 2, Ventana = 3 };
 
@@ -61,11 +63,7 @@ class LineasDelTexto {
 std::optional<std::string> BloqueSinCerrar(std::string_view texto);
 
 // Why an outline of these vertices encloses no surface (fewer than three vertices, all on one
-// line, sides that cross each other); nothing for a sound outline.
-struct VerticePlano {
-    double x;
-    double y;
-};
+// line, sides that cross or lie along one another); nothing for a sound outline.
 std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& vertices);
 
 // Where an interior wall stands in its space.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -121,6 +123,81 @@ TEST(RegionPlano, SinPuntosRepetidosNiAlineados) {
         EXPECT_TRUE((p.x == 0 || p.x == 1000) && (p.y == 0 || p.y == 1000)) << p.x << ", " << p.y;
     }
     EXPECT_DOUBLE_EQ(region.Area(), 1e6);
+}
+
+// Products of grid values in site coordinates pass 64 bits.
+__extension__ typedef __int128 Entero128;
+
+// Points dropped one by one in place, each judged against its neighbours at that moment, the
+// passes repeated until none drops: what the contour keeps must be exactly this.
+std::vector<PuntoRejilla> QuitadosUnoAUno(std::vector<PuntoRejilla> p) {
+    const auto cruz = [](const PuntoRejilla& o, const PuntoRejilla& a, const PuntoRejilla& b) {
+        return static_cast<Entero128>(a.x - o.x) * (b.y - o.y) -
+               static_cast<Entero128>(a.y - o.y) * (b.x - o.x);
+    };
+    bool quitado = true;
+    while (quitado && p.size() >= 3) {
+        quitado = false;
+        for (std::size_t i = 0; i < p.size() && p.size() >= 3;) {
+            const std::size_t n = p.size();
+            if (cruz(p[(i + n - 1) % n], p[i], p[(i + 1) % n]) == 0) {
+                p.erase(p.begin() + static_cast<std::ptrdiff_t>(i));
+                quitado = true;
+            } else {
+                ++i;
+            }
+        }
+    }
+    return p;
+}
+
+// Small contours full of repeated and aligned points, and a circle of 20,000 points whose
+// millimetres put many of them on one line, at the origin and in site coordinates.
+TEST(RegionPlano, QuedanLosPuntosDeQuitarlosUnoAUno) {
+    std::vector<std::vector<PuntoRejilla>> contornos;
+    unsigned semilla = 12345;
+    const auto azar = [&semilla](int n) {
+        semilla = semilla * 1103515245U + 12345U;
+        return static_cast<int>((semilla >> 16U) % static_cast<unsigned>(n));
+    };
+    for (int k = 0; k < 3000; ++k) {
+        std::vector<PuntoRejilla> c(static_cast<std::size_t>(3 + azar(12)));
+        for (PuntoRejilla& q : c) {
+            q = {azar(4), azar(4)};
+        }
+        contornos.push_back(std::move(c));
+    }
+    for (const std::int64_t origen : {std::int64_t{0}, std::int64_t{440012370}}) {
+        std::vector<PuntoRejilla> circulo;
+        for (int i = 0; i < 20000; ++i) {
+            const double a = 2.0 * M_PI * i / 20000;
+            circulo.push_back({origen + std::llround(3000.0 * std::cos(a)),
+                               origen * 10 + std::llround(3000.0 * std::sin(a))});
+        }
+        contornos.push_back(std::move(circulo));
+    }
+    for (const std::vector<PuntoRejilla>& c : contornos) {
+        std::vector<PuntoRejilla> esperados = QuitadosUnoAUno(c);
+        const Entero128 doble = [&] {
+            Entero128 suma = 0;
+            for (std::size_t i = 0; i < esperados.size(); ++i) {
+                const PuntoRejilla& q = esperados[(i + 1) % esperados.size()];
+                suma += static_cast<Entero128>(esperados[i].x) * q.y -
+                        static_cast<Entero128>(q.x) * esperados[i].y;
+            }
+            return suma;
+        }();
+        RegionPlano region;
+        const bool anadido = region.AnadirContorno(c);
+        ASSERT_EQ(anadido, esperados.size() >= 3 && doble != 0) << c.size();
+        if (!anadido) {
+            continue;
+        }
+        if (doble < 0) {
+            std::reverse(esperados.begin(), esperados.end());
+        }
+        EXPECT_EQ(region.Contornos()[0].puntos, esperados) << c.size();
+    }
 }
 
 // Either way round, and in site coordinates, where the products of grid values pass 64 bits.

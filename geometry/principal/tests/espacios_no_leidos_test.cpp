@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,11 +96,18 @@ struct CasoContorno {
     const char* nombre;
     std::vector<std::pair<double, double>> vertices;  // relative to the building's corner
     const char* causa;                                // after "su contorno C "
+    const char* ultimo = nullptr;                     // a last vertex line, as written
+};
+
+enum class Lugar {
+    EnElOrigen,
+    EnSitio,        // the outline at (440012.37, 4474012.37), the building turned 23 degrees
+    EnSitioGirado,  // the outline turned 23 degrees as well, about (440127.485, 4474311.76)
 };
 
 struct CasoContornoEn {
     CasoContorno contorno;
-    bool enSitio;  // the outline at (440012.37, 4474012.37), the building turned 23 degrees
+    Lugar lugar;
 };
 
 class ContornosQueNoSeCalculan : public PruebaImportacionCon<CasoContornoEn> {};
@@ -108,19 +116,22 @@ class ContornosQueNoSeCalculan : public PruebaImportacionCon<CasoContornoEn> {};
 // numbers is noted for the calculation to refuse, wherever the building stands: its area, turned
 // with the building, is a rounding sliver and no measure of it.
 TEST_P(ContornosQueNoSeCalculan, SeAnotaConSuMotivoEnSitioComoEnElOrigen) {
-    const bool enSitio = GetParam().enSitio;
-    const double x0 = enSitio ? 440012.37 : 0.0;
-    const double y0 = enSitio ? 4474012.37 : 0.0;
+    const Lugar lugar = GetParam().lugar;
+    const bool enSitio = lugar != Lugar::EnElOrigen;
+    const bool girado = lugar == Lugar::EnSitioGirado;
+    const double x0 = !enSitio ? 0.0 : girado ? 440127.485 : 440012.37;
+    const double y0 = !enSitio ? 0.0 : girado ? 4474311.76 : 4474012.37;
+    const double giro = girado ? 23.0 * M_PI / 180.0 : 0.0;
     std::string vertices;
     int i = 0;
     for (const auto& [x, y] : GetParam().contorno.vertices) {
         vertices += i == 0 ? "" : "\n ";
         vertices += plataforma::FormatoC("V%d = ( ", ++i) +
-                    plataforma::FormatoC("%.17g, ", x + x0) +
-                    plataforma::FormatoC("%.17g )", y + y0);
+                    plataforma::FormatoC("%.17g, ", x0 + x * std::cos(giro) - y * std::sin(giro)) +
+                    plataforma::FormatoC("%.17g )", y0 + x * std::sin(giro) + y * std::cos(giro));
     }
-    if (std::string(GetParam().contorno.nombre) == "VerticeConComa") {
-        vertices += "\n V5 = ( 6,5, 0 )";
+    if (GetParam().contorno.ultimo != nullptr) {
+        vertices += "\n " + std::string(GetParam().contorno.ultimo);
     }
     Importar(Bloque("Edificio", "BUILD-PARAMETERS",
                     enSitio ? "AZIMUTH = 23\n X-REF = 0\n Y-REF = 0" : "AZIMUTH = 0") +
@@ -144,22 +155,50 @@ const CasoContorno kContornos[] = {
     {"VerticeConComa",
      {{0, 0}, {6, 0}, {6, 6}, {0, 6}},
      "tiene el v\xE9rtice V5 escrito ( 6,5, 0 ), que no son dos n\xFAmeros y no se sit\xFA"
-     "a"},
+     "a",
+     "V5 = ( 6,5, 0 )"},
+    {"VerticeSinParentesis",
+     {{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+     "tiene el v\xE9rtice V5 escrito 6, 0, que no est\xE1 entre par\xE9ntesis y no se sit\xFA"
+     "a",
+     "V5 = 6, 0"},
+    {"ListaDetrasDeLosVertices",
+     {{0, 0}, {6, 0}, {6, 6}, {0, 6}},
+     "tiene VISIBLE escrito ( 1, 1, 1, 1 ), que se lee como un v\xE9rtice m\xE1s y no se sit\xFA"
+     "a",
+     "VISIBLE = ( 1, 1, 1, 1 )"},
+    // Its sides lie along one another: the area counts the shared part twice.
+    {"DosVeces",
+     {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {6, 0}, {6, 3}, {0, 3}},
+     "se corta a s\xED mismo (lados 1 y 5)"},
+    {"DosVecesAlReves",
+     {{0, 3}, {6, 3}, {6, 0}, {0, 0}, {0, 3}, {6, 3}, {6, 0}, {0, 0}},
+     "se corta a s\xED mismo (lados 1 y 5)"},
+    {"LazoDentro",
+     {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {3, 0}, {3, 3}, {0, 3}},
+     "se corta a s\xED mismo (lados 1 y 5)"},
+    {"Pico",
+     {{0, 0}, {6, 0}, {6, 3}, {9, 3}, {6, 3}, {0, 3}},
+     "se corta a s\xED mismo (lados 3 y 4)"},
 };
 
 std::vector<CasoContornoEn> ContornosEn() {
     std::vector<CasoContornoEn> casos;
     for (const CasoContorno& c : kContornos) {
-        casos.push_back({c, false});
-        casos.push_back({c, true});
+        for (const Lugar lugar : {Lugar::EnElOrigen, Lugar::EnSitio, Lugar::EnSitioGirado}) {
+            casos.push_back({c, lugar});
+        }
     }
     return casos;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabla, ContornosQueNoSeCalculan, ::testing::ValuesIn(ContornosEn()),
                          [](const auto& info) {
+                             const Lugar lugar = info.param.lugar;
                              return std::string(info.param.contorno.nombre) +
-                                    (info.param.enSitio ? "_EnSitio" : "_EnElOrigen");
+                                    (lugar == Lugar::EnElOrigen ? "_EnElOrigen"
+                                     : lugar == Lugar::EnSitio  ? "_EnSitio"
+                                                                : "_EnSitioGirado");
                          });
 
 // The sample with the outline of the garage and the bathroom at 1e308: both are noted, by the

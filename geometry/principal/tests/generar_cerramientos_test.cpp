@@ -216,20 +216,27 @@ TEST_F(GeneracionDeMuros, ASpaceOfTwoVerticesLeavesWithItsEnclosuresAndTheirDraw
 }
 
 // Unfit outlines are reported in the error list before anything is removed: one of two vertices
-// leaves as before, one whose vertices lie on a line or whose sides cross keeps what it has and
-// gets no walls; the other spaces are generated and paired as ever.
+// leaves as before, one whose vertices lie on a line, whose sides cross or whose sides lie along
+// one another keeps what it has and gets no walls; the other spaces are generated and paired as
+// ever.
 TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) {
     Importar(kPoligonos + proyecto_generacion::Poligono("PR", {{0, 0}, {2, 0}, {4, 0}}) +
              proyecto_generacion::Poligono("PX", {{0, 0}, {4, 3}, {4, 0}, {0, 2}}) +
              proyecto_generacion::Poligono("PY", {{0, 0}, {4, 3}, {4, 0}, {0, 3}}) +
+             proyecto_generacion::Poligono(
+                 "PD", {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {6, 0}, {6, 3}, {0, 3}}) +
+             proyecto_generacion::Poligono(
+                 "PZ", {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {3, 0}, {3, 3}, {0, 3}}) +
              Planta("P1", "PP") + Espacio("S1", "PA") + Espacio("L", "PL") + Espacio("R", "PR") +
              Bloque("R-Muro", "EXTERIOR-WALL", "LOCATION = SPACE-V1") + Espacio("X", "PX") +
-             Espacio("Y", "PY") + Espacio("S2", "PB"));
+             Espacio("Y", "PY") + Espacio("D", "PD") + Espacio("Z", "PZ") + Espacio("S2", "PB"));
     Muros();
     EXPECT_EQ(EspacioDe("P1", "L"), nullptr);
     EXPECT_EQ(De("P1", "R").size(), 1U);
     EXPECT_EQ(De("P1", "X"), (std::vector<std::string>{}));
     EXPECT_EQ(De("P1", "Y"), (std::vector<std::string>{}));
+    EXPECT_EQ(De("P1", "D"), (std::vector<std::string>{}));
+    EXPECT_EQ(De("P1", "Z"), (std::vector<std::string>{}));
     EXPECT_EQ(De("P1", "S2").size(), 3U);
     const std::vector<std::string> lista = MensajesDeLaLista();
     // The import reports them too, in its own words.
@@ -237,7 +244,12 @@ TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) 
          {"L: su contorno tiene menos de tres", "R: su contorno no encierra superficie (",
           "X: los lados de su contorno se cruzan",
           // Its loops cancel out to no area: it crosses itself all the same.
-          "Y: los lados de su contorno se cruzan", "Y: su contorno PY se corta a s\xED mismo"}) {
+          "Y: los lados de su contorno se cruzan", "Y: su contorno PY se corta a s\xED mismo",
+          // Walked twice, or with a loop inside: walls would stand twice on one side.
+          "D: los lados de su contorno se cruzan",
+          "D: su contorno PD se corta a s\xED mismo (lados 1 y 5)",
+          "Z: los lados de su contorno se cruzan",
+          "Z: su contorno PZ se corta a s\xED mismo (lados 1 y 5)"}) {
         EXPECT_EQ(std::count_if(
                       lista.begin(), lista.end(),
                       [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),
