@@ -26,6 +26,7 @@
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
 #include "common/indice_hijos.h"
+#include "model/elemento_leido_xml.h"
 
 namespace pugi {
 class xml_node;
@@ -138,8 +139,14 @@ class Espacio : public Contenedor {
     // valid is noted in avisos and read as "Ninguno".
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
-    // The same, the element found through an index of the block's space elements.
+    // The same, the element given through an index of the block's space elements: the one the
+    // space's name alone could have written (see IndiceElementosXML).
     void LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos);
+    // Which element the last load gave it, for "Guardar" to replace; when it withheld one that
+    // another name could claim too, that element's name as the file holds it, for "Guardar" not
+    // to write over.
+    ElementoLeidoXML elementoLeido = ElementoLeidoXML::Ninguno;
+    std::string elementoRetenido;
 
     // Kept in the XML block; the ventilation run reads them directly.
     bool ventilacionActiva = false;

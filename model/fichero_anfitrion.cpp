@@ -291,6 +291,28 @@ std::string CodificarMarcado(std::string_view utf8, CodificacionXML codificacion
     return salida;
 }
 
+std::string NombreEnFichero(std::string nombre, CodificacionXML codificacion) {
+    // Those encodings hold every character of a name the model writes.
+    if (codificacion == CodificacionXML::Utf8 || codificacion == CodificacionXML::Utf16LE ||
+        codificacion == CodificacionXML::Utf16BE || codificacion == CodificacionXML::Cp1252) {
+        return nombre;
+    }
+    std::string salida;
+    for (std::size_t i = 0; i < nombre.size();) {
+        const std::size_t desde = i;
+        const char32_t c = SiguienteUtf8(nombre, i);
+        char byte = 0;
+        if (c == kNinguno) {
+            salida += nombre[i++];  // no UTF-8: no name the model writes holds it
+        } else if (!ByteDe(c, codificacion, byte)) {
+            salida += Hex("_x%04X_", c);
+        } else {
+            salida.append(nombre, desde, i - desde);
+        }
+    }
+    return salida;
+}
+
 std::string Empalmar(const FicheroAnfitrion& fichero, std::size_t desde, std::size_t hasta,
                      std::string_view nuevo) {
     const std::size_t inicio =

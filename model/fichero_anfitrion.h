@@ -33,3 +33,6 @@ std::string Empalmar(const FicheroAnfitrion& fichero, std::size_t desde, std::si
 
 // The markup in that encoding, as Empalmar writes it.
 std::string CodificarMarcado(std::string_view utf8, CodificacionXML codificacion);
+// An element name (UTF-8) as a file of that encoding holds it once Empalmar has written it: each
+// character the encoding lacks stands as its "_xHHHH_".
+std::string NombreEnFichero(std::string nombre, CodificacionXML codificacion);

@@ -1,31 +1,46 @@
 #pragma once
-// The elements of floors or spaces among a block's children, filed once by the names a look-up
-// matches (the element name as written, and its name part once decoded), so that a load finds
-// each floor's and space's element without walking the block again. Kept while the block's
-// children do not change.
+// The elements of floors or spaces among a block's children, given once to the model's names of
+// that kind. An element is a name's only when that name could have written it: under the name's
+// present spelling (one to one: no other name has it) or, for a name without an element of that
+// spelling, under the spelling earlier builds gave it, which several names may share. An element
+// that two names of the model could claim (two earlier spellings alike, or an earlier spelling
+// that is another name's present one) is given to neither: a dispute, for the load to name. Names
+// and elements are each filed once, so n names and m elements take time n + m.
 
 #include <pugixml.hpp>
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "model/elemento_leido_xml.h"
+#include "model/fichero_anfitrion.h"
 
 class IndiceElementosXML {
   public:
-    IndiceElementosXML(pugi::xml_node padre, std::string_view prefijo);
+    // nombres: the model's floor or space names (Windows-1252), repeated or not. Spellings are
+    // matched as a file of that encoding holds them (see NombreEnFichero).
+    IndiceElementosXML(pugi::xml_node padre, std::string_view prefijo,
+                       const std::vector<std::string>& nombres,
+                       CodificacionXML codificacion = CodificacionXML::Utf8);
 
-    // The first child named by the prefix and the name, as written or once decoded, else the
-    // element an earlier build wrote for that name; empty when none is.
-    pugi::xml_node Buscar(std::string_view nombre) const;
+    struct Elemento {
+        // The first child of that element name: the one given, or withheld when Disputado.
+        pugi::xml_node nodo;
+        ElementoLeidoXML origen = ElementoLeidoXML::Ninguno;
+    };
+    // What the name is given; a name the index was not built with gets nothing.
+    Elemento Buscar(const std::string& nombre) const;
+
+    struct Disputa {
+        std::string elemento;              // its name as written, UTF-8
+        std::vector<std::string> nombres;  // the names that could claim it, in the given order
+    };
+    // The elements given to no name, in the block's order.
+    const std::vector<Disputa>& Disputas() const { return disputas_; }
 
   private:
-    struct Primero {
-        std::size_t orden = 0;
-        pugi::xml_node elemento;
-    };
-
-    std::string prefijo_;
-    std::unordered_map<std::string, Primero> escritos_;
-    std::unordered_map<std::string, Primero> decodificados_;
+    std::unordered_map<std::string, Elemento> dados_;
+    std::vector<Disputa> disputas_;
 };

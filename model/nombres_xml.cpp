@@ -71,12 +71,8 @@ std::string CodificarNombreXML(std::string_view nombre) {
     return Codificar(nombre, true);
 }
 
-std::string CodificacionAnteriorAmbigua(std::string_view nombre) {
-    std::string anterior = Codificar(nombre, false);
-    if (DecodificarNombreXML(anterior) == nombre) {
-        return {};
-    }
-    return anterior;
+std::string CodificacionAnterior(std::string_view nombre) {
+    return Codificar(nombre, false);
 }
 
 std::string DecodificarNombreXML(std::string_view nombreXML) {

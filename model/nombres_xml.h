@@ -16,7 +16,7 @@ std::string CodificarNombreXML(std::string_view nombre);
 // read as '?', which would make it another name).
 std::string DecodificarNombreXML(std::string_view nombreXML);
 
-// The element name earlier builds wrote for the name, which left a literal "_x" as it was, when
-// that reads back as another name (the name holds a "_xHHHH_" pattern); else empty. A block
-// written by them is read through it.
-std::string CodificacionAnteriorAmbigua(std::string_view nombre);
+// The element name earlier builds wrote for the name: the same, save that a literal "_x" was left
+// as it was. It differs from today's exactly when the name holds "_x"; several names may share
+// it ("A B" and "A_x0020_B" both gave "A_x0020_B").
+std::string CodificacionAnterior(std::string_view nombre);

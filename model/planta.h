@@ -17,6 +17,7 @@
 
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
+#include "model/elemento_leido_xml.h"
 
 namespace pugi {
 class xml_node;
@@ -96,14 +97,20 @@ class Planta : public Contenedor {
     const std::string& ObtenerPlantaAnterior() const { return plantaAnterior; }
 
     // Ventilation values of the project's XML block; the ventilation run reads them directly.
-    // A group or use that is not valid is noted in avisos and read as "Ninguno".
+    // A group or use that is not valid is noted in avisos and read as "Ninguno". The element is
+    // the one the floor's name alone could have written (see IndiceElementosXML).
     void GuardarVentilacionXML(pugi::xml_node padre) const;
     void LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos);
-    // The same, the element found through an index of the block's floor elements.
+    // The same, the element given through an index of the block's floor elements.
     void LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos);
     bool ventilacionActiva = false;
     std::string grupoVentilacionDefecto = "Ninguno";
     std::string usoEspaciosDefecto = "Ninguno";
+    // Which element the last load gave it, for "Guardar" to replace; when it withheld one that
+    // another name could claim too, that element's name as the file holds it, for "Guardar" not
+    // to write over.
+    ElementoLeidoXML elementoLeido = ElementoLeidoXML::Ninguno;
+    std::string elementoRetenido;
 
   protected:
     void HijoAnadido(ObjetoBase& hijo) override;

@@ -10,6 +10,10 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -154,75 +158,110 @@ std::string Lista(const ListaTextos& nombres) {
     return texto;
 }
 
-// The floors' and spaces' names of the model, and the element names earlier builds gave those
-// holding a "_xHHHH_" pattern, which the model's elements replace.
+// The floors' and spaces' names of the model, in the walk's order, and the kind of each.
 struct NombresDelModelo {
-    std::set<std::string> plantas;
-    std::set<std::string> espacios;
-    std::set<std::string> anteriores;
-
-    void Anadir(std::string_view prefijo, const std::string& nombre) {
-        (prefijo == "OZ_Planta_" ? plantas : espacios).insert(nombre);
-        if (const std::string anterior = CodificacionAnteriorAmbigua(nombre); !anterior.empty()) {
-            anteriores.insert(std::string(prefijo) + anterior);
-        }
-    }
+    std::vector<std::string> plantas;
+    std::vector<std::string> espacios;
+    int tipoPlanta = 0;
+    int tipoEspacio = 0;
 };
 
-// Whether the element is one the model's walk writes, or a load would find for a floor or space
-// of the model (by the name as written or once decoded).
-bool ElementoDelModelo(std::string_view elemento, const std::set<std::string>& escritos,
-                       const NombresDelModelo& nombres) {
-    constexpr std::string_view kPlanta = "OZ_Planta_";
-    constexpr std::string_view kEspacio = "OZ_Espacio_";
-    if (escritos.contains(std::string(elemento)) ||
-        nombres.anteriores.contains(std::string(elemento))) {
-        return true;
-    }
-    if (elemento.starts_with(kPlanta)) {
-        return nombres.plantas.contains(DecodificarNombreXML(elemento.substr(kPlanta.size())));
-    }
-    if (elemento.starts_with(kEspacio)) {
-        return nombres.espacios.contains(DecodificarNombreXML(elemento.substr(kEspacio.size())));
-    }
-    return true;  // not a floor's or a space's: the block is rebuilt without it
-}
-
-// The element names the model's walk writes, and the names it covers.
-void NombresEscritos(const Edificio& edificio, std::set<std::string>& escritos,
-                     NombresDelModelo& nombres) {
+template <typename Funcion>
+void RecorrerPlantasYEspacios(const Edificio& edificio, Funcion&& funcion) {
     for (int i = 0; i < edificio.NumeroHijos(); ++i) {
-        const auto* planta = dynamic_cast<const Planta*>(edificio.ObtenerHijo(i));
+        const auto* planta = dynamic_cast<const Planta*>(
+            PrimerHijoDeNombre(edificio, edificio.ObtenerHijo(i)->ObtenerNombre()));
         if (planta == nullptr) {
             continue;
         }
-        nombres.Anadir("OZ_Planta_", planta->ObtenerNombre());
-        escritos.insert(NombreElementoXML("OZ_Planta_", planta->ObtenerNombre()));
+        funcion(*planta);
         for (int j = 0; j < planta->NumeroHijos(); ++j) {
-            const auto* espacio = dynamic_cast<const Espacio*>(planta->ObtenerHijo(j));
-            if (espacio != nullptr) {
-                nombres.Anadir("OZ_Espacio_", espacio->ObtenerNombre());
-                escritos.insert(NombreElementoXML("OZ_Espacio_", espacio->ObtenerNombre()));
+            if (const auto* espacio = dynamic_cast<const Espacio*>(
+                    PrimerHijoDeNombre(*planta, planta->ObtenerHijo(j)->ObtenerNombre()))) {
+                funcion(*espacio);
             }
         }
     }
 }
 
-// The old block's elements, split once: those the model writes anew and those it no longer
-// holds (a floor or space removed in the geometry window only).
+NombresDelModelo Nombres(const Edificio& edificio) {
+    NombresDelModelo nombres;
+    RecorrerPlantasYEspacios(edificio, [&](const auto& elemento) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(elemento)>, Planta>) {
+            nombres.plantas.push_back(elemento.ObtenerNombre());
+            nombres.tipoPlanta = elemento.ObtenerTipo();
+        } else {
+            nombres.espacios.push_back(elemento.ObtenerNombre());
+            nombres.tipoEspacio = elemento.ObtenerTipo();
+        }
+    });
+    return nombres;
+}
+
+// An element the load gave no name, since two could claim it: named with them all.
+std::string TextoDisputa(const char* clase, const IndiceElementosXML::Disputa& disputa) {
+    std::string texto;
+    for (const std::string& nombre : disputa.nombres) {
+        texto +=
+            std::string(texto.empty() ? "" : ", ") + clase + " \"" + TextoVisible(nombre) + "\"";
+    }
+    return texto + ": elemento " + plataforma::Cp1252DesdeUtf8(disputa.elemento) +
+           " (puede ser de cualquiera de ellos: no se lee para ninguno)";
+}
+
+// The old block's floor and space elements that the model writes anew: those under the present
+// spelling of its names, and those the load gave a floor or space under an earlier spelling (its
+// name unchanged since). And those the load withheld from a floor or space, since another name
+// could claim them too, that it would now write over under its present spelling, with its text.
+// Names as the file holds them.
+struct Reemplazos {
+    explicit Reemplazos(CodificacionXML enFichero) : codificacion(enFichero) {}
+
+    CodificacionXML codificacion;
+    std::unordered_set<std::string> escritos;
+    std::unordered_map<std::string, std::string> retenidos;
+
+    template <typename Elemento>
+    void Anadir(const Elemento& elemento) {
+        constexpr bool planta = std::is_same_v<Elemento, Planta>;
+        const std::string_view prefijo = planta ? "OZ_Planta_" : "OZ_Espacio_";
+        const std::string nombre = elemento.ObtenerNombre();
+        std::string actual = NombreEnFichero(NombreElementoXML(prefijo, nombre), codificacion);
+        if (elemento.elementoLeido == ElementoLeidoXML::Anterior) {
+            escritos.insert(
+                NombreEnFichero(std::string(prefijo) + CodificacionAnterior(nombre), codificacion));
+        } else if (elemento.elementoLeido == ElementoLeidoXML::Disputado &&
+                   elemento.elementoRetenido == actual) {
+            retenidos.try_emplace(actual, std::string(planta ? "planta" : "espacio") + " \"" +
+                                              TextoVisible(nombre) + "\"");
+        }
+        escritos.insert(std::move(actual));
+    }
+};
+
+// The old block's elements, split once: those the model writes anew, those it no longer holds (a
+// floor or space removed in the geometry window only) and those it would write over.
 struct ElementosAnteriores {
     std::vector<pugi::xml_node> delModelo;
     std::vector<pugi::xml_node> retirados;
+    std::vector<pugi::xml_node> retenidos;
 };
 
-ElementosAnteriores Separar(pugi::xml_node anterior, const std::set<std::string>& escritos,
-                            const NombresDelModelo& nombres) {
+ElementosAnteriores Separar(pugi::xml_node anterior, const Reemplazos& reemplazos) {
     ElementosAnteriores elementos;
     for (pugi::xml_node hijo : anterior.children()) {
-        if (hijo.type() == pugi::node_element) {
-            (ElementoDelModelo(hijo.name(), escritos, nombres) ? elementos.delModelo
-                                                               : elementos.retirados)
-                .push_back(hijo);
+        if (hijo.type() != pugi::node_element) {
+            continue;
+        }
+        const std::string nombre = hijo.name();
+        if (!nombre.starts_with("OZ_Planta_") && !nombre.starts_with("OZ_Espacio_")) {
+            elementos.delModelo.push_back(hijo);  // the block is rebuilt without it
+        } else if (reemplazos.retenidos.contains(nombre)) {
+            elementos.retenidos.push_back(hijo);
+        } else if (reemplazos.escritos.contains(nombre)) {
+            elementos.delModelo.push_back(hijo);
+        } else {
+            elementos.retirados.push_back(hijo);
         }
     }
     return elementos;
@@ -423,9 +462,12 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
     }
     ListaTextos avisos;
     std::set<const ObjetoBase*> nombrados;
-    // The block's floor and space elements are filed once, not sought per floor and space.
-    const IndiceElementosXML plantas(bloque, "OZ_Planta_");
-    const IndiceElementosXML espacios(bloque, "OZ_Espacio_");
+    // The block's floor and space elements are given to the model's names once, not sought per
+    // floor and space.
+    const NombresDelModelo nombres = Nombres(edificio);
+    const CodificacionXML codificacion = proyecto.fichero.codificacion;
+    const IndiceElementosXML plantas(bloque, "OZ_Planta_", nombres.plantas, codificacion);
+    const IndiceElementosXML espacios(bloque, "OZ_Espacio_", nombres.espacios, codificacion);
     // Each value left out is a finding of the error list too, under its element's kind.
     const auto leer = [&](auto& elemento, const auto& donde) {
         const std::size_t antes = avisos.size();
@@ -452,6 +494,14 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
             if (espacio != nullptr) {
                 leer(*espacio, espacios);
             }
+        }
+    }
+    for (const auto& [indice, clase, tipo] :
+         {std::tuple{&plantas, "planta", nombres.tipoPlanta},
+          std::tuple{&espacios, "espacio", nombres.tipoEspacio}}) {
+        for (const IndiceElementosXML::Disputa& disputa : indice->Disputas()) {
+            avisos.push_back(TextoDisputa(clase, disputa));
+            FicheroLog::Instancia().AnadirError(tipo, avisos.back());
         }
     }
     ListaTextos sinGrupo;
@@ -488,40 +538,22 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
     pugi::xml_node tramontel = nuevo.append_child("Tramontel");
     pugi::xml_node bloque = tramontel.append_child("Aerovia");
 
-    std::set<std::string> escritos;
+    std::unordered_set<std::string> escritos;
     ListaTextos repetidos;
-    const auto anotar = [&](const std::string& elemento, const std::string& nombre) {
-        if (!escritos.insert(elemento).second &&
+    Reemplazos reemplazos{proyecto.fichero.codificacion};
+    edificio.GuardarVentilacionXML(bloque);
+    RecorrerPlantasYEspacios(edificio, [&](const auto& elemento) {
+        elemento.GuardarVentilacionXML(bloque);
+        reemplazos.Anadir(elemento);
+        const std::string nombre = elemento.ObtenerNombre();
+        if (!escritos.insert(bloque.last_child().name()).second &&
             std::find(repetidos.begin(), repetidos.end(), nombre) == repetidos.end()) {
             repetidos.push_back(nombre);
         }
-    };
-    NombresDelModelo nombres;
-    edificio.GuardarVentilacionXML(bloque);
-    for (int i = 0; i < edificio.NumeroHijos(); ++i) {
-        const auto* planta = dynamic_cast<const Planta*>(
-            PrimerHijoDeNombre(edificio, edificio.ObtenerHijo(i)->ObtenerNombre()));
-        if (planta == nullptr) {
-            continue;
-        }
-        nombres.Anadir("OZ_Planta_", planta->ObtenerNombre());
-        planta->GuardarVentilacionXML(bloque);
-        anotar(NombreElementoXML("OZ_Planta_", planta->ObtenerNombre()), planta->ObtenerNombre());
-        for (int j = 0; j < planta->NumeroHijos(); ++j) {
-            const auto* espacio = dynamic_cast<const Espacio*>(
-                PrimerHijoDeNombre(*planta, planta->ObtenerHijo(j)->ObtenerNombre()));
-            if (espacio == nullptr) {
-                continue;
-            }
-            nombres.Anadir("OZ_Espacio_", espacio->ObtenerNombre());
-            espacio->GuardarVentilacionXML(bloque);
-            anotar(NombreElementoXML("OZ_Espacio_", espacio->ObtenerNombre()),
-                   espacio->ObtenerNombre());
-        }
-    }
+    });
     const pugi::xml_node anterior =
         proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia");
-    const ElementosAnteriores elementos = Separar(anterior, escritos, nombres);
+    const ElementosAnteriores elementos = Separar(anterior, reemplazos);
     if (const ListaTextos sinForma = ValoresSinForma(elementos.delModelo); !sinForma.empty()) {
         InformarError("No se ha guardado el fichero " + ruta.string() +
                       ": estos nombres de ventilaci\xC3\xB3n llevan caracteres que no tiene "
@@ -529,6 +561,21 @@ EstadoXML GuardarVentilacionProyecto(const fs::path& ruta, const Edificio& edifi
                       "se leyeron y se perder\xC3\xAD"
                       "an al guardar. C\xC3\xA1mbielos en el fichero:" +
                       Lista(sinForma));
+        return EstadoXML::NoEscrito;
+    }
+    if (!elementos.retenidos.empty()) {
+        ListaTextos retenidos;
+        for (pugi::xml_node hijo : elementos.retenidos) {
+            retenidos.push_back(plataforma::Cp1252DesdeUtf8(hijo.name()) + ": " +
+                                reemplazos.retenidos.at(hijo.name()));
+        }
+        InformarError("No se ha guardado el fichero " + ruta.string() +
+                      ": estos elementos de ventilaci\xC3\xB3n pueden ser de m\xC3\xA1s de una "
+                      "planta o espacio, as\xC3\xAD que al cargar no se leyeron, y al guardar se "
+                      "escribir\xC3\xAD"
+                      "an sobre ellos los valores de la planta o el espacio de su nombre. Cambie "
+                      "el nombre de una de esas plantas o espacios:" +
+                      Lista(retenidos));
         return EstadoXML::NoEscrito;
     }
     ConservarRetirados(elementos.retirados, bloque);
@@ -554,14 +601,15 @@ std::vector<UsuarioGrupo> UsuariosConservadosDelGrupo(const fs::path& ruta,
     if (Cargar(ruta, proyecto, false) != EstadoXML::Correcto) {
         return {};
     }
-    std::set<std::string> escritos;
-    NombresDelModelo nombres;
-    NombresEscritos(edificio, escritos, nombres);
+    Reemplazos reemplazos{proyecto.fichero.codificacion};
+    RecorrerPlantasYEspacios(edificio, [&](const auto& elemento) { reemplazos.Anadir(elemento); });
+    ElementosAnteriores elementos = Separar(
+        proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"), reemplazos);
+    // The file keeps those "Guardar" would write over, until a name changes.
+    elementos.retirados.insert(elementos.retirados.end(), elementos.retenidos.begin(),
+                               elementos.retenidos.end());
     std::vector<UsuarioGrupo> usuarios;
-    for (UsoConservado& uso : UsosConservados(
-             Separar(proyecto.documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia"),
-                     escritos, nombres)
-                 .retirados)) {
+    for (UsoConservado& uso : UsosConservados(elementos.retirados)) {
         if (uso.grupo == grupo) {
             usuarios.push_back(std::move(uso.usuario));
         }

@@ -34,15 +34,19 @@ enum class EstadoXML {
 bool EsDeSoloLectura(const std::filesystem::path& ruta);
 std::string MensajeSoloLectura(const std::filesystem::path& ruta);
 
-// Reads the block into the building, then each floor and each of its spaces, found by name.
-// Values that cannot be read keep their fields and are named in one warning.
+// Reads the block into the building, then each floor and each of its spaces, each given the
+// element its name alone could have written (see IndiceElementosXML). Values that cannot be read
+// keep their fields and are named in one warning, as is an element two names could claim, which
+// neither reads.
 EstadoXML LeerVentilacionProyecto(const std::filesystem::path& ruta, Edificio& edificio);
 
-// Replaces the block with the model's values ("Guardar"). The elements of floors and spaces that
-// the model no longer names (removed in the geometry window only, still in the building file)
-// are kept as they were, after the model's. Floors or spaces whose names collide are named in one
-// warning (the first of them keeps its values); a file that cannot be read or written is reported
-// and left as it was.
+// Replaces the block with the model's values ("Guardar"): each floor and space writes its element
+// under its name's present spelling, replacing the one the load gave it. Every other element of
+// a floor or space (removed in the geometry window only, still in the building file; one the load
+// gave no name) is kept as it was, after the model's; one the load withheld, which a floor or
+// space would now write over, is named and nothing is written. Floors or spaces whose names
+// collide are named in one warning (the first of them keeps its values); a file that cannot be
+// read or written is reported and left as it was.
 EstadoXML GuardarVentilacionProyecto(const std::filesystem::path& ruta, const Edificio& edificio);
 
 // The floors and spaces that the file's block keeps apart from the model's (removed in the

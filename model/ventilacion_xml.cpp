@@ -236,24 +236,6 @@ std::string NombreElementoXML(std::string_view prefijo, std::string_view nombre)
     return std::string(prefijo) + CodificarNombreXML(nombre);
 }
 
-pugi::xml_node BuscarElementoXML(pugi::xml_node padre, std::string_view prefijo,
-                                 std::string_view nombre) {
-    const std::string buscado = NombreElementoXML(prefijo, nombre);
-    for (pugi::xml_node hijo : padre.children()) {
-        const std::string_view nombreHijo = hijo.name();
-        if (hijo.type() == pugi::node_element && nombreHijo.starts_with(prefijo) &&
-            (nombreHijo == buscado ||
-             DecodificarNombreXML(nombreHijo.substr(prefijo.size())) == nombre)) {
-            return hijo;
-        }
-    }
-    // A block an earlier build wrote keeps a name holding "_xHHHH_" under its own spelling.
-    if (const std::string anterior = CodificacionAnteriorAmbigua(nombre); !anterior.empty()) {
-        return padre.child((std::string(prefijo) + anterior).c_str());
-    }
-    return {};
-}
-
 void Edificio::GuardarVentilacionXML(pugi::xml_node padre) const {
     pugi::xml_node elemento = padre.append_child("OZ_Edificio");
     AnadirLogicoXML(elemento, "OZMIRA", ventilacionActiva);
@@ -304,6 +286,18 @@ void Edificio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
     ComprobarAsignaciones(listaAsignacionesGrupos, avisos);
 }
 
+namespace {
+
+// The element given, not one withheld.
+pugi::xml_node Leido(const IndiceElementosXML::Elemento& elemento) {
+    return elemento.origen == ElementoLeidoXML::Disputado ? pugi::xml_node() : elemento.nodo;
+}
+std::string Retenido(const IndiceElementosXML::Elemento& elemento) {
+    return elemento.origen == ElementoLeidoXML::Disputado ? elemento.nodo.name() : "";
+}
+
+}  // namespace
+
 void Planta::GuardarVentilacionXML(pugi::xml_node padre) const {
     pugi::xml_node elemento = padre.append_child(NombreElementoXML("OZ_Planta_", Nombre).c_str());
     AnadirLogicoXML(elemento, "OZMIRA", ventilacionActiva);
@@ -331,11 +325,14 @@ void LeerElementoVentilacion(Planta& planta, pugi::xml_node elemento, ListaTexto
 }  // namespace
 
 void Planta::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    LeerElementoVentilacion(*this, BuscarElementoXML(padre, "OZ_Planta_", Nombre), avisos);
+    LeerVentilacionXML(IndiceElementosXML(padre, "OZ_Planta_", {Nombre}), avisos);
 }
 
 void Planta::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
-    LeerElementoVentilacion(*this, elementos.Buscar(Nombre), avisos);
+    const IndiceElementosXML::Elemento elemento = elementos.Buscar(Nombre);
+    elementoLeido = elemento.origen;
+    elementoRetenido = Retenido(elemento);
+    LeerElementoVentilacion(*this, Leido(elemento), avisos);
 }
 
 void Espacio::GuardarVentilacionXML(pugi::xml_node padre) const {
@@ -377,9 +374,12 @@ void LeerElementoVentilacion(Espacio& espacio, pugi::xml_node elemento, ListaTex
 }  // namespace
 
 void Espacio::LeerVentilacionXML(pugi::xml_node padre, ListaTextos& avisos) {
-    LeerElementoVentilacion(*this, BuscarElementoXML(padre, "OZ_Espacio_", Nombre), avisos);
+    LeerVentilacionXML(IndiceElementosXML(padre, "OZ_Espacio_", {Nombre}), avisos);
 }
 
 void Espacio::LeerVentilacionXML(const IndiceElementosXML& elementos, ListaTextos& avisos) {
-    LeerElementoVentilacion(*this, elementos.Buscar(Nombre), avisos);
+    const IndiceElementosXML::Elemento elemento = elementos.Buscar(Nombre);
+    elementoLeido = elemento.origen;
+    elementoRetenido = Retenido(elemento);
+    LeerElementoVentilacion(*this, Leido(elemento), avisos);
 }

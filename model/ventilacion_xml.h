@@ -29,7 +29,3 @@ void LeerLogicoXML(pugi::xml_node padre, const char* nombre, bool& valor);
 
 // The element name of a floor or space: the prefix and the name, encoded for XML.
 std::string NombreElementoXML(std::string_view prefijo, std::string_view nombre);
-// The first child named by the prefix and the name, as written or once decoded, else the element
-// an earlier build wrote for that name; empty when none is.
-pugi::xml_node BuscarElementoXML(pugi::xml_node padre, std::string_view prefijo,
-                                 std::string_view nombre);

@@ -146,10 +146,11 @@ INSTANTIATE_TEST_SUITE_P(Ficheros, NombreSinForma,
                          [](const auto& info) { return std::string(info.param.nombre); });
 
 // Spaces named "A B" and "A_x0020_B" each read and save their own element. A block written by
-// earlier builds, which gave both the element "OZ_Espacio_A_x0020_B", reads as before: both take
-// it; after a save each has its own.
-TEST_F(NombresEnteros, CadaEspacioSuElementoYUnBloqueAnteriorComoAntes) {
-    Escribir(
+// earlier builds, which gave both the element "OZ_Espacio_A_x0020_B", cannot say whose it is: it
+// is named at load and read for neither, and "Guardar", which would write the values of "A B"
+// over it, refuses and leaves the file as it was. Once each has its own, each reads its own.
+TEST_F(NombresEnteros, CadaEspacioSuElementoYElDeUnBloqueAnteriorDeNinguno) {
+    const std::string anterior =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<CTE-HE-XML><Tramontel><Aerovia>"
         "<OZ_Edificio><listaGrupos><numeroLineas>2</numeroLineas><linea_0>G1</linea_0>"
         "<linea_1>G2</linea_1></listaGrupos></OZ_Edificio>"
@@ -157,20 +158,42 @@ TEST_F(NombresEnteros, CadaEspacioSuElementoYUnBloqueAnteriorComoAntes) {
         "</grupoVentilacionDefecto></OZ_Espacio_A_x0020_B>"
         "<OZ_Espacio_Coc_x2013_ina><OZMIRA>true</OZMIRA><grupoVentilacionDefecto>G2"
         "</grupoVentilacionDefecto></OZ_Espacio_Coc_x2013_ina>"
-        "</Aerovia></Tramontel></CTE-HE-XML>\n");
+        "</Aerovia></Tramontel></CTE-HE-XML>\n";
+    Escribir(anterior);
     Edificio& edificio = Modelo({"A B", "A_x0020_B", "Coc\x96ina"});
     ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
-    EXPECT_EQ(EspacioDe("A B").grupoVentilacionDefecto, "G1");
-    EXPECT_EQ(EspacioDe("A_x0020_B").grupoVentilacionDefecto, "G1");
+    EXPECT_EQ(EspacioDe("A B").grupoVentilacionDefecto, "Ninguno");
+    EXPECT_EQ(EspacioDe("A_x0020_B").grupoVentilacionDefecto, "Ninguno");
     EXPECT_EQ(EspacioDe("Coc\x96ina").grupoVentilacionDefecto, "G2");
-    EXPECT_TRUE(mensajes_.Llamadas().empty());
+    const std::string disputa =
+        "espacio \"A B\", espacio \"A_x0020_B\": elemento "
+        "OZ_Espacio_A_x0020_B (puede ser de cualquiera de ellos: no se "
+        "lee para ninguno)";
+    ASSERT_EQ(mensajes_.Llamadas().size(), 1U);
+    EXPECT_NE(mensajes_.Llamadas()[0].texto.find(disputa), std::string::npos)
+        << mensajes_.Llamadas()[0].texto;
+    EXPECT_EQ(MensajesDeLaLista(), std::vector<std::string>{"ESPACIO: " + disputa});
 
-    EspacioDe("A_x0020_B").grupoVentilacionDefecto = "G2";
+    EXPECT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::NoEscrito);
+    EXPECT_EQ(Bytes(), anterior);
+    ASSERT_EQ(mensajes_.Llamadas().size(), 2U);
+    EXPECT_NE(mensajes_.Llamadas()[1].texto.find("OZ_Espacio_A_x0020_B: espacio \"A B\""),
+              std::string::npos)
+        << mensajes_.Llamadas()[1].texto;
+
+    // Each with its own element, as today's build writes them.
+    std::string propio = anterior;
+    propio.insert(propio.find("<OZ_Espacio_Coc"),
+                  "<OZ_Espacio_A_x005F_x0020_B><OZMIRA>true</OZMIRA><grupoVentilacionDefecto>G2"
+                  "</grupoVentilacionDefecto></OZ_Espacio_A_x005F_x0020_B>");
+    Escribir(propio);
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    EXPECT_EQ(EspacioDe("A B").grupoVentilacionDefecto, "G1");
+    EXPECT_EQ(EspacioDe("A_x0020_B").grupoVentilacionDefecto, "G2");
+    EXPECT_EQ(EspacioDe("Coc\x96ina").grupoVentilacionDefecto, "G2");
     ASSERT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
-    EXPECT_TRUE(mensajes_.Llamadas().empty()) << mensajes_.Llamadas()[0].texto;
+    EXPECT_EQ(mensajes_.Llamadas().size(), 2U) << mensajes_.Llamadas().back().texto;
     const std::string guardado = Bytes();
-    EXPECT_NE(guardado.find("<OZ_Espacio_A_x0020_B>"), std::string::npos) << guardado;
-    EXPECT_NE(guardado.find("<OZ_Espacio_A_x005F_x0020_B>"), std::string::npos) << guardado;
 
     LiberarEdificio();
     Edificio& leido = Modelo({"A B", "A_x0020_B", "Coc\x96ina"});
@@ -180,6 +203,7 @@ TEST_F(NombresEnteros, CadaEspacioSuElementoYUnBloqueAnteriorComoAntes) {
     EXPECT_EQ(EspacioDe("Coc\x96ina").grupoVentilacionDefecto, "G2");
     ASSERT_EQ(GuardarVentilacionProyecto(ruta_, leido), EstadoXML::Correcto);
     EXPECT_EQ(Bytes(), guardado);  // nothing kept twice, nothing more changes
+    EXPECT_EQ(mensajes_.Llamadas().size(), 2U) << mensajes_.Llamadas().back().texto;
 }
 
 struct CasoSinGrupo {

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "model/nombres_xml.h"
 
@@ -67,14 +68,27 @@ TEST(NombreXMLCodificado, UnoAUno) {
     }
 }
 
-// A block written by earlier builds, which left a literal "_x" as it was, reads as before: the
-// element of a name holding a pattern is the one that encoding gave it.
+// Earlier builds left a literal "_x" as it was: their spelling differs from today's exactly when
+// the name holds "_x", and several names may share it.
 TEST(NombreXMLCodificado, ElNombreQueEscribianLasVersionesAnteriores) {
-    EXPECT_EQ(CodificacionAnteriorAmbigua("P_x0041_"), "P_x0041_");
-    EXPECT_EQ(CodificacionAnteriorAmbigua("A_x0020_B"), "A_x0020_B");
-    EXPECT_EQ(CodificacionAnteriorAmbigua("A B"), "");
-    EXPECT_EQ(CodificacionAnteriorAmbigua("A_xB"), "");
-    EXPECT_EQ(CodificacionAnteriorAmbigua("Coc\x96ina"), "");
+    const struct {
+        const char* nombre;
+        const char* anterior;
+    } casos[] = {{"P_x0041_", "P_x0041_"},
+                 {"A_x0020_B", "A_x0020_B"},
+                 {"A B", "A_x0020_B"},
+                 {"A_xB", "A_xB"},
+                 {"A_x005F_xB", "A_x005F_xB"},
+                 {" _xB", "_x0020__xB"},
+                 {"Coc\x96ina", "Coc_x2013_ina"},
+                 {"Cocina_1", "Cocina_1"},
+                 {"_x", "_x"}};
+    for (const auto& caso : casos) {
+        EXPECT_EQ(CodificacionAnterior(caso.nombre), caso.anterior) << caso.nombre;
+        EXPECT_EQ(CodificacionAnterior(caso.nombre) != CodificarNombreXML(caso.nombre),
+                  std::string_view(caso.nombre).find("_x") != std::string_view::npos)
+            << caso.nombre;
+    }
     EXPECT_EQ(DecodificarNombreXML("A_x0020_B"), "A B");
     EXPECT_EQ(DecodificarNombreXML("A_xB"), "A_xB");
 }

@@ -423,22 +423,38 @@ TEST_F(ProyectoXML, PlantaQuitadaEnElModeloConservaSusElementos) {
     EXPECT_EQ(leido.grupoVentilacionDefecto, "G2");
 }
 
-// An element the model's space is found by, in another spelling of its name, is written anew and
-// not kept beside the new one; elements of no floor or space are not kept.
+// An element the load gave a space under the spelling an earlier build wrote is written anew under
+// today's and not kept beside it. One no build wrote for a name of the model (no build escapes
+// "ó") is kept as it was, and elements of no floor or space are not kept.
 TEST_F(ProyectoXML, ElementoDeUnEspacioDelModeloNoSeConservaDosVeces) {
-    Escribir(
-        "<CTE-HE-XML><Tramontel><Aerovia>"
-        "<OZ_Espacio_Sal_x00F3_n_x0020_1><OZMIRA>true</OZMIRA></OZ_Espacio_Sal_x00F3_n_x0020_1>"
-        "<OZ_Planta_Planta_x0020_1><OZMIRA>true</OZMIRA></OZ_Planta_Planta_x0020_1>"
-        "<OZMIRA_Datos_Caracterizacion/><Otro/>"
-        "</Aerovia></Tramontel></CTE-HE-XML>");
-    Modelo();
-    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, ObtenerEdificio("Edificio")), EstadoXML::Correcto);
+    const std::string nadie =
+        "<OZ_Espacio_Sal_x00F3_n_x0020_1><OZMIRA>true</OZMIRA></OZ_Espacio_Sal_x00F3_n_x0020_1>";
+    Escribir("<CTE-HE-XML><Tramontel><Aerovia>" + nadie +
+             "<OZ_Espacio_A_xB><OZMIRA>true</OZMIRA></OZ_Espacio_A_xB>"
+             "<OZ_Planta_Planta_x0020_1><OZMIRA>true</OZMIRA></OZ_Planta_Planta_x0020_1>"
+             "<OZMIRA_Datos_Caracterizacion/><Otro/>"
+             "</Aerovia></Tramontel></CTE-HE-XML>");
+    Espacio& salon = Modelo();
+    auto guion = std::make_unique<Espacio>("A_xB");
+    Espacio& conGuion = *guion;
+    salon.ObtenerPadre()->AnadirHijo(std::move(guion));
+    Edificio& edificio = ObtenerEdificio("Edificio");
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    EXPECT_FALSE(salon.ventilacionActiva);
+    EXPECT_TRUE(conGuion.ventilacionActiva);
+    ASSERT_EQ(GuardarVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    const std::string guardado = Bytes();
     pugi::xml_document documento;
-    ASSERT_TRUE(documento.load_string(Bytes().c_str()));
+    ASSERT_TRUE(documento.load_string(guardado.c_str()));
     EXPECT_EQ(Hijos(documento.child("CTE-HE-XML").child("Tramontel").child("Aerovia")),
               (std::vector<std::string>{"OZ_Edificio", "OZ_Planta_Planta_x0020_1",
-                                        "OZ_Espacio_Sal\xC3\xB3n_x0020_1"}));
+                                        "OZ_Espacio_Sal\xC3\xB3n_x0020_1", "OZ_Espacio_A_x005F_xB",
+                                        "OZ_Espacio_Sal_x00F3_n_x0020_1"}));
+    EXPECT_NE(guardado.find(nadie), std::string::npos);
+    conGuion.ventilacionActiva = false;
+    ASSERT_EQ(LeerVentilacionProyecto(ruta_, edificio), EstadoXML::Correcto);
+    EXPECT_TRUE(conGuion.ventilacionActiva);
+    EXPECT_EQ(conGuion.elementoLeido, ElementoLeidoXML::Actual);
 }
 
 }  // namespace

@@ -350,21 +350,31 @@ TEST_F(VentilacionXML, EspacioSinNoHeredarLoConserva) {
     EXPECT_EQ(edificio.NumeroHijos(), 1);
 }
 
-TEST_F(VentilacionXML, ElementoPorSuNombreEscritoODecodificado) {
+// A name alone takes the element of its present spelling, else the one an earlier build wrote
+// for it; a spelling no build wrote for a name ("P_x0041_" for "PA", a hex digit in lower case)
+// is not that name's.
+TEST_F(VentilacionXML, ElementoDeLaGrafiaQueElNombreEscribio) {
     pugi::xml_document documento;
     documento.load_string(
         "<A><OZ_Espacio_P_x0041_><OZMIRA>true</OZMIRA></OZ_Espacio_P_x0041_>"
-        "<OZ_Espacio_B_x002c__x0020_C><OZMIRA>true</OZMIRA></OZ_Espacio_B_x002c__x0020_C></A>");
-    Espacio literal("P_x0041_");
-    literal.LeerVentilacionXML(documento.child("A"), avisos_);
-    EXPECT_TRUE(literal.ventilacionActiva);
-    Espacio conComa("B, C");
-    conComa.LeerVentilacionXML(documento.child("A"), avisos_);
-    EXPECT_TRUE(conComa.ventilacionActiva);
-    Espacio otro("PA");
-    otro.ventilacionActiva = true;
-    otro.LeerVentilacionXML(documento.child("A"), avisos_);
-    EXPECT_TRUE(otro.ventilacionActiva);  // "P_x0041_" decoded is "PA": the first of that name
+        "<OZ_Espacio_B_x002c__x0020_C><OZMIRA>true</OZMIRA></OZ_Espacio_B_x002c__x0020_C>"
+        "<OZ_Espacio_D_x002C__x0020_E><OZMIRA>true</OZMIRA></OZ_Espacio_D_x002C__x0020_E></A>");
+    const struct {
+        const char* nombre;
+        bool leido;
+        ElementoLeidoXML origen;
+    } casos[] = {{"P_x0041_", true, ElementoLeidoXML::Anterior},
+                 {"PA", false, ElementoLeidoXML::Ninguno},
+                 {"B, C", false, ElementoLeidoXML::Ninguno},
+                 {"D, E", true, ElementoLeidoXML::Actual}};
+    for (const auto& caso : casos) {
+        Espacio espacio(caso.nombre);
+        espacio.ventilacionActiva = !caso.leido;
+        espacio.LeerVentilacionXML(documento.child("A"), avisos_);
+        EXPECT_EQ(espacio.ventilacionActiva, caso.leido) << caso.nombre;
+        EXPECT_EQ(espacio.elementoLeido, caso.origen) << caso.nombre;
+    }
+    EXPECT_TRUE(avisos_.empty());
 }
 
 // The usage list saved follows the elements that name each group, whatever the list held: a
