@@ -691,7 +691,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "MULTIPLIER    = 0", "\"Planta-Primera\" = FLOOR: MULTIPLIER = 0"},
         CasoValorNoTomado{"CotaImposible", "\"Planta-Primera\" = FLOOR",
                           "Z             =               3", "Z             =            1e20",
-                          "\"Planta-Primera\" = FLOOR: Z = 1e+20"}),
+                          "\"Planta-Primera\" = FLOOR: Z = 1e20"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // --- The project's folders -------------------------------------------------------------------
