@@ -231,6 +231,16 @@ void VistaEdificio::EliminarGrupo() {
     f.grupos.Quitar(f.grupos.actual);
     SincronizarGrupos();
     DesmarcarListas();
+    // Nor may it be chosen as the default: the list offers the groups that are left, and shows
+    // what it showed (the group removed is never the one chosen: that one is in use).
+    const int anterior = f.grupoDefecto.actual;
+    const std::string mostrado = f.grupoDefecto.texto;
+    f.grupoDefecto.Llenar(f.grupos.elementos);
+    if (anterior >= 0) {
+        f.grupoDefecto.Seleccionar(mostrado);
+    } else {
+        f.grupoDefecto.texto = mostrado;
+    }
 }
 
 void VistaEdificio::SincronizarGrupos() {

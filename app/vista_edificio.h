@@ -73,7 +73,8 @@ class VistaEdificio : public Vista {
     void AnadirGrupo();  // "Añadir" under the groups
     // "Eliminar" under the groups: a group in use stays, and the message names who uses it. A
     // floor or space that the project's block keeps (removed in the geometry window only) uses
-    // it too: "Guardar" keeps it naming the group.
+    // it too: "Guardar" keeps it naming the group. A group removed leaves the default-group list
+    // as well, so "Aceptar" can never store it.
     void EliminarGrupo();
     void ElegirGrupo(int indice);
     void ElegirTecnologia(int indice);

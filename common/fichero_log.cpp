@@ -25,17 +25,45 @@ struct Tipo {
     const char* prefijo;
 };
 
-// The kinds that have a category or a prefix; the others have neither. MUROTR (line 6) has no
-// kind. Prefixes in Windows-1252.
+// The kinds that have a category or a prefix; the others have neither. The trombe walls (41),
+// which the load names and does not read, have MUROTR (line 6) and no prefix: their findings
+// name the block. Prefixes in Windows-1252.
 constexpr Tipo kTipos[] = {
-    {0, 0, "EDIFICIO: "},      {1, 1, "PLANTA: "},
-    {2, 2, "ESPACIO: "},       {3, 3, "MURO EXTERIOR: "},
-    {4, 7, "VENTANA: "},       {5, 4, "MURO INTERIOR: "},
-    {6, 5, "MURO CONT TER: "}, {7, -1, "SOMBRA: "},
-    {10, -1, "VIDRIO: "},      {11, -1, "MARCO: "},
-    {12, -1, "CERRAMIENTO: "}, {13, -1, "MATERIAL: "},
-    {16, 8, "HUECO: "},        {36, 9, "CONDICI\xD3N OPERACI\xD3N: "},
+    {0, 0, "EDIFICIO: "},
+    {1, 1, "PLANTA: "},
+    {2, 2, "ESPACIO: "},
+    {3, 3, "MURO EXTERIOR: "},
+    {4, 7, "VENTANA: "},
+    {5, 4, "MURO INTERIOR: "},
+    {6, 5, "MURO CONT TER: "},
+    {7, -1, "SOMBRA: "},
+    {10, -1, "VIDRIO: "},
+    {11, -1, "MARCO: "},
+    {12, -1, "CERRAMIENTO: "},
+    {13, -1, "MATERIAL: "},
+    {16, 8, "HUECO: "},
+    {36, 9, "CONDICI\xD3N OPERACI\xD3N: "},
+    {41, 6, ""},
 };
+
+// The keyword that ends a header and the kind of its elements.
+constexpr std::pair<std::string_view, int> kPalabras[] = {
+    {"BUILD-PARAMETERS", 0},   {"FLOOR", 1},         {"SPACE", 2},
+    {"EXTERIOR-WALL", 3},      {"INTERIOR-WALL", 5}, {"UNDERGROUND-WALL", 6},
+    {"TROMBE-WALL", 41},       {"WINDOW", 4},        {"SPACE-CONDITIONS", 36},
+    {"SYSTEM-CONDITIONS", 36},
+};
+
+std::string_view SinBlancos(std::string_view texto) {
+    const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    while (!texto.empty() && blanco(texto.front())) {
+        texto.remove_prefix(1);
+    }
+    while (!texto.empty() && blanco(texto.back())) {
+        texto.remove_suffix(1);
+    }
+    return texto;
+}
 
 const Tipo* BuscarTipo(int tipo) {
     const auto* t = std::find_if(std::begin(kTipos), std::end(kTipos),
@@ -102,20 +130,51 @@ void FicheroLog::Actualizar() {
     Escribir();
 }
 
-void FicheroLog::PonerEstado(int tipo, std::string_view estado) {
+bool FicheroLog::Marcar(int tipo) {
     const Tipo* t = BuscarTipo(tipo);
-    if (t != nullptr && t->categoria >= 0 && estado == "mal") {
-        estados_[static_cast<std::size_t>(t->categoria)] = "mal";
+    if (t == nullptr || t->categoria < 0) {
+        return false;
+    }
+    std::string& estado = estados_[static_cast<std::size_t>(t->categoria)];
+    const bool cambia = estado != "mal";
+    estado = "mal";
+    return cambia;
+}
+
+void FicheroLog::PonerEstado(int tipo, std::string_view estado) {
+    if (estado == "mal") {
+        Marcar(tipo);
     }
     Actualizar();
 }
 
-void FicheroLog::AnadirError(int tipo, std::string_view texto) {
-    const Tipo* t = BuscarTipo(tipo);
-    // A category with a finding listed is not "bien", whoever reported it.
-    if (t != nullptr && t->categoria >= 0) {
-        estados_[static_cast<std::size_t>(t->categoria)] = "mal";
+void FicheroLog::MarcarCabecera(std::string_view cabecera) {
+    const std::string_view linea = SinBlancos(cabecera);
+    for (const auto& [palabra, tipo] : kPalabras) {
+        if (!linea.ends_with(palabra)) {
+            continue;
+        }
+        // `"P1" = FLOOR`: the keyword whole, after the "=" that follows the quoted name.
+        std::string_view antes = SinBlancos(linea.substr(0, linea.size() - palabra.size()));
+        if (antes.empty() || antes.back() != '=') {
+            continue;
+        }
+        antes = SinBlancos(antes.substr(0, antes.size() - 1));
+        if (antes.size() < 2 || antes.front() != '"' || antes.back() != '"') {
+            continue;
+        }
+        // The file changes only with the header: the finding is written with its own report.
+        if (Marcar(tipo)) {
+            Actualizar();
+        }
+        return;
     }
+}
+
+void FicheroLog::AnadirError(int tipo, std::string_view texto) {
+    // A category with a finding listed is not "bien", whoever reported it.
+    Marcar(tipo);
+    const Tipo* t = BuscarTipo(tipo);
     std::string mensaje = t != nullptr ? t->prefijo : "";
     mensaje.append(texto);
     mensaje += '\n';

@@ -36,6 +36,11 @@ class FicheroLog {
     // ("ESPACIO: " ...) in front of it and marks the kind's category "mal", so the header never
     // says "bien" above findings of its category.
     void AnadirError(int tipo, std::string_view texto);
+    // Marks "mal" the category of the element that a BDL header names (`"P1" = FLOOR`, blanks
+    // around it ignored): a finding about a value of that element, whatever kind lists it, is a
+    // finding of its category. A header of a keyword without a category marks none. The file is
+    // written when its header changes.
+    void MarcarCabecera(std::string_view cabecera);
     // The findings listed so far, each counted once as the list keeps it.
     std::size_t NumeroMensajes() const { return mensajes_.size(); }
     // Where the file is written; empty without a temporary folder.
@@ -63,6 +68,8 @@ class FicheroLog {
 
     FicheroLog();
     void Reiniciar();
+    // "mal" for the kind's category; nothing for a kind without one. True when it changed.
+    bool Marcar(int tipo);
     // Writes now, or once the scopes held end.
     void Actualizar();
 

@@ -47,22 +47,11 @@ std::string Numero(double valor) {
     return plataforma::FormatoC("%g", valor);
 }
 
-// The engine reads the value as written, whatever default the load takes; and the error list's
-// header says which kind of element holds it.
+// The engine reads the value as written, whatever default the load takes; noting it marks the
+// error list's category of the element that holds it.
 void AnotarNoTomado(const LeerBDL& bloque, std::string_view clave) {
-    ValorNoTomado valor{ObjetoDelBloque(bloque), std::string(SinBlancos(clave)),
-                        ValorEscrito(bloque, clave)};
-    constexpr std::pair<std::string_view, int> kCategorias[] = {
-        {"= BUILD-PARAMETERS", 0}, {"= FLOOR", 1},         {"= SPACE", 2},
-        {"= EXTERIOR-WALL", 3},    {"= INTERIOR-WALL", 5}, {"= UNDERGROUND-WALL", 6},
-        {"= WINDOW", 4},
-    };
-    for (const auto& [palabra, tipo] : kCategorias) {
-        if (valor.elemento.ends_with(palabra)) {
-            FicheroLog::Instancia().PonerEstado(tipo, "mal");
-        }
-    }
-    AnotarValorNoTomado(std::move(valor));
+    AnotarValorNoTomado(
+        {ObjetoDelBloque(bloque), std::string(SinBlancos(clave)), ValorEscrito(bloque, clave)});
 }
 
 void AvisarFueraDeRango(const LeerBDL& bloque, std::string_view clave, const RangoBDL& rango) {

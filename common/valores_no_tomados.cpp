@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "common/fichero_log.h"
+
 namespace {
 
 RegistroValoresNoTomados*& Actual() {
@@ -32,6 +34,8 @@ bool AnotandoValoresNoTomados() {
 }
 
 void AnotarValorNoTomado(ValorNoTomado valor) {
+    // Whichever kind lists its finding, the value is one of its element's.
+    FicheroLog::Instancia().MarcarCabecera(valor.elemento);
     RegistroValoresNoTomados* registro = Actual();
     if (registro == nullptr) {
         return;

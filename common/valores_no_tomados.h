@@ -45,7 +45,10 @@ class SinAnotarValoresNoTomados {
     RegistroValoresNoTomados* suspendido_;
 };
 
-// Kept by the innermost registry alive, each once; without one, dropped.
+// Kept by the innermost registry alive, each once; without one, dropped. Either way the error
+// list's header marks the category of the element the value belongs to (FicheroLog::
+// MarcarCabecera): its finding may be listed under another kind (a wall's, naming its floor's Z)
+// or none.
 void AnotarValorNoTomado(ValorNoTomado valor);
 // Whether a registry would keep what is noted now.
 bool AnotandoValoresNoTomados();

@@ -22,6 +22,7 @@
 
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
+#include "common/cota_escrita.h"
 #include "common/transformaciones.h"
 #include "engine/core/geometria3.h"
 
@@ -187,6 +188,7 @@ class Muro : public Contenedor {
     PropiedadColor colorConstruccion = kColorVerde;
     float altura = 0.0F;
     PropiedadColor colorAltura = kColorVerde;
+    CotaEscrita alturaEscrita;
     std::string poligono = "Ninguno";
     PropiedadColor colorPoligono = kColorVerde;
     // In double precision: a position in site coordinates keeps its centimetres.
@@ -196,6 +198,7 @@ class Muro : public Contenedor {
     PropiedadColor colorY = kColorVerde;
     float z = 0.0F;
     PropiedadColor colorZ = kColorVerde;
+    CotaEscrita zEscrita;
     float azimut = 0.0F;
     PropiedadColor colorAzimut = kColorVerde;
     float anguloRadianes = 0.0F;

@@ -43,6 +43,7 @@ void Muro::LeerClavesComunes(LeerBDL& lector, bool conPasivos) {
     LeerRealBDL(&lector, "X ", x, colorX);
     LeerRealBDL(&lector, "Y ", y, colorY);
     LeerRealBDL(&lector, "Z ", z, colorZ);
+    zEscrita.Leer(lector, "Z ", z);
     LeerRealBDL(&lector, "AZIMUTH ", azimut, colorAzimut);
     const int inclinacionLeida = lector.LeerReal("TILT ", inclinacion);
     if (inclinacionLeida == 0) {
@@ -56,6 +57,7 @@ void Muro::LeerClavesComunes(LeerBDL& lector, bool conPasivos) {
     }
     anguloRadianes = (90.0F - inclinacion) * kGradoLector;
     LeerRealBDL(&lector, "HEIGHT ", altura, colorAltura);
+    alturaEscrita.Leer(lector, "HEIGHT ", altura);
     LeerRealBDL(&lector, "WIDTH ", anchura, colorAnchura);
     std::string contorno;
     if (lector.LeerTexto("POLYGON =", contorno) == 0) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "common/bd_poligonos.h"
+#include "common/cota_escrita.h"
 #include "common/escena_edificio.h"
 #include "common/fichero_log.h"
 #include "common/lado_poligono.h"
@@ -23,13 +24,13 @@
 #include "model/edificio.h"
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
+#include "model/planta.h"
 #include "platform/codificacion.h"
 #include "platform/numeros.h"
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kLimiteCoordenadas = 2000.0F;
 
 // The quarter turn an angle in degrees is a whole number of (0 to 3), or nothing.
 std::optional<int> CuartosDeVuelta(float grados) {
@@ -94,12 +95,14 @@ void AnotarLadoInexistente(const Muro& muro, std::string_view nombrePoligono,
                          UbicacionDeOrigen(TextoPropiedad(muro, "Origen"))});
 }
 
-// What the element's points are built from, as the file gives it.
+// What the element's points are built from, as the file gives it: the values with their texts.
 struct FuenteDeCoordenadas {
     std::optional<float> zPropia;       // its own Z, when it has one
     std::optional<float> alturaPropia;  // its own HEIGHT, when it has one
-    std::string contorno;               // the outline its points come from
-    bool contornoPropio = false;        // its own, or its space's
+    const CotaEscrita& zEscrita;
+    const CotaEscrita& alturaEscrita;
+    std::string contorno;         // the outline its points come from
+    bool contornoPropio = false;  // its own, or its space's
 };
 
 // Where a point of the element stands beyond the range it can be drawn in: the level of its floor,
@@ -108,10 +111,13 @@ struct FuenteDeCoordenadas {
 // and the value noted for the calculation, which would hand it to the engine as written.
 void AnotarCoordenadasErroneas(const Muro& muro, const ObjetoBase& planta,
                                const ObjetoBase& espacio, const FuenteDeCoordenadas& fuente) {
-    const auto lejos = [](float valor) { return !(std::fabs(valor) < kLimiteCoordenadas); };
-    const auto numero = [](float valor) {
-        return plataforma::FormatoC("%g", static_cast<double>(valor));
+    const auto lejos = [](float valor) { return !(std::fabs(valor) < kLimiteDibujo); };
+    // As the file writes it when it was read from there.
+    const auto numero = [](const CotaEscrita* escrita, float valor) {
+        return escrita != nullptr ? escrita->Texto(valor)
+                                  : plataforma::FormatoC("%g", static_cast<double>(valor));
     };
+    const auto* dePlanta = dynamic_cast<const Planta*>(&planta);
     const auto* delEspacio = dynamic_cast<const Espacio*>(&espacio);
     const std::string elEspacio =
         "\"" + (delEspacio != nullptr ? delEspacio->ObtenerNombreBDL() : espacio.ObtenerNombre()) +
@@ -121,13 +127,16 @@ void AnotarCoordenadasErroneas(const Muro& muro, const ObjetoBase& planta,
     const float zEspacio = RealPropiedad(espacio, "Z");
     ValorNoTomado causa;
     if (lejos(zPlanta)) {
-        causa = {"\"" + planta.ObtenerNombre() + "\" = FLOOR", "Z", numero(zPlanta)};
+        causa = {"\"" + planta.ObtenerNombre() + "\" = FLOOR", "Z",
+                 numero(dePlanta != nullptr ? &dePlanta->ObtenerZEscrita() : nullptr, zPlanta)};
     } else if (lejos(zEspacio)) {
-        causa = {elEspacio, "Z", numero(zEspacio)};
+        causa = {
+            elEspacio, "Z",
+            numero(delEspacio != nullptr ? &delEspacio->ObtenerZEscrita() : nullptr, zEspacio)};
     } else if (fuente.zPropia && lejos(*fuente.zPropia)) {
-        causa = {elMuro, "Z", numero(*fuente.zPropia)};
+        causa = {elMuro, "Z", numero(&fuente.zEscrita, *fuente.zPropia)};
     } else if (fuente.alturaPropia && lejos(*fuente.alturaPropia)) {
-        causa = {elMuro, "HEIGHT", numero(*fuente.alturaPropia)};
+        causa = {elMuro, "HEIGHT", numero(&fuente.alturaEscrita, *fuente.alturaPropia)};
     } else {
         causa = {fuente.contornoPropio ? elMuro : elEspacio, "POLYGON",
                  "\"" + fuente.contorno + "\""};
@@ -381,12 +390,12 @@ void Muro::CalcularGeometria3D() {
         lejania = std::max({lejania, std::fabs(plano[k].x - x0), std::fabs(plano[k].y - y0),
                             std::fabs(static_cast<double>(alturas[k]))});
     }
-    if (esPoligono && lejania >= kLimiteCoordenadas) {
+    if (esPoligono && lejania >= kLimiteDibujo) {
         AnotarCoordenadasErroneas(
             *this, *planta, *espacio,
             {fijado(colorZ) ? std::optional<float>(z) : std::nullopt,
-             fijado(colorAltura) ? std::optional<float>(altura) : std::nullopt,
-             propio ? poligono : PoligonoEspacio, propio});
+             fijado(colorAltura) ? std::optional<float>(altura) : std::nullopt, zEscrita,
+             alturaEscrita, propio ? poligono : PoligonoEspacio, propio});
         // Named: a project can hold many polygon elements, and the box alone says not which.
         MensajesAerovia().Mostrar("Coordenadas erróneas: " + plataforma::Utf8DesdeCp1252(Nombre),
                                   "Error", plataforma::Botones::Aceptar,

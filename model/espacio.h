@@ -25,6 +25,7 @@
 
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
+#include "common/cota_escrita.h"
 #include "common/indice_hijos.h"
 #include "model/elemento_leido_xml.h"
 
@@ -96,6 +97,8 @@ class Espacio : public Contenedor {
     // limit (known after CalcularGeometria3D).
     bool ColocadoFueraDelMapa() const { return fueraDelMapa; }
     float ObtenerZ() const { return z; }
+    // Its Z as the building file writes it, for the findings that name it.
+    const CotaEscrita& ObtenerZEscrita() const { return zEscrita; }
     const std::string& ObtenerNombreBDL() const { return nombreBDL; }
     // The side of the outline that enclosure creation works on ("Contorno").
     int LadoActual() const { return numeroContorno; }
@@ -206,6 +209,7 @@ class Espacio : public Contenedor {
     PropiedadColor colorY = kColorVerde;
     float z = 0.0F;
     PropiedadColor colorZ = kColorVerde;
+    CotaEscrita zEscrita;
     float azimut = 0.0F;
     PropiedadColor colorAzimut = kColorVerde;
     std::string pdec = "Ninguno";

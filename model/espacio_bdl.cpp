@@ -109,6 +109,7 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
         AvisarValorNoNumerico(lector, "Z ");
     }
     leerOCero(z, colorZ, leidoZ);
+    zEscrita.Leer(lector, "Z ", z);
     LeerRealBDL(l, "AZIMUTH ", azimut, colorAzimut);
 
     // A height that is no number or not above zero is reported and the floor's is taken: its

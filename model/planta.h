@@ -17,6 +17,7 @@
 
 #include "common/contenedor.h"
 #include "common/coordenadas.h"
+#include "common/cota_escrita.h"
 #include "model/elemento_leido_xml.h"
 
 namespace pugi {
@@ -89,6 +90,8 @@ class Planta : public Contenedor {
     int ContarUsosPoligono(std::string_view nombrePoligono) const;
 
     float ObtenerZ() const { return z; }
+    // Its Z as the building file writes it, for the findings that name it.
+    const CotaEscrita& ObtenerZEscrita() const { return zEscrita; }
     double ObtenerX() const { return x; }
     double ObtenerY() const { return y; }
     float ObtenerAzimut() const { return azimut; }
@@ -133,6 +136,7 @@ class Planta : public Contenedor {
     PropiedadColor colorForma = kColorVerde;
     float z = 0.0F;
     PropiedadColor colorZ = kColorVerde;
+    CotaEscrita zEscrita;
     int multiplicador = 1;
     PropiedadColor colorMultiplicador = kColorVerde;
     float alturaPlanta = 3.0F;

@@ -45,6 +45,7 @@ void Planta::LeerDeBDL(LeerBDL& lector) {
     colorAlturaEspacios = kColorAzul;
 
     LeerRealBDL(l, "Z ", z, colorZ);
+    zEscrita.Leer(lector, "Z ", z);
     if (LeerRealEnRango(lector, "FLOOR-HEIGHT ", alturaPlanta, kAlturaPlanta) == 0) {
         colorAlturaPlanta = kColorAzul;
     }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build and test both programs. Safe to re-run.
+# Installs the Debian 12 packages needed to build and test both programs, and xdg-open (xdg-utils),
+# through which aerovia's "Ayuda" opens its guide. Safe to re-run.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   libvtk9-dev libvtk9-qt-dev libopenmpi-dev
   libpolyclipping-dev libpugixml-dev
   xvfb xauth libgl1-mesa-dri
+  xdg-utils
 )
 
 # apt-get, waiting up to 20 minutes for the package lock instead of failing at once.

@@ -116,14 +116,41 @@ std::string ComprobarTextos(const EspacioCalculado& c) {
 
 // The flows are summed per group: a space whose group is none of the building's list (empty,
 // "Ninguno", padded with blanks, or a name the list does not hold) would be summed with others
-// under that text.
-std::string ComprobarGrupoDelEdificio(const EspacioCalculado& c, const ListaTextos& grupos) {
-    if (GrupoDeLaLista(grupos, c.datos.grupo)) {
-        return {};
+// under that text. Every such space from `desde` on, named in one message; empty when the first
+// is in a group.
+std::string ComprobarGruposDelEdificio(const std::vector<EspacioCalculado>& calculados,
+                                       std::size_t desde, const ListaTextos& grupos) {
+    std::vector<const EspacioCalculado*> fuera;
+    std::unordered_set<std::string> nombrados;
+    for (std::size_t i = desde; i < calculados.size(); ++i) {
+        const EspacioCalculado& c = calculados[i];
+        if (GrupoDeLaLista(grupos, c.datos.grupo)) {
+            if (i == desde) {
+                return {};
+            }
+            continue;
+        }
+        if (nombrados.insert(ElEspacio(c)).second) {
+            fuera.push_back(&c);
+        }
     }
-    return ElEspacio(c) + " no está en ninguno de los grupos de ventilación del edificio: " +
-           (c.propios ? "asigne al espacio" : "asigne a su planta o al edificio") +
-           " uno de los grupos de la lista." + std::string(kNada);
+    if (fuera.size() == 1) {
+        const EspacioCalculado& c = *fuera.front();
+        return ElEspacio(c) + " no está en ninguno de los grupos de ventilación del edificio: " +
+               (c.propios ? "asigne al espacio" : "asigne a su planta o al edificio") +
+               " uno de los grupos de la lista." + std::string(kNada);
+    }
+    std::string lista;
+    for (const EspacioCalculado* c : fuera) {
+        lista += "\n" + Comillas(c->espacio->ObtenerNombre()) + " (grupo " +
+                 Comillas(c->datos.grupo) + ", " +
+                 (c->propios ? "del espacio" : "heredado de su planta o del edificio") + ")";
+    }
+    return "Estos " + std::to_string(fuera.size()) +
+           " espacios no están en ninguno de los grupos de ventilación del edificio: asigne a "
+           "cada uno, o a la planta o al edificio del que toma su grupo, uno de los grupos de la "
+           "lista." +
+           lista + "\nNo se ha calculado nada.";
 }
 
 // An area or volume the flows can be computed from, judged as the engine input writes it (six
@@ -159,14 +186,8 @@ std::string ComprobarRejilla(const EspacioCalculado& c) {
     return {};
 }
 
-// The reason to refuse the space, or empty.
-std::string Comprobar(const EspacioCalculado& c, const ListaTextos& grupos) {
-    if (std::string motivo = ComprobarTextos(c); !motivo.empty()) {
-        return motivo;
-    }
-    if (std::string motivo = ComprobarGrupoDelEdificio(c, grupos); !motivo.empty()) {
-        return motivo;
-    }
+// The reason to refuse the space for its values, or empty.
+std::string ComprobarValores(const EspacioCalculado& c) {
     if (!UsoConocido(c.datos.uso)) {
         return ElEspacio(c) + " tiene el uso " + Comillas(c.datos.uso) +
                ", que no es ninguno de los de ventilación." + std::string(kNada);
@@ -310,8 +331,17 @@ EntradaVentilacion PrepararEntradaVentilacion(const Edificio& edificio) {
         rechazo.mensaje = std::move(motivo);
         return rechazo;
     };
-    for (const EspacioCalculado& c : calculados) {
-        if (std::string motivo = Comprobar(c, edificio.listaGrupos); !motivo.empty()) {
+    // The first space refused gives the reason; one in no group names every such space.
+    for (std::size_t i = 0; i < calculados.size(); ++i) {
+        const EspacioCalculado& c = calculados[i];
+        if (std::string motivo = ComprobarTextos(c); !motivo.empty()) {
+            return rechazar(std::move(motivo));
+        }
+        if (std::string motivo = ComprobarGruposDelEdificio(calculados, i, edificio.listaGrupos);
+            !motivo.empty()) {
+            return rechazar(std::move(motivo));
+        }
+        if (std::string motivo = ComprobarValores(c); !motivo.empty()) {
             return rechazar(std::move(motivo));
         }
     }

@@ -8,7 +8,8 @@
 // cannot be written whole on one line, whose use or technology is none the flow tables know, whose
 // area, volume or a flow is not a finite number above 0 (a flow: not below 0), or whose grille
 // type has no coefficients or coefficients the engine cannot be given, refuses the whole request
-// with one message naming the space and the value.
+// with one message naming the space and the value; one in no group of the building's list, with
+// one naming every space in none.
 
 #include <string>
 #include <vector>

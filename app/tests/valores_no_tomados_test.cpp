@@ -32,7 +32,7 @@ struct CasoValor {
     const char* bloque = nullptr;  // the header line the change is made after
     const char* de = nullptr;      // the text in that block, as the sample writes it
     const char* a = nullptr;       // what it becomes
-    // Element, key and value as the refusal names them (`"P" = FLOOR: Z = 1e+20`), Windows-1252.
+    // Element, key and value as the refusal names them (`"P" = FLOOR: Z = 1e20`), Windows-1252.
     const char* nombrado = nullptr;
     const char* hallazgo = nullptr;  // what the error list's line says, when not that
 };
@@ -94,11 +94,14 @@ TEST_P(ValoresNoTomados, SeNombranYCalcularSeNiegaSinEscribirNada) {
     const std::string edificio = Edificio(&c);
     ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada) << Leer(Temporales() / "Tessvo.log");
 
-    const std::vector<std::string> hallazgos = MensajesDeLista(Leer(Temporales() / "Tessvo.log"));
+    const std::string lista = Leer(Temporales() / "Tessvo.log");
+    const std::vector<std::string> hallazgos = MensajesDeLista(lista);
     const char* hallazgo = c.hallazgo != nullptr ? c.hallazgo : c.nombrado;
     EXPECT_TRUE(std::ranges::any_of(hallazgos, [&](const std::string& h) {
         return h.find(hallazgo) != std::string::npos;
     })) << hallazgo;
+    // Every finding marks its category, whichever kind lists it.
+    EXPECT_EQ(CategoriasSinMarcar(lista), std::vector<std::string>{}) << lista;
 
     const std::string rechazo = Textos().back();
     EXPECT_TRUE(rechazo.starts_with("Al cargar el proyecto no se tomaron")) << rechazo;
@@ -116,9 +119,24 @@ TEST_P(ValoresNoTomados, SeNombranYCalcularSeNiegaSinEscribirNada) {
 
 class SinCambio : public ValoresNoTomados {};
 
-// The same building as written calculates: the refusal is the changed value's.
+// The same building as written calculates: the refusal is the changed value's. Its two findings,
+// the trombe wall the load does not read and the window on it, mark their categories alone.
 TEST_P(SinCambio, SeCalcula) {
     ASSERT_EQ(Cargar(Edificio(nullptr)), Preparacion::Preparada);
+    const std::string lista = Leer(Temporales() / "Tessvo.log");
+    EXPECT_TRUE(
+        lista.starts_with("EDIFICIO  =bien\r\n"
+                          "PLANTA    =bien\r\n"
+                          "ESPACIO   =bien\r\n"
+                          "MUROEXT   =bien\r\n"
+                          "MUROINT   =bien\r\n"
+                          "MUROCT    =bien\r\n"
+                          "MUROTR    =mal\r\n"
+                          "VENTANA   =mal\r\n"
+                          "HUECO     =bien\r\n"
+                          "CONDICION =bien\r\n"))
+        << lista;
+    EXPECT_EQ(CategoriasSinMarcar(lista), std::vector<std::string>{}) << lista;
 }
 
 const CasoValor kValores[] = {
@@ -149,7 +167,7 @@ const CasoValor kValores[] = {
     {"MultiplicadorDePlantaCero", "\"Planta-Primera\" = FLOOR", "MULTIPLIER    = 1",
      "MULTIPLIER    = 0", "\"Planta-Primera\" = FLOOR: MULTIPLIER = 0"},
     {"CotaDePlantaImposible", "\"Planta-Primera\" = FLOOR", "Z             =               3",
-     "Z             =            1e20", "\"Planta-Primera\" = FLOOR: Z = 1e+20"},
+     "Z             =            1e20", "\"Planta-Primera\" = FLOOR: Z = 1e20"},
     {"CotaDePlantaNoNumerica", "\"Planta-Primera\" = FLOOR", "Z             =               3",
      "Z             =             nan", "\"Planta-Primera\" = FLOOR: Z = nan"},
     {"DesplazamientoDePlantaFueraDelMapa", "\"Planta-Primera\" = FLOOR",
@@ -163,6 +181,9 @@ const CasoValor kValores[] = {
      "X = 0\n            HEIGHT = 0", "\"Dormitorios\" = SPACE: HEIGHT = 0"},
     {"TipoDeEspacioDesconocido", "\"Dormitorios\" = SPACE", "TYPE              = CONDITIONED",
      "TYPE              = CONDICIONADO", "\"Dormitorios\" = SPACE: TYPE = CONDICIONADO"},
+    // A level beyond any drawing, named as written ("Coordenadas err\xF3neas" of its roof).
+    {"CotaDeEspacioImposible", "\"Dormitorios\" = SPACE", "X                 =              0",
+     "X = 0\n            Z = 1.5E+07", "\"Dormitorios\" = SPACE: Z = 1.5E+07"},
     {"MultiplicadorDeEspacioCero", "\"Dormitorios\" = SPACE", "MULTIPLIER        = 1",
      "MULTIPLIER        = 0", "\"Dormitorios\" = SPACE: MULTIPLIER = 0"},
     {"CotaDeEspacioNoNumerica", "\"Dormitorios\" = SPACE", "X                 =              0",
@@ -172,6 +193,10 @@ const CasoValor kValores[] = {
     // An enclosure's and a window's.
     {"InclinacionNoNumerica", "\"Cubierta-Dormitorios\" = ROOF", "LOCATION",
      "TILT = llano\n LOCATION", "\"Cubierta-Dormitorios\" = ROOF: TILT = llano"},
+    {"CotaDeCubiertaImposible", "\"Cubierta-Dormitorios\" = ROOF", "LOCATION",
+     "Z = 1E20\n LOCATION", "\"Cubierta-Dormitorios\": Z = 1E20"},
+    {"AlturaDeCubiertaImposible", "\"Cubierta-Dormitorios\" = ROOF", "LOCATION",
+     "HEIGHT = 25000.0\n LOCATION", "\"Cubierta-Dormitorios\": HEIGHT = 25000.0"},
     {"MuroEnUnLadoQueSuEspacioNoTiene", "\"Fachada-Sur-PB\" = EXTERIOR-WALL", "SPACE-V1",
      "SPACE-V9", "\"Fachada-Sur-PB\": LOCATION = SPACE-V9",
      "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9"},

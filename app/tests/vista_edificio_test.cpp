@@ -551,6 +551,14 @@ INSTANTIATE_TEST_SUITE_P(
                                        v.EliminarGrupo();
                                        ASSERT_EQ(v.Formulario().grupos.elementos.size(), 2U);
                                    }},
+                      CasoCancelar{"EliminarYElegirOtroDefectoDeLaLista",
+                                   [](VistaEdificio& v) {
+                                       v.Formulario().grupoDefecto.SeleccionarIndice(0);
+                                       v.ElegirGrupo(2);
+                                       v.EliminarGrupo();
+                                       ASSERT_EQ(v.Formulario().grupoDefecto.elementos.size(), 2U);
+                                       v.Formulario().grupoDefecto.SeleccionarIndice(1);
+                                   }},
                       CasoCancelar{"AnadirUnGrupoYAsignarle",
                                    [](VistaEdificio& v) {
                                        v.AnadirGrupo();
@@ -624,6 +632,84 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDefectoElegido{"ElDelEdificioSinNingunoMostrado", -1, 2, false},
                       CasoDefectoElegido{"OtroQueNadieUsa", 1, 0, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+struct CasoListaDefecto {
+    const char* nombre;
+    int defecto;    // chosen on "Valores por defecto" before; -1: none chosen
+    int eliminado;  // the group removed
+    ListaTextos grupos;
+    const char* mostrado;  // the default shown after; "": none
+    const char* guardado;  // the building's default after "Aceptar"
+};
+
+class ListaDefectoTest : public PruebaVistasCon<CasoListaDefecto> {};
+
+// A group removed leaves the default-group list too, the default shown stays shown (its place may
+// move), and "Aceptar" stores a group of the list, never the one removed.
+TEST_P(ListaDefectoTest, ElGrupoEliminadoSaleDeLaListaDeDefectos) {
+    const CasoListaDefecto& c = GetParam();
+    Edificio& edificio = ElEdificio();
+    EdificioDeMuestra(edificio);
+    edificio.grupoEspaciosDefecto = "Ninguno";  // none of the list: every group may go
+    edificio.listaGruposUsados = {"NO", "NO", "NO"};
+    Vista<VistaEdificio>(edificio, [&c](VistaEdificio& v) {
+        FormularioEdificio& f = v.Formulario();
+        f.grupoDefecto.SeleccionarIndice(c.defecto);
+        v.ElegirGrupo(c.eliminado);
+        v.EliminarGrupo();
+        EXPECT_EQ(f.grupos.elementos, c.grupos);
+        EXPECT_EQ(f.grupoDefecto.elementos, c.grupos);
+        EXPECT_EQ(f.grupoDefecto.texto, c.mostrado);
+        EXPECT_EQ(f.grupoDefecto.actual,
+                  f.grupoDefecto.texto.empty()
+                      ? -1
+                      : static_cast<int>(
+                            std::find(c.grupos.begin(), c.grupos.end(), f.grupoDefecto.texto) -
+                            c.grupos.begin()));
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::ProyectoEInterfaz));
+    })->Mostrar();
+    EXPECT_TRUE(Textos().empty()) << Textos()[0];
+    EXPECT_EQ(edificio.listaGrupos, c.grupos);
+    EXPECT_EQ(edificio.grupoEspaciosDefecto, c.guardado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grupos, ListaDefectoTest,
+    ::testing::Values(
+        CasoListaDefecto{
+            "AntesDelElegido", 2, 0, {Cp("Zonas húmedas"), "Trasteros"}, "Trasteros", "Trasteros"},
+        CasoListaDefecto{"TrasElElegido",
+                         0,
+                         2,
+                         {"Dormitorios", Cp("Zonas húmedas")},
+                         "Dormitorios",
+                         "Dormitorios"},
+        CasoListaDefecto{
+            "ElDelMedio", 2, 1, {"Dormitorios", "Trasteros"}, "Trasteros", "Trasteros"},
+        // With none chosen the building keeps its own.
+        CasoListaDefecto{"SinNingunoElegido", -1, 1, {"Dormitorios", "Trasteros"}, "", "Ninguno"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// The group removed is offered no more: choosing its old place chooses the group now there.
+TEST_F(VistaEdificioTest, ElGrupoEliminadoNoSePuedeElegirComoDefecto) {
+    Edificio& edificio = ElEdificio();
+    EdificioDeMuestra(edificio);
+    Vista<VistaEdificio>(edificio, [](VistaEdificio& v) {
+        FormularioEdificio& f = v.Formulario();
+        f.grupoDefecto.Seleccionar("Dormitorios");
+        v.ElegirGrupo(2);  // "Trasteros", the building's old default: no longer chosen
+        v.EliminarGrupo();
+        ASSERT_EQ(f.grupos.elementos.size(), 2U);
+        f.grupoDefecto.Seleccionar("Trasteros");
+        EXPECT_EQ(f.grupoDefecto.actual, -1);
+        f.grupoDefecto.SeleccionarIndice(2);
+        EXPECT_EQ(f.grupoDefecto.actual, -1);
+        f.grupoDefecto.Seleccionar("Dormitorios");
+        EXPECT_TRUE(AceptarDialogo(v, CambiosDialogo::ProyectoEInterfaz));
+    })->Mostrar();
+    EXPECT_EQ(edificio.listaGrupos, (ListaTextos{"Dormitorios", Cp("Zonas húmedas")}));
+    EXPECT_EQ(edificio.grupoEspaciosDefecto, "Dormitorios");
+}
 
 // A permeability that is no number is reported and the dialog stays open; the permeability keeps
 // its value.

@@ -8,6 +8,7 @@
 
 #include "common/orden_local.h"
 #include "common/tests/prueba_lista_errores.h"
+#include "common/valores_no_tomados.h"
 
 namespace {
 
@@ -37,16 +38,55 @@ TEST_F(ListaErrores, RecienCreadaSeEscribeEntera) {
                              "**************************");
 }
 
-TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
-    FicheroLog& log = FicheroLog::Instancia();
-    log.PonerEstado(3, "mal");
-    log.PonerEstado(5, "mal");
-    log.PonerEstado(0, "mal");
-    log.PonerEstado(0, "bien");  // a category never goes back
-    log.PonerEstado(2, "Mal");   // only "mal" itself counts (its finding below marks it)
-    log.PonerEstado(8, "mal");   // a roof has no category
-    log.PonerEstado(36, "mal");
+// A status marks a category only when it is "mal" itself: asserted on a category that no finding
+// marks, the list staying empty.
+TEST_F(ListaErrores, SoloMalMarcaUnaCategoria) {
+    struct Caso {
+        const char* estado;
+        bool marca;
+    };
+    constexpr Caso kCasos[] = {{"mal", true},   {"Mal", false},  {"MAL", false}, {"mal ", false},
+                               {" mal", false}, {"bien", false}, {"", false},    {"malo", false}};
+    for (const Caso& caso : kCasos) {
+        FicheroLog::LiberarInstancia();
+        FicheroLog::Instancia().PonerEstado(2, caso.estado);
+        const std::string fichero = Fichero();
+        EXPECT_NE(fichero.find(caso.marca ? "ESPACIO   =mal\r\n" : "ESPACIO   =bien\r\n"),
+                  std::string::npos)
+            << "\"" << caso.estado << "\"\n"
+            << fichero;
+        EXPECT_TRUE(MensajesDeLaLista().empty()) << caso.estado;
+    }
+}
 
+// Within a run a category goes from "bien" to "mal" and never back, whatever status comes after;
+// asserted with no finding listed, so that nothing else keeps it marked.
+TEST_F(ListaErrores, UnaCategoriaMarcadaNoVuelveABien) {
+    FicheroLog& log = FicheroLog::Instancia();
+    log.PonerEstado(0, "mal");
+    log.PonerEstado(0, "bien");
+    log.PonerEstado(0, "");
+    log.PonerEstado(5, "mal");
+    log.PonerEstado(5, "bien");
+    EXPECT_EQ(Fichero(),
+              "EDIFICIO  =mal\r\n"
+              "PLANTA    =bien\r\n"
+              "ESPACIO   =bien\r\n"
+              "MUROEXT   =bien\r\n"
+              "MUROINT   =mal\r\n"
+              "MUROCT    =bien\r\n"
+              "MUROTR    =bien\r\n"
+              "VENTANA   =bien\r\n"
+              "HUECO     =bien\r\n"
+              "CONDICION =bien\r\n"
+              "\r\n"
+              "**** LISTA DE ERRORES **** \r\n"
+              "**************************");
+}
+
+TEST_F(ListaErrores, PrefijosOrdenYRepetidos) {
+    FicheroLog& log = FicheroLog::Instancia();
+    log.PonerEstado(8, "mal");  // a roof has no category
     log.AnadirError(2, "E1: sin altura.");
     log.AnadirError(0, "Edificio sin zona.");
     log.AnadirError(2, "E1: sin altura.");
@@ -56,15 +96,16 @@ TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
     log.AnadirError(13, "\xC1rido: sin conductividad.");
     log.AnadirError(13, "Arena: sin densidad.");
     log.AnadirError(99, "10 sin prefijo.");
+    log.AnadirError(41, "L\xEDnea 7: \"T\" = TROMBE-WALL no se lee.");
 
     EXPECT_EQ(Fichero(),
               "EDIFICIO  =mal\r\n"
               "PLANTA    =bien\r\n"
               "ESPACIO   =mal\r\n"
-              "MUROEXT   =mal\r\n"
-              "MUROINT   =mal\r\n"
+              "MUROEXT   =bien\r\n"
+              "MUROINT   =bien\r\n"
               "MUROCT    =bien\r\n"
-              "MUROTR    =bien\r\n"
+              "MUROTR    =mal\r\n"
               "VENTANA   =bien\r\n"
               "HUECO     =bien\r\n"
               "CONDICION =mal\r\n"
@@ -74,10 +115,31 @@ TEST_F(ListaErrores, EstadosPrefijosOrdenYRepetidos) {
               "CONDICI\xD3N OPERACI\xD3N: Oficina: sin horario.\r\n"
               "EDIFICIO: Edificio sin zona.\r\n"
               "ESPACIO: E1: sin altura.\r\n"
+              "L\xEDnea 7: \"T\" = TROMBE-WALL no se lee.\r\n"
               "MATERIAL: Arena: sin densidad.\r\n"
               "MATERIAL: \xC1rido: sin conductividad.\r\n"
               "P1 no se ha podido cargar.\r\n"
               "**************************");
+    EXPECT_TRUE(CategoriasSinMarcar(Fichero()).empty());
+}
+
+constexpr const char* kLineas[] = {
+    "EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
+    "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="};
+
+// The status lines of the file that say "mal", in file order.
+std::vector<std::string> Marcadas(const std::string& fichero) {
+    std::vector<std::string> marcadas;
+    for (const char* linea : kLineas) {
+        if (fichero.find(std::string(linea) + "mal\r\n") != std::string::npos) {
+            marcadas.emplace_back(linea);
+        }
+    }
+    return marcadas;
+}
+
+std::vector<std::string> Una(const char* linea) {
+    return linea == nullptr ? std::vector<std::string>{} : std::vector<std::string>{linea};
 }
 
 // The header never says "bien" above a finding of its category, whoever reported it: a finding
@@ -88,23 +150,74 @@ TEST_F(ListaErrores, UnHallazgoMarcaSuCategoria) {
         const char* linea;  // the status line it marks; null: none
     };
     constexpr Caso kCasos[] = {
-        {0, "EDIFICIO  ="},  {1, "PLANTA    ="}, {2, "ESPACIO   ="}, {3, "MUROEXT   ="},
-        {5, "MUROINT   ="},  {6, "MUROCT    ="}, {4, "VENTANA   ="}, {16, "HUECO     ="},
-        {36, "CONDICION ="}, {8, nullptr},       {13, nullptr},      {-1, nullptr},
+        {0, "EDIFICIO  ="},  {1, "PLANTA    ="},  {2, "ESPACIO   ="}, {3, "MUROEXT   ="},
+        {5, "MUROINT   ="},  {6, "MUROCT    ="},  {4, "VENTANA   ="}, {16, "HUECO     ="},
+        {36, "CONDICION ="}, {41, "MUROTR    ="}, {8, nullptr},       {13, nullptr},
+        {-1, nullptr},
     };
     for (const Caso& caso : kCasos) {
         FicheroLog::LiberarInstancia();
         FicheroLog::Instancia().AnadirError(caso.tipo, "X: un hallazgo.");
-        const std::string fichero = Fichero();
-        for (const char* linea :
-             {"EDIFICIO  =", "PLANTA    =", "ESPACIO   =", "MUROEXT   =", "MUROINT   =",
-              "MUROCT    =", "MUROTR    =", "VENTANA   =", "HUECO     =", "CONDICION ="}) {
-            const bool marcada = caso.linea != nullptr && std::string_view(linea) == caso.linea;
-            EXPECT_NE(fichero.find(std::string(linea) + (marcada ? "mal\r\n" : "bien\r\n")),
-                      std::string::npos)
-                << caso.tipo << " " << linea;
-        }
+        EXPECT_EQ(Marcadas(Fichero()), Una(caso.linea)) << caso.tipo;
     }
+}
+
+struct CasoCabecera {
+    const char* nombre;
+    const char* cabecera;
+    const char* linea;  // the status line it marks; null: none
+};
+
+class MarcarCabecera : public PruebaListaErroresSobre<PruebaModeloCon<CasoCabecera>> {};
+
+// A finding about a value of an element, whatever kind lists it, marks the category of the
+// element that its BDL header names: the keyword whole, the name quoted, blanks free.
+TEST_P(MarcarCabecera, MarcaLaCategoriaDeSuPalabra) {
+    FicheroLog::Instancia().MarcarCabecera(GetParam().cabecera);
+    EXPECT_EQ(Marcadas(Fichero()), Una(GetParam().linea));
+    EXPECT_TRUE(MensajesDeLaLista().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, MarcarCabecera,
+    ::testing::Values(
+        CasoCabecera{"Edificio", "\"Edificio\" = BUILD-PARAMETERS", "EDIFICIO  ="},
+        CasoCabecera{"Planta", "\"P1\" = FLOOR", "PLANTA    ="},
+        CasoCabecera{"PlantaConBlancos", "  \"P1\"   =\tFLOOR  ", "PLANTA    ="},
+        CasoCabecera{"PlantaConIgualEnElNombre", "\"P = 1\" = FLOOR", "PLANTA    ="},
+        CasoCabecera{"Espacio", "\"Cocina\" = SPACE", "ESPACIO   ="},
+        CasoCabecera{"MuroExterior", "\"M\" = EXTERIOR-WALL", "MUROEXT   ="},
+        CasoCabecera{"MuroInterior", "\"M\" = INTERIOR-WALL", "MUROINT   ="},
+        CasoCabecera{"MuroEnterrado", "\"M\" = UNDERGROUND-WALL", "MUROCT    ="},
+        CasoCabecera{"MuroTrombe", "\"M\" = TROMBE-WALL", "MUROTR    ="},
+        CasoCabecera{"Ventana", "\"V\" = WINDOW", "VENTANA   ="},
+        CasoCabecera{"CondicionesDelEspacio", "\"Residencial\" = SPACE-CONDITIONS", "CONDICION ="},
+        CasoCabecera{"CondicionesDelSistema", "\"Residencial\" = SYSTEM-CONDITIONS", "CONDICION ="},
+        CasoCabecera{"Cubierta", "\"C\" = ROOF", nullptr},
+        CasoCabecera{"Material", "\"Mortero\" = MATERIAL", nullptr},
+        CasoCabecera{"Contorno", "\"P\" = POLYGON", nullptr},
+        CasoCabecera{"OtraPalabraQueTerminaIgual", "\"P1\" = SUBFLOOR", nullptr},
+        CasoCabecera{"SinNombre", "= FLOOR", nullptr},
+        CasoCabecera{"NombreSinComillas", "P1 = FLOOR", nullptr},
+        CasoCabecera{"SoloElNombre", "\"P1\"", nullptr}, CasoCabecera{"Vacia", "", nullptr}),
+    kPorNombre);
+
+// A value the load does not take is its element's finding: noting it marks that element's
+// category also when its line is listed under another kind (a roof naming its floor's Z) or none.
+TEST_F(ListaErrores, UnValorNoTomadoMarcaLaCategoriaDeSuElemento) {
+    RegistroValoresNoTomados registro;
+    FicheroLog::Instancia().AnadirError(
+        8, "C1: coordenadas err\xF3neas (\"P1\" = FLOOR: Z = 1e20, a m\xE1s de 2000 m).");
+    AnotarValorNoTomado({"\"P1\" = FLOOR", "Z", "1e20"});
+    EXPECT_EQ(Marcadas(Fichero()), Una("PLANTA    ="));
+    {
+        // The program's catalogues: not noted, still marked.
+        SinAnotarValoresNoTomados catalogo;
+        AnotarValorNoTomado({"\"V\" = WINDOW", "HEIGHT", "-1"});
+    }
+    EXPECT_EQ(Marcadas(Fichero()), (std::vector<std::string>{"PLANTA    =", "VENTANA   ="}));
+    EXPECT_EQ(registro.Valores().size(), 1U);
+    EXPECT_TRUE(CategoriasSinMarcar(Fichero()).empty());
 }
 
 TEST_F(ListaErrores, CadaAvisoReescribeElFichero) {

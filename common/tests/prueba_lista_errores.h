@@ -7,6 +7,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -31,6 +32,62 @@ inline std::vector<std::string> MensajesDeLista(const std::string& fichero) {
         inicio = fin + 2;
     }
     return mensajes;
+}
+
+// The status lines of the bytes of a "Tessvo.log" ("PLANTA    =") that say "bien" above a finding
+// of their category: one listed under its kind's prefix ("PLANTA: "), or one that names an element
+// of it by its BDL header ("\"P1\" = FLOOR", "\"T\" = TROMBE-WALL"). Empty when the header and the
+// list agree.
+inline std::vector<std::string> CategoriasSinMarcar(const std::string& fichero) {
+    struct Categoria {
+        std::string_view linea;
+        std::string_view prefijo;
+        std::vector<std::string_view> palabras;
+    };
+    const Categoria kCategorias[] = {
+        {"EDIFICIO  =", "EDIFICIO: ", {"BUILD-PARAMETERS"}},
+        {"PLANTA    =", "PLANTA: ", {"FLOOR"}},
+        {"ESPACIO   =", "ESPACIO: ", {"SPACE"}},
+        {"MUROEXT   =", "MURO EXTERIOR: ", {"EXTERIOR-WALL"}},
+        {"MUROINT   =", "MURO INTERIOR: ", {"INTERIOR-WALL"}},
+        {"MUROCT    =", "MURO CONT TER: ", {"UNDERGROUND-WALL"}},
+        {"MUROTR    =", "", {"TROMBE-WALL"}},
+        {"VENTANA   =", "VENTANA: ", {"WINDOW"}},
+        {"HUECO     =", "HUECO: ", {}},
+        {"CONDICION =", "CONDICI\xD3N OPERACI\xD3N: ", {"SPACE-CONDITIONS", "SYSTEM-CONDITIONS"}},
+    };
+    // A header names the keyword whole: `" = FLOOR` followed by no letter, digit or hyphen.
+    const auto nombra = [](std::string_view mensaje, std::string_view palabra) {
+        const std::string buscada = "\" = " + std::string(palabra);
+        for (std::size_t i = mensaje.find(buscada); i != std::string_view::npos;
+             i = mensaje.find(buscada, i + 1)) {
+            const std::size_t fin = i + buscada.size();
+            const char c = fin < mensaje.size() ? mensaje[fin] : ' ';
+            if (!(c == '-' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                  (c >= '0' && c <= '9'))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::vector<std::string> sinMarcar;
+    const std::vector<std::string> mensajes = MensajesDeLista(fichero);
+    for (const Categoria& c : kCategorias) {
+        if (fichero.find(std::string(c.linea) + "bien\r\n") == std::string::npos) {
+            continue;
+        }
+        for (const std::string& mensaje : mensajes) {
+            const bool suyo = (!c.prefijo.empty() && mensaje.starts_with(c.prefijo)) ||
+                              std::ranges::any_of(c.palabras, [&](std::string_view p) {
+                                  return nombra(mensaje, p);
+                              });
+            if (suyo) {
+                sinMarcar.emplace_back(c.linea);
+                break;
+            }
+        }
+    }
+    return sinMarcar;
 }
 
 template <typename Prueba>

@@ -515,6 +515,7 @@ void Importacion::BuscarDanos() {
         FicheroLog::Instancia().AnadirError(
             -1, "El fichero termina dentro del bloque " + *cabecera +
                     ", que no tiene \"..\": est\xE1 cortado y el edificio puede estar incompleto.");
+        FicheroLog::Instancia().MarcarCabecera(*cabecera);
     }
 }
 

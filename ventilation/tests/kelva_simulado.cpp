@@ -1,7 +1,9 @@
 // Stand-in for the outside demand engine in the tests; never shipped. It takes one argument of
-// comma-separated fields, records what it received in "kelva_registro.txt" in its working folder,
-// adds a line to "kelva_veces.txt" there for every run, and does what "kelva_modo.txt" there asks
-// (default "exito"):
+// comma-separated fields, records what it received (its working folder too) in "kelva_registro.txt"
+// in its folder of records, adds a line to "kelva_veces.txt" there for every run, and does what
+// "kelva_modo.txt" there asks (default "exito"). That folder is the one KELVA_SIMULADO_CARPETA
+// names, else its working folder: a test whose program runs it in a folder another run shares
+// (beside the test's executable) gives it a folder of its own.
 //   exito          results, scratch file and marker
 //   sin_marca      results and scratch file, no marker
 //   fallo          ends on a signal before writing anything
@@ -41,8 +43,10 @@ void Escribir(const fs::path& ruta, const std::string& texto) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::ofstream("kelva_veces.txt", std::ios::binary | std::ios::app) << "1\n";
-    std::ofstream registro("kelva_registro.txt", std::ios::binary);
+    const char* propia = std::getenv("KELVA_SIMULADO_CARPETA");
+    const fs::path carpeta = propia != nullptr && *propia != '\0' ? fs::path(propia) : fs::path();
+    std::ofstream(carpeta / "kelva_veces.txt", std::ios::binary | std::ios::app) << "1\n";
+    std::ofstream registro(carpeta / "kelva_registro.txt", std::ios::binary);
     registro << "argc=" << argc << "\n";
     for (int i = 0; i < argc; ++i) {
         registro << "argv=" << argv[i] << "\n";
@@ -61,7 +65,7 @@ int main(int argc, char** argv) {
     }
     std::string modo = "exito";
     int espera = 0;
-    std::ifstream pedido("kelva_modo.txt");
+    std::ifstream pedido(carpeta / "kelva_modo.txt");
     pedido >> modo;
     if (!(pedido >> espera)) {
         espera = 500;

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/reglas_ventilacion.h"
@@ -338,6 +340,99 @@ INSTANTIATE_TEST_SUITE_P(Comprobaciones, RechazoVentilacion,
                                                        "Convencional",
                                                        "1e-8"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+struct EspacioDeGrupo {
+    const char* nombre;
+    const char* grupo;  // its own; null: the building's
+};
+
+struct CasoSinGrupo {
+    const char* nombre;
+    const char* grupoEdificio;
+    std::vector<EspacioDeGrupo> espacios;
+    // How the refusal names each space in no group of the list, in order; one alone in a
+    // sentence of its own.
+    std::vector<std::string> fuera;
+};
+
+class EspaciosSinGrupo : public ProyectoVentilacionCon<CasoSinGrupo> {};
+
+// "Calcular" names every space it will not calculate for its group, each once and in order, and
+// none that is in a group of the list; the building's list holds "G1" and "G2".
+TEST_P(EspaciosSinGrupo, SeNombranTodos) {
+    const CasoSinGrupo& caso = GetParam();
+    Edif().ventilacionActiva = true;
+    Edif().grupoEspaciosDefecto = caso.grupoEdificio;
+    Edif().tipoEspaciosDefecto = "Dormitorio";
+    Edif().listaAsignacionesGrupos = {"G1>>>Simple nivel<<<Convencional",
+                                      "G2>>>Doble nivel<<<Convencional"};
+    for (const EspacioDeGrupo& e : caso.espacios) {
+        if (e.grupo == nullptr) {
+            Rectangulo(e.nombre, 3.0F, 3.0F, 2.5F);
+        } else {
+            Propio(e.nombre, 3.0F, 3.0F, 2.5F, "Dormitorio", "Simple nivel", e.grupo);
+        }
+    }
+    const EntradaVentilacion entrada = PrepararEntradaVentilacion(Edif());
+    ASSERT_EQ(entrada.estado, EntradaVentilacion::Estado::Rechazada);
+    EXPECT_TRUE(entrada.bloques.empty());
+    const std::string& m = entrada.mensaje;
+    std::size_t desde = 0;
+    for (const std::string& nombrado : caso.fuera) {
+        const std::size_t i = m.find(nombrado, desde);
+        EXPECT_NE(i, std::string::npos) << nombrado << "\n" << m;
+        desde = i == std::string::npos ? desde : i + nombrado.size();
+    }
+    if (caso.fuera.size() == 1) {
+        EXPECT_TRUE(m.starts_with(caso.fuera[0] + " no está en ninguno de los grupos")) << m;
+    } else {
+        EXPECT_TRUE(m.starts_with("Estos " + std::to_string(caso.fuera.size()) +
+                                  " espacios no están en ninguno de los grupos"))
+            << m;
+        // One line each.
+        EXPECT_EQ(std::count(m.begin(), m.end(), '\n'), static_cast<long>(caso.fuera.size()) + 1)
+            << m;
+    }
+    // A space in a group of the list is not named.
+    for (const EspacioDeGrupo& e : caso.espacios) {
+        const bool enLaLista = e.grupo != nullptr ? std::string_view(e.grupo) == "G1" ||
+                                                        std::string_view(e.grupo) == "G2"
+                                                  : std::string_view(caso.grupoEdificio) == "G1";
+        if (enLaLista) {
+            EXPECT_EQ(m.find("\"" + std::string(e.nombre) + "\""), std::string::npos)
+                << e.nombre << "\n"
+                << m;
+        }
+    }
+    EXPECT_TRUE(m.ends_with("No se ha calculado nada.")) << m;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, EspaciosSinGrupo,
+    ::testing::Values(
+        CasoSinGrupo{"UnoSolo",
+                     "G1",
+                     {{"A", "G1"}, {"B", "G9"}, {"C", "G2"}},
+                     {"El espacio \"B\" (grupo \"G9\")"}},
+        CasoSinGrupo{
+            "VariosConGrupoPropio",
+            "G1",
+            {{"A", "G9"}, {"B", "G1"}, {"C", ""}, {"D", " G1"}, {"E", "g1"}},
+            {"\n\"A\" (grupo \"G9\", del espacio)", "\n\"C\" (grupo \"\", del espacio)",
+             "\n\"D\" (grupo \" G1\", del espacio)", "\n\"E\" (grupo \"g1\", del espacio)"}},
+        // The building's default group is none of the list: every space that takes it.
+        CasoSinGrupo{"HeredadoDelEdificio",
+                     "Ninguno",
+                     {{"A", nullptr}, {"B", "G2"}, {"C", nullptr}},
+                     {"\n\"A\" (grupo \"Ninguno\", heredado de su planta o del edificio)",
+                      "\n\"C\" (grupo \"Ninguno\", heredado de su planta o del edificio)"}},
+        CasoSinGrupo{"HeredadoYPropios",
+                     "G1 ",
+                     {{"A", "G2"}, {"B", nullptr}, {"C", "Ninguno"}, {"D", nullptr}},
+                     {"\n\"B\" (grupo \"G1 \", heredado de su planta o del edificio)",
+                      "\n\"C\" (grupo \"Ninguno\", del espacio)",
+                      "\n\"D\" (grupo \"G1 \", heredado de su planta o del edificio)"}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 struct CasoCoeficientes {
     const char* nombre;

@@ -16,6 +16,7 @@
 #include "model/proyecto_xml.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
+#include "platform/tests/variable_entorno.h"
 #include "ventilation/calculo_motor.h"
 #include "ventilation/tests/carpeta_prueba.h"
 #include "ventilation/tests/proyecto_ventilacion.h"
@@ -125,6 +126,26 @@ TEST_F(CalculoVentilacion, LogYCaracterizacionByteAByte) {
               "..FIN-TROZO-BDL\r\n");
     EXPECT_NE(Leer(rutas_.xml).find("<OZMIRA_Datos_Caracterizacion><![CDATA[   \"D1\" = SPACE"),
               std::string::npos);
+}
+
+// A test whose program folder other runs share gives the stand-in a folder of records of its own:
+// its mode is read there and its records written there, nothing in the program's folder; it
+// still runs in the program's folder.
+TEST_F(CalculoVentilacion, ElSimuladoGuardaSusRegistrosEnLaCarpetaQueSeLeDa) {
+    const fs::path registros = raiz_ / "registros";
+    fs::create_directories(registros);
+    const plataforma::pruebas::VariableTemporal carpeta("KELVA_SIMULADO_CARPETA",
+                                                        registros.string());
+    Escribir(registros / "kelva_modo.txt", "sin_marca\n");
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_TRUE(TOZMIRA::Instancia().Calcular());  // no marker: the mode was read there
+    EXPECT_EQ(Leer(registros / "kelva_veces.txt"), "1\n");
+    EXPECT_NE(Leer(registros / "kelva_registro.txt")
+                  .find("carpeta=" + rutas_.carpetaPrograma.string() + "\n"),
+              std::string::npos);
+    for (const char* fichero : {"kelva_veces.txt", "kelva_registro.txt"}) {
+        EXPECT_FALSE(fs::exists(rutas_.carpetaPrograma / fichero)) << fichero;
+    }
 }
 
 TEST_F(CalculoVentilacion, ElMotorRecibeOchoCamposEnLaCarpetaDelPrograma) {

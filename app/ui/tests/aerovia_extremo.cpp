@@ -43,6 +43,7 @@
 #include "app/ui/vp.h"
 #include "common/cambios.h"
 #include "common/servicios_ui.h"
+#include "common/ui/tests/captura.h"
 #include "geometry/ui/arbol_geometria.h"
 #include "geometry/ui/tfor_ventana_principal.h"
 #include "geometry/ui/vista_vtk.h"
@@ -81,8 +82,12 @@ class Aerovia : public PruebaAplicacion {
         Motor(KELVA_SIMULADO);
         ajustes_ = std::make_unique<plataforma::pruebas::VariableTemporal>(
             "XDG_CONFIG_HOME", (raiz_ / "ajustes").string());
+        // The program runs the engine beside this executable, which every run of this build
+        // shares: the stand-in keeps its records in this case's folder instead.
+        fs::create_directories(Registros());
+        registros_ = std::make_unique<plataforma::pruebas::VariableTemporal>(
+            "KELVA_SIMULADO_CARPETA", Registros().string());
         Modo("exito");
-        fs::remove(plataforma::CarpetaEjecutable() / "kelva_veces.txt");
     }
 
     void TearDown() override {
@@ -91,9 +96,8 @@ class Aerovia : public PruebaAplicacion {
             ventana_.reset();
         }
         ajustes_.reset();
+        registros_.reset();
         PonerServiciosUI(nullptr);
-        fs::remove(plataforma::CarpetaEjecutable() / "kelva_modo.txt");
-        fs::remove(plataforma::CarpetaEjecutable() / "kelva_veces.txt");
         PruebaAplicacion::TearDown();
     }
 
@@ -103,9 +107,11 @@ class Aerovia : public PruebaAplicacion {
             << "[" << kSeccionPrograma << "]\n"
             << kValorMotor << "=" << motor.string() << "\n";
     }
-    // What the stand-in engine does; it reads it in its working folder, the program's.
-    static void Modo(const std::string& modo) {
-        std::ofstream(plataforma::CarpetaEjecutable() / "kelva_modo.txt") << modo << "\n";
+    // The stand-in engine's folder of records, this case's own.
+    fs::path Registros() const { return raiz_ / "kelva"; }
+    // What the stand-in engine does.
+    void Modo(const std::string& modo) const {
+        std::ofstream(Registros() / "kelva_modo.txt") << modo << "\n";
     }
 
     // The program's start on the copy of the sample: the main window with the Qt geometry window.
@@ -131,8 +137,8 @@ class Aerovia : public PruebaAplicacion {
         return {todos.begin() + static_cast<std::ptrdiff_t>(carga_), todos.end()};
     }
     // The runs of the stand-in engine so far.
-    static int Ejecuciones() {
-        std::ifstream veces(plataforma::CarpetaEjecutable() / "kelva_veces.txt");
+    int Ejecuciones() const {
+        std::ifstream veces(Registros() / "kelva_veces.txt");
         int n = 0;
         for (std::string linea; std::getline(veces, linea);) {
             ++n;
@@ -182,6 +188,7 @@ class Aerovia : public PruebaAplicacion {
 
     ServiciosUIQt servicios_;
     std::unique_ptr<plataforma::pruebas::VariableTemporal> ajustes_;
+    std::unique_ptr<plataforma::pruebas::VariableTemporal> registros_;
     std::unique_ptr<TVP> ventana_;
     TforVentanaPrincipal* geometria_ = nullptr;
     bool dialogoVisto_ = false;
@@ -204,7 +211,7 @@ TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
         })) << elemento;
     }
     EXPECT_GT(ColoresDeLaVista(), 4U);
-    ventana_->grab().save("aerovia_ventana_principal.png");
+    EXPECT_TRUE(GuardarCaptura(*ventana_, "aerovia_ventana_principal.png"));
     EXPECT_FALSE(Boton("btnCalcular")->isEnabled());
     EXPECT_FALSE(Boton("btnResultados")->isEnabled());
 
@@ -216,6 +223,11 @@ TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
     Pulsar("btnCalcular");
     EXPECT_TRUE(Nuevos().empty()) << Nuevos()[0];
     EXPECT_EQ(Ejecuciones(), 1);
+    // Run beside the program, its records in this case's folder.
+    EXPECT_NE(Leer(Registros() / "kelva_registro.txt")
+                  .find("carpeta=" + plataforma::CarpetaEjecutable().string() + "\n"),
+              std::string::npos)
+        << Leer(Registros() / "kelva_registro.txt");
     ASSERT_TRUE(Boton("btnResultados")->isEnabled());
     // The ventilation conditions follow the sample's own banner, in the host's form.
     const std::string copia = Leer(CarpetaProyecto() / "NewBDL_UMZ.OZMIRA");
@@ -233,7 +245,7 @@ TEST_F(Aerovia, DeLaCargaALosResultadosYElGuardado) {
         for (int m = 0; m < 12; ++m) {
             calefaccion.push_back(series->barSets().at(0)->at(m));
         }
-        form->grab().save("aerovia_resultados.png");
+        EXPECT_TRUE(GuardarCaptura(*form, "aerovia_resultados.png"));
     });
     EXPECT_TRUE(dialogoVisto_);
     ASSERT_EQ(calefaccion.size(), 12U);
@@ -691,7 +703,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "MULTIPLIER    = 0", "\"Planta-Primera\" = FLOOR: MULTIPLIER = 0"},
         CasoValorNoTomado{"CotaImposible", "\"Planta-Primera\" = FLOOR",
                           "Z             =               3", "Z             =            1e20",
-                          "\"Planta-Primera\" = FLOOR: Z = 1e+20"}),
+                          "\"Planta-Primera\" = FLOOR: Z = 1e20"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 // --- The project's folders -------------------------------------------------------------------

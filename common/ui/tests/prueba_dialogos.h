@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
-#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -17,6 +16,8 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+
+#include "common/ui/tests/captura.h"
 
 // The one application object of the test program: the one made already, if any.
 inline QApplication& AplicacionQt() {
@@ -62,8 +63,7 @@ inline void PulsarFila(QWidget& dialogo, const char* lista, int fila) {
 
 // The dialog as it shows, in capturas/<its name>.png beside the test program.
 inline void Capturar(QWidget& dialogo) {
-    QDir().mkpath("capturas");
-    dialogo.grab().save("capturas/" + dialogo.objectName() + ".png");
+    GuardarCaptura(dialogo, "capturas/" + dialogo.objectName() + ".png");
 }
 
 // The captions of the widget's visible labels, check boxes and radio buttons that need more room

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 
 #include "common/cambios.h"
+#include "common/ui/tests/captura.h"
 #include "common/ui/tests/prueba_dialogos.h"
 #include "generaldata/ciudad.h"
 #include "generaldata/datos_generales.h"
@@ -114,8 +115,7 @@ TEST_F(DialogoDatosGenerales, MuestraLasImagenesYLosTextosEnteros) {
             const QStringList cortados = TextosCortados(d);
             EXPECT_TRUE(cortados.isEmpty()) << pagina << ": " << cortados.join(" | ").toStdString();
             if (pagina == 1) {
-                QDir().mkpath("capturas");
-                d.grab().save("capturas/TfrmDatosGenerales_administrativos.png");
+                GuardarCaptura(d, "capturas/TfrmDatosGenerales_administrativos.png");
             }
         }
         d.close();

@@ -2,7 +2,6 @@
 // the selection kept wherever the keyboard moved it, each list's own images, and no system menu.
 
 #include <QContextMenuEvent>
-#include <QDir>
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMenu>
@@ -14,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/ui/tests/captura.h"
 #include "geometry/principal/menu_contextual.h"
 #include "geometry/principal/tests/invariantes_modelo.h"
 #include "geometry/principal/tipos_elemento.h"
@@ -123,8 +123,7 @@ TEST_F(ArbolEnVentana, LongNamesShowWholeAndTheTreeScrollsSideways) {
     arbol->horizontalScrollBar()->setValue(arbol->horizontalScrollBar()->maximum());
     EXPECT_LE(fin(), arbol->viewport()->width() + arbol->iconSize().width());
     EXPECT_EQ(AnchoPanel(), ancho);  // the splitter keeps its place
-    QDir().mkpath("capturas");
-    ventana_->Panel1()->grab().save("capturas/tvGeometria.png");
+    GuardarCaptura(*ventana_->Panel1(), "capturas/tvGeometria.png");
     EXPECT_TRUE(invariantes::ComprobarArbol(ventana_->Estado()));
 }
 

@@ -17,6 +17,7 @@
 #include <QtCharts/QChartView>
 #include <QtCharts/QValueAxis>
 
+#include "common/ui/tests/captura.h"
 #include "platform/numeros_usuario.h"
 #include "ventilation/tests/resultados_simulados.h"
 
@@ -137,7 +138,7 @@ TEST_F(FormResultados, LasMarcasMensualesSonRedondasConElSeparadorDelUsuario) {
             }
         }
         if (c.separador == ',' && c.escala < 1.0F) {
-            form.Grafico(1)->grab().save("resultados_mensuales_coma.png");
+            GuardarCaptura(*form.Grafico(1), "resultados_mensuales_coma.png");
         }
     }
     plataforma::RestablecerSeparadorDecimal();
@@ -151,7 +152,7 @@ TEST_F(FormResultados, CopiaElGraficoDeLaPaginaEnVista) {
     const QImage imagen = QApplication::clipboard()->image();
     ASSERT_FALSE(imagen.isNull());
     EXPECT_EQ(imagen.size(), form_.Grafico(2)->grab().size());
-    form_.Grafico(2)->grab().save("resultados_refrigeracion.png");
+    GuardarCaptura(*form_.Grafico(2), "resultados_refrigeracion.png");
 }
 
 }  // namespace
