@@ -112,15 +112,18 @@ TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
         *lector, ObjetosEnTramo(*lector, 0, LeerBDL::npos, "UNDERGROUND-WALL").at(0).cabecera);
     ASSERT_TRUE(puerta.has_value());
     EXPECT_EQ(puerta->nombre, "\"P\"");
-    // A floor's header ends them too.
-    const auto otraPlanta = LeerBDL::CrearDeTexto(
-        "\"S\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1 ..\n\"P2\" = FLOOR\n   Z = 3 ..\n"
-        "\"V\" = WINDOW\n   WIDTH = 1 ..\n\"P\" = DOOR\n   WIDTH = 1 ..\n",
-        OpcionesLectorMotor());
-    const std::size_t sur =
-        ObjetosEnTramo(*otraPlanta, 0, LeerBDL::npos, "EXTERIOR-WALL").at(0).cabecera;
-    EXPECT_TRUE(VentanasDeMuro(*otraPlanta, sur).empty());
-    EXPECT_FALSE(PrimerHuecoDeMuro(*otraPlanta, sur).has_value());
+    // A floor's header ends them too, and so does a Trombe wall, which holds those after it.
+    for (const std::string otro :
+         {"\"P2\" = FLOOR\n   Z = 3 ..\n", "\"T\" = TROMBE-WALL\n   ..\n"}) {
+        const auto conOtro = LeerBDL::CrearDeTexto(
+            "\"S\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1 ..\n" + otro +
+                "\"V\" = WINDOW\n   WIDTH = 1 ..\n\"P\" = DOOR\n   WIDTH = 1 ..\n",
+            OpcionesLectorMotor());
+        const std::size_t sur =
+            ObjetosEnTramo(*conOtro, 0, LeerBDL::npos, "EXTERIOR-WALL").at(0).cabecera;
+        EXPECT_TRUE(VentanasDeMuro(*conOtro, sur).empty()) << otro;
+        EXPECT_FALSE(PrimerHuecoDeMuro(*conOtro, sur).has_value()) << otro;
+    }
 }
 
 TEST_F(ObjetosEnTexto, ElCursorDelLectorQuedaDondeEstaba) {
