@@ -215,6 +215,25 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeObjeto(const LeerBDL& fuente, std::stri
         !fuente.Indice().BuscarObjeto(palabra, nombre, 3, holgura, fuente.Pista(), n, propia)) {
         return SinTexto(fuente.opciones_);
     }
+    return CortarObjeto(fuente, palabra, n, encontrado);
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeObjetoRecorrido(const LeerBDL& fuente,
+                                                         std::string_view palabra,
+                                                         bool& encontrado) {
+    encontrado = false;
+    // The walk leaves its cursor one character into the keyword of a header `"name" = KEYWORD`.
+    const std::size_t p = fuente.Pista();
+    const std::string_view t = fuente.texto_;
+    if (!fuente.tieneTexto_ || p == npos || p < 5 || t.substr(p, palabra.size()) != palabra) {
+        return SinTexto(fuente.opciones_);
+    }
+    const std::size_t apertura = t.rfind('"', p - 5);
+    return CortarObjeto(fuente, palabra, apertura == npos ? 0 : apertura, encontrado);
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CortarObjeto(const LeerBDL& fuente, std::string_view palabra,
+                                               std::size_t n, bool& encontrado) {
     const std::string& t = fuente.texto_;
     const std::size_t fin = FinDeBloque(t, n + 1);
     if (fin == npos) {

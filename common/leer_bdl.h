@@ -75,6 +75,12 @@ class LeerBDL {
     // look-ups in the result skip the object's own header line.
     static std::unique_ptr<LeerBDL> CrearDeObjeto(const LeerBDL& fuente, std::string_view palabra,
                                                   std::string_view nombre, bool& encontrado);
+    // The block of the header that the walk found last (SiguienteObjeto, SiguienteNombreObjeto),
+    // as CrearDeObjeto cuts it: a name's second block is itself, never the first of its name.
+    // No text and encontrado false when the walk stands at no header of the keyword.
+    static std::unique_ptr<LeerBDL> CrearDeObjetoRecorrido(const LeerBDL& fuente,
+                                                           std::string_view palabra,
+                                                           bool& encontrado);
     // From the first occurrence of the key text up to the next "..".
     static std::unique_ptr<LeerBDL> CrearDeBloque(const LeerBDL& fuente, std::string_view clave,
                                                   bool& encontrado);
@@ -157,6 +163,9 @@ class LeerBDL {
     static std::unique_ptr<LeerBDL> Nuevo(std::string texto,
                                           std::shared_ptr<const OpcionesLector> opciones);
     static std::unique_ptr<LeerBDL> SinTexto(std::shared_ptr<const OpcionesLector> opciones);
+    // The block whose name starts at n, up to its "..", and its keyword's defaults.
+    static std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& fuente, std::string_view palabra,
+                                                 std::size_t n, bool& encontrado);
 
     // Built on the first search that needs it.
     IndiceBDL& Indice() const;

@@ -6,6 +6,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "common/valores_bdl.h"
 #include "library/formato_bdl.h"
 #include "library/grupos_construccion.h"
@@ -107,6 +108,11 @@ void Layers::LeerDeBDL(LeerBDL& lector) {
         LeerRealBDL(&lector, "EDGE-RESISTANCE ", resistenciaPerimetral, colorResistenciaPerimetral);
         LeerRealBDL(&lector, "DEPTH ", profundidad, colorProfundidad);
         vertical = lectura_bdl::Si(lector, "VERTICAL ");
+    } else {
+        // Read for floors only; the engine reads them from any block.
+        static constexpr NumeroNoLeido kDelMotor[] = {
+            {"FLOOR-TYPE ", true}, {"EDGE-INSULATION ", true}, {"EDGE-RESISTANCE "}, {"DEPTH "}};
+        AvisarNumerosNoLeidos(lector, kDelMotor);
     }
 }
 

@@ -106,17 +106,9 @@ void HorarioAnual::AsignarRanuras(const ListaTextos& semanas, int tipoLibreria) 
             if (dia == nullptr || IndiceSinMayusculas(sinRanura, nombreDia) >= 0) {
                 continue;
             }
-            int ranura = -1;
-            if (dia->IndiceLeido()) {
-                if (dia->Indice() >= 0 && dia->Indice() < kRanuras) {
-                    ranura = dia->Indice();
-                } else {
-                    FicheroLog::Instancia().AnadirError(
-                        tipo, "El horario diario " + nombreDia + " del horario " + Nombre +
-                                  " tiene INDEX " + std::to_string(dia->Indice()) +
-                                  ", fuera de 0 a 9: se ignora.");
-                }
-            }
+            // The day's block reported and did not read an INDEX that is no slot.
+            static_assert(HorarioDiario::kIndiceMaximo < kRanuras);
+            int ranura = dia->IndiceLeido() ? dia->Indice() : -1;
             if (ranura < 0) {
                 ranura = libre();
             }

@@ -197,6 +197,49 @@ const CasoValor kValores[] = {
      "\"PVC dos camaras\" = NAME-FRAME: FRAME-CONDUCT = 2,2"},
     {"FactorSolarNoNumerico", "\"Doble-4-12-4\" = GLASS-TYPE", "SHADING-COEF      =           0.86",
      "SHADING-COEF      =           0.86x", "\"Doble-4-12-4\" = GLASS-TYPE: SHADING-COEF = 0.86x"},
+    // Numbers of the blocks the engine reads that the load has no use for.
+    {"ConductanciaDeMarcoDeVentanaNoNumerica", "\"Ventana-Estar\" = WINDOW",
+     "FRAME-CONDUCT =            2.2", "FRAME-CONDUCT =            abc",
+     "\"Ventana-Estar\" = WINDOW: FRAME-CONDUCT = abc"},
+    {"PermeabilidadDeVentanaNoNumerica", "\"Ventana-Estar\" = WINDOW",
+     "INF-COEF       =              9", "INF-COEF       =            abc",
+     "\"Ventana-Estar\" = WINDOW: INF-COEF = abc"},
+    {"ResistenciaAlVaporConComaDecimal", "\"Camara de aire sin ventilar 5 cm\" = MATERIAL",
+     "VAPOUR-RESISTANCE =           0.05", "VAPOUR-RESISTANCE =           0,05",
+     "\"Camara de aire sin ventilar 5 cm\" = MATERIAL: VAPOUR-RESISTANCE = 0,05"},
+    {"PotenciaMaximaMasAllaDeLaPrecisionSimple", "\"Residencial\" = SYSTEM-CONDITIONS",
+     "ZONAL-ZONE-METHOD = FULLY-MIXED", "ZONAL-ZONE-METHOD = FULLY-MIXED\n   MAX-HEAT-RATE = -1e40",
+     "\"Residencial\" = SYSTEM-CONDITIONS: MAX-HEAT-RATE = -1e40"},
+    // A later block of a name the project's library already holds: judged itself.
+    {"SegundoMaterialDeUnNombre", "\"Mortero de cemento\" = MATERIAL",
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\" = MATERIAL\n    CONDUCTIVITY  =            abc\n    ..\n"
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc"},
+    {"SegundaComposicionDeUnNombre", "\"Fachada-LP-PUR\" = LAYERS",
+     "\"Fachada-LP-Sin-Aislar\" = LAYERS",
+     "\"Fachada-LP-PUR\" = LAYERS\n    MATERIAL     = (\"Mortero de cemento\")\n"
+     "    THICKNESS = ( abc )\n..\n\"Fachada-LP-Sin-Aislar\" = LAYERS",
+     "\"Fachada-LP-PUR\" = LAYERS: THICKNESS = ( abc )"},
+    {"SegundoVidrioDeUnNombre", "\"Doble-4-12-4\" = GLASS-TYPE",
+     "\"Bajo-Emisivo-4-16-4\" = GLASS-TYPE",
+     "\"Doble-4-12-4\" = GLASS-TYPE\n    SHADING-COEF      =            abc\n    ..\n"
+     "\"Bajo-Emisivo-4-16-4\" = GLASS-TYPE",
+     "\"Doble-4-12-4\" = GLASS-TYPE: SHADING-COEF = abc"},
+    {"SegundoMarcoDeUnNombre", "\"PVC dos camaras\" = NAME-FRAME",
+     "\"Metalico sin RPT\" = NAME-FRAME",
+     "\"PVC dos camaras\" = NAME-FRAME\n    FRAME-CONDUCT =            abc\n    ..\n"
+     "\"Metalico sin RPT\" = NAME-FRAME",
+     "\"PVC dos camaras\" = NAME-FRAME: FRAME-CONDUCT = abc"},
+    {"SegundoHuecoDeUnNombre", "\"Hueco-Doble-PVC\" = GAP", "\"Hueco-BE-PVC\" = GAP",
+     "\"Hueco-Doble-PVC\" = GAP\n    INF-COEF      =            abc\n    ..\n"
+     "\"Hueco-BE-PVC\" = GAP",
+     "\"Hueco-Doble-PVC\" = GAP: INF-COEF = abc"},
+    // A day schedule's slot among the annual schedule's ten.
+    {"IndiceDeHorarioDiarioDiez", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
+     "TYPE = FRACTION\n   INDEX = 10", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 10"},
+    {"IndiceDeHorarioDiarioNegativo", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
+     "TYPE = FRACTION\n   INDEX = -1", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = -1"},
     // An outline's vertex.
     // An outline within the map whose roof no drawing can hold ("Coordenadas erróneas").
     {"ContornoDeMasDe2000m", "\"Poligono-6x3\" = POLYGON", "V3   =( 6, 3 )", "V3   =( 6, 3000 )",

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "common/tests/prueba_lista_errores.h"
+#include "common/valores_no_tomados.h"
 #include "schedules/horario_anual.h"
 #include "schedules/tests/prueba_horarios.h"
 
@@ -134,14 +136,25 @@ TEST_F(LecturaConLista, UnDiarioConIndiceOcupaSuRanura) {
     EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
-TEST_F(LecturaConLista, UnIndiceFueraDeLasDiezRanurasSeIgnoraConUnaLinea) {
-    const auto h = LeerAnual(Dia("L", "FRACTION", "0.5", "   INDEX = 12\n") + Semana("S", "\"L\"") +
-                             Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
-    EXPECT_EQ("L", h->NombresDiarios()[0]);
-    EXPECT_EQ(0, h->PerfilPorDia()[0]);
-    EXPECT_EQ(std::vector<std::string>{"El horario diario L del horario A tiene INDEX 12, fuera "
-                                       "de 0 a 9: se ignora."},
-              MensajesDeLaLista());
+// An INDEX that is no slot is named in the day's own block, as written, and not read: the day
+// takes a free slot. The annual schedule says nothing more of it.
+TEST_F(LecturaConLista, UnIndiceFueraDeLasDiezRanurasSeNombraEnSuBloqueYNoSeToma) {
+    for (const char* indice : {"12", "-1", "10.0"}) {
+        SCOPED_TRACE(indice);
+        const RegistroValoresNoTomados registro;
+        const auto h =
+            LeerAnual(Dia("L", "FRACTION", "0.5", "   INDEX = " + std::string(indice) + "\n") +
+                      Semana("S", "\"L\"") + Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
+        EXPECT_EQ("L", h->NombresDiarios()[0]);
+        EXPECT_EQ(0, h->PerfilPorDia()[0]);
+        EXPECT_THAT(MensajesDeLaLista(),
+                    ::testing::Contains("\"L\" = DAY-SCHEDULE-PD: INDEX = " + std::string(indice) +
+                                        " est\xE1 fuera de [0, 9]; se toma el valor por defecto."));
+        ASSERT_EQ(registro.Valores().size(), 1U);
+        EXPECT_EQ(registro.Valores()[0].elemento, "\"L\" = DAY-SCHEDULE-PD");
+        EXPECT_EQ(registro.Valores()[0].clave, "INDEX");
+        EXPECT_EQ(registro.Valores()[0].valor, indice);
+    }
 }
 
 TEST_F(LecturaConLista, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
