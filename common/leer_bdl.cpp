@@ -661,10 +661,24 @@ Lista BuscarLista(const std::string& t, std::size_t desde) {
 }
 }  // namespace
 
+bool LeerBDL::ListaAjena(std::size_t v) const {
+    if (opciones_->variante == VarianteLector::Termadex) {
+        return false;
+    }
+    std::size_t p = v;
+    while (p < texto_.size() && EsEspacioC(texto_[p])) {
+        ++p;
+    }
+    return p >= texto_.size() || texto_[p] != '(';
+}
+
 int LeerBDL::LeerListaRealesFija(std::string_view clave, int n, std::vector<float>& valores) const {
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     if (n <= 0) {
         return 0;
@@ -727,6 +741,9 @@ int LeerBDL::LeerListaReales(std::string_view clave, std::vector<float>& valores
     if (v == npos) {
         return -1;
     }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
+    }
     const bool motor = opciones_->variante == VarianteLector::Termadex;
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, motor))) {
@@ -742,6 +759,9 @@ int LeerBDL::LeerListaEnteros(std::string_view clave, std::vector<int>& valores)
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, false))) {
@@ -761,6 +781,9 @@ int LeerBDL::LeerListaTextos(std::string_view clave, std::vector<std::string>& v
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     valores.clear();
     const std::size_t a = texto_.find('(', v);
@@ -791,6 +814,9 @@ int LeerBDL::LeerListaRealesContada(std::string_view clave, std::vector<float>& 
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         plataforma::LeerRealC(texto_.c_str() + p, valores[i]);

@@ -138,7 +138,10 @@ class LeerBDL {
     int LeerReal(std::string_view clave, double& valor) const;
     int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
 
-    // Lists. valores is resized by the reader.
+    // Lists. valores is resized by the reader. In the desktop program's build a list is its key's
+    // own value: a value that does not open with "(" ("COEFF = 1, 1, 1, 1") answers kNoEsNumero
+    // and valores is left as it was, where the engine's build reads the next "(" of the text,
+    // another key's list.
     int LeerListaRealesFija(std::string_view clave, int n, std::vector<float>& valores) const;
     int LeerListaReales(std::string_view clave, std::vector<float>& valores) const;
     int LeerListaEnteros(std::string_view clave, std::vector<int>& valores) const;
@@ -179,6 +182,8 @@ class LeerBDL {
     int LeerRealCon(std::string_view clave, Real& valor,
                     bool (*leer)(const char*, Real&, const char**)) const;
     bool EmpiezaLinea(std::size_t posicion) const;
+    // Desktop program only: the value at v is no list of its own (its first character is no "(").
+    bool ListaAjena(std::size_t v) const;
     std::size_t SiguienteCabecera(std::string_view palabra, std::size_t desde) const;
     // Where a walk last found a header: the object cut next is most likely that one.
     std::size_t Pista() const { return cursor_ > 0 ? cursor_ - 1 : npos; }

@@ -5,6 +5,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
 #include "common/numeros_no_leidos.h"
 #include "common/valores_bdl.h"
 #include "common/valores_no_tomados.h"
@@ -94,12 +95,12 @@ void Ventana::LeerDeBDL(LeerBDL& lector) {
 }
 
 void Ventana::LeerCoeficientes(const LeerBDL& lector) {
+    AvisarListaMalEscrita(lector, "COEFF ");
     std::vector<float> valores;
     const int n = lector.LeerListaReales("COEFF ", valores);
     if (n < 0) {
         return;
     }
-    AvisarListaNoNumerica(lector, "COEFF ");
     if (static_cast<std::size_t>(n) > kCoeficientes) {
         FicheroLog::Instancia().AnadirError(tipo, Nombre + ": COEFF tiene " + std::to_string(n) +
                                                       " valores; se toman los cuatro primeros.");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
 #include "common/valores_bdl.h"
 #include "platform/numeros_usuario.h"
 
@@ -58,6 +59,7 @@ void HorarioDiario::LeerDeBDL(LeerBDL& lector) {
         colorIndice_ = kColorAzul;
     }
 
+    AvisarListaMalEscrita(lector, "VALUES ");
     std::vector<float> leidos(valores_.begin(), valores_.end());
     if (lector.LeerListaRealesFija("VALUES ", kHoras, leidos) != 0) {
         return;

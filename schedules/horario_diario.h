@@ -32,7 +32,8 @@ class HorarioDiario : public ObjetoBase {
 
     // The DAY-SCHEDULE-PD block: TYPE, INDEX, VALUES. Fractions are held in percent; a fraction
     // above 1000 takes the hour before (0 in the first hour). An INDEX that is no slot (outside
-    // 0 to kIndiceMaximo) is reported, noted as a value not taken and not read.
+    // 0 to kIndiceMaximo) and a VALUES list not as the reader takes it are reported and noted as
+    // values not taken; such an INDEX is not read.
     void LeerDeBDL(LeerBDL& lector) override;
 
     int Indice() const { return indice_; }

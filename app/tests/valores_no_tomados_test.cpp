@@ -210,6 +210,10 @@ const CasoValor kValores[] = {
     {"PotenciaMaximaMasAllaDeLaPrecisionSimple", "\"Residencial\" = SYSTEM-CONDITIONS",
      "ZONAL-ZONE-METHOD = FULLY-MIXED", "ZONAL-ZONE-METHOD = FULLY-MIXED\n   MAX-HEAT-RATE = -1e40",
      "\"Residencial\" = SYSTEM-CONDITIONS: MAX-HEAT-RATE = -1e40"},
+    {"MesDeCalefaccionNoEntero", "= BUILD-PARAMETERS",
+     "HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12)",
+     "HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12.5)",
+     "\"Edificio\" = BUILD-PARAMETERS: HEATING-PERIOD = ( 1, 2, 3, 4, 5, 10, 11, 12.5)"},
     // A later block of a name the project's library already holds: judged itself.
     {"SegundoMaterialDeUnNombre", "\"Mortero de cemento\" = MATERIAL",
      "\"Enlucido de yeso\" = MATERIAL",
@@ -235,11 +239,33 @@ const CasoValor kValores[] = {
      "\"Hueco-Doble-PVC\" = GAP\n    INF-COEF      =            abc\n    ..\n"
      "\"Hueco-BE-PVC\" = GAP",
      "\"Hueco-Doble-PVC\" = GAP: INF-COEF = abc"},
-    // A day schedule's slot among the annual schedule's ten.
+    // A day schedule's slot among the annual schedule's ten, and its hours.
     {"IndiceDeHorarioDiarioDiez", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
      "TYPE = FRACTION\n   INDEX = 10", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 10"},
     {"IndiceDeHorarioDiarioNegativo", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
      "TYPE = FRACTION\n   INDEX = -1", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = -1"},
+    {"ValorDeHorarioDiarioNoNumerico", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "VALUES = ( 1 )",
+     "VALUES = ( 1x )", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: VALUES = ( 1x )"},
+    // Lists read as written.
+    {"CoeficienteMasAllaDeLaPrecisionSimple", "\"Ventana-Estar\" = WINDOW",
+     "COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = ( 1, 4e38, 1, 1)",
+     "\"Ventana-Estar\" = WINDOW: COEFF = ( 1, 4e38, 1, 1)"},
+    {"EspesorMasAllaDeLaPrecisionSimple", "\"Fachada-LP-PUR\" = LAYERS",
+     "THICKNESS = ( 0.015, 0.115, 0.05, 0.05, 0.07, 0.015)",
+     "THICKNESS = ( 0.015, 1e39, 0.05, 0.05, 0.07, 0.015)",
+     "\"Fachada-LP-PUR\" = LAYERS: THICKNESS = ( 0.015, 1e39, 0.05, 0.05, 0.07, 0.015)"},
+    {"CoeficientesSinParentesis", "\"Ventana-Estar\" = WINDOW",
+     "COEFF = ( 1.000000, 1.000000, 1.000000, 1.000000)", "COEFF = 0.5, 0.5, 0.5, 0.5",
+     "\"Ventana-Estar\" = WINDOW: COEFF = 0.5, 0.5, 0.5, 0.5"},
+    // Before VIGENCIA's list, which is never taken for it.
+    {"EspesoresSinParentesis", "\"Fachada-LP-PUR\" = LAYERS",
+     "THICKNESS = ( 0.015, 0.115, 0.05, 0.05, 0.07, 0.015)",
+     "THICKNESS = 0.015, 0.115, 0.05, 0.05, 0.07, 0.015",
+     "\"Fachada-LP-PUR\" = LAYERS: THICKNESS = 0.015, 0.115, 0.05, 0.05, 0.07, 0.015"},
+    {"SieteEspesoresParaSeisMateriales", "\"Fachada-LP-PUR\" = LAYERS",
+     "THICKNESS = ( 0.015, 0.115, 0.05, 0.05, 0.07, 0.015)",
+     "THICKNESS = ( 0.015, 0,115, 0.05, 0.05, 0.07, 0.015)",
+     "\"Fachada-LP-PUR\" = LAYERS: THICKNESS = ( 0.015, 0,115, 0.05, 0.05, 0.07, 0.015)"},
     // An outline's vertex.
     // An outline within the map whose roof no drawing can hold ("Coordenadas erróneas").
     {"ContornoDeMasDe2000m", "\"Poligono-6x3\" = POLYGON", "V3   =( 6, 3 )", "V3   =( 6, 3000 )",

@@ -157,6 +157,36 @@ TEST_F(LecturaConLista, UnIndiceFueraDeLasDiezRanurasSeNombraEnSuBloqueYNoSeToma
     }
 }
 
+// The end dates are read as written: whole numbers, one for each week. A list that is not is
+// named as written, with the week list's length when that is what differs.
+TEST_F(LecturaConLista, FechasQueNoSonUnaPorSemanaSeNombran) {
+    struct Caso {
+        const char* claves;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"   MONTH = ( 3, 10 )\n   DAY = ( 31, 31, 31 )\n",
+         "\"A\" = SCHEDULE-PD: MONTH = ( 3, 10 ) tiene 2 valores y WEEK-SCHEDULES tiene 3."},
+        {"   MONTH = ( 3, 10, 12, 12 )\n   DAY = ( 31, 31, 31 )\n",
+         "\"A\" = SCHEDULE-PD: MONTH = ( 3, 10, 12, 12 ) tiene 4 valores y WEEK-SCHEDULES "
+         "tiene 3."},
+        {"   MONTH = ( 3, 10, 12 )\n   DAY = ( 31, 31.5, 31 )\n",
+         "\"A\" = SCHEDULE-PD: DAY = ( 31, 31.5, 31 ) tiene valores que no son n\xFAmeros "
+         "enteros; no se toma como est\xE1 escrita."},
+        {"   MONTH = 3, 10, 12\n   DAY = ( 31, 31, 31 )\n",
+         "\"A\" = SCHEDULE-PD: MONTH = 3, 10, 12 no est\xE1 entre par\xE9ntesis; no se toma "
+         "como lista."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.claves);
+        const RegistroValoresNoTomados registro;
+        LeerAnual(kLyF + Anual("A", "   WEEK-SCHEDULES = ( \"SL\", \"SF\", \"SL\" )\n" +
+                                        std::string(c.claves)));
+        EXPECT_THAT(MensajesDeLaLista(), ::testing::Contains(c.mensaje));
+        EXPECT_EQ(registro.Valores().size(), 1U);
+    }
+}
+
 TEST_F(LecturaConLista, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
     std::string texto;
     std::string dias;
