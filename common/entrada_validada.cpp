@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
 #include "common/mensajes_aerovia.h"
 #include "common/objeto_base.h"
 #include "common/valores_bdl.h"
@@ -259,8 +260,15 @@ void ObjetoBase::LeerTextoBDL(const LeerBDL* lector, std::string_view clave, std
 
 void ObjetoBase::LeerListaTextosBDL(const LeerBDL* lector, std::string_view clave,
                                     ListaTextos& lista, PropiedadColor& color) {
+    if (lector == nullptr) {
+        return;
+    }
     std::vector<std::string> entradas;
-    if (lector == nullptr || lector->LeerListaTextos(clave, entradas) <= 0) {
+    const int leidas = lector->LeerListaTextos(clave, entradas);
+    if (leidas == LeerBDL::kNoEsNumero) {
+        AvisarListaMalEscrita(*lector, clave, EntradasLista::Textos);
+    }
+    if (leidas <= 0) {
         return;
     }
     for (std::string& entrada : entradas) {
@@ -272,11 +280,14 @@ void ObjetoBase::LeerListaTextosBDL(const LeerBDL* lector, std::string_view clav
 
 void ObjetoBase::LeerListaRealesBDL(const LeerBDL* lector, std::string_view clave,
                                     ListaTextos& lista) {
-    std::vector<float> valores;
-    if (lector == nullptr || lector->LeerListaReales(clave, valores) <= 0) {
+    if (lector == nullptr) {
         return;
     }
-    AvisarListaNoNumerica(*lector, clave);
+    AvisarListaMalEscrita(*lector, clave);
+    std::vector<float> valores;
+    if (lector->LeerListaReales(clave, valores) <= 0) {
+        return;
+    }
     for (const float v : valores) {
         lista.push_back(plataforma::FormatoNumero(v, "0.00"));
     }

@@ -215,6 +215,25 @@ std::unique_ptr<LeerBDL> LeerBDL::CrearDeObjeto(const LeerBDL& fuente, std::stri
         !fuente.Indice().BuscarObjeto(palabra, nombre, 3, holgura, fuente.Pista(), n, propia)) {
         return SinTexto(fuente.opciones_);
     }
+    return CortarObjeto(fuente, palabra, n, encontrado);
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CrearDeObjetoRecorrido(const LeerBDL& fuente,
+                                                         std::string_view palabra,
+                                                         bool& encontrado) {
+    encontrado = false;
+    // The walk leaves its cursor one character into the keyword of a header `"name" = KEYWORD`.
+    const std::size_t p = fuente.Pista();
+    const std::string_view t = fuente.texto_;
+    if (!fuente.tieneTexto_ || p == npos || p < 5 || t.substr(p, palabra.size()) != palabra) {
+        return SinTexto(fuente.opciones_);
+    }
+    const std::size_t apertura = t.rfind('"', p - 5);
+    return CortarObjeto(fuente, palabra, apertura == npos ? 0 : apertura, encontrado);
+}
+
+std::unique_ptr<LeerBDL> LeerBDL::CortarObjeto(const LeerBDL& fuente, std::string_view palabra,
+                                               std::size_t n, bool& encontrado) {
     const std::string& t = fuente.texto_;
     const std::size_t fin = FinDeBloque(t, n + 1);
     if (fin == npos) {
@@ -642,10 +661,24 @@ Lista BuscarLista(const std::string& t, std::size_t desde) {
 }
 }  // namespace
 
+bool LeerBDL::ListaAjena(std::size_t v) const {
+    if (opciones_->variante == VarianteLector::Termadex) {
+        return false;
+    }
+    std::size_t p = v;
+    while (p < texto_.size() && EsEspacioC(texto_[p])) {
+        ++p;
+    }
+    return p >= texto_.size() || texto_[p] != '(';
+}
+
 int LeerBDL::LeerListaRealesFija(std::string_view clave, int n, std::vector<float>& valores) const {
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     if (n <= 0) {
         return 0;
@@ -708,6 +741,9 @@ int LeerBDL::LeerListaReales(std::string_view clave, std::vector<float>& valores
     if (v == npos) {
         return -1;
     }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
+    }
     const bool motor = opciones_->variante == VarianteLector::Termadex;
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, motor))) {
@@ -723,6 +759,9 @@ int LeerBDL::LeerListaEnteros(std::string_view clave, std::vector<int>& valores)
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         if (EsMarcaRepeticion(Token(texto_, p, false))) {
@@ -742,6 +781,9 @@ int LeerBDL::LeerListaTextos(std::string_view clave, std::vector<std::string>& v
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     valores.clear();
     const std::size_t a = texto_.find('(', v);
@@ -772,6 +814,9 @@ int LeerBDL::LeerListaRealesContada(std::string_view clave, std::vector<float>& 
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
+    }
+    if (ListaAjena(v)) {
+        return kNoEsNumero;
     }
     return RecorrerLista(texto_, v, valores, [&](int i, std::size_t p) {
         plataforma::LeerRealC(texto_.c_str() + p, valores[i]);

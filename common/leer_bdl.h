@@ -75,6 +75,12 @@ class LeerBDL {
     // look-ups in the result skip the object's own header line.
     static std::unique_ptr<LeerBDL> CrearDeObjeto(const LeerBDL& fuente, std::string_view palabra,
                                                   std::string_view nombre, bool& encontrado);
+    // The block of the header that the walk found last (SiguienteObjeto, SiguienteNombreObjeto),
+    // as CrearDeObjeto cuts it: a name's second block is itself, never the first of its name.
+    // No text and encontrado false when the walk stands at no header of the keyword.
+    static std::unique_ptr<LeerBDL> CrearDeObjetoRecorrido(const LeerBDL& fuente,
+                                                           std::string_view palabra,
+                                                           bool& encontrado);
     // From the first occurrence of the key text up to the next "..".
     static std::unique_ptr<LeerBDL> CrearDeBloque(const LeerBDL& fuente, std::string_view clave,
                                                   bool& encontrado);
@@ -132,7 +138,10 @@ class LeerBDL {
     int LeerReal(std::string_view clave, double& valor) const;
     int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
 
-    // Lists. valores is resized by the reader.
+    // Lists. valores is resized by the reader. In the desktop program's build a list is its key's
+    // own value: a value that does not open with "(" ("COEFF = 1, 1, 1, 1") answers kNoEsNumero
+    // and valores is left as it was, where the engine's build reads the next "(" of the text,
+    // another key's list.
     int LeerListaRealesFija(std::string_view clave, int n, std::vector<float>& valores) const;
     int LeerListaReales(std::string_view clave, std::vector<float>& valores) const;
     int LeerListaEnteros(std::string_view clave, std::vector<int>& valores) const;
@@ -157,6 +166,9 @@ class LeerBDL {
     static std::unique_ptr<LeerBDL> Nuevo(std::string texto,
                                           std::shared_ptr<const OpcionesLector> opciones);
     static std::unique_ptr<LeerBDL> SinTexto(std::shared_ptr<const OpcionesLector> opciones);
+    // The block whose name starts at n, up to its "..", and its keyword's defaults.
+    static std::unique_ptr<LeerBDL> CortarObjeto(const LeerBDL& fuente, std::string_view palabra,
+                                                 std::size_t n, bool& encontrado);
 
     // Built on the first search that needs it.
     IndiceBDL& Indice() const;
@@ -170,6 +182,8 @@ class LeerBDL {
     int LeerRealCon(std::string_view clave, Real& valor,
                     bool (*leer)(const char*, Real&, const char**)) const;
     bool EmpiezaLinea(std::size_t posicion) const;
+    // Desktop program only: the value at v is no list of its own (its first character is no "(").
+    bool ListaAjena(std::size_t v) const;
     std::size_t SiguienteCabecera(std::string_view palabra, std::size_t desde) const;
     // Where a walk last found a header: the object cut next is most likely that one.
     std::size_t Pista() const { return cursor_ > 0 ? cursor_ - 1 : npos; }

@@ -1,6 +1,5 @@
 #include "common/valores_bdl.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "common/fichero_log.h"
@@ -122,75 +121,6 @@ void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,
         kSinPrefijo, Sujeto(bloque, clave) + " = " + ValorEscrito(bloque, clave) +
                          " no es ninguna de " + std::string(conocidas) + "; se toma " +
                          std::string(tomada) + ".");
-}
-
-bool AvisarListaNoNumerica(const LeerBDL& bloque, std::string_view clave) {
-    const std::string* texto = bloque.Contenido();
-    const std::string_view nombre = SinBlancos(clave);
-    if (texto == nullptr || nombre.empty()) {
-        return false;
-    }
-    const std::string_view t = *texto;
-    // The key whole at the start of its line, as the reader finds it.
-    std::size_t valor = std::string_view::npos;
-    for (std::size_t k = t.find(nombre); k != std::string_view::npos && valor == t.npos;
-         k = t.find(nombre, k + 1)) {
-        std::size_t antes = k;
-        while (antes > 0 && (t[antes - 1] == ' ' || t[antes - 1] == '\t')) {
-            --antes;
-        }
-        std::size_t e = k + nombre.size();
-        while (e < t.size() && (t[e] == ' ' || t[e] == '\t')) {
-            ++e;
-        }
-        if ((antes == 0 || t[antes - 1] == '\n' || t[antes - 1] == '\r') && e < t.size() &&
-            t[e] == '=') {
-            valor = e + 1;
-        }
-    }
-    const std::size_t abre = valor == t.npos ? t.npos : t.find('(', valor);
-    const std::size_t cierra = abre == t.npos ? t.npos : t.find(')', abre);
-    if (cierra == t.npos) {
-        return false;
-    }
-    const std::string_view dentro = t.substr(abre + 1, cierra - abre - 1);
-    bool numeros = true;
-    for (std::size_t p = 0; p <= dentro.size() && numeros;) {
-        const std::size_t coma = std::min(dentro.find(',', p), dentro.size());
-        const std::string entrada(SinBlancos(dentro.substr(p, coma - p)));
-        double leido = 0.0;
-        const char* fin = nullptr;
-        numeros = entrada == "&D" || entrada == "&d" ||
-                  (plataforma::LeerDobleC(entrada.c_str(), leido, &fin) &&
-                   fin == entrada.c_str() + entrada.size());
-        p = coma + 1;
-    }
-    if (numeros) {
-        return false;
-    }
-    // On one line: a line break and the blanks around it become one blank.
-    std::string lista;
-    bool salto = false;
-    for (const char c : t.substr(abre, cierra - abre + 1)) {
-        if (c == '\r' || c == '\n') {
-            salto = true;
-        } else if (!salto || (c != ' ' && c != '\t')) {
-            if (salto) {
-                while (!lista.empty() && lista.back() == ' ') {
-                    lista.pop_back();
-                }
-                lista += ' ';
-                salto = false;
-            }
-            lista += c;
-        }
-    }
-    ValorNoTomado nota{ObjetoDelBloque(bloque), std::string(nombre), lista};
-    FicheroLog::Instancia().AnadirError(
-        kSinPrefijo, Sujeto(bloque, clave) + " = " + lista +
-                         " tiene valores que no son n\xFAmeros; se toman como 0.");
-    AnotarValorNoTomado(std::move(nota));
-    return true;
 }
 
 int LeerRealEnRango(const LeerBDL& bloque, std::string_view clave, float& valor,

@@ -24,9 +24,6 @@ std::string ObjetoDelBloque(const LeerBDL& bloque);
 
 // Reports that the key's value is no number; the caller keeps its default.
 void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave);
-// Reports, when the key's list "( a, b, ... )" holds an entry that is no number (the reader takes
-// it as 0), the list as written. True when it did.
-bool AvisarListaNoNumerica(const LeerBDL& bloque, std::string_view clave);
 // Reports that the key's word is none of those the reader knows (listed, Windows-1252) and what
 // the caller takes instead.
 void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,

@@ -1,5 +1,6 @@
 #include "envelope/muro_cubierta.h"
 
+#include "common/numeros_no_leidos.h"
 #include "envelope/lineas_bdl.h"
 #include "envelope/pared_exterior.h"
 
@@ -20,6 +21,10 @@ void MuroCubierta::LeerDeBDL(LeerBDL& lector) {
     modificado = true;
     PoligonoConstruido = true;
     OrientacionCalculada = true;
+    // Numbers the engine reads from the block.
+    static constexpr NumeroNoLeido kDelMotor[] = {
+        {"ABSORPTANCE "}, {"HCEXT "}, {"HREXT "}, {"HCINT "}, {"HRINT "}};
+    AvisarNumerosNoLeidos(lector, kDelMotor);
 }
 
 void MuroCubierta::EscribirBDL(std::ostream& salida) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "envelope/area_neta.h"
 #include "envelope/lineas_bdl.h"
 #include "platform/numeros_usuario.h"
@@ -69,6 +70,11 @@ void ParedContactoTerreno::LeerDeBDL(LeerBDL& lector) {
     colorNombre = kColorAzul;
     LeerRealBDL(&lector, "Z-GROUND", profundidad, colorProfundidad);
     Muro::LeerDeBDL(lector);
+    // Numbers the engine reads from the block.
+    static constexpr NumeroNoLeido kDelMotor[] = {{"ABSORPTANCE "}, {"AREA "},  {"PERIMETRO "},
+                                                  {"HCEXT "},       {"HREXT "}, {"HCINT "},
+                                                  {"HRINT "}};
+    AvisarNumerosNoLeidos(lector, kDelMotor);
 }
 
 void ParedContactoTerreno::EscribirBDL(std::ostream& salida) {

@@ -1,6 +1,7 @@
 #include "envelope/pared_exterior.h"
 
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "envelope/area_neta.h"
 #include "envelope/lineas_bdl.h"
 #include "platform/numeros_usuario.h"
@@ -123,6 +124,9 @@ void ParedExterior::LeerDeBDL(LeerBDL& lector) {
     colorNombre = kColorAzul;
     LeerRealBDL(&lector, "ABSORPTANCE ", absortividad, colorAbsortividad);
     Muro::LeerDeBDL(lector);
+    // Surface films the engine reads from the block.
+    static constexpr NumeroNoLeido kDelMotor[] = {{"HCEXT "}, {"HREXT "}, {"HCINT "}, {"HRINT "}};
+    AvisarNumerosNoLeidos(lector, kDelMotor);
 }
 
 void ParedExterior::EscribirBDL(std::ostream& salida) {

@@ -1,6 +1,7 @@
 #include "envelope/pared_interior.h"
 
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "envelope/area_neta.h"
 #include "envelope/lineas_bdl.h"
 
@@ -74,6 +75,10 @@ void ParedInterior::LeerDeBDL(LeerBDL& lector) {
         LeerTextoBDL(&lector, "NEXT-TO ", vecino, colorVecino);
     }
     Muro::LeerDeBDL(lector);
+    // Numbers the engine reads from the block.
+    static constexpr NumeroNoLeido kDelMotor[] = {
+        {"ABSORPTANCE "}, {"HCEXT "}, {"HREXT "}, {"HCINT "}, {"HRINT "}};
+    AvisarNumerosNoLeidos(lector, kDelMotor);
 }
 
 void ParedInterior::EscribirCabecera(std::ostream& salida, bool geometria,

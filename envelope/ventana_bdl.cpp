@@ -5,6 +5,8 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "common/valores_bdl.h"
 #include "common/valores_no_tomados.h"
 #include "envelope/ancho_marco.h"
@@ -83,15 +85,22 @@ void Ventana::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(l, "LAMAS-ANGLE ", anguloLama, colorAnguloLama);
     LeerRealBDL(l, "LAMAS-TRANSMISIVITY ", transmisividadLama, colorTransmisividadLama);
     LeerRealBDL(l, "LAMAS-REFLECTIVITY ", reflectividadLama, colorReflectividadLama);
+    // The load takes the frame and the air permeability from the opening type; the engine reads
+    // them, and the surface films, from this block.
+    static constexpr NumeroNoLeido kDelMotor[] = {
+        {"FRAME-WIDTH "}, {"FRAME-CONDUCT "}, {"FRAME-ABS "}, {"INF-COEF "},
+        {"HCEXT "},       {"HREXT "},         {"HCINT "},     {"HRINT "},
+    };
+    AvisarNumerosNoLeidos(lector, kDelMotor);
 }
 
 void Ventana::LeerCoeficientes(const LeerBDL& lector) {
+    AvisarListaMalEscrita(lector, "COEFF ");
     std::vector<float> valores;
     const int n = lector.LeerListaReales("COEFF ", valores);
     if (n < 0) {
         return;
     }
-    AvisarListaNoNumerica(lector, "COEFF ");
     if (static_cast<std::size_t>(n) > kCoeficientes) {
         FicheroLog::Instancia().AnadirError(tipo, Nombre + ": COEFF tiene " + std::to_string(n) +
                                                       " valores; se toman los cuatro primeros.");

@@ -5,6 +5,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "library/directorios.h"
 #include "library/formato_bdl.h"
 #include "library/grupos_construccion.h"
@@ -131,6 +132,7 @@ void Acristalamiento::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(&lector, "SHADING-COEF ", factorSolar, colorFactorSolar);
     factorSolar *= kFactorSolarPorCoeficiente;
     LeerRealBDL(&lector, "GLASS-CONDUCTANCE ", conductancia, colorConductancia);
+    AvisarNumeroNoLeido(lector, {"SHADING-COEF-SUMMER "});
     PropiedadColor ignorado = kColorVerde;
     LeerTextoBDL(&lector, "NAME_VANTORA ", NombreVantora, ignorado);
     if (lectura_bdl::Si(lector, "LIBRARY ")) {

@@ -2,7 +2,9 @@
 // How the schedule, condition and description libraries load the blocks of their keyword from a
 // BDL text: count the headers, then, header by header, find or create the element of that name,
 // cut its block (with the keyword's SET-DEFAULT FOR block) and let the element read it. A block
-// that cannot be cut out ends the load; what was loaded stays.
+// that cannot be cut out ends the load; what was loaded stays. A block no element takes (a later
+// block of a name, one that Requerido skips) is read by the engine all the same: while values not
+// taken are noted (valores_no_tomados.h), a dropped copy reads it, so what it cannot take is named.
 
 #include <functional>
 #include <string>

@@ -8,6 +8,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/mensajes_numerados.h"
 #include "common/singletons.h"
+#include "common/valores_no_tomados.h"
 #include "library/directorios.h"
 #include "library/libreria_condiciones.h"
 #include "library/libreria_descripciones.h"
@@ -104,6 +105,8 @@ LibreriasCOF LeerFicheroCOF(const std::filesystem::path& ruta) {
         return {};
     }
 
+    // The program's own library, read amid a project's load: no value of its building file.
+    const SinAnotarValoresNoTomados sinAnotar;
     // Annual schedules copy their week and day schedules while they are read.
     lector.Rebobinar();
     bdHorariosSemanales* semanales = bdHorariosSemanales::Instancia(0);

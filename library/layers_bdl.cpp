@@ -6,7 +6,8 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
-#include "common/valores_bdl.h"
+#include "common/listas_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "library/formato_bdl.h"
 #include "library/grupos_construccion.h"
 #include "library/layers.h"
@@ -71,9 +72,11 @@ void Layers::LeerDeBDL(LeerBDL& lector) {
     }
 
     LeerListaTextosBDL(&lector, "MATERIAL ", materiales, ignorado);
+    AvisarListaMalEscrita(lector, "THICKNESS ");
     std::vector<float> valores;
-    lector.LeerListaReales("THICKNESS ", valores);
-    AvisarListaNoNumerica(lector, "THICKNESS ");
+    if (lector.LeerListaReales("THICKNESS ", valores) > 0 && !materiales.empty()) {
+        AvisarListaDesparejada(lector, "THICKNESS ", valores.size(), "MATERIAL", materiales.size());
+    }
     const std::size_t capas = std::min(materiales.size(), valores.size());
     for (std::size_t i = 0; i < capas; ++i) {
         espesores.push_back(plataforma::FormatoNumero(valores[i], "0.0000000"));
@@ -107,6 +110,11 @@ void Layers::LeerDeBDL(LeerBDL& lector) {
         LeerRealBDL(&lector, "EDGE-RESISTANCE ", resistenciaPerimetral, colorResistenciaPerimetral);
         LeerRealBDL(&lector, "DEPTH ", profundidad, colorProfundidad);
         vertical = lectura_bdl::Si(lector, "VERTICAL ");
+    } else {
+        // Read for floors only; the engine reads them from any block.
+        static constexpr NumeroNoLeido kDelMotor[] = {
+            {"FLOOR-TYPE ", true}, {"EDGE-INSULATION ", true}, {"EDGE-RESISTANCE "}, {"DEPTH "}};
+        AvisarNumerosNoLeidos(lector, kDelMotor);
     }
 }
 
@@ -115,7 +123,7 @@ void Layers::LeerCatalogoConstruccion(LeerBDL& lector) {
     PropiedadColor ignorado = kColorVerde;
     LeerListaTextosBDL(&lector, "MAT", materiales, ignorado);
     std::vector<float> valores;
-    AvisarListaNoNumerica(lector, "TH");
+    AvisarListaMalEscrita(lector, "TH");
     if (lector.LeerListaReales("TH", valores) > 0) {
         for (const float v : valores) {
             espesores.push_back(plataforma::FormatoNumero(v, "0.0000"));

@@ -1,6 +1,7 @@
 #include "library/libreria.h"
 
 #include <memory>
+#include <unordered_set>
 #include <utility>
 
 #include "common/fabrica.h"
@@ -113,12 +114,17 @@ ListaTextos bdLibreria::NombresAVaciar() const {
 void bdLibreria::CargarBloques(LeerBDL& lector, const ReglasCarga& reglas) {
     const int bloques = lector.ContarClave(reglas.palabra);
     lector.Rebobinar();
+    std::unordered_set<std::string> leidos;
     for (int i = 0; i < bloques; ++i) {
         std::string nombre = lector.SiguienteObjeto(reglas.palabra);
         ObjetoBase* item = BuscarPorNombre(nombre);
         if (item != nullptr && reglas.duplicado == Duplicado::Saltar) {
             LeerDescartado(lector, reglas, nombre);
             continue;
+        }
+        // The engine reads a later block of a name too; the item reads the first one again.
+        if (!leidos.insert(nombre).second) {
+            LeerDescartado(lector, reglas, nombre);
         }
         if (item == nullptr) {
             nombre = CrearHijoConNombre(nombre, reglas.tipoItem, false);
@@ -154,18 +160,17 @@ void bdLibreria::CargarBloques(LeerBDL& lector, const ReglasCarga& reglas) {
 }
 
 // The project's block of a name the library already holds is not taken, but the engine reads it
-// as written: its values are read into a copy that is dropped, so those it cannot take are named.
+// as written: the block the walk stands at (never the first of its name again) is read into a
+// copy that is dropped, so the values it cannot take are named.
 void bdLibreria::LeerDescartado(LeerBDL& lector, const ReglasCarga& reglas,
                                 const std::string& nombre) {
     if (!AnotandoValoresNoTomados()) {
         return;
     }
     const std::unique_ptr<ObjetoBase> copia = CrearObjetoDeTipo(reglas.tipoItem, nombre);
-    std::string citado = nombre;
-    PonerComillas(citado);
     bool encontrado = false;
     const std::unique_ptr<LeerBDL> bloque =
-        LeerBDL::CrearDeObjeto(lector, reglas.palabra, citado, encontrado);
+        LeerBDL::CrearDeObjetoRecorrido(lector, reglas.palabra, encontrado);
     if (copia == nullptr || !encontrado) {
         return;
     }

@@ -61,7 +61,8 @@ class bdLibreria : public Contenedor {
     // Loads every block of the keyword, in text order; the reader's cursor moves. A block that
     // cannot be cut out of the text ends the load with one line in the error list.
     void CargarBloques(LeerBDL& lector, const ReglasCarga& reglas);
-    // A block not taken, read only while values not taken are noted.
+    // The block the walk stands at, not taken (a block of a name the library held, a later block
+    // of a name), read only while values not taken are noted.
     void LeerDescartado(LeerBDL& lector, const ReglasCarga& reglas, const std::string& nombre);
     // Around each item's own reading, for the libraries that bind their items to others.
     virtual void AntesDeLeer(ObjetoBase& item);

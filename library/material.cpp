@@ -1,6 +1,7 @@
 #include "library/material.h"
 
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "library/directorios.h"
 #include "library/formato_bdl.h"
 #include "library/lectura_bdl.h"
@@ -184,6 +185,8 @@ void Material::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(&lector, "VAPOUR-DIFFUSIVITY-FACTOR", vaporP, colorVaporP);
     LeerRealBDL(&lector, "RESISTANCE", resistencia, colorResistencia);
     LeerRealBDL(&lector, "VAPOUR-RESISTIVITY", vaporR, colorVaporR);
+    // A resistance layer's vapour resistance, as the engine reads it.
+    AvisarNumeroNoLeido(lector, {"VAPOUR-RESISTANCE"});
     PropiedadColor ignorado = kColorVerde;
     LeerTextoBDL(&lector, "NAME_VANTORA", NombreVantora, ignorado);
     if (lectura_bdl::Si(lector, "LIBRARY ")) {

@@ -8,6 +8,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
 #include "common/radio_seleccion.h"
 #include "common/singletons.h"
 #include "common/valores_bdl.h"
@@ -288,8 +289,8 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
     avisar(lector.LeerEntero("NPERF", NPERF), "NPERF");
     if (NPERF > 0) {
         std::vector<float> costes;
+        AvisarListaMalEscrita(lector, "CostePerfiles ");
         lector.LeerListaReales("CostePerfiles ", costes);
-        AvisarListaNoNumerica(lector, "CostePerfiles ");
         // The count never sizes more than the file holds.
         if (static_cast<std::size_t>(NPERF) > costes.size()) {
             FicheroLog::Instancia().AnadirError(

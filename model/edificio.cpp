@@ -6,6 +6,7 @@
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
 #include "common/singletons.h"
 #include "model/defectos.h"
 #include "model/hijos.h"
@@ -358,6 +359,9 @@ void Edificio::LeerDeBDL(LeerBDL& lector) {
     aislamientoPerimetral = colorAnchoAislamiento != kColorVerde;
 
     LeerTextoBDL(l, "STOP-AFTER-MINIMUM-REQUIREMENTS ", pararCalculos, descartado);
+    // The months the engine calculates: the load writes its own.
+    AvisarListaMalEscrita(lector, "HEATING-PERIOD ", EntradasLista::Enteros);
+    AvisarListaMalEscrita(lector, "COOLING-PERIOD ", EntradasLista::Enteros);
 }
 
 void Edificio::EscribirBDL(std::ostream& salida) {

@@ -1,6 +1,7 @@
 // Reading the space's SPACE block.
 
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "common/valores_bdl.h"
 #include "model/espacio.h"
 #include "model/origen_espacio.h"
@@ -141,4 +142,6 @@ void Espacio::LeerDeBDL(LeerBDL& lector) {
     LeerRealBDL(l, "VEEI-OBJ ", veeiObjetivo, colorVeeiObjetivo);
     LeerRealBDL(l, "VEEI-REF ", veeiReferencia, colorVeeiReferencia);
     LeerRealBDL(l, "AIR-CHANGES/HR ", renovaciones, colorRenovaciones);
+    // The engine's other measure of infiltration.
+    AvisarNumeroNoLeido(lector, {"INF-FLOW/AREA "});
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "common/leer_bdl.h"
+#include "common/numeros_no_leidos.h"
 #include "common/valores_bdl.h"
 #include "platform/numeros.h"
 #include "schedules/codigos_condicion.h"
@@ -19,12 +20,14 @@ bool EsHorario(std::string_view nombre) {
     return nombre != "(null)" && !nombre.empty() && nombre != "Ninguno";
 }
 
-// A value given by one of two keys: true when the first one gave it.
+// A value given by one of two keys: true when the first one gave it. The engine reads the other
+// one too.
 bool LeerUnaDeDos(const LeerBDL* l, std::string_view primera, std::string_view segunda,
                   float& valor, PropiedadColor& color) {
     color = kColorVerde;
     ObjetoBase::LeerRealBDL(l, primera, valor, color);
     if (color != kColorVerde) {
+        AvisarNumeroNoLeido(*l, {segunda});
         return true;
     }
     ObjetoBase::LeerRealBDL(l, segunda, valor, color);
@@ -109,6 +112,7 @@ void CondicionOperacion::LeerBDLCondicionesEspacio(LeerBDL& lector) {
     LeerTextoBDL(l, "HEAT-TEMP-SCH ", horarioMinimo_, colorHorarioMinimo_);
     LeerTextoBDL(l, "COOL-TEMP-SCH ", horarioMaximo_, colorHorarioMaximo_);
     LeerTextoBDL(l, "HEATING-SCHEDULE ", horarioFuncionamiento_, colorHorarioFuncionamiento_);
+    AvisarNumeroNoLeido(lector, {"TEMPERATURE "});
 
     ActualizarPotencia("Ocupación");
     ActualizarPotencia("Equipo");
@@ -122,13 +126,23 @@ void CondicionOperacion::LeerBDLCondicionesSistema(LeerBDL& lector) {
     LeerTextoBDL(l, "HEATING-SCHEDULE ", horarioFuncionamiento_, colorHorarioFuncionamiento_);
     LeerTextoBDL(l, "TYPE ", tipoEspacio_, colorTipoEspacio_);
     tipoEspacio_ = TextoTipoEspacio(tipoEspacio_);
-    // The writer puts the weighting factors in this block.
+    // The writer puts the weighting factors in this block; the space's block, when it holds
+    // them, gives them instead, yet the engine reads these too.
     if (!calefacionDeEspacio_) {
         LeerRealBDL(l, "HEATING-PONDERATION ", calefacion_, colorCalefacion_);
+    } else {
+        AvisarNumeroNoLeido(lector, {"HEATING-PONDERATION "});
     }
     if (!refrigeracionDeEspacio_) {
         LeerRealBDL(l, "COOLING-PONDERATION ", refrigeracion_, colorRefrigeracion_);
+    } else {
+        AvisarNumeroNoLeido(lector, {"COOLING-PONDERATION "});
     }
+    static constexpr NumeroNoLeido kDelMotor[] = {
+        {"MAX-HEAT-RATE "}, {"MAX-COOL-RATE "}, {"FLOW/AREA "}, {"OUTSIDE-AIR-FLOW "},
+        {"RECOV-TEMP "},    {"RECOV-KW "},      {"RECOV-EFF "}, {"THROTTLING-RANGE "},
+    };
+    AvisarNumerosNoLeidos(lector, kDelMotor);
 }
 
 void CondicionOperacion::EscribirBDLSinLibreria(std::ostream& salida, bool ponderaciones) {

@@ -2,10 +2,13 @@
 // each day of the year.
 
 #include <array>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
 #include "library/libreria_horarios.h"
 #include "schedules/horario_anual.h"
 #include "schedules/horario_diario.h"
@@ -60,10 +63,23 @@ void HorarioAnual::LeerBDLHorario(LeerBDL& lector, int tipoLibreria) {
     // Entries that the lists do not give end the year.
     mesFin_.assign(semanas.size(), 12);
     diaFin_.assign(semanas.size(), 31);
-    LeerFines(lector, "MONTH ", mesFin_);
-    if (LeerFines(lector, "DAY ", diaFin_) == 0 && !semanas.empty()) {
+    // The engine reads the lists as written: each end date a whole number, one for each week.
+    for (const std::string_view clave : {"MONTH ", "DAY "}) {
+        AvisarListaMalEscrita(lector, clave, EntradasLista::Enteros);
+    }
+    const int meses = LeerFines(lector, "MONTH ", mesFin_);
+    const int dias = LeerFines(lector, "DAY ", diaFin_);
+    if (dias == 0 && !semanas.empty()) {
         mesFin_[0] = 12;
         diaFin_[0] = 31;
+    }
+    if (!semanas.empty()) {
+        for (const auto& [clave, leidos] : {std::pair{"MONTH ", meses}, std::pair{"DAY ", dias}}) {
+            if (leidos > 0) {
+                AvisarListaDesparejada(lector, clave, static_cast<std::size_t>(leidos),
+                                       "WEEK-SCHEDULES", semanas.size());
+            }
+        }
     }
 
     AsignarRanuras(semanas, tipoLibreria);
@@ -106,17 +122,9 @@ void HorarioAnual::AsignarRanuras(const ListaTextos& semanas, int tipoLibreria) 
             if (dia == nullptr || IndiceSinMayusculas(sinRanura, nombreDia) >= 0) {
                 continue;
             }
-            int ranura = -1;
-            if (dia->IndiceLeido()) {
-                if (dia->Indice() >= 0 && dia->Indice() < kRanuras) {
-                    ranura = dia->Indice();
-                } else {
-                    FicheroLog::Instancia().AnadirError(
-                        tipo, "El horario diario " + nombreDia + " del horario " + Nombre +
-                                  " tiene INDEX " + std::to_string(dia->Indice()) +
-                                  ", fuera de 0 a 9: se ignora.");
-                }
-            }
+            // The day's block reported and did not read an INDEX that is no slot.
+            static_assert(HorarioDiario::kIndiceMaximo < kRanuras);
+            int ranura = dia->IndiceLeido() ? dia->Indice() : -1;
             if (ranura < 0) {
                 ranura = libre();
             }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "common/leer_bdl.h"
+#include "common/listas_bdl.h"
+#include "common/valores_bdl.h"
 #include "platform/numeros_usuario.h"
 
 HorarioDiario::HorarioDiario(std::string nombre) : ObjetoBase(std::move(nombre)) {
@@ -53,8 +55,11 @@ void HorarioDiario::PonerLista(std::string_view nombre, const ListaTextos& lista
 void HorarioDiario::LeerDeBDL(LeerBDL& lector) {
     PropiedadColor colorTipo = kColorVerde;
     LeerTextoBDL(&lector, "TYPE ", tipoHorario_, colorTipo);
-    LeerEnteroBDL(&lector, "INDEX ", indice_, colorIndice_);
+    if (LeerEnteroEnRango(lector, "INDEX ", indice_, RangoBDL{0, kIndiceMaximo}) == 0) {
+        colorIndice_ = kColorAzul;
+    }
 
+    AvisarListaMalEscrita(lector, "VALUES ");
     std::vector<float> leidos(valores_.begin(), valores_.end());
     if (lector.LeerListaRealesFija("VALUES ", kHoras, leidos) != 0) {
         return;

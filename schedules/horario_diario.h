@@ -16,6 +16,8 @@
 class HorarioDiario : public ObjetoBase {
   public:
     static constexpr int kHoras = 24;
+    // The last slot of an annual schedule's ten.
+    static constexpr int kIndiceMaximo = 9;
 
     explicit HorarioDiario(std::string nombre);
 
@@ -29,7 +31,9 @@ class HorarioDiario : public ObjetoBase {
     void PonerLista(std::string_view nombre, const ListaTextos& lista) override;
 
     // The DAY-SCHEDULE-PD block: TYPE, INDEX, VALUES. Fractions are held in percent; a fraction
-    // above 1000 takes the hour before (0 in the first hour).
+    // above 1000 takes the hour before (0 in the first hour). An INDEX that is no slot (outside
+    // 0 to kIndiceMaximo) and a VALUES list not as the reader takes it are reported and noted as
+    // values not taken; such an INDEX is not read.
     void LeerDeBDL(LeerBDL& lector) override;
 
     int Indice() const { return indice_; }

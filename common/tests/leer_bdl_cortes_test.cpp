@@ -180,6 +180,48 @@ TEST(CrearDeObjeto, TheFirstHeaderWinsWhereverTheWalkStands) {
     }
 }
 
+// The block the walk stands at, whatever came before it under that name: a name's second block is
+// itself, with its keyword's defaults, its header kept. Before any walk, or past the last header,
+// there is none.
+TEST(CrearDeObjetoRecorrido, ElBloqueDeLaCabeceraDelRecorrido) {
+    const char* texto =
+        "SET-DEFAULT FOR SPACE\n  VOLUME = 9\n  ..\n"
+        "\"E2\" = WINDOW\n  HEIGHT = 1\n  ..\n"
+        "\"E1\" = SPACE\n  HEIGHT = 2\n  ..\n"
+        "\"E2\" = SPACE\n  HEIGHT = 3\n  ..\n"
+        "\"E1\" = SPACE\n  HEIGHT = 4\n  ..\n";
+    for (const auto variante : kAmbas) {
+        SCOPED_TRACE(prueba_bdl::Nombre(variante));
+        const auto lector = Lector(texto, variante);
+        lector->Rebobinar();
+        bool encontrado = true;
+        EXPECT_EQ(LeerBDL::CrearDeObjetoRecorrido(*lector, "SPACE ", encontrado)->Contenido(),
+                  nullptr);
+        EXPECT_FALSE(encontrado);
+        std::vector<float> alturas;
+        std::string nombre;
+        while (lector->SiguienteNombreObjeto("SPACE ", nombre)) {
+            const auto espacio = LeerBDL::CrearDeObjetoRecorrido(*lector, "SPACE ", encontrado);
+            ASSERT_TRUE(encontrado);
+            EXPECT_EQ(Texto(*espacio).substr(0, 12),
+                      nombre.front() == '"' ? nombre + " = SPACE" : "\"" + nombre + "\" = SPACE");
+            float altura = 0.0F;
+            float volumen = 0.0F;
+            EXPECT_EQ(espacio->LeerReal("HEIGHT", altura), 0);
+            EXPECT_EQ(espacio->LeerReal("VOLUME", volumen), 0);
+            EXPECT_EQ(volumen, 9.0F);
+            alturas.push_back(altura);
+        }
+        EXPECT_EQ(alturas, (std::vector<float>{2.0F, 3.0F, 4.0F}));
+        // Asked for another keyword than the walk's, it answers nothing.
+        lector->Rebobinar();
+        ASSERT_TRUE(lector->SiguienteNombreObjeto("WINDOW ", nombre));
+        EXPECT_EQ(LeerBDL::CrearDeObjetoRecorrido(*lector, "SPACE ", encontrado)->Contenido(),
+                  nullptr);
+        EXPECT_FALSE(encontrado);
+    }
+}
+
 // Key look-ups in a cut object do not match inside its own header line: a name may hold
 // blanks and key names.
 TEST(CrearDeObjeto, KeysAreNotLookedUpInTheHeaderLine) {

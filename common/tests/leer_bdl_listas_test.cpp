@@ -224,6 +224,46 @@ TEST(ListaContada, TermadexReadsEveryEntryWithoutRepeatMarks) {
     EXPECT_EQ(lector->LeerListaRealesContada("N", valores), -1);
 }
 
+// A list is its key's own value. Written without parentheses, the desktop program's build reads
+// no list (kNoEsNumero, the values as they were), never the next key's; the engine's build reads
+// on to the next "(", as it always has. A list that opens on the next line is the key's own.
+TEST(ListaSinParentesis, NuncaEsLaListaDeLaClaveSiguiente) {
+    for (const char* igual : {" = ", "="}) {
+        SCOPED_TRACE(igual);
+        const std::string numeros = std::string("L") + igual + "0.5, 0.5\n  M = ( 9, 9 )\n";
+        const std::string textos = std::string("W") + igual + "\"a\", \"b\"\n  Z = ( \"no\" )\n";
+        const auto aerovia = LectorValores(numeros);
+        std::vector<float> reales{7};
+        EXPECT_EQ(aerovia->LeerListaReales("L", reales), LeerBDL::kNoEsNumero);
+        EXPECT_EQ(aerovia->LeerListaRealesFija("L", 3, reales), LeerBDL::kNoEsNumero);
+        EXPECT_EQ(aerovia->LeerListaRealesContada("L", reales), LeerBDL::kNoEsNumero);
+        EXPECT_THAT(reales, ElementsAre(7));
+        std::vector<int> enteros{7};
+        EXPECT_EQ(aerovia->LeerListaEnteros("L", enteros), LeerBDL::kNoEsNumero);
+        EXPECT_THAT(enteros, ElementsAre(7));
+        std::vector<std::string> nombres{"x"};
+        EXPECT_EQ(LectorValores(textos)->LeerListaTextos("W", nombres), LeerBDL::kNoEsNumero);
+        EXPECT_THAT(nombres, ElementsAre("x"));
+
+        const auto termadex = LectorValores(numeros, VarianteLector::Termadex);
+        EXPECT_EQ(termadex->LeerListaReales("L", reales), 2);
+        EXPECT_THAT(reales, ElementsAre(9, 9));
+        EXPECT_EQ(termadex->LeerListaEnteros("L", enteros), 2);
+        EXPECT_THAT(enteros, ElementsAre(9, 9));
+        EXPECT_EQ(LectorValores(textos, VarianteLector::Termadex)->LeerListaTextos("W", nombres),
+                  1);
+        EXPECT_THAT(nombres, ElementsAre("\"no\""));
+
+        for (const auto variante : kAmbas) {
+            EXPECT_EQ(
+                LectorValores(std::string("L") + igual + "\n  ( 1, 2 )\n  M = ( 9 )\n", variante)
+                    ->LeerListaReales("L", reales),
+                2);
+            EXPECT_THAT(reales, ElementsAre(1, 2));
+        }
+    }
+}
+
 const char* const kPoligono =
     "\"E1_Poligono\" = POLYGON\n"
     "  V1 = ( 0, 0 )\n"

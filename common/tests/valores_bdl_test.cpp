@@ -205,47 +205,4 @@ TEST(ObjetoDelBloque, LaCabeceraDelBloqueONada) {
     EXPECT_EQ(ObjetoDelBloque(*proyecto), "");
 }
 
-struct CasoLista {
-    const char* nombre;
-    const char* lista;  // as written after "COEFF = "
-    bool numeros;
-    const char* nombrada = nullptr;  // as named, when it is not all numbers and not the list
-};
-
-class ListaDeNumeros : public PruebaListaErroresSobre<PruebaModelo>,
-                       public ::testing::WithParamInterface<CasoLista> {};
-
-// A list entry the reader would take as 0 is named, with the list as written on one line, and
-// noted; a list of numbers (a repetition mark among them) says nothing.
-TEST_P(ListaDeNumeros, UnaEntradaQueNoEsNumeroSeNombra) {
-    const CasoLista& c = GetParam();
-    const auto bloque = Bloque("COEFF", c.lista);
-    const RegistroValoresNoTomados registro;
-    EXPECT_EQ(AvisarListaNoNumerica(*bloque, "COEFF "), !c.numeros);
-    if (c.numeros) {
-        EXPECT_TRUE(MensajesDeLaLista().empty());
-        EXPECT_TRUE(registro.Valores().empty());
-        return;
-    }
-    const std::string escrita = c.nombrada != nullptr ? c.nombrada : c.lista;
-    EXPECT_EQ(MensajesDeLaLista(),
-              std::vector<std::string>{"\"Cocina\" = SPACE: COEFF = " + escrita +
-                                       " tiene valores que no son n\xFAmeros; se toman como 0."});
-    ASSERT_EQ(registro.Valores().size(), 1U);
-    EXPECT_EQ(registro.Valores()[0].valor, escrita);
-}
-
-INSTANTIATE_TEST_SUITE_P(Tabla, ListaDeNumeros,
-                         ::testing::Values(CasoLista{"Numeros", "( 0.5, 1, -2e3, .25 )", true},
-                                           CasoLista{"ConRepeticion", "( 0.5, &D, &D, 1 )", true},
-                                           CasoLista{"EnDosLineas", "( 0.5, 1,\n 1, 1 )", true},
-                                           CasoLista{"Palabra", "( 0.5, uno, 1, 1 )", false},
-                                           CasoLista{"ComaDecimal", "( 0,5, 1, 1 )", true},
-                                           CasoLista{"Hexadecimal", "( 0x1, 1, 1, 1 )", false},
-                                           CasoLista{"Vacia", "( 1, , 1, 1 )", false},
-                                           CasoLista{"EnDosLineasConPalabra",
-                                                     "( 0.5,\n   x, 1, 1 )", false,
-                                                     "( 0.5, x, 1, 1 )"}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
-
 }  // namespace

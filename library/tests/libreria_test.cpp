@@ -295,6 +295,34 @@ TEST_P(CargaDeLibreria, UnNumeroQueNoLoEsSeAnotaAunqueElBloqueSeSalte) {
     EXPECT_EQ(Item(*Libreria(caso.clase, 3), "A")->numero, 1.0F);
 }
 
+// A later block of a name the load does not take (skipped, or the first one read again) is read
+// by the engine as written: that block itself is judged, never the first of its name again. The
+// item keeps the first block's values; a sound later block notes nothing. Alike under a name with
+// blanks and an accented letter.
+TEST_P(CargaDeLibreria, UnSegundoBloqueDeUnNombreSeJuzgaEl) {
+    const CasoCarga& caso = GetParam();
+    const std::string p(caso.palabra);
+    for (const std::string nombre : {"A",
+                                     "Mortero de cal \xE1"
+                                     "rida"}) {
+        SCOPED_TRACE(nombre);
+        const auto bloque = [&](const char* numero) {
+            return "\"" + nombre + "\" = " + p + "\n   NUMBER = " + numero + "\n   ..\n";
+        };
+        const RegistroValoresNoTomados registro;
+        const auto lector =
+            LectorDe(bloque("1") + "\"B\" = " + p + "\n   ..\n" + bloque("1,5") + bloque("2"));
+        bdLibreria* libreria = Libreria(caso.clase, 3);
+        libreria->LeerDeBDL(*lector);
+        ASSERT_EQ(registro.Valores().size(), 1U);
+        EXPECT_EQ(registro.Valores()[0].elemento, "\"" + nombre + "\" = " + p);
+        EXPECT_EQ(registro.Valores()[0].clave, "NUMBER");
+        EXPECT_EQ(registro.Valores()[0].valor, "1,5");
+        EXPECT_EQ(Item(*libreria, nombre)->numero, 1.0F);
+        libreria->Vaciar();
+    }
+}
+
 TEST_F(Librerias, SoloCuentanLasCabeceras) {
     const auto lector = LectorDe(
         "\"Muro\" = LAYERS\n   MATERIAL = ( \"MATERIAL\", \"Yeso\" )\n   ..\n"

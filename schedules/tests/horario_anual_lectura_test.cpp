@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "common/tests/prueba_lista_errores.h"
+#include "common/valores_no_tomados.h"
 #include "schedules/horario_anual.h"
 #include "schedules/tests/prueba_horarios.h"
 
@@ -134,14 +136,55 @@ TEST_F(LecturaConLista, UnDiarioConIndiceOcupaSuRanura) {
     EXPECT_TRUE(MensajesDeLaLista().empty());
 }
 
-TEST_F(LecturaConLista, UnIndiceFueraDeLasDiezRanurasSeIgnoraConUnaLinea) {
-    const auto h = LeerAnual(Dia("L", "FRACTION", "0.5", "   INDEX = 12\n") + Semana("S", "\"L\"") +
-                             Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
-    EXPECT_EQ("L", h->NombresDiarios()[0]);
-    EXPECT_EQ(0, h->PerfilPorDia()[0]);
-    EXPECT_EQ(std::vector<std::string>{"El horario diario L del horario A tiene INDEX 12, fuera "
-                                       "de 0 a 9: se ignora."},
-              MensajesDeLaLista());
+// An INDEX that is no slot is named in the day's own block, as written, and not read: the day
+// takes a free slot. The annual schedule says nothing more of it.
+TEST_F(LecturaConLista, UnIndiceFueraDeLasDiezRanurasSeNombraEnSuBloqueYNoSeToma) {
+    for (const char* indice : {"12", "-1", "10.0"}) {
+        SCOPED_TRACE(indice);
+        const RegistroValoresNoTomados registro;
+        const auto h =
+            LeerAnual(Dia("L", "FRACTION", "0.5", "   INDEX = " + std::string(indice) + "\n") +
+                      Semana("S", "\"L\"") + Anual("A", "   WEEK-SCHEDULES = ( \"S\" )\n"));
+        EXPECT_EQ("L", h->NombresDiarios()[0]);
+        EXPECT_EQ(0, h->PerfilPorDia()[0]);
+        EXPECT_THAT(MensajesDeLaLista(),
+                    ::testing::Contains("\"L\" = DAY-SCHEDULE-PD: INDEX = " + std::string(indice) +
+                                        " est\xE1 fuera de [0, 9]; se toma el valor por defecto."));
+        ASSERT_EQ(registro.Valores().size(), 1U);
+        EXPECT_EQ(registro.Valores()[0].elemento, "\"L\" = DAY-SCHEDULE-PD");
+        EXPECT_EQ(registro.Valores()[0].clave, "INDEX");
+        EXPECT_EQ(registro.Valores()[0].valor, indice);
+    }
+}
+
+// The end dates are read as written: whole numbers, one for each week. A list that is not is
+// named as written, with the week list's length when that is what differs.
+TEST_F(LecturaConLista, FechasQueNoSonUnaPorSemanaSeNombran) {
+    struct Caso {
+        const char* claves;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"   MONTH = ( 3, 10 )\n   DAY = ( 31, 31, 31 )\n",
+         "\"A\" = SCHEDULE-PD: MONTH = ( 3, 10 ) tiene 2 valores y WEEK-SCHEDULES tiene 3."},
+        {"   MONTH = ( 3, 10, 12, 12 )\n   DAY = ( 31, 31, 31 )\n",
+         "\"A\" = SCHEDULE-PD: MONTH = ( 3, 10, 12, 12 ) tiene 4 valores y WEEK-SCHEDULES "
+         "tiene 3."},
+        {"   MONTH = ( 3, 10, 12 )\n   DAY = ( 31, 31.5, 31 )\n",
+         "\"A\" = SCHEDULE-PD: DAY = ( 31, 31.5, 31 ) tiene valores que no son n\xFAmeros "
+         "enteros; no se toma como est\xE1 escrita."},
+        {"   MONTH = 3, 10, 12\n   DAY = ( 31, 31, 31 )\n",
+         "\"A\" = SCHEDULE-PD: MONTH = 3, 10, 12 no est\xE1 entre par\xE9ntesis; no se toma "
+         "como lista."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.claves);
+        const RegistroValoresNoTomados registro;
+        LeerAnual(kLyF + Anual("A", "   WEEK-SCHEDULES = ( \"SL\", \"SF\", \"SL\" )\n" +
+                                        std::string(c.claves)));
+        EXPECT_THAT(MensajesDeLaLista(), ::testing::Contains(c.mensaje));
+        EXPECT_EQ(registro.Valores().size(), 1U);
+    }
 }
 
 TEST_F(LecturaConLista, UnUndecimoDiarioNoTieneRanuraYSeAnota) {
