@@ -67,6 +67,8 @@ TEST_P(Anidamiento, ElementsBelongWhereTheirHeadersStand) {
     Importar(kPoligono + caso.texto);
     EXPECT_EQ(Estructura(ElEdificio()), caso.estructura);
     EXPECT_EQ(MensajesDeLaLista(), caso.errores);
+    // The header says "mal" above every finding's category.
+    EXPECT_EQ(CategoriasSinMarcar(Fichero()), std::vector<std::string>{}) << Fichero();
 }
 
 const CasoAnidamiento kCasosAnidamiento[] = {
