@@ -23,35 +23,15 @@
 #include <string>
 
 #include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/texto_vivienda.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Bytes(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
-// The object's block, from its header to its closing "..", within the text.
-std::pair<std::size_t, std::size_t> Bloque(const std::string& texto, const std::string& objeto) {
-    const std::size_t inicio = texto.find("\"" + objeto + "\" = ");
-    EXPECT_NE(std::string::npos, inicio) << objeto;
-    const std::size_t cierre = texto.find("   ..\n", inicio);
-    EXPECT_NE(std::string::npos, cierre) << objeto;
-    return {inicio, cierre + 6};
-}
-
-// Replaces the value of one key of one object.
-std::string CambiarClave(std::string texto, const std::string& objeto, const std::string& clave,
-                         const std::string& valor) {
-    const auto [inicio, fin] = Bloque(texto, objeto);
-    const std::size_t linea = texto.find("   " + clave + " = ", inicio);
-    EXPECT_LT(linea, fin) << objeto << " " << clave;
-    const std::size_t dato = linea + clave.size() + 6;
-    texto.replace(dato, texto.find('\n', dato) - dato, valor);
-    return texto;
-}
+using texto_vivienda::Bloque;
+using texto_vivienda::Bytes;
+using texto_vivienda::CambiarClave;
 
 class ViviendaCambiada : public ::testing::Test {
   protected:
