@@ -126,6 +126,27 @@ void Tablas::LeerZona(const std::string& zona, bool longitudReferenciaEnRango) {
     }
 }
 
+std::optional<std::string> ZonaQueFalta(const std::string& zona,
+                                        const std::filesystem::path& fichero) {
+    LeerBDL lector(fichero, OpcionesLectorMotor());
+    bool encontrada = false;
+    LeerBDL::CrearDeObjeto(lector, "ZONA", zona, encontrada);
+    if (encontrada) {
+        return std::nullopt;
+    }
+    std::string codigos;
+    std::string codigo;
+    while (lector.SiguienteNombreObjeto("ZONA", codigo)) {
+        QuitarComillas(codigo);
+        codigos += (codigos.empty() ? "" : ", ") + codigo;
+    }
+    return "No se encuentra: " + zona +
+           " (la zona clim\xE1tica, campo 3 de la l\xEDnea de \xF3rdenes) en las tablas de "
+           "l\xEDmites (campo 5) " +
+           fichero.string() +
+           (codigos.empty() ? ", que no tienen ninguna zona" : ", que tienen las zonas " + codigos);
+}
+
 void Tablas::LeerOrientaciones(const std::string& zona) {
     {
         const auto b = ObjetoRequerido(*lector, "ORIENTACION", "NORTE-" + zona);

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 class LeerBDL;
@@ -66,5 +67,11 @@ class Tablas {
     void LeerZona(const std::string& zona, bool longitudReferenciaEnRango);
     void LeerOrientaciones(const std::string& zona);
 };
+
+// Nothing when the limit-tables file holds a zone object of the code, found as the zone's block
+// is found; else why the run cannot go on, naming the command line's zone field, the file and
+// the codes of the zones it holds, in its order. The run asks before it writes anything.
+std::optional<std::string> ZonaQueFalta(const std::string& zona,
+                                        const std::filesystem::path& fichero);
 
 }  // namespace motor

@@ -19,6 +19,7 @@
 #include "engine/core/linea_comandos.h"
 #include "engine/core/meteo.h"
 #include "engine/core/revision_entrada.h"
+#include "engine/core/tablas.h"
 #include "engine/core/texto_windows.h"
 #include "engine/core/valores_por_defecto.h"
 #include "engine/termadex/ejecucion.h"
@@ -108,6 +109,11 @@ int EjecutarTermadex(const std::vector<std::string>& campos) {
         existe(defectos);
         const std::filesystem::path catalogo = directorios.RutaLibreria(kCatalogo);
         existe(catalogo);
+        // A zone the limits do not hold would stop the run only once the whole model is built;
+        // it stops here, before anything is written, naming the zones there are.
+        if (const auto sinZona = motor::ZonaQueFalta(zonaClimatica, tablas)) {
+            g.TerminarConError(*sinZona);
+        }
         // A results path no file can be written at is named itself, and like a missing input
         // nothing is written: "Error.log" would go to the same place.
         if (const auto sinSitio = motor::ResultadosSinSitio(resultados)) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -311,6 +312,57 @@ TEST(Tablas, ListasDeOrientacion) {
                  {0.45, 0.44, 0.44, 0.44, 0.44, 0.44}, "F S alto");
     EsperarLista(t.factorSolarHuecos[Tablas::kSur][Tablas::kMedio],
                  {0.61, 0.61, 0.61, 0.61, 0.61, 0.59}, "F S medio");
+}
+
+// What the run says before it writes anything about a zone the limits may not hold.
+TEST(ZonaQueFalta, NamesTheFieldTheFileAndTheZonesItHolds) {
+    const std::string todas = "A3, A4, B3, B4, C1, C2, C3, C4, D1, D2, D3, E1";
+    const auto mensaje = [](const std::string& zona, const std::filesystem::path& fichero,
+                            const std::string& zonas) {
+        return "No se encuentra: " + zona +
+               " (la zona clim\xE1tica, campo 3 de la l\xEDnea de \xF3rdenes) en las tablas de "
+               "l\xEDmites (campo 5) " +
+               fichero.string() + zonas;
+    };
+    struct Caso {
+        std::string zona;
+        std::string zonas;  // "" when the zone is held
+    };
+    struct Fichero {
+        std::string texto;  // "" for the shipped file
+        std::vector<Caso> casos;
+    };
+    const Fichero ficheros[] = {
+        {"",
+         {{"E1", ""},
+          {"A3", ""},
+          // Matched as written: a lower-case code is another code.
+          {"e1", ", que tienen las zonas " + todas},
+          {"Z9", ", que tienen las zonas " + todas},
+          {"", ", que tienen las zonas " + todas},
+          // An orientation object is no zone.
+          {"NORTE-E1", ", que tienen las zonas " + todas}}},
+        {"SET-DEFAULT FOR ZONA\n   Permeabilidad-maxima-huecos = 27\n   ..\n" + Orientaciones("C1"),
+         {{"C1", ", que no tienen ninguna zona"}}},
+        {"\"C10\" = ZONA\n   ..\n\"Sur  Alto\" = ZONA\n   ..\n",
+         {{"C1", ", que tienen las zonas C10, Sur Alto"}, {"Sur Alto", ""}, {"C10", ""}}},
+    };
+    for (const Fichero& f : ficheros) {
+        const FicheroTablas propio(f.texto);
+        const std::filesystem::path ruta = f.texto.empty() ? kTablasCte : propio.Ruta();
+        for (const Caso& c : f.casos) {
+            SCOPED_TRACE("[" + c.zona + "] " + ruta.string());
+            const std::optional<std::string> falta = motor::ZonaQueFalta(c.zona, ruta);
+            if (c.zonas.empty()) {
+                EXPECT_EQ("<hallada>", falta.value_or("<hallada>"));
+            } else {
+                EXPECT_EQ(mensaje(c.zona, ruta, c.zonas), falta.value_or("<hallada>"));
+            }
+            // The run reads the limits of every zone the question lets by, and of no other.
+            const std::string fatal = MensajeFatal([&] { Tablas t(c.zona, ruta, false); });
+            EXPECT_EQ(c.zonas.empty() ? "<sin error fatal>" : "No se encuentra: " + c.zona, fatal);
+        }
+    }
 }
 
 }  // namespace

@@ -8,25 +8,16 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 struct Sitio {
     double x;
@@ -124,61 +115,12 @@ std::string Texto(const Casa& c, Sitio sitio, int azimut) {
     }
     t += c.extra;
     // Line ends as the host writes them.
-    std::string crlf;
-    for (const char ch : t) {
-        if (ch == '\n') {
-            crlf += '\r';
-        }
-        crlf += ch;
-    }
-    return crlf;
+    return ejecucion_prueba::ConFinesCrLf(t);
 }
 
-class CoordenadasSitio : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_sitio_");
-        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
+using ejecucion_prueba::Salida;
 
-    struct Salida {
-        int codigo;
-        std::string resultados;
-        std::string fatal;     // "Error.log" after a fatal error; its time line differs otherwise
-        std::string registro;  // "Error.log" but for its last line, after a finished run
-        std::string puentes;   // "puentes.dat"
-        std::string particio;  // "Particio.dat"
-    };
-    Salida Ejecutar(const std::string& entrada) {
-        fs::remove(carpeta_ / "res.txt");
-        for (const char* f : {"Error.log", "puentes.dat", "Particio.dat"}) {
-            fs::remove(carpeta_ / f);
-        }
-        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
-        const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        const std::string registro = Bytes(Ruta("Error.log"));
-        return {codigo,
-                Bytes(Ruta("res.txt")),
-                codigo == 0 ? "" : registro,
-                codigo == 0 ? registro.substr(0, registro.rfind('\n') + 1) : "",
-                Bytes(Ruta("puentes.dat")),
-                Bytes(Ruta("Particio.dat"))};
-    }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
-
-    fs::path carpeta_;
-};
+class CoordenadasSitio : public ejecucion_prueba::EjecucionTermadex {};
 
 // Every house answers as its twin: the windows' house NO CUMPLE on the north window's
 // permeability alone, the attic's ceiling failing the roof limit as well.

@@ -3,16 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
@@ -24,33 +18,22 @@ const std::string kLineasDeEstado =
     "Limitación de demanda energética de edificios CTE-HE\n"
     "Comprobación de requerimientos minimos...\n";
 
-class EjecucionTermadex : public ::testing::Test {
+class EjecucionTermadex : public ejecucion_prueba::EjecucionTermadex {
   protected:
     void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hf_driver_");
-        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
+        ejecucion_prueba::EjecucionTermadex::SetUp();
         const fs::path datos(AT_DATA_DIR);
         fs::copy_file(datos / "Burgos.met", carpeta_ / "Burgos.met");
         vivienda_ = Bytes(datos / "vivienda.inp");
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
 
     // Writes the input and runs the program on it in the test folder; answers its exit code.
     int Ejecutar(const std::string& entrada) {
-        std::ofstream(carpeta_ / "vivienda.inp", std::ios::binary) << entrada;
-        const std::string linea = Ruta("vivienda.inp") + "," + Ruta("Burgos.met") + ",E1," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() + "' && '" TERMADEX_EXE "' '" + linea +
-                                  "' 2> '" + Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        error_ = Bytes(carpeta_ / "stderr.txt");
-        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        const ejecucion_prueba::Salida s = ejecucion_prueba::EjecucionTermadex::Ejecutar(
+            entrada, {.proyecto = "vivienda.inp", .clima = "Burgos.met"});
+        error_ = s.error;
+        return s.codigo;
     }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
     std::string Cambiar(const std::string& de, const std::string& a) const {
         std::string t = vivienda_;
         const auto p = t.find(de);
@@ -58,7 +41,6 @@ class EjecucionTermadex : public ::testing::Test {
         return p == std::string::npos ? t : t.replace(p, de.size(), a);
     }
 
-    fs::path carpeta_;
     std::string vivienda_;
     std::string error_;
 };

@@ -1,7 +1,8 @@
 #pragma once
-// What the end-to-end tests of twin buildings share: one run of the real program on an input
-// text in a scratch folder of the test's own, the files it leaves, and the comparison of two
-// runs' "puentes.dat" edge by edge, one building placed elsewhere on the map.
+// What the program's end-to-end tests share: one run of the real program, on an input text or
+// on a command line of their own, in a scratch folder of the test's own, with the files it
+// leaves and its standard error; and the comparison of two runs' "puentes.dat" and
+// "Particio.dat" edge by edge, one building placed elsewhere on the map.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,24 @@ struct Salida {
     std::string registro;  // "Error.log" but for its last line, after a finished run
     std::string puentes;   // "puentes.dat"
     std::string particio;  // "Particio.dat"
+    std::string log;       // "Error.log" whole, however the run ended
+    std::string error;     // standard error
+};
+
+// The command line's fields; a path that is not absolute is the test folder's.
+struct Campos {
+    std::string proyecto = "casa.inp";
+    std::string clima = AT_DATA_DIR "/Burgos.met";
+    std::string zona = "E1";
+    std::string resultados = "res.txt";
+    std::string tablas = "lib/tablas.lim";
+};
+
+// How a process ended: its exit code (-1 when it did not exit, 124 when it outlived the
+// fixture's time) and its standard error.
+struct Proceso {
+    int codigo = -1;
+    std::string error;
 };
 
 class EjecucionTermadex : public ::testing::Test {
@@ -58,34 +77,62 @@ class EjecucionTermadex : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(carpeta_); }
 
     // The program on `entrada` (zone E1, Burgos), with every file of an earlier run removed.
-    Salida Ejecutar(const std::string& entrada) const {
-        for (const char* f : {"res.txt", "Error.log", "puentes.dat", "Particio.dat"}) {
-            std::filesystem::remove(carpeta_ / f);
+    Salida Ejecutar(const std::string& entrada) const { return Ejecutar(entrada, Campos{}); }
+
+    // The same with other fields: `entrada` written at the project's path.
+    Salida Ejecutar(const std::string& entrada, const Campos& campos) const {
+        std::ofstream(Ruta(campos.proyecto), std::ios::binary) << entrada;
+        return EjecutarCampos(campos);
+    }
+
+    // The program on the files the fields name as they stand, with every output of an earlier
+    // run removed: the results, "Error.log" and "Particio.dat" beside them, "puentes.dat".
+    Salida EjecutarCampos(const Campos& campos) const {
+        const std::filesystem::path resultados = Ruta(campos.resultados);
+        const std::filesystem::path carpeta = resultados.parent_path();
+        for (const std::filesystem::path& f :
+             {resultados, carpeta / "Error.log", carpeta / "Particio.dat",
+              carpeta_ / "puentes.dat"}) {
+            std::filesystem::remove(f);
         }
-        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
-        const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
+        const Proceso p =
+            EjecutarLinea(Ruta(campos.proyecto) + "," + Ruta(campos.clima) + "," + campos.zona +
+                          "," + resultados.string() + "," + Ruta(campos.tablas));
         Salida s;
-        s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        const std::string registro = Bytes(Ruta("Error.log"));
-        s.resultados = Bytes(Ruta("res.txt"));
-        s.fatal = s.codigo == 0 ? "" : registro;
-        s.registro = s.codigo == 0 ? registro.substr(0, registro.rfind('\n') + 1) : "";
+        s.codigo = p.codigo;
+        s.error = p.error;
+        s.log = Bytes((carpeta / "Error.log").string());
+        s.resultados = Bytes(resultados.string());
+        s.fatal = s.codigo == 0 ? "" : s.log;
+        s.registro = s.codigo == 0 ? s.log.substr(0, s.log.rfind('\n') + 1) : "";
         s.puentes = Bytes(Ruta("puentes.dat"));
-        s.particio = Bytes(Ruta("Particio.dat"));
+        s.particio = Bytes((carpeta / "Particio.dat").string());
         return s;
     }
+
+    // The program on one command line, from the test folder.
+    Proceso EjecutarLinea(const std::string& linea) const {
+        return EjecutarArgumentos("'" + linea + "'");
+    }
+
+    // The program on `argumentos` as the shell splits them, from the test folder.
+    Proceso EjecutarArgumentos(const std::string& argumentos) const {
+        const std::string orden = "cd '" + carpeta_.string() + "' && timeout " +
+                                  std::to_string(segundos_) + " '" TERMADEX_EXE "' " + argumentos +
+                                  " 2> '" + Ruta("stderr.txt") + "'";
+        const int estado = std::system(orden.c_str());
+        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, Bytes(Ruta("stderr.txt"))};
+    }
+
     static std::string Bytes(const std::string& ruta) {
         std::ifstream f(ruta, std::ios::binary);
         return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
     }
+    static std::string Bytes(const std::filesystem::path& ruta) { return Bytes(ruta.string()); }
     std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
 
     std::filesystem::path carpeta_;
+    int segundos_ = 120;  // a run still going then is cut short
 };
 
 struct Arista {

@@ -6,16 +6,11 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
@@ -24,30 +19,24 @@ namespace fs = std::filesystem;
 const fs::path kEntradas = fs::path(AT_SOURCE_DIR) / "engine/termadex/tests/entradas";
 constexpr const char* kTiempo = "0, Tiempo de c\xE1lculo del edificio objeto en segundos\r\n";
 
-class EntradaNoEntendida : public ::testing::Test {
+class EntradaNoEntendida : public ejecucion_prueba::EjecucionTermadex {
   protected:
     void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_entradas_");
-        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
-        const fs::path datos(AT_DATA_DIR);
-        fs::copy_file(datos / "Burgos.met", carpeta_ / "clima.met");
+        EjecucionTermadex::SetUp();
+        segundos_ = 60;
+        fs::copy_file(fs::path(AT_DATA_DIR) / "Burgos.met", carpeta_ / "clima.met");
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
 
     // Runs the program on the fixture, copied into the test folder as "sala.inp"; answers the
     // exit code (124: still running after a minute).
     int Ejecutar(const std::string& fixture, const std::string& zona = "E1") {
         fs::copy_file(kEntradas / fixture, carpeta_ / "sala.inp",
                       fs::copy_options::overwrite_existing);
-        const std::string linea = Entrada() + "," + Ruta("clima.met") + "," + zona + "," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 60 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        resultados_ = Bytes(carpeta_ / "res.txt");
-        log_ = Bytes(carpeta_ / "Error.log");
-        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+        const ejecucion_prueba::Salida s =
+            EjecutarCampos({.proyecto = "sala.inp", .clima = "clima.met", .zona = zona});
+        resultados_ = s.resultados;
+        log_ = s.log;
+        return s.codigo;
     }
     // A fatal input error: exit code 3, no outcome, the message alone in "Error.log".
     void EsperarError(const std::string& fixture, const std::string& mensaje) {
@@ -55,11 +44,6 @@ class EntradaNoEntendida : public ::testing::Test {
         EXPECT_EQ("", resultados_) << fixture;
         EXPECT_EQ(mensaje, log_) << fixture;
     }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
     std::string Entrada() const { return Ruta("sala.inp"); }
     std::string Linea(int n) const {
         return "Fichero " + Entrada() + ", l\xEDnea " + std::to_string(n) + ": ";
@@ -76,7 +60,6 @@ class EntradaNoEntendida : public ::testing::Test {
         std::ofstream(carpeta_ / "clima.met", std::ios::binary) << texto;
     }
 
-    fs::path carpeta_;
     std::string resultados_;
     std::string log_;
 };

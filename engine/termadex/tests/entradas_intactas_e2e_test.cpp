@@ -5,20 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
@@ -39,14 +34,13 @@ std::string Utf8(const std::string& latin1) {
     return t;
 }
 
-class EntradasIntactas : public ::testing::Test {
+class EntradasIntactas : public ejecucion_prueba::EjecucionTermadex {
   protected:
     void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_intactas_");
-        fs::create_directories(carpeta_ / "lib");
+        EjecucionTermadex::SetUp();
+        segundos_ = 60;
         fs::create_directories(carpeta_ / "res");
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
 
     // A fresh copy of the sample and its library; the project goes where `proyecto` says.
     void Preparar(const std::string& proyecto) {
@@ -63,16 +57,10 @@ class EntradasIntactas : public ::testing::Test {
     }
 
     // Runs the program from the test folder; answers the exit code.
-    int Ejecutar(const std::string& proyecto, const std::string& resultados) {
+    int Ejecutar(const std::string& proyecto, const std::string& resultados) const {
         return EjecutarLinea(Ruta(proyecto) + "," + Ruta("clima.met") + ",E1," + resultados + "," +
-                             Ruta("lib/tablas.lim"));
-    }
-    int EjecutarLinea(const std::string& linea) {
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 60 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+                             Ruta("lib/tablas.lim"))
+            .codigo;
     }
 
     // Every file under the test folder but the program's own error stream, with its bytes.
@@ -85,13 +73,6 @@ class EntradasIntactas : public ::testing::Test {
         }
         return ficheros;
     }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
-
-    fs::path carpeta_;
 };
 
 TEST_F(EntradasIntactas, OutputNamingAnInputStopsTheRunBeforeWriting) {
@@ -180,8 +161,9 @@ TEST_F(EntradasIntactas, ResultsPathHoldingAnythingButAnEarlierOutcomeIsLeftWhol
         Preparar("sala.inp");
         { std::ofstream(carpeta_ / "res/resultados.txt", std::ios::binary) << "NO CUMPLE"; }
         const auto antes = Ficheros();
-        EXPECT_EQ(
-            3, EjecutarLinea(c.proyecto + "," + c.clima + ",E1," + c.resultados + "," + c.tablas))
+        EXPECT_EQ(3,
+                  EjecutarLinea(c.proyecto + "," + c.clima + ",E1," + c.resultados + "," + c.tablas)
+                      .codigo)
             << c.que;
         const auto despues = Ficheros();
         for (const auto& [nombre, bytes] : antes) {
@@ -261,7 +243,8 @@ TEST_F(EntradasIntactas, ResultsPathSpelledAsAnInputInAnotherCaseLeavesNothing) 
         fs::rename(carpeta_ / "lib/BDCatalogo.bdc", carpeta_ / "lib/BDCATALOGO.BDC");
         const auto antes = Ficheros();
         EXPECT_EQ(3, EjecutarLinea(c.proyecto + "," + Ruta("clima.met") + ",E1," + c.resultados +
-                                   "," + Ruta("lib/tablas.lim")))
+                                   "," + Ruta("lib/tablas.lim"))
+                         .codigo)
             << c.que;
         EXPECT_FALSE(fs::exists(carpeta_ / c.creado)) << c.que;
         const auto despues = Ficheros();

@@ -14,19 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
@@ -153,41 +147,9 @@ std::string Suelo(const std::string& espacio, const std::string& palabra,
     return Bloque("Suelo-" + espacio, palabra, todas);
 }
 
-class ForjadoDosVeces : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_dos_veces_");
-        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
+using ejecucion_prueba::Salida;
 
-    struct Salida {
-        int codigo;
-        std::string resultados;
-        std::string registro;  // "Error.log" after a fatal error
-    };
-    Salida Ejecutar(const std::string& entrada) {
-        for (const char* f : {"res.txt", "Error.log"}) {
-            fs::remove(carpeta_ / f);
-        }
-        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
-        const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        const int codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-        return {codigo, Bytes(Ruta("res.txt")), codigo == 0 ? "" : Bytes(Ruta("Error.log"))};
-    }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
-
-    fs::path carpeta_;
-};
+class ForjadoDosVeces : public ejecucion_prueba::EjecucionTermadex {};
 
 // The origin, the site turned two ways, and the origin written clockwise.
 std::vector<Sitio> Gemelos(bool horario) {
@@ -237,7 +199,7 @@ TEST_F(ForjadoDosVeces, OneSlabWrittenFromBothSpacesIsRefusedInEveryForm) {
                                       std::to_string(s.azimut) + (s.horario ? ", clockwise" : "");
             EXPECT_EQ(3, r.codigo) << donde;
             EXPECT_EQ("", r.resultados) << donde;
-            EXPECT_EQ(mensaje, r.registro) << donde;
+            EXPECT_EQ(mensaje, r.fatal) << donde;
         }
     }
 }
@@ -272,8 +234,7 @@ TEST_F(ForjadoDosVeces, SlabsWrittenOnceAreAccepted) {
 // stopped on "... el segmento-particion es tres o mas", naming nothing the user wrote. The
 // twin stands at the site (X-REF, Y-REF) turned by 23 degrees.
 TEST_F(ForjadoDosVeces, TheShippedHouseNamesBothBlocks) {
-    std::ifstream f(fs::path(AT_DATA_DIR) / "vivienda.inp", std::ios::binary);
-    const std::string vivienda{std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+    const std::string vivienda = Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
     ASSERT_NE(std::string::npos, vivienda.find("   X-REF = 0\n   Y-REF = 0\n"));
     const auto enSitio = [](std::string t) {
         for (const auto& [antes, despues] : {std::pair{"   AZIMUTH = 0\n", "   AZIMUTH = 23\n"},
@@ -299,7 +260,7 @@ TEST_F(ForjadoDosVeces, TheShippedHouseNamesBothBlocks) {
             const Salida r = Ejecutar(entrada);
             EXPECT_EQ(3, r.codigo) << forma;
             EXPECT_EQ("", r.resultados) << forma;
-            EXPECT_EQ(mensaje, r.registro) << forma;
+            EXPECT_EQ(mensaje, r.fatal) << forma;
         }
     }
     const Salida origen = Ejecutar(vivienda);

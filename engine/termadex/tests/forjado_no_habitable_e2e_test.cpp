@@ -15,21 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kMinimos = "REQUERIMIENTOS M\xCDNIMOS";
 
@@ -99,35 +90,16 @@ std::string Edificio(bool garaje, Lado lado, bool porEnvolvente, int grados = 0)
     return t;
 }
 
-class ForjadoNoHabitable : public ::testing::Test {
+using ejecucion_prueba::Salida;
+
+class ForjadoNoHabitable : public ejecucion_prueba::EjecucionTermadex {
   protected:
-    void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_forjado_");
-        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
+    // A run that ends with its outcome.
+    Salida Ejecutar(const std::string& entrada) const {
+        Salida s = EjecucionTermadex::Ejecutar(entrada);
+        EXPECT_EQ(0, s.codigo) << s.error;
+        return s;
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
-
-    struct Salida {
-        std::string resultados;
-        std::string log;
-    };
-    Salida Ejecutar(const std::string& entrada) {
-        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
-        const std::string linea = Ruta("casa.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() + "' && '" TERMADEX_EXE "' '" + linea +
-                                  "' 2> '" + Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << Bytes(Ruta("stderr.txt"));
-        return {Bytes(Ruta("res.txt")), Bytes(Ruta("Error.log"))};
-    }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
-
-    fs::path carpeta_;
 };
 
 // The slab's reduced U as a message of the results writes it, or -1 without one.

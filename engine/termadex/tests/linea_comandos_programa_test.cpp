@@ -3,47 +3,27 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
+
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
-class ProgramaTermadex : public ::testing::Test {
+class ProgramaTermadex : public ejecucion_prueba::EjecucionTermadex {
   protected:
-    void SetUp() override {
-        carpeta_ = std::filesystem::temp_directory_path() /
-                   ("ha_termadex_" + std::to_string(::getpid()) + "_" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(carpeta_);
-        std::filesystem::create_directories(carpeta_);
-    }
-    void TearDown() override { std::filesystem::remove_all(carpeta_); }
-
     // Runs the program in the test folder with the arguments as the shell splits them; keeps
     // its standard error and answers its exit code.
     int Ejecutar(const std::string& argumentos) {
-        const std::string orden = "cd '" + carpeta_.string() + "' && '" TERMADEX_EXE "' " +
-                                  argumentos + " 2> '" + (carpeta_ / "stderr.txt").string() + "'";
-        const int estado = std::system(orden.c_str());
-        error_ = Bytes(carpeta_ / "stderr.txt");
-        return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
-    }
-    static std::string Bytes(const std::filesystem::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+        const ejecucion_prueba::Proceso p = EjecutarArgumentos(argumentos);
+        error_ = p.error;
+        return p.codigo;
     }
     void Crear(const std::string& nombre, const std::string& contenido = "$\n") {
         std::ofstream(carpeta_ / nombre, std::ios::binary) << contenido;
     }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
 
-    std::filesystem::path carpeta_;
     std::string error_;
 };
 

@@ -5,19 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
@@ -61,40 +55,27 @@ const Muestra kMuestras[] = {
      0},
 };
 
-std::string Bytes(const fs::path& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
-
 std::string Minusculas(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return s;
 }
 
-class Muestras : public ::testing::TestWithParam<Muestra> {
-  protected:
-    void SetUp() override { carpeta_ = carpeta_prueba::Nueva("hi_muestras_"); }
-    void TearDown() override { fs::remove_all(carpeta_); }
-
-    fs::path carpeta_;
-};
+class Muestras : public ejecucion_prueba::EjecucionTermadex,
+                 public ::testing::WithParamInterface<Muestra> {};
 
 TEST_P(Muestras, EndsAsExpected) {
     const Muestra& muestra = GetParam();
-    const fs::path resultados = carpeta_ / "res.txt";
-    const std::string linea = (kDatos / muestra.fichero).string() + "," +
-                              (kDatos / "Burgos.met").string() + ",E1," + resultados.string() +
-                              "," + (kDatos / "tablas.lim").string();
-    const std::string orden = "cd '" + carpeta_.string() + "' && timeout 120 '" TERMADEX_EXE "' '" +
-                              linea + "' 2> '" + (carpeta_ / "stderr.txt").string() + "'";
-    const int estado = std::system(orden.c_str());
-    ASSERT_TRUE(WIFEXITED(estado));
-    EXPECT_EQ(WEXITSTATUS(estado), muestra.salida);
-    EXPECT_EQ(Bytes(resultados), muestra.resultados);
+    const ejecucion_prueba::Salida s =
+        EjecutarCampos({.proyecto = (kDatos / muestra.fichero).string(),
+                        .clima = (kDatos / "Burgos.met").string(),
+                        .tablas = (kDatos / "tablas.lim").string()});
+    ASSERT_NE(-1, s.codigo);
+    EXPECT_EQ(s.codigo, muestra.salida);
+    EXPECT_EQ(s.resultados, muestra.resultados);
 
     // The warning lines, then the outcome or the fatal message.
-    std::string log = Bytes(carpeta_ / "Error.log");
+    std::string log = s.log;
     int avisos = 0;
     while (log.rfind("Aviso: ", 0) == 0) {
         log.erase(0, log.find('\n') + 1);

@@ -11,19 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 #include "engine/termadex/tests/texto_vivienda.h"
 
 namespace {
@@ -84,41 +78,25 @@ std::string EnObra(const std::string& texto) {
     return Girada(t);
 }
 
-class NombresYHuecos : public ::testing::Test {
+using ejecucion_prueba::Salida;
+
+class NombresYHuecos : public ejecucion_prueba::EjecucionTermadex {
   protected:
     void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_nombres_");
+        EjecucionTermadex::SetUp();
         vivienda_ = Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
         ASSERT_FALSE(vivienda_.empty());
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
 
-    struct Salida {
-        int codigo;
-        std::string resultados;
-        std::string log;
-    };
-    Salida Ejecutar(const std::string& entrada) {
-        fs::remove(carpeta_ / "res.txt");
-        fs::remove(carpeta_ / "Error.log");
-        std::ofstream(Entrada(), std::ios::binary) << entrada;
-        const fs::path datos(AT_DATA_DIR);
-        const std::string linea = Entrada() + "," + (datos / "Burgos.met").string() + ",E1," +
-                                  (carpeta_ / "res.txt").string() + "," +
-                                  (datos / "tablas.lim").string();
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  (carpeta_ / "stderr.txt").string() + "'";
-        const int estado = std::system(orden.c_str());
-        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, Bytes(carpeta_ / "res.txt"),
-                Bytes(carpeta_ / "Error.log")};
+    // The house with the shipped limits, catalogue and glass library.
+    Salida Ejecutar(const std::string& entrada) const {
+        return EjecucionTermadex::Ejecutar(entrada, {.tablas = AT_DATA_DIR "/tablas.lim"});
     }
-    std::string Entrada() const { return (carpeta_ / "casa.inp").string(); }
+    std::string Entrada() const { return Ruta("casa.inp"); }
     std::string Fichero(int linea) const {
         return "Fichero " + Entrada() + ", l\xEDnea " + std::to_string(linea) + ": ";
     }
 
-    fs::path carpeta_;
     std::string vivienda_;
 };
 

@@ -14,16 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 
 namespace {
 
@@ -137,34 +131,17 @@ std::string Edificio(const Sala& s) {
            "   ..\n";
 }
 
-class RequisitosExtremoAExtremo : public ::testing::Test {
+class RequisitosExtremoAExtremo : public ejecucion_prueba::EjecucionTermadex {
   protected:
-    void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_requisitos_");
-        carpeta_prueba::CopiarBibliotecas(carpeta_ / "lib");
-    }
-    void TearDown() override { fs::remove_all(carpeta_); }
-
     // Runs the program on the building in the test folder; the outcome files stay there.
     void Ejecutar(const std::string& entrada) {
-        std::ofstream(carpeta_ / "sala.inp", std::ios::binary) << entrada;
-        const std::string linea = Ruta("sala.inp") + "," + AT_DATA_DIR + "/Burgos.met,E1," +
-                                  Ruta("res.txt") + "," + Ruta("lib/tablas.lim");
-        const std::string orden = "cd '" + carpeta_.string() + "' && '" TERMADEX_EXE "' '" + linea +
-                                  "' 2> '" + Ruta("stderr.txt") + "'";
-        const int estado = std::system(orden.c_str());
-        ASSERT_TRUE(WIFEXITED(estado));
-        ASSERT_EQ(0, WEXITSTATUS(estado)) << Bytes(carpeta_ / "stderr.txt");
-        resultados_ = Bytes(carpeta_ / "res.txt");
-        log_ = Bytes(carpeta_ / "Error.log");
+        const ejecucion_prueba::Salida s =
+            EjecucionTermadex::Ejecutar(entrada, {.proyecto = "sala.inp"});
+        ASSERT_EQ(0, s.codigo) << s.error;
+        resultados_ = s.resultados;
+        log_ = s.log;
     }
-    static std::string Bytes(const fs::path& ruta) {
-        std::ifstream f(ruta, std::ios::binary);
-        return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-    }
-    std::string Ruta(const std::string& nombre) const { return (carpeta_ / nombre).string(); }
 
-    fs::path carpeta_;
     std::string resultados_;
     std::string log_;
 };

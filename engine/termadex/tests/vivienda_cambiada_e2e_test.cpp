@@ -11,18 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 
-#include "engine/termadex/tests/carpeta_prueba.h"
+#include "engine/termadex/tests/ejecucion_prueba.h"
 #include "engine/termadex/tests/texto_vivienda.h"
 
 namespace {
@@ -33,36 +27,21 @@ using texto_vivienda::Bloque;
 using texto_vivienda::Bytes;
 using texto_vivienda::CambiarClave;
 
-class ViviendaCambiada : public ::testing::Test {
+using ejecucion_prueba::Salida;
+
+class ViviendaCambiada : public ejecucion_prueba::EjecucionTermadex {
   protected:
     void SetUp() override {
-        carpeta_ = carpeta_prueba::Nueva("hi_vivienda_");
+        EjecucionTermadex::SetUp();
         vivienda_ = Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
         ASSERT_FALSE(vivienda_.empty());
     }
-    void TearDown() override { fs::remove_all(carpeta_); }
 
-    struct Salida {
-        int codigo;
-        std::string resultados;
-        std::string log;
-    };
-    Salida Ejecutar(const std::string& entrada) {
-        fs::remove(carpeta_ / "res.txt");
-        std::ofstream(carpeta_ / "casa.inp", std::ios::binary) << entrada;
-        const fs::path datos(AT_DATA_DIR);
-        const std::string linea =
-            (carpeta_ / "casa.inp").string() + "," + (datos / "Burgos.met").string() + ",E1," +
-            (carpeta_ / "res.txt").string() + "," + (datos / "tablas.lim").string();
-        const std::string orden = "cd '" + carpeta_.string() +
-                                  "' && timeout 120 '" TERMADEX_EXE "' '" + linea + "' 2> '" +
-                                  (carpeta_ / "stderr.txt").string() + "'";
-        const int estado = std::system(orden.c_str());
-        return {WIFEXITED(estado) ? WEXITSTATUS(estado) : -1, Bytes(carpeta_ / "res.txt"),
-                Bytes(carpeta_ / "Error.log")};
+    // The house with the shipped limits, catalogue and glass library.
+    Salida Ejecutar(const std::string& entrada) const {
+        return EjecucionTermadex::Ejecutar(entrada, {.tablas = AT_DATA_DIR "/tablas.lim"});
     }
 
-    fs::path carpeta_;
     std::string vivienda_;
 };
 
@@ -176,7 +155,7 @@ TEST_F(ViviendaCambiada, TwoEnclosuresOfOneNameStopTheRunNamingBoth) {
         const Salida s = Ejecutar(t);
         EXPECT_EQ(3, s.codigo) << c.objeto;
         EXPECT_EQ("", s.resultados) << c.objeto;
-        for (const std::string parte :
+        for (const std::string& parte :
              {"l\xEDnea " + linea(t.rfind(nuevo)) + ": el objeto " + nuevo,
               " lleva el nombre del objeto " + nuevo,
               " de la l\xEDnea " + linea(t.find(nuevo)) + ": un nombre es un solo cerramiento",
