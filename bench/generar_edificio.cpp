@@ -128,6 +128,21 @@ bool TieneClave(const Objeto& o, std::string_view clave) {
     });
 }
 
+// The text after "KEY =" on the object's first line with that key, blanks trimmed.
+std::string_view TextoClave(const Objeto& o, std::string_view clave) {
+    for (std::size_t i = 1; i < o.lineas.size(); ++i) {
+        const std::string_view s = Recortar(o.lineas[i]);
+        if (s.substr(0, clave.size()) != clave) {
+            continue;
+        }
+        const std::string_view resto = Recortar(s.substr(clave.size()));
+        if (!resto.empty() && resto.front() == '=') {
+            return Recortar(resto.substr(1));
+        }
+    }
+    return {};
+}
+
 std::optional<double> LeerClave(const Objeto& o, std::string_view clave) {
     for (std::size_t i = 1; i < o.lineas.size(); ++i) {
         if (auto v = ValorClave(o.lineas[i], clave)) {
@@ -317,8 +332,12 @@ EdificioGenerado GenerarEdificio(const std::string& muestra, int copias,
             salida.push_back("$ Vivienda " + std::to_string(c + 1) + " de " +
                              std::to_string(total));
         }
+        // A dwelling stacked on another has the roof below for its floor: a ground slab
+        // written as well would be that slab written twice.
+        const bool encima = enBloque >= r.porFila;
         for (Objeto o : f.objetos) {
-            if (kGeometria.count(o.clave) == 0) {
+            if (kGeometria.count(o.clave) == 0 || (encima && o.clave == "UNDERGROUND-WALL" &&
+                                                   TextoClave(o, "LOCATION") == "BOTTOM")) {
                 continue;
             }
             if (c != 0) {

@@ -4,7 +4,9 @@
 // storeys (one dwelling height apart), like a block of flats. Every copy after the first gets
 // its own object names (a suffix on every name its objects define, and on every reference to
 // them); objects that are not geometry (conditions, polygons, constructions, parameters...) are
-// written once and shared. Works on the text, so it follows whatever the sample holds.
+// written once and shared. A stacked dwelling leaves out its ground slabs (UNDERGROUND-WALL at
+// LOCATION = BOTTOM): the roof of the dwelling below is its floor, written once. Works on the
+// text, so it follows whatever the sample holds.
 
 #include <filesystem>
 #include <string>

@@ -9,6 +9,7 @@
 
 #include "engine/checks/solape_planta.h"
 #include "engine/core/poliarea.h"
+#include "platform/numeros.h"
 
 namespace motor {
 
@@ -16,6 +17,9 @@ namespace {
 
 // How far apart two outlines may lie and still be one place (m): a drawing's rounding.
 constexpr double kHolgura = 0.01;
+// How far above a space's ceiling the next space's floor may stand on the same slab (m): storeys
+// are written with the space's height under the floor-to-floor height, the slab between.
+constexpr double kCanto = 0.5;
 // Height of the index's layers (m).
 constexpr double kCapa = 1.0;
 
@@ -28,6 +32,7 @@ struct Losa {
     bool entreDos = false;   // an interior wall between two spaces
     Lado lado = Lado::kDesconocido;
     std::vector<Punto2Exacto> planta;  // face 1's first contour
+    double area = 0.0;                 // of the plan (m2)
     double x0 = 0.0, y0 = 0.0, z0 = 0.0, x1 = 0.0, y1 = 0.0, z1 = 0.0;
     int nivel = 0;  // of the index: its plan spans at most 2 x 2 cells of that level
 };
@@ -70,6 +75,14 @@ std::optional<Losa> LosaDe(const Elemento& e, std::size_t indice,
     if (l.planta.size() < 3) {
         return std::nullopt;
     }
+    // From the first vertex, so that site coordinates keep their digits.
+    double doble = 0.0;
+    for (std::size_t i = 0, j = l.planta.size() - 1; i < l.planta.size(); j = i++) {
+        const Punto2Exacto& o = l.planta.front();
+        doble += (l.planta[j].x - o.x) * (l.planta[i].y - o.y) -
+                 (l.planta[i].x - o.x) * (l.planta[j].y - o.y);
+    }
+    l.area = std::fabs(doble) / 2.0;
     // Its space's ceiling or floor by where it lies in the space's height: neither the
     // outline's sense nor the keyword it is written in tells.
     const auto espacio = static_cast<std::size_t>(-1 - static_cast<long long>(l.propio));
@@ -81,8 +94,22 @@ std::optional<Losa> LosaDe(const Elemento& e, std::size_t indice,
     return l;
 }
 
-// The two spaces that a, b separate when they are one slab written twice.
-std::optional<std::pair<int, int>> MismoForjado(const Losa& a, const Losa& b) {
+// Whether a, b stand at the heights of one slab: a ceiling and the floor above it (within the
+// slab's thickness) or below it by a drawing's rounding; two blocks written from one space at
+// one height. One slab written from its two spaces may still slope a little differently from
+// each (a BOTTOM keeps the plan's y, a TOP does not).
+bool AlturasDeUnForjado(const Losa& a, const Losa& b) {
+    if (a.lado != b.lado) {
+        const Losa& techo = a.lado == Lado::kTecho ? a : b;
+        const Losa& suelo = a.lado == Lado::kTecho ? b : a;
+        return suelo.z1 + kHolgura >= techo.z0 && suelo.z0 <= techo.z1 + kCanto;
+    }
+    return a.z1 + kHolgura >= b.z0 && b.z1 + kHolgura >= a.z0;
+}
+
+// a, b (a before b in table order) as one slab written twice or two slabs overlapping, with the
+// two spaces it separates or they are written in.
+std::optional<ForjadoRepetido> Encuentro(const Losa& a, const Losa& b) {
     std::optional<std::pair<int, int>> espacios;
     if (a.propio != b.propio && a.lado != Lado::kDesconocido && b.lado != Lado::kDesconocido &&
         a.lado != b.lado) {
@@ -91,18 +118,23 @@ std::optional<std::pair<int, int>> MismoForjado(const Losa& a, const Losa& b) {
                std::minmax(a.propio, a.otro) == std::minmax(b.propio, b.otro)) {
         espacios = {a.propio, a.otro};
     }
-    // One slab written from its two spaces may still slope a little differently from each (a
-    // BOTTOM keeps the plan's y, a TOP does not).
-    if (!espacios || a.z1 + kHolgura < b.z0 || b.z1 + kHolgura < a.z0 || a.x1 <= b.x0 ||
-        b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0) {
+    if (!espacios || !AlturasDeUnForjado(a, b) || a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 ||
+        b.y1 <= a.y0) {
         return std::nullopt;
     }
-    // A strip along a side is a drawing's rounding, not a slab.
-    const double franja = kHolgura * std::min(Perimetro(a.planta), Perimetro(b.planta));
-    if (AreaComun(a.planta, b.planta) <= franja) {
+    // A strip no wider than 1 cm (twice its area over its outline's length) is a drawing's
+    // rounding, not a slab.
+    const Solape comun = SolapePlanta(a.planta, b.planta);
+    if (2.0 * comun.area <= kHolgura * comun.perimetro) {
         return std::nullopt;
     }
-    return espacios;
+    const bool solapados = comun.area <= std::min(a.area, b.area) / 2.0;
+    return ForjadoRepetido{a.indice,
+                           b.indice,
+                           solapados ? a.propio : espacios->first,
+                           solapados ? b.propio : espacios->second,
+                           solapados,
+                           comun.area};
 }
 
 // The slabs by plan cell and height layer, on grids of doubling cell sizes: each slab on the
@@ -183,8 +215,9 @@ class Indice {
         };
         for (std::int64_t x = celda(l.x0, t); x <= celda(l.x1, t); ++x) {
             for (std::int64_t y = celda(l.y0, t); y <= celda(l.y1, t); ++y) {
-                for (std::int64_t z = celda(l.z0 - kHolgura, kCapa);
-                     z <= celda(l.z1 + kHolgura, kCapa); ++z) {
+                // Its heights and the slab's thickness above: of two slabs at the heights of
+                // one, the lower's layers hold the upper's lowest point.
+                for (std::int64_t z = celda(l.z0, kCapa); z <= celda(l.z1 + kCanto, kCapa); ++z) {
                     f(Celda{nivel, x, y, z});
                 }
             }
@@ -210,22 +243,29 @@ std::optional<ForjadoRepetido> BuscarForjadoRepetido(const TablaElementos& eleme
         }
     }
     const Indice indice(losas);
-    std::optional<ForjadoRepetido> primero;
+    // The first pair in table order of each kind.
+    std::optional<ForjadoRepetido> repetido;
+    std::optional<ForjadoRepetido> solapados;
+    const auto antes = [](const Losa& a, const Losa& b, const std::optional<ForjadoRepetido>& r) {
+        return !r || std::pair(a.indice, b.indice) < std::pair(r->primero, r->segundo);
+    };
     std::vector<std::uint32_t> visto(losas.size(), 0);
     for (std::uint32_t i = 0; i < losas.size(); ++i) {
         indice.Vecinas(i, visto, [&](std::uint32_t j) {
             const Losa& a = losas[std::min(i, j)];
             const Losa& b = losas[std::max(i, j)];
-            if (primero &&
-                std::pair(a.indice, b.indice) >= std::pair(primero->primero, primero->segundo)) {
+            if (!antes(a, b, repetido)) {
                 return;
             }
-            if (const auto espacios = MismoForjado(a, b)) {
-                primero = ForjadoRepetido{a.indice, b.indice, espacios->first, espacios->second};
+            if (auto r = Encuentro(a, b)) {
+                auto& primero = r->solapados ? solapados : repetido;
+                if (antes(a, b, primero)) {
+                    primero = r;
+                }
             }
         });
     }
-    return primero;
+    return repetido ? repetido : solapados;
 }
 
 std::string MensajeForjadoRepetido(const Elemento& primero, const Elemento& segundo,
@@ -235,6 +275,15 @@ std::string MensajeForjadoRepetido(const Elemento& primero, const Elemento& segu
         const auto i = static_cast<std::size_t>(-1 - static_cast<long long>(id));
         return i < nombres.size() ? nombres[i] : std::string("?");
     };
+    if (repetido.solapados) {
+        // A few square centimetres keep their digits.
+        const std::string area = repetido.areaComun < 0.01
+                                     ? plataforma::FormatoC("%.4f", repetido.areaComun)
+                                     : plataforma::FormatoC("%.2f", repetido.areaComun);
+        return "Los forjados " + primero.nombre + " del espacio " + espacio(repetido.espacioA) +
+               " y " + segundo.nombre + " del espacio " + espacio(repetido.espacioB) +
+               " se solapan en " + area + " m2. Dos forjados distintos no ocupan el mismo sitio";
+    }
     return "El forjado entre los espacios " + espacio(repetido.espacioA) + " y " +
            espacio(repetido.espacioB) + " est\xE1 escrito dos veces: " + primero.nombre +
            " en el espacio " + espacio(primero.idCaras[1]) + " y " + segundo.nombre +

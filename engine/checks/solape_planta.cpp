@@ -41,10 +41,13 @@ std::vector<P> Preparado(std::span<const Punto2Exacto> contorno, Punto2Exacto or
         c.pop_back();
     }
     double doble = 0.0;
+    double perimetro = 0.0;
     for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
         doble += Cruz(c[j], c[i]);
+        perimetro += std::hypot(c[i].x - c[j].x, c[i].y - c[j].y);
     }
-    if (c.size() < 3 || std::fabs(doble) <= kSobreLado * kSobreLado) {
+    // No wider than a point on a side: a turned straight line keeps a rounding's area.
+    if (c.size() < 3 || std::fabs(doble) <= kSobreLado * perimetro) {
         return {};
     }
     if (doble < 0.0) {
@@ -78,11 +81,11 @@ Lugar Situar(const std::vector<P>& c, P m, P d) {
     return dentro ? Lugar::kDentro : Lugar::kFuera;
 }
 
-// Twice the area swept from the origin by the parts of a's sides that bound the intersection:
-// those inside b, and those along a side of b running the same way when `comunes` (so that a
-// side both outlines share is counted once).
-double BordeDentro(const std::vector<P>& a, const std::vector<P>& b, bool comunes) {
-    double suma = 0.0;
+// Twice the area swept from the origin by the parts of a's sides that bound the intersection
+// (those inside b, and those along a side of b running the same way when `comunes`, so that a
+// side both outlines share is counted once), and their length.
+Solape BordeDentro(const std::vector<P>& a, const std::vector<P>& b, bool comunes) {
+    Solape suma;
     std::vector<double> cortes;
     for (std::size_t i = 0, j = a.size() - 1; i < a.size(); j = i++) {
         const P p = a[j];
@@ -119,7 +122,9 @@ double BordeDentro(const std::vector<P>& a, const std::vector<P>& b, bool comune
             const double tm = (t0 + t1) / 2.0;
             const Lugar lugar = Situar(b, {p.x + d.x * tm, p.y + d.y * tm}, d);
             if (lugar == Lugar::kDentro || (comunes && lugar == Lugar::kLadoMismoSentido)) {
-                suma += Cruz({p.x + d.x * t0, p.y + d.y * t0}, {p.x + d.x * t1, p.y + d.y * t1});
+                suma.area +=
+                    Cruz({p.x + d.x * t0, p.y + d.y * t0}, {p.x + d.x * t1, p.y + d.y * t1});
+                suma.perimetro += (t1 - t0) * ld;
             }
         }
     }
@@ -128,16 +133,26 @@ double BordeDentro(const std::vector<P>& a, const std::vector<P>& b, bool comune
 
 }  // namespace
 
-double AreaComun(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> b) {
+Solape SolapePlanta(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> b) {
     if (a.empty() || b.empty()) {
-        return 0.0;
+        return {};
     }
     const std::vector<P> pa = Preparado(a, a.front());
     const std::vector<P> pb = Preparado(b, a.front());
     if (pa.empty() || pb.empty()) {
-        return 0.0;
+        return {};
     }
-    return std::max(0.0, (BordeDentro(pa, pb, true) + BordeDentro(pb, pa, false)) / 2.0);
+    const Solape deA = BordeDentro(pa, pb, true);
+    const Solape deB = BordeDentro(pb, pa, false);
+    const double area = (deA.area + deB.area) / 2.0;
+    if (area <= 0.0) {
+        return {};
+    }
+    return {area, deA.perimetro + deB.perimetro};
+}
+
+double AreaComun(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> b) {
+    return SolapePlanta(a, b).area;
 }
 
 double Perimetro(std::span<const Punto2Exacto> contorno) {

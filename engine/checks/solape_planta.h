@@ -8,9 +8,18 @@
 
 namespace motor {
 
-// The area of the intersection of two simple plan polygons (m2), each in either sense, convex or
-// not. Outlines that only touch along a side or at a corner share none. Measured from a's first
-// vertex, so outlines far from the map's origin keep their precision.
+// What two plan outlines share: its area (m2) and the length of its outline (m).
+struct Solape {
+    double area = 0.0;
+    double perimetro = 0.0;
+};
+
+// The intersection of two simple plan polygons, each in either sense, convex or not. Outlines
+// that only touch along a side or at a corner share none. Measured from a's first vertex, so
+// outlines far from the map's origin keep their precision.
+Solape SolapePlanta(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> b);
+
+// The area of that intersection (m2).
 double AreaComun(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> b);
 
 // The length of the closed outline (m).

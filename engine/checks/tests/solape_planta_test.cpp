@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace motor {
@@ -31,36 +32,40 @@ Contorno AlReves(Contorno c) {
     return c;
 }
 
-TEST(AreaComun, WhatTwoPlanOutlinesShare) {
+TEST(SolapePlanta, WhatTwoPlanOutlinesShare) {
     const Contorno ele = {{0, 0}, {6, 0}, {6, 3}, {3, 3}, {3, 6}, {0, 6}};  // 27 m2
     struct Caso {
         const char* que;
         Contorno a;
         Contorno b;
         double area;
+        double perimetro;  // of what they share
     };
     const Caso casos[] = {
-        {"the same outline", Rectangulo(0, 0, 4, 5), Rectangulo(0, 0, 4, 5), 20},
-        {"crossing", Rectangulo(0, 0, 4, 5), Rectangulo(1, 2, 3, 7), 6},
-        {"one inside the other", Rectangulo(0, 0, 4, 5), Rectangulo(1, 1, 2, 2), 1},
-        {"inside, on three of its sides", Rectangulo(0, 0, 4, 5), Rectangulo(0, 0, 4, 3), 12},
-        {"half over it, on part of two sides", Rectangulo(0, 0, 4, 5), Rectangulo(2, 0, 6, 5), 10},
-        {"beside it", Rectangulo(0, 0, 4, 5), Rectangulo(4, 0, 8, 5), 0},
-        {"beside it on part of a side", Rectangulo(0, 0, 4, 5), Rectangulo(4, 1, 8, 3), 0},
-        {"at a corner", Rectangulo(0, 0, 4, 5), Rectangulo(4, 5, 8, 9), 0},
-        {"far away", Rectangulo(0, 0, 4, 5), Rectangulo(10, 10, 12, 12), 0},
-        {"in the notch of an L", ele, Rectangulo(3, 3, 6, 6), 0},
-        {"over the corner of an L", ele, Rectangulo(2, 2, 5, 5), 5},
-        {"an L over its own corner", ele, Rectangulo(0, 0, 3, 3), 9},
+        {"the same outline", Rectangulo(0, 0, 4, 5), Rectangulo(0, 0, 4, 5), 20, 18},
+        {"crossing", Rectangulo(0, 0, 4, 5), Rectangulo(1, 2, 3, 7), 6, 10},
+        {"one inside the other", Rectangulo(0, 0, 4, 5), Rectangulo(1, 1, 2, 2), 1, 4},
+        {"inside, on three of its sides", Rectangulo(0, 0, 4, 5), Rectangulo(0, 0, 4, 3), 12, 14},
+        {"half over it, on part of two sides", Rectangulo(0, 0, 4, 5), Rectangulo(2, 0, 6, 5), 10,
+         14},
+        {"beside it", Rectangulo(0, 0, 4, 5), Rectangulo(4, 0, 8, 5), 0, 0},
+        {"beside it on part of a side", Rectangulo(0, 0, 4, 5), Rectangulo(4, 1, 8, 3), 0, 0},
+        {"at a corner", Rectangulo(0, 0, 4, 5), Rectangulo(4, 5, 8, 9), 0, 0},
+        {"far away", Rectangulo(0, 0, 4, 5), Rectangulo(10, 10, 12, 12), 0, 0},
+        {"in the notch of an L", ele, Rectangulo(3, 3, 6, 6), 0, 0},
+        {"over the corner of an L", ele, Rectangulo(2, 2, 5, 5), 5, 12},
+        {"an L over its own corner", ele, Rectangulo(0, 0, 3, 3), 9, 12},
         {"a square inside a triangle, on its long side", Contorno{{0, 0}, {4, 0}, {0, 4}},
-         Rectangulo(0, 0, 2, 2), 4},
+         Rectangulo(0, 0, 2, 2), 4, 8},
         {"a square and the diamond inside it", Rectangulo(0, 0, 4, 4),
-         Contorno{{2, 0}, {4, 2}, {2, 4}, {0, 2}}, 8},
+         Contorno{{2, 0}, {4, 2}, {2, 4}, {0, 2}}, 8, 8 * std::sqrt(2.0)},
         {"a 3 x 3 m floor under a 6 x 3 m ceiling", Rectangulo(0, 6, 6, 9), Rectangulo(0, 6, 3, 9),
-         9},
+         9, 12},
         {"a repeated vertex", Contorno{{0, 0}, {4, 0}, {4, 0}, {4, 5}, {0, 5}, {0, 0}},
-         Rectangulo(1, 2, 3, 7), 6},
-        {"no area", Contorno{{0, 0}, {4, 0}, {8, 0}}, Rectangulo(0, 0, 4, 5), 0},
+         Rectangulo(1, 2, 3, 7), 6, 10},
+        {"a 4 cm strip along a side", Rectangulo(0, 0, 4, 5), Rectangulo(0, 4.96, 4, 9.96), 0.16,
+         8.08},
+        {"no area", Contorno{{0, 0}, {4, 0}, {8, 0}}, Rectangulo(0, 0, 4, 5), 0, 0},
     };
     // Site coordinates turned by an azimuth, and either sense of each outline.
     struct Sitio {
@@ -74,8 +79,13 @@ TEST(AreaComun, WhatTwoPlanOutlinesShare) {
             const Contorno b = Situado(c.b, s.grados, s.dx, s.dy);
             for (const Contorno& aa : {a, AlReves(a)}) {
                 for (const Contorno& bb : {b, AlReves(b)}) {
-                    EXPECT_NEAR(c.area, AreaComun(aa, bb), 1e-6) << c.que << " at " << s.grados;
-                    EXPECT_NEAR(c.area, AreaComun(bb, aa), 1e-6) << c.que << " at " << s.grados;
+                    for (const auto& [uno, otro] : {std::pair(aa, bb), std::pair(bb, aa)}) {
+                        const Solape comun = SolapePlanta(uno, otro);
+                        EXPECT_NEAR(c.area, comun.area, 1e-6) << c.que << " at " << s.grados;
+                        EXPECT_NEAR(c.perimetro, comun.perimetro, 1e-6)
+                            << c.que << " at " << s.grados;
+                        EXPECT_EQ(comun.area, AreaComun(uno, otro)) << c.que;
+                    }
                 }
             }
         }

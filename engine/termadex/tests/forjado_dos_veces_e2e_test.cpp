@@ -1,8 +1,10 @@
 // A slab written from both of its spaces is one surface written twice: the real program stops
 // naming both blocks and both spaces, whatever keyword the second side is written in (an
 // exterior floor, a ground floor, an adiabatic floor, a floor next to the wrong space, a floor
-// on a polygon of its own over part of the other, or the first side as a roof). It judged the
-// slab twice and answered CUMPLE, or stopped naming nothing the user wrote. A building whose
+// on a polygon of its own over part of the other, or the first side as a roof), and whether the
+// floor above stands at the ceiling or the slab's thickness over it. It judged the slab twice
+// and answered CUMPLE, or stopped naming nothing the user wrote. Two different slabs that
+// overlap by a strip are named as such, with the area they share. A building whose
 // slabs are each written once stays accepted: a floor over part of a larger space beside that
 // space's own roof, a roof beside another space's slab. Every case answers as its twin in site
 // coordinates, turned, and (where no polygon of its own is placed along a space's first side)
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "engine/termadex/tests/ejecucion_prueba.h"
+#include "engine/termadex/tests/texto_vivienda.h"
 
 namespace {
 
@@ -76,27 +79,37 @@ struct Escritura {
     bool poligonoPropio = false;
 };
 
-std::string Edificio(const Escritura& e, const Sitio& s) {
-    std::string t = "$ Garaje y trastero; una sala sobre el garaje\n" +
+// The parameters, uses and constructions of a test building, its slab's of U-VALUE `uForjado`.
+std::string Cabecera(const std::string& titulo, const Sitio& s, const std::string& uForjado) {
+    std::string t = "$ " + titulo + "\n" +
                     Bloque("Parametros", "BUILD-PARAMETERS",
                            {"AZIMUTH = " + std::to_string(s.azimut), "CLASE-HIGROMETRIA = 3"}) +
                     Bloque("Uso", "SPACE-CONDITIONS", {"AIR-CHANGES/HR = 0.63"}) +
                     Bloque("Uso-NH", "SPACE-CONDITIONS", {"AIR-CHANGES/HR = 2.0"}) +
                     Bloque("Calefaccion", "SYSTEM-CONDITIONS", {});
-    for (const auto& [nombre, u] : {std::pair{"Muro-Prueba", "0.50"},
+    for (const auto& [nombre, u] : {std::pair<std::string, std::string>{"Muro-Prueba", "0.50"},
                                     {"Cubierta-Prueba", "0.35"},
                                     {"Suelo-Prueba", "0.45"},
                                     {"Sin-Aislar", "10.0"},
-                                    {"Forjado-Prueba", "0.683"}}) {
-        t += Bloque(nombre, "CONSTRUCTION", {"TYPE = U-VALUE", std::string("U-VALUE = ") + u});
+                                    {"Forjado-Prueba", uForjado}}) {
+        t += Bloque(nombre, "CONSTRUCTION", {"TYPE = U-VALUE", "U-VALUE = " + u});
     }
+    return t;
+}
+
+// A space's n-th side as the project names it: written clockwise, V1 is the west one.
+std::string LadoEspacio(const Sitio& s, int n) {
+    return "SPACE-V" + std::to_string(s.horario ? 5 - n : n);
+}
+
+std::string Edificio(const Escritura& e, const Sitio& s) {
+    std::string t = Cabecera("Garaje y trastero; una sala sobre el garaje", s, "0.683");
     t += Poligono("Planta-8x5", 0, 0, 8, 5, s) + Poligono("Planta-Garaje", 0, 0, 4, 5, s) +
          Poligono("Planta-Trastero", 4, 0, 8, 5, s) +
          Poligono("Planta-Sala", 0, 0, e.salaEstrecha ? 3 : 4, 5, s) +
          Poligono("Propio-3x3", 0, 0, 3, 3, s, false) +
          Poligono("Propio-Este", 3, 0, 4, 5, s, false);
-    // A space written clockwise has its sides the other way round: V1 the west one.
-    const auto lado = [&s](int n) { return "SPACE-V" + std::to_string(s.horario ? 5 - n : n); };
+    const auto lado = [&s](int n) { return LadoEspacio(s, n); };
     t += Bloque("Planta-Baja", "FLOOR",
                 {"Z = 0", "SPACE-HEIGHT = 2.5", "POLYGON = \"Planta-8x5\""}) +
          Bloque("Garaje", "SPACE",
@@ -220,7 +233,7 @@ TEST_F(ForjadoDosVeces, SlabsWrittenOnceAreAccepted) {
     };
     for (const Escritura& e : casos) {
         const Salida origen = Ejecutar(Edificio(e, Gemelos(false).front()));
-        EXPECT_EQ(0, origen.codigo) << e.que << ": " << Bytes(Ruta("stderr.txt"));
+        EXPECT_EQ(0, origen.codigo) << e.que << ": " << origen.error;
         EXPECT_EQ("CUMPLE", origen.resultados) << e.que;
         for (const Sitio& s : Gemelos(!e.poligonoPropio)) {
             const Salida r = Ejecutar(Edificio(e, s));
@@ -230,20 +243,30 @@ TEST_F(ForjadoDosVeces, SlabsWrittenOnceAreAccepted) {
     }
 }
 
-// The shipped house with the slab over the garage also written as the bathroom's floor: the run
-// stopped on "... el segmento-particion es tres o mas", naming nothing the user wrote. The
-// twin stands at the site (X-REF, Y-REF) turned by 23 degrees.
+std::string Vivienda() {
+    return texto_vivienda::Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
+}
+
+// The house at the site (X-REF, Y-REF) turned by 23 degrees.
+std::string EnSitio(std::string t) {
+    for (const auto& [antes, despues] : {std::pair{"   AZIMUTH = 0\n", "   AZIMUTH = 23\n"},
+                                         {"   X-REF = 0\n", "   X-REF = 440127.485\n"},
+                                         {"   Y-REF = 0\n", "   Y-REF = 4474311.76\n"}}) {
+        const std::size_t i = t.find(antes);
+        EXPECT_NE(std::string::npos, i) << antes;
+        t.replace(i, std::string(antes).size(), despues);
+    }
+    return t;
+}
+
+// The upper floor's Z: at the garage's ceiling, or the slab's thickness above it (5 and 30 cm).
+constexpr const char* kAlturasPlantaPrimera[] = {"3.0", "3.05", "3.3"};
+
+// The shipped house with the slab over the garage also written as the bathroom's floor, the
+// upper floor at the garage's ceiling or the slab's thickness above it: the run stopped on "...
+// el segmento-particion es tres o mas", naming nothing the user wrote, or judged the slab twice.
 TEST_F(ForjadoDosVeces, TheShippedHouseNamesBothBlocks) {
-    const std::string vivienda = Bytes(fs::path(AT_DATA_DIR) / "vivienda.inp");
-    ASSERT_NE(std::string::npos, vivienda.find("   X-REF = 0\n   Y-REF = 0\n"));
-    const auto enSitio = [](std::string t) {
-        for (const auto& [antes, despues] : {std::pair{"   AZIMUTH = 0\n", "   AZIMUTH = 23\n"},
-                                             {"   X-REF = 0\n", "   X-REF = 440127.485\n"},
-                                             {"   Y-REF = 0\n", "   Y-REF = 4474311.76\n"}}) {
-            t.replace(t.find(antes), std::string(antes).size(), despues);
-        }
-        return t;
-    };
+    const std::string vivienda = Vivienda();
     const std::string construccion = "CONSTRUCTION = \"Forjado-Sobre-Garaje\"";
     const std::string formas[] = {
         Suelo("Bano", "EXTERIOR-WALL", {construccion}),
@@ -255,20 +278,210 @@ TEST_F(ForjadoDosVeces, TheShippedHouseNamesBothBlocks) {
         "El forjado entre los espacios \"Garaje\" y \"Bano\" est\xE1 escrito dos veces: "
         "\"Forjado-Garaje\" en el espacio \"Garaje\" y \"Suelo-Bano\" en el espacio \"Bano\". "
         "Un forjado se escribe desde uno solo de sus espacios";
-    for (const std::string& forma : formas) {
-        for (const std::string& entrada : {vivienda + forma, enSitio(vivienda + forma)}) {
-            const Salida r = Ejecutar(entrada);
-            EXPECT_EQ(3, r.codigo) << forma;
-            EXPECT_EQ("", r.resultados) << forma;
-            EXPECT_EQ(mensaje, r.fatal) << forma;
+    for (const char* z : kAlturasPlantaPrimera) {
+        const std::string casa = texto_vivienda::CambiarClave(vivienda, "Planta-Primera", "Z", z);
+        for (const std::string& forma : formas) {
+            for (const std::string& entrada : {casa + forma, EnSitio(casa + forma)}) {
+                const Salida r = Ejecutar(entrada);
+                EXPECT_EQ(3, r.codigo) << "Z " << z << ": " << forma;
+                EXPECT_EQ("", r.resultados) << "Z " << z << ": " << forma;
+                EXPECT_EQ(mensaje, r.fatal) << "Z " << z << ": " << forma;
+            }
+        }
+        const Salida origen = Ejecutar(casa);
+        const Salida sitio = Ejecutar(EnSitio(casa));
+        EXPECT_EQ(0, origen.codigo) << "Z " << z;
+        EXPECT_EQ(0, sitio.codigo) << "Z " << z;
+        EXPECT_EQ("CUMPLE", origen.resultados) << "Z " << z;
+        EXPECT_EQ(origen.resultados, sitio.resultados) << "Z " << z;
+    }
+}
+
+// The message of one slab written twice between `abajo` and `arriba`.
+std::string EscritoDosVeces(const std::string& abajo, const std::string& techo,
+                            const std::string& arriba, const std::string& suelo) {
+    return "El forjado entre los espacios \"" + abajo + "\" y \"" + arriba +
+           "\" est\xE1 escrito dos veces: \"" + techo + "\" en el espacio \"" + abajo + "\" y \"" +
+           suelo + "\" en el espacio \"" + arriba +
+           "\". Un forjado se escribe desde uno solo de sus espacios";
+}
+
+// The house's slab over the garage of 25 cm of concrete and 3 cm of EPS fails alone, written
+// from either space, at every height of the upper floor. Written from both, its area counted
+// twice in the garage's reduction factor made both blocks pass: now refused naming both.
+TEST_F(ForjadoDosVeces, TheShippedHousesFailingSlabOverTheGarage) {
+    const std::string capas =
+        Bloque("Capas-Hormigon-EPS", "LAYERS",
+               {"MATERIAL = ( \"Hormigon armado\", \"EPS Poliestireno expandido\" )",
+                "THICKNESS = ( 0.25, 0.03 )"}) +
+        Bloque("Forjado-Hormigon-EPS", "CONSTRUCTION",
+               {"TYPE = LAYERS", "LAYERS = \"Capas-Hormigon-EPS\""});
+    std::string vivienda = texto_vivienda::CambiarClave(Vivienda(), "Forjado-Garaje",
+                                                        "CONSTRUCTION", "\"Forjado-Hormigon-EPS\"");
+    vivienda.insert(vivienda.find("$ Poligonos"), capas);
+    const std::string sueloBano =
+        Suelo("Bano", "INTERIOR-WALL",
+              {"NEXT-TO = \"Garaje\"", "CONSTRUCTION = \"Forjado-Hormigon-EPS\""});
+    const auto sinTecho = [](std::string t) {
+        const auto [inicio, fin] = texto_vivienda::Bloque(t, "Forjado-Garaje");
+        return t.erase(inicio, fin - inicio);
+    };
+    for (const char* z : kAlturasPlantaPrimera) {
+        const std::string casa = texto_vivienda::CambiarClave(vivienda, "Planta-Primera", "Z", z);
+        struct Caso {
+            const char* que;
+            std::string entrada;
+            const char* linea;  // the slab's line in the results, or none when refused
+        };
+        const Caso casos[] = {
+            {"the garage's TOP", casa, "\"Forjado-Garaje\": U = 0.67W/m2K Ulimite = 0.62W/m2K"},
+            {"the bathroom's BOTTOM", sinTecho(casa) + sueloBano,
+             "\"Suelo-Bano\": U = 0.67W/m2K Ulimite = 0.62W/m2K"},
+            {"both", casa + sueloBano, nullptr},
+        };
+        for (const Caso& c : casos) {
+            const Salida origen = Ejecutar(c.entrada);
+            const Salida sitio = Ejecutar(EnSitio(c.entrada));
+            const std::string donde = std::string(c.que) + ", upper floor at Z " + z;
+            if (c.linea == nullptr) {
+                for (const Salida& r : {origen, sitio}) {
+                    EXPECT_EQ(3, r.codigo) << donde;
+                    EXPECT_EQ("", r.resultados) << donde;
+                    EXPECT_EQ(EscritoDosVeces("Garaje", "Forjado-Garaje", "Bano", "Suelo-Bano"),
+                              r.fatal)
+                        << donde;
+                }
+                continue;
+            }
+            EXPECT_EQ(0, origen.codigo) << donde;
+            EXPECT_NE(std::string::npos, origen.resultados.find(c.linea))
+                << donde << ": " << origen.resultados;
+            EXPECT_TRUE(origen.resultados.ends_with("\r\nNO CUMPLE")) << donde;
+            EXPECT_EQ(origen.codigo, sitio.codigo) << donde;
+            EXPECT_EQ(origen.resultados, sitio.resultados) << donde;
         }
     }
-    const Salida origen = Ejecutar(vivienda);
-    const Salida sitio = Ejecutar(enSitio(vivienda));
-    EXPECT_EQ(0, origen.codigo);
-    EXPECT_EQ(0, sitio.codigo);
-    EXPECT_EQ("CUMPLE", origen.resultados);
-    EXPECT_EQ(origen.resultados, sitio.resultados);
+}
+
+// A bedroom under an unheated attic at the host's heights (2.6 m high, the attic's floor at 2.9):
+// the ceiling, judged against the roof limit, fails written once from either space, and is
+// refused written from both; at the origin and at the site turned, outlines either way round.
+TEST_F(ForjadoDosVeces, ACeilingUnderAnAtticAtTheHostsHeights) {
+    enum Escrito { kDesdeAbajo = 1, kDesdeArriba = 2, kDesdeAmbos = 3 };
+    const auto edificio = [](int escrito, const Sitio& s) {
+        const auto lado = [&s](int n) { return LadoEspacio(s, n); };
+        std::string t = Cabecera("Un dormitorio bajo un desvan", s, "0.615");
+        t += Poligono("Planta-4x5", 0, 0, 4, 5, s) +
+             Bloque("Planta-Baja", "FLOOR",
+                    {"Z = 0", "SPACE-HEIGHT = 2.6", "POLYGON = \"Planta-4x5\""}) +
+             Bloque("Dormitorio", "SPACE",
+                    {"POLYGON = \"Planta-4x5\"", "SPACE-CONDITIONS = \"Uso\"",
+                     "SYSTEM-CONDITIONS = \"Calefaccion\""});
+        for (int n = 1; n <= 4; ++n) {
+            t += Fachada("Dormitorio-V" + std::to_string(n), lado(n), "Muro-Prueba");
+        }
+        t += Suelo("Dormitorio", "EXTERIOR-WALL", {"CONSTRUCTION = \"Suelo-Prueba\""});
+        if ((escrito & kDesdeAbajo) != 0) {
+            t += Bloque(
+                "Techo-Dormitorio", "INTERIOR-WALL",
+                {"LOCATION = TOP", "NEXT-TO = \"Desvan\"", "CONSTRUCTION = \"Forjado-Prueba\""});
+        }
+        t +=
+            Bloque("Planta-Bajo-Cubierta", "FLOOR",
+                   {"Z = 2.9", "SPACE-HEIGHT = 1.5", "POLYGON = \"Planta-4x5\""}) +
+            Bloque("Desvan", "SPACE",
+                   {"POLYGON = \"Planta-4x5\"", "TYPE = UNHABITED", "SPACE-CONDITIONS = \"Uso-NH\"",
+                    "SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO"});
+        for (int n = 1; n <= 4; ++n) {
+            t += Fachada("Desvan-V" + std::to_string(n), lado(n), "Sin-Aislar");
+        }
+        t += Bloque("Cubierta-Desvan", "ROOF", {"LOCATION = TOP", "CONSTRUCTION = \"Sin-Aislar\""});
+        if ((escrito & kDesdeArriba) != 0) {
+            t += Suelo("Desvan", "INTERIOR-WALL",
+                       {"NEXT-TO = \"Dormitorio\"", "CONSTRUCTION = \"Forjado-Prueba\""});
+        }
+        return t;
+    };
+    const Salida abajo = Ejecutar(edificio(kDesdeAbajo, Gemelos(false).front()));
+    EXPECT_EQ(0, abajo.codigo) << abajo.error;
+    EXPECT_NE(std::string::npos,
+              abajo.resultados.find("\"Techo-Dormitorio\": U = 0.50W/m2K Ulimite = 0.46W/m2K"))
+        << abajo.resultados;
+    EXPECT_TRUE(abajo.resultados.ends_with("\r\nNO CUMPLE")) << abajo.resultados;
+    std::string arriba = abajo.resultados;
+    arriba.replace(arriba.find("\"Techo-Dormitorio\""), 18, "\"Suelo-Desvan\"");
+    for (const Sitio& s : Gemelos(true)) {
+        const std::string donde = std::to_string(s.x) + ", " + std::to_string(s.azimut) +
+                                  (s.horario ? ", clockwise" : "");
+        const Salida r = Ejecutar(edificio(kDesdeAbajo, s));
+        EXPECT_EQ(0, r.codigo) << donde;
+        EXPECT_EQ(abajo.resultados, r.resultados) << donde;
+        const Salida a = Ejecutar(edificio(kDesdeArriba, s));
+        EXPECT_EQ(0, a.codigo) << donde;
+        EXPECT_EQ(arriba, a.resultados) << donde;
+        const Salida ambos = Ejecutar(edificio(kDesdeAmbos, s));
+        EXPECT_EQ(3, ambos.codigo) << donde;
+        EXPECT_EQ("", ambos.resultados) << donde;
+        EXPECT_EQ(EscritoDosVeces("Dormitorio", "Techo-Dormitorio", "Desvan", "Suelo-Desvan"),
+                  ambos.fatal)
+            << donde;
+    }
+}
+
+// Two different slabs that overlap by a strip, not one slab written twice: the bathroom moved
+// 4 cm south over the living room, its floor written over the garage; and its twin from the
+// other side, the bedrooms moved 4 cm north over the garage, their floor written over the living
+// room. Refused naming both blocks, their spaces and the 0.24 m2 they share.
+TEST_F(ForjadoDosVeces, TwoSlabsOverlappingByAStripAreNamedWithTheirSharedArea) {
+    const std::string vivienda = Vivienda();
+    const auto quitar = [](std::string t, const std::string& objeto) {
+        const auto [inicio, fin] = texto_vivienda::Bloque(t, objeto);
+        return t.erase(inicio, fin - inicio);
+    };
+    const std::string construccion = "CONSTRUCTION = \"Forjado-Entreplantas\"";
+    // The bedrooms' enclosures end where the bathroom's header begins.
+    const auto conSueloDeDormitorios = [](std::string t, const std::string& suelo) {
+        return t.insert(t.find("\"Bano\" = SPACE"), suelo);
+    };
+    struct Caso {
+        const char* que;
+        std::string entrada;
+        std::string mensaje;
+    };
+    const Caso casos[] = {
+        {"the bathroom 4 cm over the living room",
+         texto_vivienda::CambiarClave(quitar(vivienda, "Forjado-Garaje"), "Bano", "Y", "5.96") +
+             Suelo("Bano", "INTERIOR-WALL", {"NEXT-TO = \"Garaje\"", construccion}),
+         "Los forjados \"Forjado-Estar\" del espacio \"Estar-Cocina\" y \"Suelo-Bano\" del "
+         "espacio \"Bano\" se solapan en 0.24 m2. Dos forjados distintos no ocupan el mismo "
+         "sitio"},
+        {"the bedrooms 4 cm over the garage",
+         conSueloDeDormitorios(
+             texto_vivienda::CambiarClave(quitar(vivienda, "Forjado-Estar"), "Dormitorios", "Y",
+                                          "0.04"),
+             Suelo("Dormitorios", "INTERIOR-WALL", {"NEXT-TO = \"Estar-Cocina\"", construccion})),
+         "Los forjados \"Forjado-Garaje\" del espacio \"Garaje\" y \"Suelo-Dormitorios\" del "
+         "espacio \"Dormitorios\" se solapan en 0.24 m2. Dos forjados distintos no ocupan el "
+         "mismo sitio"},
+    };
+    for (const Caso& c : casos) {
+        for (const std::string& entrada : {c.entrada, EnSitio(c.entrada)}) {
+            const Salida r = Ejecutar(entrada);
+            EXPECT_EQ(3, r.codigo) << c.que;
+            EXPECT_EQ("", r.resultados) << c.que;
+            EXPECT_EQ(c.mensaje, r.fatal) << c.que;
+        }
+    }
+    // The bathroom's floor written over the garage's own TOP as well: that slab written twice
+    // is what the user reads first.
+    const std::string ambos =
+        texto_vivienda::CambiarClave(vivienda, "Bano", "Y", "5.96") +
+        Suelo("Bano", "INTERIOR-WALL", {"NEXT-TO = \"Garaje\"", construccion});
+    for (const std::string& entrada : {ambos, EnSitio(ambos)}) {
+        const Salida r = Ejecutar(entrada);
+        EXPECT_EQ(3, r.codigo);
+        EXPECT_EQ(EscritoDosVeces("Garaje", "Forjado-Garaje", "Bano", "Suelo-Bano"), r.fatal);
+    }
 }
 
 }  // namespace
