@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
@@ -60,6 +62,22 @@ double LongitudBaseExacta(const LeerBDL& bloque, const Edificio& edificio, const
         bloque.LeerReal("Y ", inicio.y);
     }
     return std::hypot(fin.x - inicio.x, fin.y - inicio.y);
+}
+
+// Whether the openings written after the ground wall whose header stands at `cabecera` are an
+// EXTERIOR-WALL, ROOF or INTERIOR-WALL's of its space written before it: that wall's text runs
+// on past the ground wall's header.
+bool HuecosDeMuroAnterior(LeerBDL& lector, const MurosEspacio& muros, std::size_t cabecera) {
+    std::optional<std::size_t> anterior;
+    for (const auto* lista : {&muros.exteriores, &muros.cubiertas, &muros.interiores}) {
+        const auto tras = std::partition_point(
+            lista->begin(), lista->end(),
+            [cabecera](const ObjetoEnTexto& o) { return o.cabecera < cabecera; });
+        if (tras != lista->begin()) {
+            anterior = std::max(anterior.value_or(0), std::prev(tras)->cabecera);
+        }
+    }
+    return anterior && FinDeMuro(lector, *anterior) > cabecera;
 }
 
 }  // namespace
@@ -331,12 +349,16 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
         edificio.SituarPoligonoPropio(muro, locales);
     }
 
-    // A window or door in the ground or on a party wall would pass unseen.
-    if (clase == kMuroEnterrado || clase == kMuroInterior) {
+    // A window or door in the ground or on a party wall would pass unseen. Those written after
+    // a ground wall are the wall's before it, where one of its space holds them.
+    const bool enterrado = clase == kMuroEnterrado;
+    if ((enterrado &&
+         !HuecosDeMuroAnterior(*entrada, edificio.murosEspacio[actual], objeto.cabecera)) ||
+        clase == kMuroInterior) {
         std::string tipoInterior;
         bloque->LeerTexto("INT-WALL-TYPE", tipoInterior);
         const MuroConHuecos conHuecos{clase, nombre, tipoInterior, conVecino};
-        if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera)) {
+        if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera, enterrado)) {
             if (const auto mensaje = HuecoSinSitio(conHuecos, hueco->nombre)) {
                 ComprobarFatal(false, *mensaje);
             }
