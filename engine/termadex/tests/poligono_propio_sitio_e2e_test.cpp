@@ -3,7 +3,8 @@
 // code, results file, "Error.log" and "Particio.dat", and the edges of "puentes.dat" moved by
 // where the house stands, whether the element gives its AZIMUTH or not (without one it turns
 // half a turn about the building's frame, as the twin turns about the map's origin). And a
-// building whose spaces lie more than 10 km apart is refused, naming the first and the farthest.
+// building with a space more than 10 km from the first is refused, naming the first and the
+// farthest, and the floor whose own placement carried one of them there.
 //
 // The house: a heated room "Sala" (4 x 3 m) and a heated bath "Baño" (3 x 3 m) beside it, 2.5 m
 // high, walls of U-VALUE 0.50, the room's roof 0.35, the floors 0.45; over the bath an unheated
@@ -66,13 +67,34 @@ std::string Muros(const std::string& espacio, std::initializer_list<int> lados,
     return t;
 }
 
-// A heated shed of 2 x 2 m, insulated as the house, on a floor of its own at `sitio`.
-std::string Caseta(Sitio sitio) {
-    return Rectangulo("Planta-Caseta", sitio, 0, 0, 2, 2) +
-           "\"PC\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.2\n   POLYGON = \"Planta-Caseta\"\n"
-           "   ..\n"
-           "\"Caseta\" = SPACE\n   POLYGON = \"Planta-Caseta\"\n   SPACE-CONDITIONS = \"Uso\"\n"
+// A heated shed of 2 x 2 m, insulated as the house, on a floor of its own at `sitio`; `n` tells
+// two sheds apart.
+std::string Caseta(Sitio sitio, const std::string& n = "") {
+    return Rectangulo("Planta-Caseta" + n, sitio, 0, 0, 2, 2) + "\"PC" + n +
+           "\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.2\n   POLYGON = \"Planta-Caseta" + n +
+           "\"\n   ..\n"
+           "\"Caseta" +
+           n + "\" = SPACE\n   POLYGON = \"Planta-Caseta" + n +
+           "\"\n   SPACE-CONDITIONS = \"Uso\"\n"
            "   SYSTEM-CONDITIONS = \"Calefacci\xF3n\"\n   ..\n" +
+           Muros("Caseta" + n, {1, 2, 3, 4}, "Muro") + "\"Caseta" + n +
+           "-Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Cubierta\"\n   ..\n"
+           "\"Caseta" +
+           n +
+           "-Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Suelo\"\n"
+           "   ..\n";
+}
+
+// The shed standing at its floor's first vertex (LOCATION = FLOOR-SPACE), its outline written
+// from that vertex; the floor's outline at `sitio`, with its own placement keys `claves`.
+std::string CasetaEnVertice(Sitio sitio, const std::string& claves) {
+    return Rectangulo("Planta-Caseta", sitio, 0, 0, 2, 2) +
+           Rectangulo("Caseta-Local", kOrigen, 0, 0, 2, 2) +
+           "\"PC\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.2\n   POLYGON = \"Planta-Caseta\"\n" +
+           claves +
+           "   ..\n"
+           "\"Caseta\" = SPACE\n   POLYGON = \"Caseta-Local\"\n   LOCATION = FLOOR-SPACE\n"
+           "   SPACE-CONDITIONS = \"Uso\"\n   SYSTEM-CONDITIONS = \"Calefacci\xF3n\"\n   ..\n" +
            Muros("Caseta", {1, 2, 3, 4}, "Muro") +
            "\"Caseta-Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Cubierta\"\n   ..\n"
            "\"Caseta-Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Suelo\"\n"
@@ -210,6 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Elementos, PoligonoPropioEnSitio, ::testing::ValuesIn(k
 
 class EspaciosLejanos : public EjecucionTermadex {};
 
+constexpr const char* kRegla =
+    ": ning\xFAn espacio de un edificio dista m\xE1s de 10 km del primero";
+
 // A heated shed at the origin and the house on the map are no building: refused, written first
 // or last, naming the first space and the farthest, turned or not. Within 10 km they are one,
 // and answer as their twin at the origin.
@@ -221,34 +246,103 @@ TEST_F(EspaciosLejanos, SpacesMoreThan10KmApartAreRefusedNamingTheFirstAndTheFar
         const Salida a = Ejecutar(Texto(antes));
         EXPECT_EQ(3, a.codigo) << azimut;
         EXPECT_EQ("", a.resultados);
-        EXPECT_EQ(0U, a.fatal.find("El espacio \"Ba\xF1o\" est\xE1 a 4495.907 km del espacio "
-                                   "\"Caseta\", el primero del edificio: los espacios de un "
-                                   "edificio no distan m\xE1s de 10 km entre s\xED"))
-            << azimut << ": " << a.fatal;
+        EXPECT_EQ(std::string("El espacio \"Ba\xF1o\" est\xE1 a 4495.907 km del espacio "
+                              "\"Caseta\", el primero del edificio") +
+                      kRegla,
+                  a.fatal)
+            << azimut;
 
         Casa despues{techo, kUtm, azimut};
         despues.casetaDespues = Caseta(kOrigen);
         const Salida d = Ejecutar(Texto(despues));
         EXPECT_EQ(3, d.codigo) << azimut;
-        EXPECT_EQ(0U, d.fatal.find("El espacio \"Caseta\" est\xE1 a 4495.907 km del espacio "
-                                   "\"Sala\", el primero del edificio"))
-            << azimut << ": " << d.fatal;
+        EXPECT_EQ(std::string("El espacio \"Caseta\" est\xE1 a 4495.907 km del espacio "
+                              "\"Sala\", el primero del edificio") +
+                      kRegla,
+                  d.fatal)
+            << azimut;
     }
 
-    // 9 km east of the house, before it: one building, its twin's answer.
+    // 9 km east of the house, before it: one building, its twin's answer. The ceiling gives its
+    // AZIMUTH: without one it turns half a turn about the frame's centre, the shed's vertex on
+    // the map and the map's origin at the origin, and lands 18 km from the bath on the map.
+    const Propio& enSuSitio = kPropios[1];
     for (const int azimut : {0, 23}) {
-        Casa origen{techo, kOrigen, azimut};
+        Casa origen{enSuSitio, kOrigen, azimut};
         origen.casetaAntes = Caseta({9000.0, 0.0});
-        Casa sitio{techo, kUtm, azimut};
+        Casa sitio{enSuSitio, kUtm, azimut};
         sitio.casetaAntes = Caseta({kUtm.x + 9000.0, kUtm.y});
         const Salida a = Ejecutar(Texto(origen));
         const Salida b = Ejecutar(Texto(sitio));
         ASSERT_EQ(0, a.codigo) << azimut << " " << a.fatal;
         EXPECT_EQ(0, b.codigo) << azimut << " " << b.fatal;
         EXPECT_EQ(a.resultados, b.resultados) << azimut;
-        EXPECT_NE(std::string::npos, a.resultados.find(techo.lineaEnOrigen)) << a.resultados;
+        EXPECT_NE(std::string::npos, a.resultados.find(enSuSitio.lineaEnOrigen)) << a.resultados;
         EXPECT_EQ(a.registro, b.registro) << azimut;
     }
+}
+
+// The distance is measured from the first space: the house 6 km east of a first shed and a
+// second shed 6 km west of it, 12 km from the house, are one building; the second shed 12 km
+// west of the first is not, and is named with its distance from the first. (The ceiling gives its
+// AZIMUTH, which keeps it over the bath: turned half a turn about the map's origin it would lie
+// 12 km from it.)
+TEST_F(EspaciosLejanos, TheDistanceIsMeasuredFromTheFirstSpace) {
+    const Propio& techo = kPropios[1];
+    Casa cerca{techo, {6000.0, 0.0}};
+    cerca.casetaAntes = Caseta(kOrigen, "-1");
+    cerca.casetaDespues = Caseta({-6000.0, 0.0}, "-2");
+    const Salida a = Ejecutar(Texto(cerca));
+    ASSERT_EQ(0, a.codigo) << a.fatal;
+    EXPECT_NE(std::string::npos, a.resultados.find(techo.lineaEnOrigen)) << a.resultados;
+    EXPECT_NE(std::string::npos, a.resultados.find("NO CUMPLE")) << a.resultados;
+
+    Casa lejos = cerca;
+    lejos.casetaDespues = Caseta({-12000.0, 0.0}, "-2");
+    const Salida b = Ejecutar(Texto(lejos));
+    EXPECT_EQ(3, b.codigo);
+    EXPECT_EQ("", b.resultados);
+    EXPECT_EQ(std::string("El espacio \"Caseta-2\" est\xE1 a 12.000 km del espacio "
+                          "\"Caseta-1\", el primero del edificio") +
+                  kRegla,
+              b.fatal);
+}
+
+// A floor's own AZIMUTH turns the spaces standing at its vertex about the origin of the frame
+// its outline is written in, the map's, and its X and Y are added to where its outline puts
+// them: on the map they land hundreds of km away. The refusal names that floor and its values;
+// without them the shed is one building with the house.
+TEST_F(EspaciosLejanos, AFloorThatCarriesItsSpacesAwayIsNamedWithItsValues) {
+    const Propio& techo = kPropios[0];
+    const Sitio junto{kUtm.x + 20.0, kUtm.y};
+    struct Caso {
+        const char* claves;
+        const char* valores;
+    };
+    const Caso casos[] = {
+        {"   AZIMUTH = 23\n", "AZIMUTH = 23"},
+        {"   X = 440147.485\n   Y = 4474311.76\n", "X = 440147.485, Y = 4474311.76"},
+        {"   AZIMUTH = -157.5\n   X = 20\n", "AZIMUTH = -157.5, X = 20"},
+    };
+    for (const Caso& c : casos) {
+        Casa casa{techo, kUtm};
+        casa.casetaDespues = CasetaEnVertice(junto, c.claves);
+        const Salida s = Ejecutar(Texto(casa));
+        EXPECT_EQ(3, s.codigo) << c.claves;
+        EXPECT_EQ("", s.resultados) << c.claves;
+        EXPECT_EQ(0U, s.fatal.find("El espacio \"Caseta\" est\xE1 a ")) << s.fatal;
+        EXPECT_NE(std::string::npos,
+                  s.fatal.find(std::string(" km del espacio \"Sala\", el primero del edificio; la "
+                                           "planta \"PC\" sit\xFA"
+                                           "a el espacio \"Caseta\" con ") +
+                               c.valores + kRegla))
+            << s.fatal;
+    }
+    Casa casa{techo, kUtm};
+    casa.casetaDespues = CasetaEnVertice(junto, "");
+    const Salida s = Ejecutar(Texto(casa));
+    EXPECT_EQ(0, s.codigo) << s.fatal;
+    EXPECT_NE(std::string::npos, s.resultados.find(techo.lineaEnOrigen)) << s.resultados;
 }
 
 }  // namespace
