@@ -9,6 +9,7 @@
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
+#include "engine/checks/elemento_en_espacio.h"
 #include "engine/checks/hueco_sin_sitio.h"
 #include "engine/checks/muro_unidimensional.h"
 #include "engine/checks/sentido_contorno.h"
@@ -348,6 +349,16 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     if (conPoligono) {
         edificio.SituarPoligonoPropio(muro, locales);
     }
+    std::vector<Point3> globales = locales;
+    edificio.SituarPuntosEspacio(globales);
+    // Read from its space's vertex, an element written in the outline's own coordinates lands
+    // beside its space, or thousands of km away on the map.
+    const bool techoOSuelo = situacion == "TOP" || situacion == "BOTTOM";
+    if (const auto fuera = ElementoFueraDeSuEspacio(
+            {nombre, globales, conPoligono && techoOSuelo, conPoligono && conSituacion && !xyDados},
+            espacio.nombre, edificio.contornosEspacio[actual], espacio.extension)) {
+        ComprobarFatal(false, *fuera);
+    }
 
     // A window or door in the ground or on a party wall would pass unseen. Those written after
     // a ground wall are the wall's before it, where one of its space holds them.
@@ -380,8 +391,6 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     }
 
     // Faces in both frames; the polygon outline turned upside down swaps them.
-    std::vector<Point3> globales = locales;
-    edificio.SituarPuntosEspacio(globales);
     std::unique_ptr<PoliArea> local1, local2, cara1, cara2;
     Edificio::CrearContornos(situacion, locales, local1, local2, nombre);
     Edificio::CrearContornos(situacion, globales, cara1, cara2, nombre);

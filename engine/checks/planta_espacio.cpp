@@ -280,6 +280,7 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     SituarPuntosEspacio(puntos);
     const auto planta = PoligonoDePuntos(puntos, false, nombre);
     contornosEspacio[i] = puntos;
+    espacioActual.extension = ExtensionDe(puntos);
 
     float area = static_cast<float>(planta->DameArea());
     bloque->LeerReal(" AREA ", area);

@@ -345,4 +345,131 @@ TEST_F(EspaciosLejanos, AFloorThatCarriesItsSpacesAwayIsNamedWithItsValues) {
     EXPECT_NE(std::string::npos, s.resultados.find(techo.lineaEnOrigen)) << s.resultados;
 }
 
+// A room "Sala" (4 x 3 m) beside an unheated garage (3 x 3 m), the wall between them upright:
+// the engine judges the partition it generates where the two floors meet. The room's floor is
+// drawn as two pieces on own polygons placed by LOCATION = BOTTOM, one over air, one on the
+// ground; `piezasEnSala` writes them in the coordinates of the room's outline, else from the
+// room's vertex, as the engine reads them. `techoPropio`: the roof on an own polygon too.
+struct SalaEnPiezas {
+    Sitio sitio;
+    bool piezasEnSala = false;
+    Sitio referencia{};  // X-REF, Y-REF
+    bool techoPropio = false;
+    bool techoEnSala = false;  // the roof's polygon in the room's coordinates
+};
+
+std::string TextoSalaEnPiezas(const SalaEnPiezas& c) {
+    const Sitio piezas = c.piezasEnSala ? c.sitio : kOrigen;
+    char referencia[96];
+    std::snprintf(referencia, sizeof referencia, "   X-REF = %.3f\n   Y-REF = %.3f\n",
+                  c.referencia.x, c.referencia.y);
+    const auto pieza = [](const char* nombre, const char* palabra, const char* poligono,
+                          const char* situacion, const char* construccion) {
+        return "\"" + std::string(nombre) + "\" = " + palabra + "\n   LOCATION = " + situacion +
+               "\n   POLYGON = \"" + poligono + "\"\n   CONSTRUCTION = \"" + construccion +
+               "\"\n   ..\n";
+    };
+    const std::string t =
+        "$ Sala con el suelo en dos piezas\n"
+        "\"Par\xE1metros\" = BUILD-PARAMETERS\n   AZIMUTH = 0\n   CLASE-HIGROMETRIA = 3\n" +
+        std::string(referencia) +
+        "   ..\n"
+        "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
+        "\"Uso-NH\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
+        "\"Calefacci\xF3n\" = SYSTEM-CONDITIONS\n   ..\n"
+        "\"Muro\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.50\n   ..\n"
+        "\"Cubierta\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.35\n   ..\n"
+        "\"Suelo\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.45\n   ..\n"
+        "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 10.0\n   ..\n" +
+        Rectangulo("Planta-Sala", c.sitio, 0, 0, 4, 3) +
+        Rectangulo("Planta-Garaje", c.sitio, 4, 0, 7, 3) +
+        Rectangulo("Planta", c.sitio, 0, 0, 7, 3) + Rectangulo("Pieza-Aire", piezas, 0, 0, 2, 3) +
+        Rectangulo("Pieza-Terreno", piezas, 2, 0, 4, 3) +
+        Rectangulo("Pieza-Techo", c.techoEnSala ? c.sitio : kOrigen, 0, 0, 4, 3) +
+        "\"PB\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 2.5\n   POLYGON = \"Planta\"\n   ..\n"
+        "\"Sala\" = SPACE\n   POLYGON = \"Planta-Sala\"\n   SPACE-CONDITIONS = \"Uso\"\n"
+        "   SYSTEM-CONDITIONS = \"Calefacci\xF3n\"\n   ..\n" +
+        Muros("Sala", {1, 3, 4}, "Muro") +
+        "\"Sala-Garaje\" = INTERIOR-WALL\n   LOCATION = SPACE-V2\n   NEXT-TO = \"Garaje\"\n"
+        "   CONSTRUCTION = \"Muro\"\n   ..\n" +
+        (c.techoPropio ? pieza("Sala-Techo", "ROOF", "Pieza-Techo", "TOP", "Cubierta")
+                       : "\"Sala-Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = "
+                         "\"Cubierta\"\n   ..\n") +
+        pieza("Suelo-Aire", "EXTERIOR-WALL", "Pieza-Aire", "BOTTOM", "Suelo") +
+        pieza("Suelo-Terreno", "UNDERGROUND-WALL", "Pieza-Terreno", "BOTTOM", "Suelo") +
+        "\"Garaje\" = SPACE\n   POLYGON = \"Planta-Garaje\"\n   TYPE = UNHABITED\n"
+        "   SPACE-CONDITIONS = \"Uso-NH\"\n"
+        "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO\n   ..\n" +
+        Muros("Garaje", {1, 2, 3}, "Sin-Aislar") +
+        "\"Garaje-Techo\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"
+        "\"Garaje-Suelo\" = EXTERIOR-WALL\n   LOCATION = BOTTOM\n"
+        "   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n";
+    return ConFinesCrLf(t);
+}
+
+class ElementoEnSuEspacio : public EjecucionTermadex {};
+
+// Pieces written from the room's vertex lie under the room wherever it stands: at the origin, at
+// (20, 30), on the map or moved there by X-REF, Y-REF, the same answer, and the partition toward
+// the garage is judged. Written in the coordinates of the room's outline they are the same
+// pieces at the origin, but elsewhere they land beside the room, or 4,496 km away on the map:
+// refused, naming the piece, the room and the distance.
+TEST_F(ElementoEnSuEspacio, PiecesOfAFloorLieUnderTheirRoomOrAreRefused) {
+    const Salida origen = Ejecutar(TextoSalaEnPiezas({kOrigen}));
+    ASSERT_EQ(0, origen.codigo) << origen.fatal;
+    EXPECT_NE(std::string::npos, origen.resultados.find("PARTICION-")) << origen.resultados;
+    EXPECT_NE(std::string::npos, origen.resultados.find("NO CUMPLE")) << origen.resultados;
+    struct Gemelo {
+        const char* que;
+        SalaEnPiezas sala;
+        Sitio desplazamiento;
+    };
+    const Gemelo gemelos[] = {
+        {"pieces from the vertex at (20, 30)", {{20.0, 30.0}}, {20.0, 30.0}},
+        {"pieces from the vertex on the map", {kUtm}, kUtm},
+        {"room and pieces moved by X-REF, Y-REF", {kOrigen, false, kUtm}, kUtm},
+        {"the room's coordinates at the origin", {kOrigen, true}, kOrigen},
+        {"X-REF, Y-REF, the room's coordinates", {kOrigen, true, kUtm}, kUtm},
+        {"the roof on its own polygon too", {kUtm, false, {}, true}, kUtm},
+    };
+    for (const Gemelo& g : gemelos) {
+        const Salida s = Ejecutar(TextoSalaEnPiezas(g.sala));
+        EXPECT_EQ(origen.codigo, s.codigo) << g.que << " " << s.fatal;
+        EXPECT_EQ(origen.resultados, s.resultados) << g.que;
+        EXPECT_EQ(origen.registro, s.registro) << g.que;
+        ejecucion_prueba::EsperarParticionesGemelas(origen.particio, s.particio, g.desplazamiento,
+                                                    2e-5, g.que);
+        ejecucion_prueba::EsperarAristasGemelas(origen.puentes, s.puentes, g.desplazamiento, 2e-5,
+                                                g.que);
+    }
+
+    const std::string pista =
+        " (un POLYGON propio situado por LOCATION se lee desde el v\xE9rtice de su espacio)";
+    const Salida cerca = Ejecutar(TextoSalaEnPiezas({{20.0, 30.0}, true}));
+    EXPECT_EQ(3, cerca.codigo);
+    EXPECT_EQ("", cerca.resultados);
+    EXPECT_EQ(
+        "El cerramiento \"Suelo-Aire\" no comparte superficie en planta con su espacio "
+        "\"Sala\": est\xE1 a 31.385 m de \xE9l" +
+            pista,
+        cerca.fatal);
+    const Salida techo = Ejecutar(TextoSalaEnPiezas({{20.0, 30.0}, false, {}, true, true}));
+    EXPECT_EQ(3, techo.codigo);
+    EXPECT_EQ(
+        "El cerramiento \"Sala-Techo\" no comparte superficie en planta con su espacio "
+        "\"Sala\": est\xE1 a 31.385 m de \xE9l" +
+            pista,
+        techo.fatal);
+
+    const Salida mapa = Ejecutar(TextoSalaEnPiezas({kUtm, true}));
+    EXPECT_EQ(3, mapa.codigo);
+    EXPECT_EQ("", mapa.resultados);
+    EXPECT_EQ(0U, mapa.fatal.find("El cerramiento \"Suelo-Aire\" est\xE1 a 4495.90")) << mapa.fatal;
+    const std::string resto =
+        " km de su espacio \"Sala\": ning\xFAn cerramiento dista m\xE1s de "
+        "10 km de su espacio" +
+        pista;
+    EXPECT_EQ(resto, mapa.fatal.substr(mapa.fatal.find(" km "))) << mapa.fatal;
+}
+
 }  // namespace
