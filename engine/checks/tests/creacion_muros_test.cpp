@@ -149,14 +149,19 @@ std::string VentanaSala(const std::string& nombre, const std::string& claves) {
     return "\"" + nombre + "\" = WINDOW\n   X = 0\n   Y = 0\n" + claves + "   ..\n";
 }
 
-std::string MensajeFatalSala(const std::string& ventanas) {
-    prueba::ContextoPrueba ctx(SalaConVentanas(ventanas));
+// The message the building's construction stops with, or "(sin error)".
+std::string MensajeFatal(const std::string& texto) {
+    prueba::ContextoPrueba ctx(texto);
     try {
         const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
     } catch (const ErrorFatal& error) {
         return error.what();
     }
     return "(sin error)";
+}
+
+std::string MensajeFatalSala(const std::string& ventanas) {
+    return MensajeFatal(SalaConVentanas(ventanas));
 }
 
 const Elemento* BuscarElemento(const Edificio& e, const std::string& nombre) {
@@ -450,19 +455,11 @@ TEST(CreacionMuros, ContornoSinPlanoNombraSuElemento) {
     ASSERT_NE(sala.find(cuadrado), std::string::npos);
     const std::string planta = std::string(sala).replace(sala.find(cuadrado), cuadrado.size(),
                                                          "   V3 = ( 8, 0 )\n   V4 = ( 12, 0 ) ..");
-    const auto mensaje = [](const std::string& texto) {
-        prueba::ContextoPrueba ctx(texto);
-        try {
-            const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
-        } catch (const ErrorFatal& error) {
-            return std::string(error.what());
-        }
-        return std::string("(sin error)");
-    };
-    EXPECT_EQ(mensaje(planta), "Error en el contorno de \"E1\"");
-    EXPECT_EQ(mensaje(recta + sala +
-                      "\"Tejado\" = ROOF\n   POLYGON = \"Recta\"\n   CONSTRUCTION = \"Muro\" ..\n"),
-              "Error en el contorno de \"Tejado\"");
+    EXPECT_EQ(MensajeFatal(planta), "Error en el contorno de \"E1\"");
+    EXPECT_EQ(
+        MensajeFatal(recta + sala +
+                     "\"Tejado\" = ROOF\n   POLYGON = \"Recta\"\n   CONSTRUCTION = \"Muro\" ..\n"),
+        "Error en el contorno de \"Tejado\"");
 }
 
 // The model has no place for a window or door in the ground: one written after an underground
@@ -486,15 +483,6 @@ TEST(CreacionMuros, HuecoEnMuroEnterradoEsFatal) {
     const std::string segundo =
         "\"E2\" = SPACE\n   POLYGON = \"P4x5\"\n   X = 8\n   SPACE-CONDITIONS = \"Residencial\"\n"
         "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO ..\n";
-    const auto mensaje = [](const std::string& texto) {
-        prueba::ContextoPrueba ctx(texto);
-        try {
-            const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
-        } catch (const ErrorFatal& error) {
-            return std::string(error.what());
-        }
-        return std::string("(sin error)");
-    };
     const std::string fin =
         ", en contacto con el terreno (UNDERGROUND-WALL), que no puede tener huecos";
     struct Caso {
@@ -512,8 +500,8 @@ TEST(CreacionMuros, HuecoEnMuroEnterradoEsFatal) {
          "\"Puerta\""},
     };
     for (const Caso& c : casos) {
-        EXPECT_EQ(mensaje(c.texto), "El hueco " + std::string(c.hueco) +
-                                        " est\xE1 en el cerramiento \"Solera\"" + fin)
+        EXPECT_EQ(MensajeFatal(c.texto), "El hueco " + std::string(c.hueco) +
+                                             " est\xE1 en el cerramiento \"Solera\"" + fin)
             << c.que;
     }
 

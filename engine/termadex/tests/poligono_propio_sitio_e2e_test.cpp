@@ -32,6 +32,16 @@ constexpr Sitio kOrigen{0.0, 0.0};
 constexpr Sitio kUtm{440127.485, 4474311.76};
 constexpr Sitio kUtmRedondo{440127.5, 4474311.76};
 
+// The uses and constructions both buildings of these tests are made of.
+constexpr const char* kUsosYConstrucciones =
+    "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
+    "\"Uso-NH\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
+    "\"Calefacci\xF3n\" = SYSTEM-CONDITIONS\n   ..\n"
+    "\"Muro\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.50\n   ..\n"
+    "\"Cubierta\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.35\n   ..\n"
+    "\"Suelo\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.45\n   ..\n"
+    "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 10.0\n   ..\n";
+
 // The element over the bath, on the bath's outline.
 struct Propio {
     const char* que;
@@ -116,17 +126,9 @@ std::string Texto(const Casa& c) {
         "$ Casa con un elemento sobre su propio pol\xEDgono\n"
         "\"Par\xE1metros\" = BUILD-PARAMETERS\n   AZIMUTH = " +
         std::to_string(c.azimut) + "\n   CLASE-HIGROMETRIA = 3\n" +
-        (c.envolvente ? "   LONGITUD-DE-REFERENCIA = 45\n" : "") +
-        "   ..\n"
-        "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
-        "\"Uso-NH\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
-        "\"Calefacci\xF3n\" = SYSTEM-CONDITIONS\n   ..\n"
-        "\"Muro\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.50\n   ..\n"
-        "\"Cubierta\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.35\n   ..\n"
-        "\"Suelo\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.45\n   ..\n"
-        "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 10.0\n   ..\n"
-        "\"Propia\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = " +
-        e.u +
+        (c.envolvente ? "   LONGITUD-DE-REFERENCIA = 45\n" : "") + "   ..\n" +
+        std::string(kUsosYConstrucciones) +
+        "\"Propia\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = " + e.u +
         "\n   ..\n"
         "\"Vidrio\" = GLASS-TYPE\n   TYPE = SHADING-COEF\n   SHADING-COEF = 0.86\n"
         "   GLASS-CONDUCTANCE = 2.8\n   ..\n" +
@@ -372,15 +374,7 @@ std::string TextoSalaEnPiezas(const SalaEnPiezas& c) {
     const std::string t =
         "$ Sala con el suelo en dos piezas\n"
         "\"Par\xE1metros\" = BUILD-PARAMETERS\n   AZIMUTH = 0\n   CLASE-HIGROMETRIA = 3\n" +
-        std::string(referencia) +
-        "   ..\n"
-        "\"Uso\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 0.63\n   ..\n"
-        "\"Uso-NH\" = SPACE-CONDITIONS\n   AIR-CHANGES/HR = 2.0\n   ..\n"
-        "\"Calefacci\xF3n\" = SYSTEM-CONDITIONS\n   ..\n"
-        "\"Muro\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.50\n   ..\n"
-        "\"Cubierta\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.35\n   ..\n"
-        "\"Suelo\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 0.45\n   ..\n"
-        "\"Sin-Aislar\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 10.0\n   ..\n" +
+        std::string(referencia) + "   ..\n" + kUsosYConstrucciones +
         Rectangulo("Planta-Sala", c.sitio, 0, 0, 4, 3) +
         Rectangulo("Planta-Garaje", c.sitio, 4, 0, 7, 3) +
         Rectangulo("Planta", c.sitio, 0, 0, 7, 3) + Rectangulo("Pieza-Aire", piezas, 0, 0, 2, 3) +
