@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <memory>
+#include <optional>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
+#include "engine/checks/elemento_en_espacio.h"
 #include "engine/checks/hueco_sin_sitio.h"
 #include "engine/checks/muro_unidimensional.h"
 #include "engine/checks/sentido_contorno.h"
@@ -60,6 +63,22 @@ double LongitudBaseExacta(const LeerBDL& bloque, const Edificio& edificio, const
         bloque.LeerReal("Y ", inicio.y);
     }
     return std::hypot(fin.x - inicio.x, fin.y - inicio.y);
+}
+
+// Whether the openings written after the ground wall whose header stands at `cabecera` are an
+// EXTERIOR-WALL, ROOF or INTERIOR-WALL's of its space written before it: that wall's text runs
+// on past the ground wall's header.
+bool HuecosDeMuroAnterior(LeerBDL& lector, const MurosEspacio& muros, std::size_t cabecera) {
+    std::optional<std::size_t> anterior;
+    for (const auto* lista : {&muros.exteriores, &muros.cubiertas, &muros.interiores}) {
+        const auto tras = std::partition_point(
+            lista->begin(), lista->end(),
+            [cabecera](const ObjetoEnTexto& o) { return o.cabecera < cabecera; });
+        if (tras != lista->begin()) {
+            anterior = std::max(anterior.value_or(0), std::prev(tras)->cabecera);
+        }
+    }
+    return anterior && FinDeMuro(lector, *anterior) > cabecera;
 }
 
 }  // namespace
@@ -330,13 +349,27 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     if (conPoligono) {
         edificio.SituarPoligonoPropio(muro, locales);
     }
+    std::vector<Point3> globales = locales;
+    edificio.SituarPuntosEspacio(globales);
+    // Read from its space's vertex, an element written in the outline's own coordinates lands
+    // beside its space, or thousands of km away on the map.
+    const bool techoOSuelo = situacion == "TOP" || situacion == "BOTTOM";
+    if (const auto fuera = ElementoFueraDeSuEspacio(
+            {nombre, globales, conPoligono && techoOSuelo, conPoligono && conSituacion && !xyDados},
+            espacio.nombre, edificio.contornosEspacio[actual], espacio.extension)) {
+        ComprobarFatal(false, *fuera);
+    }
 
-    // A window or door in the ground or on a party wall would pass unseen.
-    if (clase == kMuroEnterrado || clase == kMuroInterior) {
+    // A window or door in the ground or on a party wall would pass unseen. Those written after
+    // a ground wall are the wall's before it, where one of its space holds them.
+    const bool enterrado = clase == kMuroEnterrado;
+    if ((enterrado &&
+         !HuecosDeMuroAnterior(*entrada, edificio.murosEspacio[actual], objeto.cabecera)) ||
+        clase == kMuroInterior) {
         std::string tipoInterior;
         bloque->LeerTexto("INT-WALL-TYPE", tipoInterior);
         const MuroConHuecos conHuecos{clase, nombre, tipoInterior, conVecino};
-        if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera)) {
+        if (const auto hueco = PrimerHuecoDeMuro(*entrada, objeto.cabecera, enterrado)) {
             if (const auto mensaje = HuecoSinSitio(conHuecos, hueco->nombre)) {
                 ComprobarFatal(false, *mensaje);
             }
@@ -358,8 +391,6 @@ void CrearCerramiento(Edificio& edificio, int clase, const ObjetoEnTexto& objeto
     }
 
     // Faces in both frames; the polygon outline turned upside down swaps them.
-    std::vector<Point3> globales = locales;
-    edificio.SituarPuntosEspacio(globales);
     std::unique_ptr<PoliArea> local1, local2, cara1, cara2;
     Edificio::CrearContornos(situacion, locales, local1, local2, nombre);
     Edificio::CrearContornos(situacion, globales, cara1, cara2, nombre);

@@ -19,6 +19,7 @@
 #include "engine/checks/edificio_parametros.h"
 #include "engine/checks/element_contour.h"
 #include "engine/checks/elemento.h"
+#include "engine/checks/elemento_en_espacio.h"
 #include "engine/checks/espacio_situacion.h"
 #include "engine/checks/objetos_en_texto.h"
 #include "engine/checks/recinto.h"
@@ -62,6 +63,7 @@ struct SituacionEspacio {
     bool horario = false;             // its outline written clockwise, taken the other way round
     std::size_t inicioBloque = 0;     // span of the SPACE block in the text, from its header
     std::size_t finBloque = 0;
+    ExtensionPlanta extension;  // of its floor outline in building coordinates
 };
 
 // The wall objects written inside one space's block, in text order per kind.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "platform/numeros.h"
 
@@ -27,12 +28,48 @@ std::optional<EspacioLejano> EspacioFueraDelEdificio(std::span<const Punto2Exact
     return lejano;
 }
 
+PlantasQueAlejan PlantasQueLosAlejan(const PosicionEspacio& primero,
+                                     const PosicionEspacio& lejano) {
+    const auto cerca = [](Punto2Exacto a, Punto2Exacto b) {
+        return std::hypot(a.x - b.x, a.y - b.y) <= kDistanciaObra;
+    };
+    if (cerca(primero.situada, lejano.sinPlanta)) {
+        return {false, true};
+    }
+    if (cerca(primero.sinPlanta, lejano.situada)) {
+        return {true, false};
+    }
+    if (cerca(primero.sinPlanta, lejano.sinPlanta)) {
+        return {true, true};
+    }
+    return {};
+}
+
+std::string ValoresDePlanta(double azimut, double x, double y) {
+    std::string valores;
+    for (const auto& [clave, valor, dado] :
+         {std::tuple{"AZIMUTH", azimut, AzimutDado(static_cast<float>(azimut))},
+          std::tuple{"X", x, x != kNoDado}, std::tuple{"Y", y, y != kNoDado}}) {
+        if (dado) {
+            valores += (valores.empty() ? "" : ", ") + std::string(clave) + " = " +
+                       plataforma::FormatoC("%.15g", valor);
+        }
+    }
+    return valores;
+}
+
 std::string MensajeEspaciosLejanos(const std::string& primero, const std::string& lejano,
-                                   double distancia) {
-    return "El espacio " + lejano + " est\xE1 a " +
-           plataforma::FormatoC("%.3f", distancia / 1000.0) + " km del espacio " + primero +
-           ", el primero del edificio: los espacios de un edificio no distan m\xE1s de 10 km "
-           "entre s\xED";
+                                   double distancia, std::span<const PlantaQueSitua> plantas) {
+    std::string m = "El espacio " + lejano + " est\xE1 a " +
+                    plataforma::FormatoC("%.3f", distancia / 1000.0) + " km del espacio " +
+                    primero + ", el primero del edificio";
+    for (const PlantaQueSitua& p : plantas) {
+        m += "; la planta " + p.planta +
+             " sit\xFA"
+             "a el espacio " +
+             p.espacio + " con " + p.valores;
+    }
+    return m + ": ning\xFAn espacio de un edificio dista m\xE1s de 10 km del primero";
 }
 
 Punto2Exacto CentroGiroPoligonoPropio(Punto2Exacto primerVertice) {

@@ -29,9 +29,36 @@ struct EspacioLejano {
 // outline's own checks.
 std::optional<EspacioLejano> EspacioFueraDelEdificio(std::span<const Punto2Exacto> posiciones);
 
-// The fatal message naming the first space and the farthest one, with their distance.
+// Where a space stands, and where it would stand without its floor's own AZIMUTH, X and Y (the
+// same where the floor gives none, or the space does not stand at the floor's vertex).
+struct PosicionEspacio {
+    Punto2Exacto situada;
+    Punto2Exacto sinPlanta;
+};
+
+// Whose floor carried the first space and the farthest apart: the farthest's alone, else the
+// first's alone, else both, where without it the two lie within kDistanciaObra.
+struct PlantasQueAlejan {
+    bool primero = false;
+    bool lejano = false;
+};
+PlantasQueAlejan PlantasQueLosAlejan(const PosicionEspacio& primero, const PosicionEspacio& lejano);
+
+// A floor that placed a space of the message by its own keys: the floor, the space and the
+// values as given ("AZIMUTH = 23, X = 5").
+struct PlantaQueSitua {
+    std::string planta;
+    std::string espacio;
+    std::string valores;
+};
+
+// A floor's AZIMUTH, X and Y as the message gives them: those given, in that order.
+std::string ValoresDePlanta(double azimut, double x, double y);
+
+// The fatal message naming the first space and the farthest one, with their distance measured
+// from the first, and the floors that placed them there.
 std::string MensajeEspaciosLejanos(const std::string& primero, const std::string& lejano,
-                                   double distancia);
+                                   double distancia, std::span<const PlantaQueSitua> plantas = {});
 
 // The point, in the frame the outlines are written in, that an element drawn on its own
 // POLYGON with neither LOCATION nor X, Y is turned about: the frame's origin, as at the map's

@@ -59,12 +59,14 @@ std::size_t SiguienteCabecera(LeerBDL& lector, std::string_view palabra, std::si
                                                          : LeerBDL::npos;
 }
 
-std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera) {
+std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera, bool enterrado) {
     std::size_t fin = LeerBDL::npos;
     for (const std::string_view siguiente :
-         {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "UNDERGROUND-WALL", "TROMBE-WALL", "SPACE ",
-          "FLOOR "}) {
+         {"EXTERIOR-WALL", "ROOF", "INTERIOR-WALL", "TROMBE-WALL", "SPACE ", "FLOOR "}) {
         fin = std::min(fin, SiguienteCabecera(lector, siguiente, cabecera + 1));
+    }
+    if (enterrado) {
+        fin = std::min(fin, SiguienteCabecera(lector, "UNDERGROUND-WALL", cabecera + 1));
     }
     return fin;
 }
@@ -73,8 +75,9 @@ std::vector<std::string> VentanasDeMuro(LeerBDL& lector, std::size_t cabecera) {
     return NombresEnTramo(lector, cabecera, FinDeMuro(lector, cabecera), "WINDOW");
 }
 
-std::optional<ObjetoEnTexto> PrimerHuecoDeMuro(LeerBDL& lector, std::size_t cabecera) {
-    const std::size_t fin = FinDeMuro(lector, cabecera);
+std::optional<ObjetoEnTexto> PrimerHuecoDeMuro(LeerBDL& lector, std::size_t cabecera,
+                                               bool enterrado) {
+    const std::size_t fin = FinDeMuro(lector, cabecera, enterrado);
     std::optional<ObjetoEnTexto> primero;
     for (const std::string_view palabra : {"WINDOW", "DOOR"}) {
         const auto huecos = ObjetosEnTramo(lector, cabecera, fin, palabra);

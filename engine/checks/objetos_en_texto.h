@@ -31,16 +31,18 @@ std::vector<std::string> NombresEnTramo(LeerBDL& lector, std::size_t desde, std:
 // Where the keyword of its first header at or after `desde` stands; LeerBDL::npos when none.
 std::size_t SiguienteCabecera(LeerBDL& lector, std::string_view palabra, std::size_t desde);
 
-// Where the text of the wall whose header stands at `cabecera` ends: at the next header of an
-// EXTERIOR-WALL, ROOF, INTERIOR-WALL, UNDERGROUND-WALL, TROMBE-WALL, SPACE or FLOOR (a window
-// written after another wall or space's header is never this wall's); LeerBDL::npos at the end
-// of the text.
-std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera);
+// Where the windows of the wall whose header stands at `cabecera` end: at the next header of an
+// EXTERIOR-WALL, ROOF, INTERIOR-WALL, TROMBE-WALL, SPACE or FLOOR (a window written after another
+// wall or space's header is never this wall's); LeerBDL::npos at the end of the text. A ground
+// wall's header does not end them: a door the host writes after the ground slab is the facade's
+// before it. The text of a ground wall itself (`enterrado`) ends at the next UNDERGROUND-WALL too.
+std::size_t FinDeMuro(LeerBDL& lector, std::size_t cabecera, bool enterrado = false);
 
 // The WINDOW objects written in the wall's text, in text order.
 std::vector<std::string> VentanasDeMuro(LeerBDL& lector, std::size_t cabecera);
 
 // The first WINDOW or DOOR written in the wall's text, if any.
-std::optional<ObjetoEnTexto> PrimerHuecoDeMuro(LeerBDL& lector, std::size_t cabecera);
+std::optional<ObjetoEnTexto> PrimerHuecoDeMuro(LeerBDL& lector, std::size_t cabecera,
+                                               bool enterrado = false);
 
 }  // namespace motor

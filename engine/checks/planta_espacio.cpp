@@ -1,6 +1,7 @@
 // Reading of the floors and their spaces into the building: placement context, area, height and
 // the wall objects of each space.
 #include <cctype>
+#include <optional>
 
 #include "common/leer_bdl.h"
 #include "engine/checks/edificio.h"
@@ -91,8 +92,10 @@ bool ClaveVerticeEspacio(const std::string& localizacion, std::string& clave, bo
 // distance rule. A floor or space this pass cannot place is left to the reading that follows,
 // which names it in text order.
 void Edificio::FijarMarcoEdificio() {
-    std::vector<Punto2Exacto> posiciones;
+    std::vector<PosicionEspacio> posiciones;
     std::vector<std::string> nombres;
+    // The floor of each space that places it by its own AZIMUTH, X or Y: its name and values.
+    std::vector<std::optional<PlantaQueSitua>> plantas;
     Punto2Exacto primerVertice;
     std::vector<Punto2Exacto> contorno;
     for (const ObjetoEnTexto& planta : ObjetosEnTramo(lector_, 0, LeerBDL::npos, "FLOOR ")) {
@@ -103,6 +106,11 @@ void Edificio::FijarMarcoEdificio() {
         }
         SituacionPlanta p;
         LeerSituacionPlanta(*bloque, p);
+        double azimut = kNoDado;
+        bloque->LeerReal("AZIMUTH ", azimut);
+        const std::string valores = ValoresDePlanta(azimut, p.xyExacto.x, p.xyExacto.y);
+        SituacionPlanta sinSituar;
+        sinSituar.poligono = p.poligono;
         bool conPoligono = false;
         LeerBDL::CrearDeObjeto(lector_, "POLYGON ", p.poligono, conPoligono);
         const std::size_t fin = SiguienteCabecera(lector_, "FLOOR ", planta.cabecera + 1);
@@ -131,19 +139,38 @@ void Edificio::FijarMarcoEdificio() {
             if (posiciones.empty()) {
                 primerVertice = contorno.front();
             }
-            posiciones.push_back(PosicionExacta(p, e, contorno.front()));
+            const bool situadaPorPlanta = e.enVertice && !valores.empty();
+            posiciones.push_back({PosicionExacta(p, e, contorno.front()),
+                                  PosicionExacta(sinSituar, e, contorno.front())});
             nombres.push_back(espacio.nombre);
+            plantas.push_back(situadaPorPlanta ? std::optional(PlantaQueSitua{
+                                                     planta.nombre, espacio.nombre, valores})
+                                               : std::nullopt);
         }
     }
     if (posiciones.empty()) {
         return;
     }
-    if (const auto lejano = EspacioFueraDelEdificio(posiciones)) {
-        Fatal(MensajeEspaciosLejanos(nombres.front(), nombres[lejano->indice], lejano->distancia));
+    std::vector<Punto2Exacto> situadas;
+    situadas.reserve(posiciones.size());
+    for (const PosicionEspacio& p : posiciones) {
+        situadas.push_back(p.situada);
+    }
+    if (const auto lejano = EspacioFueraDelEdificio(situadas)) {
+        const std::size_t i = lejano->indice;
+        const PlantasQueAlejan culpables = PlantasQueLosAlejan(posiciones.front(), posiciones[i]);
+        std::vector<PlantaQueSitua> situan;
+        if (culpables.primero && plantas.front()) {
+            situan.push_back(*plantas.front());
+        }
+        if (culpables.lejano && plantas[i]) {
+            situan.push_back(*plantas[i]);
+        }
+        Fatal(MensajeEspaciosLejanos(nombres.front(), nombres[i], lejano->distancia, situan));
     }
     // Written or placed far from the map's origin, the points are taken from the first space's.
-    enObra = EnCoordenadasDeObra(posiciones.front()) || EnCoordenadasDeObra(primerVertice);
-    origenLocal = enObra ? posiciones.front() : Punto2Exacto{};
+    enObra = EnCoordenadasDeObra(situadas.front()) || EnCoordenadasDeObra(primerVertice);
+    origenLocal = enObra ? situadas.front() : Punto2Exacto{};
     centroPoligonosPropios = CentroGiroPoligonoPropio(primerVertice);
 }
 
@@ -253,6 +280,7 @@ void Edificio::LeerEspacio(const ObjetoEnTexto& espacio) {
     SituarPuntosEspacio(puntos);
     const auto planta = PoligonoDePuntos(puntos, false, nombre);
     contornosEspacio[i] = puntos;
+    espacioActual.extension = ExtensionDe(puntos);
 
     float area = static_cast<float>(planta->DameArea());
     bloque->LeerReal(" AREA ", area);

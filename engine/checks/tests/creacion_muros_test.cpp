@@ -149,14 +149,19 @@ std::string VentanaSala(const std::string& nombre, const std::string& claves) {
     return "\"" + nombre + "\" = WINDOW\n   X = 0\n   Y = 0\n" + claves + "   ..\n";
 }
 
-std::string MensajeFatalSala(const std::string& ventanas) {
-    prueba::ContextoPrueba ctx(SalaConVentanas(ventanas));
+// The message the building's construction stops with, or "(sin error)".
+std::string MensajeFatal(const std::string& texto) {
+    prueba::ContextoPrueba ctx(texto);
     try {
         const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
     } catch (const ErrorFatal& error) {
         return error.what();
     }
     return "(sin error)";
+}
+
+std::string MensajeFatalSala(const std::string& ventanas) {
+    return MensajeFatal(SalaConVentanas(ventanas));
 }
 
 const Elemento* BuscarElemento(const Edificio& e, const std::string& nombre) {
@@ -450,36 +455,91 @@ TEST(CreacionMuros, ContornoSinPlanoNombraSuElemento) {
     ASSERT_NE(sala.find(cuadrado), std::string::npos);
     const std::string planta = std::string(sala).replace(sala.find(cuadrado), cuadrado.size(),
                                                          "   V3 = ( 8, 0 )\n   V4 = ( 12, 0 ) ..");
-    const auto mensaje = [](const std::string& texto) {
-        prueba::ContextoPrueba ctx(texto);
-        try {
-            const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
-        } catch (const ErrorFatal& error) {
-            return std::string(error.what());
-        }
-        return std::string("(sin error)");
-    };
-    EXPECT_EQ(mensaje(planta), "Error en el contorno de \"E1\"");
-    EXPECT_EQ(mensaje(recta + sala +
-                      "\"Tejado\" = ROOF\n   POLYGON = \"Recta\"\n   CONSTRUCTION = \"Muro\" ..\n"),
-              "Error en el contorno de \"Tejado\"");
+    EXPECT_EQ(MensajeFatal(planta), "Error en el contorno de \"E1\"");
+    EXPECT_EQ(
+        MensajeFatal(recta + sala +
+                     "\"Tejado\" = ROOF\n   POLYGON = \"Recta\"\n   CONSTRUCTION = \"Muro\" ..\n"),
+        "Error en el contorno de \"Tejado\"");
 }
 
 // The model has no place for a window or door in the ground: one written after an underground
-// wall stops the run naming it and its wall. It went to no wall, or to the wall before.
+// wall with no exterior wall, roof or interior wall of its space before it stops the run naming
+// it and its wall. A wall's windows run to the next exterior wall, roof or interior wall, so one
+// written after the ground slab that follows a wall of its space (the host writes the entrance
+// door there) is that wall's, as if written before the slab.
 TEST(CreacionMuros, HuecoEnMuroEnterradoEsFatal) {
+    const std::string sur =
+        "\"Sur\" = EXTERIOR-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = \"Muro\" ..\n";
     const std::string enterrado =
         "\"Solera\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Muro\" ..\n";
+    const std::string puerta =
+        VentanaSala("Puerta", "   WIDTH = 1\n   HEIGHT = 2\n   GLASS-TYPE = \"Vidrio\"\n");
+    const std::string trampilla = "\"Trampilla\" = DOOR\n   WIDTH = 1\n   HEIGHT = 1 ..\n";
+    // The room with its south wall taken out: the slab is its first enclosure.
+    const auto sinSur = [&sur](const std::string& resto) {
+        std::string t = SalaConVentanas(resto);
+        return t.erase(t.find(sur), sur.size());
+    };
+    const std::string segundo =
+        "\"E2\" = SPACE\n   POLYGON = \"P4x5\"\n   X = 8\n   SPACE-CONDITIONS = \"Residencial\"\n"
+        "   SYSTEM-CONDITIONS = NO-ACONDICIONADO-POR-DEFECTO ..\n";
     const std::string fin =
         ", en contacto con el terreno (UNDERGROUND-WALL), que no puede tener huecos";
-    EXPECT_EQ(MensajeFatalSala(enterrado + VentanaSala("Mala",
-                                                       "   WIDTH = 1\n   HEIGHT = 1\n"
-                                                       "   GLASS-TYPE = \"Vidrio\"\n")),
-              "El hueco \"Mala\" est\xE1 en el cerramiento \"Solera\"" + fin);
-    EXPECT_EQ(
-        MensajeFatalSala(enterrado + "\"Trampilla\" = DOOR\n   WIDTH = 1\n   HEIGHT = 1 ..\n" +
-                         VentanaSala("Mala", "   WIDTH = 1\n   HEIGHT = 1\n")),
-        "El hueco \"Trampilla\" est\xE1 en el cerramiento \"Solera\"" + fin);
+    struct Caso {
+        const char* que;
+        std::string texto;
+        const char* hueco;
+    };
+    const Caso casos[] = {
+        {"window after the slab, the space's first enclosure", sinSur(enterrado + puerta),
+         "\"Puerta\""},
+        {"door then window after it", sinSur(enterrado + trampilla + puerta), "\"Trampilla\""},
+        {"after the next space's slab", SalaConVentanas(segundo + enterrado + puerta),
+         "\"Puerta\""},
+        {"after its space's slab, walls written after it", sinSur(enterrado + puerta + sur),
+         "\"Puerta\""},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(MensajeFatal(c.texto), "El hueco " + std::string(c.hueco) +
+                                             " est\xE1 en el cerramiento \"Solera\"" + fin)
+            << c.que;
+    }
+
+    // The door after the slab, after two slabs, or before it: the same door on the same wall.
+    const std::string otra =
+        "\"Solera-2\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM\n   CONSTRUCTION = \"Muro\" ..\n";
+    struct Medida {
+        int puertas = 0;
+        float netaSur = 0.0F;
+        double areaPuerta = 0.0;
+        std::vector<int> carasPuerta;
+    };
+    const auto medir = [](const std::string& texto) {
+        prueba::ContextoPrueba ctx(texto);
+        const Edificio e("INDIRECTO", "DEMANDA", "clima.met");
+        Medida m;
+        m.puertas = ContarElementos(e, "\"Puerta\"");
+        const Elemento* s = BuscarElemento(e, "\"Sur\"");
+        const Elemento* p = BuscarElemento(e, "\"Puerta\"");
+        if (s != nullptr && p != nullptr) {
+            m.netaSur = s->medidas[0];
+            m.areaPuerta = p->superficies[Elemento::kCara1]->DameArea();
+            m.carasPuerta = p->idCaras;
+        }
+        return m;
+    };
+    const Medida antes = medir(SalaConVentanas(puerta + enterrado));
+    ASSERT_EQ(antes.puertas, 1);
+    EXPECT_NEAR(antes.netaSur, 4.0F * 2.5F - 2.0F, 1e-4F);
+    for (const std::string& tras :
+         {SalaConVentanas(enterrado + puerta), SalaConVentanas(enterrado + otra + puerta)}) {
+        const Medida m = medir(tras);
+        EXPECT_EQ(m.puertas, 1);
+        EXPECT_EQ(m.netaSur, antes.netaSur);
+        EXPECT_EQ(m.areaPuerta, antes.areaPuerta);
+        EXPECT_EQ(m.carasPuerta, antes.carasPuerta);
+    }
+
     // A window after the next wall is that wall's.
     prueba::ContextoPrueba ctx(SalaConVentanas(
         enterrado +

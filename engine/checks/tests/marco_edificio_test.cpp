@@ -72,10 +72,58 @@ TEST(MarcoEdificio, TheFarthestSpaceBeyond10KmFromTheFirst) {
     }
 }
 
-TEST(MarcoEdificio, TheMessageNamesBothSpacesAndTheirDistance) {
+// The rule measures from the first space, and the message says so; a floor that placed a space
+// there by its own keys is named with the space and its values.
+TEST(MarcoEdificio, TheMessageNamesBothSpacesTheirDistanceAndTheFloorsThatPlacedThem) {
+    const std::string regla =
+        ": ning\xFAn espacio de un edificio dista m\xE1s de 10 km del primero";
     EXPECT_EQ(MensajeEspaciosLejanos("\"Caseta\"", "\"Ba\xF1o\"", 4495907.1887),
               "El espacio \"Ba\xF1o\" est\xE1 a 4495.907 km del espacio \"Caseta\", el primero "
-              "del edificio: los espacios de un edificio no distan m\xE1s de 10 km entre s\xED");
+              "del edificio" +
+                  regla);
+    const PlantaQueSitua plantas[] = {{"\"PB\"", "\"Sala\"", "AZIMUTH = 23"},
+                                      {"\"P1\"", "\"Dormitorio\"", "X = 440127.485"}};
+    EXPECT_EQ(MensajeEspaciosLejanos("\"Sala\"", "\"Dormitorio\"", 12000, plantas),
+              "El espacio \"Dormitorio\" est\xE1 a 12.000 km del espacio \"Sala\", el primero "
+              "del edificio; la planta \"PB\" sit\xFA"
+              "a el espacio \"Sala\" con AZIMUTH = 23; la "
+              "planta \"P1\" sit\xFA"
+              "a el espacio \"Dormitorio\" con X = 440127.485" +
+                  regla);
+}
+
+TEST(MarcoEdificio, AFloorsValuesAsGiven) {
+    EXPECT_EQ(ValoresDePlanta(kNoDado, kNoDado, kNoDado), "");
+    EXPECT_EQ(ValoresDePlanta(23, kNoDado, kNoDado), "AZIMUTH = 23");
+    EXPECT_EQ(ValoresDePlanta(kNoDado, 440127.485, 4474311.76), "X = 440127.485, Y = 4474311.76");
+    EXPECT_EQ(ValoresDePlanta(-157.5, 0, kNoDado), "AZIMUTH = -157.5, X = 0");
+    // An azimuth beyond 1e8 counts as not given, as the placement takes it.
+    EXPECT_EQ(ValoresDePlanta(2e8, kNoDado, -3), "Y = -3");
+}
+
+// The floor is named where without its keys the two spaces would be one building: the
+// farthest's, else the first's, else both; none where its keys did not carry them apart.
+TEST(MarcoEdificio, TheFloorsThatCarriedTheSpacesApart) {
+    const Punto2Exacto lejos{900000, 0};
+    struct Caso {
+        const char* que;
+        PosicionEspacio primero;
+        PosicionEspacio lejano;
+        bool plantaPrimero;
+        bool plantaLejano;
+    };
+    const Caso casos[] = {
+        {"no floor keys", {kUtm, kUtm}, {lejos, lejos}, false, false},
+        {"the farthest's floor", {kUtm, kUtm}, {lejos, {kUtm.x + 20, kUtm.y}}, false, true},
+        {"the first's floor", {lejos, {kUtm.x + 20, kUtm.y}}, {kUtm, kUtm}, true, false},
+        {"both floors", {lejos, kUtm}, {{-lejos.x, 0}, {kUtm.x, kUtm.y + 9000}}, true, true},
+        {"floor keys that did not carry them", {kUtm, kUtm}, {lejos, {lejos.x, 5}}, false, false},
+    };
+    for (const Caso& c : casos) {
+        const PlantasQueAlejan p = PlantasQueLosAlejan(c.primero, c.lejano);
+        EXPECT_EQ(c.plantaPrimero, p.primero) << c.que;
+        EXPECT_EQ(c.plantaLejano, p.lejano) << c.que;
+    }
 }
 
 TEST(MarcoEdificio, OwnPolygonsTurnAboutTheMapsOriginUnlessTheOutlinesAreOnTheMap) {

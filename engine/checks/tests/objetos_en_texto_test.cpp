@@ -80,9 +80,10 @@ TEST_F(ObjetosEnTexto, UnTramoDeUnEspacioHastaElSiguiente) {
     EXPECT_EQ(SiguienteCabecera(*lector_, "SPACE ", fin + 1), LeerBDL::npos);
 }
 
-// The next enclosure of any kind, space or floor ends a wall's windows: those written after a
-// ground wall are the ground wall's, never the wall's before it, and one written after the next
-// space's header ("V3") is no wall's of the space before.
+// The next exterior wall, roof, interior wall, space or floor ends a wall's windows; a ground
+// wall does not: "V2", written after the ground slab, is the exterior wall's before it, and one
+// written after the next space's header ("V3") is no wall's of the space before. A ground wall's
+// own text ends at the next ground wall too.
 TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
     struct Caso {
         const char* palabra;
@@ -90,8 +91,7 @@ TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
         std::vector<std::string> ventanas;
     };
     const Caso casos[] = {
-        {"EXTERIOR-WALL ", "\"Sur\"", {"\"V1\""}},
-        {"UNDERGROUND-WALL ", "\"Solera\"", {"\"V2\""}},
+        {"EXTERIOR-WALL ", "\"Sur\"", {"\"V1\"", "\"V2\""}},
         {"ROOF ", "\"Tejado\"", {"\"V4\""}},
         {"INTERIOR-WALL ", "\"Tabique\"", {}},
         {"EXTERIOR-WALL ", "\"Norte\"", {"\"V5\""}},
@@ -103,13 +103,27 @@ TEST_F(ObjetosEnTexto, LasVentanasDeCadaMuro) {
         EXPECT_EQ(primero ? primero->nombre : "", c.ventanas.empty() ? "" : c.ventanas.front())
             << c.nombre;
     }
+    const std::size_t solera = Objeto("UNDERGROUND-WALL ", "\"Solera\"").cabecera;
+    EXPECT_EQ(FinDeMuro(*lector_, solera, true), Objeto("SPACE ", "\"E2\"").cabecera);
+    const auto trasSolera = PrimerHuecoDeMuro(*lector_, solera, true);
+    ASSERT_TRUE(trasSolera.has_value());
+    EXPECT_EQ(trasSolera->nombre, "\"V2\"");
+    const auto dosSoleras = LeerBDL::CrearDeTexto(
+        "\"S1\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM ..\n\"S2\" = UNDERGROUND-WALL\n"
+        "   LOCATION = BOTTOM ..\n\"P\" = DOOR\n   WIDTH = 1 ..\n",
+        OpcionesLectorMotor());
+    const auto soleras = ObjetosEnTramo(*dosSoleras, 0, LeerBDL::npos, "UNDERGROUND-WALL");
+    ASSERT_EQ(soleras.size(), 2U);
+    EXPECT_FALSE(PrimerHuecoDeMuro(*dosSoleras, soleras[0].cabecera, true).has_value());
+    EXPECT_TRUE(PrimerHuecoDeMuro(*dosSoleras, soleras[1].cabecera, true).has_value());
     // A door counts as an opening of its wall, in text order with the windows.
     const auto lector = LeerBDL::CrearDeTexto(
         "\"S\" = UNDERGROUND-WALL\n   LOCATION = BOTTOM ..\n\"P\" = DOOR\n   WIDTH = 1 ..\n"
         "\"V\" = WINDOW\n   WIDTH = 1 ..\n",
         OpcionesLectorMotor());
     const auto puerta = PrimerHuecoDeMuro(
-        *lector, ObjetosEnTramo(*lector, 0, LeerBDL::npos, "UNDERGROUND-WALL").at(0).cabecera);
+        *lector, ObjetosEnTramo(*lector, 0, LeerBDL::npos, "UNDERGROUND-WALL").at(0).cabecera,
+        true);
     ASSERT_TRUE(puerta.has_value());
     EXPECT_EQ(puerta->nombre, "\"P\"");
     // A floor's header ends them too, and so does a Trombe wall, which holds those after it.

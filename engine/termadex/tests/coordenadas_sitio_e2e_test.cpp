@@ -234,10 +234,15 @@ TEST_F(CoordenadasSitio, EveryRefusalIsTheTwinsRefusal) {
           .extra = suelo,
           .techoInclinado = false},
          "El forjado entre los espacios"},
+        // The cellar's first enclosure: after another wall of its space the window would be
+        // that wall's.
         {{.que = "a window on an underground wall",
-          .extra = "\"S\xF3tano\" = UNDERGROUND-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = "
-                   "\"Muro-Prueba\"\n   ..\n" +
-                   Ventana("V-S\xF3tano", "1", "0", "1", "0.5")},
+          .extra =
+              "\"Bodega\" = SPACE\n   POLYGON = \"Planta\"\n   Z = -2.5\n"
+              "   SPACE-CONDITIONS = \"Uso\"\n   SYSTEM-CONDITIONS = \"Calefacci\xF3n\"\n   ..\n"
+              "\"S\xF3tano\" = UNDERGROUND-WALL\n   LOCATION = SPACE-V1\n   CONSTRUCTION = "
+              "\"Muro-Prueba\"\n   ..\n" +
+              Ventana("V-S\xF3tano", "1", "0", "1", "0.5")},
          "El hueco \"V-S\xF3tano\" est\xE1 en el cerramiento \"S\xF3tano\""},
         {{.que = "a roof named like a wall",
           .extra = "\"Sur\" = ROOF\n   LOCATION = TOP\n   CONSTRUCTION = \"Sin-Aislar\"\n   ..\n"},

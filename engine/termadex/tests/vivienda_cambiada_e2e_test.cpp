@@ -166,11 +166,16 @@ TEST_F(ViviendaCambiada, TwoEnclosuresOfOneNameStopTheRunNamingBoth) {
 }
 
 TEST_F(ViviendaCambiada, ElementsTheModelCannotHoldAreNamed) {
-    const auto trasBloque = [this](const std::string& objeto, const std::string& texto) {
-        std::string t = vivienda_;
+    const auto trasBloque = [](const std::string& objeto, const std::string& texto, std::string t) {
         t.insert(Bloque(t, objeto).second, texto);
         return t;
     };
+    // The garage's ground slab moved before its walls: a window after it stands on the ground.
+    // (After the garage's walls, it would be the slab over the garage's.)
+    const auto [inicioSolera, finSolera] = Bloque(vivienda_, "Solera-Garaje");
+    const std::string solera = vivienda_.substr(inicioSolera, finSolera - inicioSolera);
+    const std::string sinSolera =
+        std::string(vivienda_).erase(inicioSolera, finSolera - inicioSolera);
     const std::string ventana =
         "\"Ventana-Sotano\" = WINDOW\n   X = 1\n   Y = 0\n   WIDTH = 1\n   HEIGHT = 0.5\n"
         "   GLASS-TYPE = \"Doble-4-12-4\"\n   FRAME-WIDTH = 0.05\n   FRAME-CONDUCT = 5.7\n"
@@ -184,7 +189,8 @@ TEST_F(ViviendaCambiada, ElementsTheModelCannotHoldAreNamed) {
         std::string mensaje;
     };
     const Caso casos[] = {
-        {"window on the garage's ground floor", trasBloque("Solera-Garaje", ventana),
+        {"window on the garage's ground floor, its first enclosure",
+         trasBloque("Garaje", solera + ventana, sinSolera),
          "El hueco \"Ventana-Sotano\" est\xE1 en el cerramiento \"Solera-Garaje\", en contacto "
          "con el terreno (UNDERGROUND-WALL), que no puede tener huecos"},
         {"slab over the garage also as the bathroom's floor", vivienda_ + suelo,
