@@ -1,5 +1,7 @@
 #include "app/vista_controlador.h"
 
+#include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -21,6 +23,7 @@
 #include "model/proyecto_xml.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
+#include "ventilation/tozmira.h"
 
 namespace {
 
@@ -48,10 +51,10 @@ const char* MotivoSinAbrir(const std::filesystem::path& ruta) {
     return kSinAbrir;
 }
 
-std::string SinLeer(const std::filesystem::path& ruta, const char* motivo) {
+std::string SinLeer(const std::filesystem::path& ruta, std::string_view motivo) {
     return "No se ha le\xC3\xAD"
            "do el edificio del fichero " +
-           ruta.string() + ": " + motivo + ".";
+           ruta.string() + ": " + std::string(motivo) + ".";
 }
 
 // A building that was not read is an error of the load: said at once, and kept in the error list
@@ -149,6 +152,8 @@ void VistaControlador::CargarProyecto(const std::filesystem::path& xml) {
 
 void VistaControlador::LimpiarProyecto() {
     rutaProyecto_.clear();
+    huellaXML_.reset();
+    huellaBDL_.reset();
     sinLeer_ = SinLeer(rutas_.proyectoBDL, kSinAbrir);
     principal_.PonerTitulo(kTitulo + rutaProyecto_.string());
     Cambios::Instancia().Reiniciar();
@@ -165,12 +170,26 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
     Cambios::Instancia().Reiniciar();
     ServiciosActuales().ProcesarMensajesPendientes();
     sinLeer_ = SinLeer(ruta, kSinAbrir);
-    LeerBDL lector(ruta, OpcionesLectorAerovia());
-    if (lector.Contenido() == nullptr) {
+    std::optional<std::string> bytes = plataforma::LeerFichero(ruta);
+    if (!bytes) {
         sinLeer_ = SinLeer(ruta, MotivoSinAbrir(ruta));
         AvisarSinLeer(sinLeer_);
         return false;
     }
+    huellaBDL_ = plataforma::HuellaDeBytes(*bytes);
+    const plataforma::TextoFicheroCp1252 texto = plataforma::LeerComoCp1252(std::move(*bytes));
+    // The engine's input is Windows-1252: a name read with a '?' for another character would
+    // be another name there, and in the XML file.
+    if (texto.sinForma) {
+        sinLeer_ = SinLeer(ruta, (plataforma::DescribirSinCp1252(*texto.sinForma) +
+                                  ", la codificaci\xC3\xB3n de la entrada del c\xC3\xA1lculo; "
+                                  "c\xC3\xA1mbielo en el fichero"));
+        AvisarSinLeer(sinLeer_);
+        return false;
+    }
+    const std::unique_ptr<LeerBDL> leido =
+        LeerBDL::CrearDeTexto(texto.texto, OpcionesLectorAerovia());
+    LeerBDL& lector = *leido;
     ServiciosActuales().ProcesarMensajesPendientes();
     rutaProyecto_ = ruta;
     // The general data and the project's libraries are read from the building file too: the
@@ -206,6 +225,7 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
 }
 
 bool VistaControlador::LeerXML(const std::filesystem::path& ruta) {
+    huellaXML_ = plataforma::Huella(ruta);
     const EstadoXML estado = LeerVentilacionProyecto(ruta, ObtenerEdificio("Edificio"));
     if (estado == EstadoXML::FicheroIlegible || estado == EstadoXML::SinRaiz) {
         Informar("No se pueden leer los valores de ventilaci\xC3\xB3n del fichero " +
@@ -228,13 +248,59 @@ bool VistaControlador::ComprobarEdificioLeido(std::string_view noHecho) const {
 }
 
 bool VistaControlador::ComprobarXMLEscribible(std::string_view noHecho) const {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(rutas_.xml, error) || !EsDeSoloLectura(rutas_.xml)) {
+    const std::string motivo = MotivoSinGuardar(rutas_.xml);
+    if (motivo.empty()) {
         return true;
     }
-    Informar(MensajeSoloLectura(rutas_.xml) + ". " + std::string(noHecho), "Error",
-             plataforma::Icono::Error);
+    Informar(motivo + ". " + std::string(noHecho), "Error", plataforma::Icono::Error);
     return false;
+}
+
+bool VistaControlador::ComprobarSinCambiosEnDisco(bool calcular) const {
+    std::string cambiados;
+    const auto comprobar = [&](const std::filesystem::path& ruta,
+                               const std::optional<plataforma::HuellaFichero>& huella) {
+        if (!ruta.empty() && plataforma::Huella(ruta) != huella) {
+            cambiados += "\n" + ruta.string();
+        }
+    };
+    comprobar(rutas_.xml, huellaXML_);
+    if (calcular) {
+        comprobar(rutas_.proyectoBDL, huellaBDL_);
+    }
+    if (cambiados.empty()) {
+        return true;
+    }
+    const std::string pregunta =
+        calcular ? "\n\n\xC2\xBF"
+                   "Calcular de todos modos? El c\xC3\xA1lculo toma el edificio "
+                   "del fichero tal como est\xC3\xA1 ahora, no el de esta ventana, y escribe su "
+                   "caracterizaci\xC3\xB3n en el XML."
+                 : "\n\n\xC2\xBFGuardar de todos modos? Los valores de ventilaci\xC3\xB3n de "
+                   "esta ventana sustituir\xC3\xA1n a los que se guardaron all\xC3\xAD.";
+    return MensajesAerovia().Mostrar(
+               "Desde que esta ventana ley\xC3\xB3 el proyecto, otro programa u otra ventana ha "
+               "cambiado:" +
+                   cambiados + pregunta,
+               "Advertencia", plataforma::Botones::SiNoPorDefectoNo,
+               plataforma::Icono::Aviso) == plataforma::Respuesta::Si;
+}
+
+Preparacion VistaControlador::PrepararCalculo() {
+    // The run writes its characterisation into the XML file: one that may not be written stops
+    // it before anything is written or started.
+    constexpr std::string_view kNoCalculado = "No se ha calculado nada.";
+    if (!ComprobarEdificioLeido(kNoCalculado) || !ComprobarXMLEscribible(kNoCalculado) ||
+        !ComprobarSinCambiosEnDisco(true)) {
+        return Preparacion::Rechazada;
+    }
+    TOZMIRA& ozmira = TOZMIRA::Instancia();
+    ozmira.FijarRutas(rutas_);
+    const Preparacion preparacion = ozmira.PrepararDatos();
+    if (ozmira.XMLGuardado()) {
+        huellaXML_ = plataforma::Huella(rutas_.xml);
+    }
+    return preparacion;
 }
 
 bool VistaControlador::GuardarXML(const std::filesystem::path& ruta) {
@@ -244,5 +310,12 @@ bool VistaControlador::GuardarXML(const std::filesystem::path& ruta) {
                                     : std::string("No se ha guardado nada."))) {
         return false;
     }
-    return GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio")) == EstadoXML::Correcto;
+    if (!ComprobarSinCambiosEnDisco(false)) {
+        return false;
+    }
+    if (GuardarVentilacionProyecto(ruta, ObtenerEdificio("Edificio")) != EstadoXML::Correcto) {
+        return false;
+    }
+    huellaXML_ = plataforma::Huella(ruta);
+    return true;
 }

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,9 @@
 #include "common/vista.h"
 #include "generaldata/vista_datos_generales.h"
 #include "geometry/principal/vista_definicion_dxf.h"
+#include "platform/ficheros.h"
 #include "ventilation/rutas_ventilacion.h"
+#include "ventilation/tozmira.h"
 
 class GestorBD;
 
@@ -48,15 +51,25 @@ class VistaControlador : public Vista {
     // changes nothing. False (reported) when the file cannot be read.
     bool LeerXML(const std::filesystem::path& ruta);
     // Rebuilds the program's block from the model; false (reported) when nothing was saved,
-    // which is always the case while the building file was not read.
+    // which is always the case while the building file was not read, or when the file changed
+    // on disk and the user kept it (ComprobarSinCambiosEnDisco).
     bool GuardarXML(const std::filesystem::path& ruta);
     // True once the building file was read with at least one floor. Otherwise the model holds
     // nothing of the project, so nothing may be written from it: shows why, followed by
     // `noHecho` (what the refused command did not do), and answers false.
     bool ComprobarEdificioLeido(std::string_view noHecho) const;
-    // True when the project's XML file may be written. A read-only one is refused with the
-    // message of a refused save followed by `noHecho`, and answers false.
+    // True when the project's XML file may be written. A read-only one, or one in a folder that
+    // takes no new file (a save writes one beside it), is refused with the message of a refused
+    // save followed by `noHecho`, and answers false.
     bool ComprobarXMLEscribible(std::string_view noHecho) const;
+    // True when the project's files are as this window read or last wrote them: the XML file,
+    // and for "Calcular" the building file it copies too. When another program or window wrote
+    // one since, it says so and asks whether to go ahead all the same; "No", the default, keeps
+    // the files on disk and answers false.
+    bool ComprobarSinCambiosEnDisco(bool calcular) const;
+    // "Calcular" up to the engine's run: the checks above, then the driver's preparation on the
+    // project's paths (Rechazada when a check refused, already reported).
+    Preparacion PrepararCalculo();
 
     int Mostrar() override { return 0; }
     void Rellenar() override {}
@@ -76,4 +89,7 @@ class VistaControlador : public Vista {
     std::filesystem::path rutaProyecto_;
     // What says that the building file was not read, and why; empty once it was.
     std::string sinLeer_;
+    // The project's files as read or last written here.
+    std::optional<plataforma::HuellaFichero> huellaXML_;
+    std::optional<plataforma::HuellaFichero> huellaBDL_;
 };

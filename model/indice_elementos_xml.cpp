@@ -66,6 +66,8 @@ IndiceElementosXML::IndiceElementosXML(pugi::xml_node padre, std::string_view pr
                 dados_.emplace(*nombre, Elemento{elemento.nodo, ElementoLeidoXML::Disputado});
             }
             disputas_.push_back(std::move(disputa));
+        } else {
+            sinReclamar_.emplace_back(elemento.nodo.name());
         }
     }
 }

@@ -4,8 +4,9 @@
 // present spelling (one to one: no other name has it) or, for a name without an element of that
 // spelling, under the spelling earlier builds gave it, which several names may share. An element
 // that two names of the model could claim (two earlier spellings alike, or an earlier spelling
-// that is another name's present one) is given to neither: a dispute, for the load to name. Names
-// and elements are each filed once, so n names and m elements take time n + m.
+// that is another name's present one) is given to neither: a dispute, for the load to name, as
+// it names one that no name claims. Names and elements are each filed once, so n names and m
+// elements take time n + m.
 
 #include <pugixml.hpp>
 
@@ -39,8 +40,11 @@ class IndiceElementosXML {
     };
     // The elements given to no name, in the block's order.
     const std::vector<Disputa>& Disputas() const { return disputas_; }
+    // The elements no name could have written, as written (UTF-8), in the block's order.
+    const std::vector<std::string>& SinReclamar() const { return sinReclamar_; }
 
   private:
     std::unordered_map<std::string, Elemento> dados_;
     std::vector<Disputa> disputas_;
+    std::vector<std::string> sinReclamar_;
 };

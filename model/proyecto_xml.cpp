@@ -95,6 +95,26 @@ std::string MensajeSoloLectura(const fs::path& ruta) {
     return "El fichero " + ruta.string() + " es de solo lectura: no se ha guardado";
 }
 
+std::string MotivoSinGuardar(const fs::path& ruta) {
+    std::error_code error;
+    if (!fs::is_regular_file(ruta, error)) {
+        return {};
+    }
+    if (EsDeSoloLectura(ruta)) {
+        return MensajeSoloLectura(ruta);
+    }
+    fs::path carpeta = fs::weakly_canonical(ruta, error).parent_path();
+    if (error || carpeta.empty()) {
+        carpeta = ruta.has_parent_path() ? ruta.parent_path() : fs::path(".");
+    }
+    if (const int sinSitio = plataforma::ErrorAlCrearEn(carpeta); sinSitio != 0) {
+        return "El fichero " + ruta.string() +
+               " no se puede guardar, porque se guarda escribiendo uno nuevo a su lado y " +
+               plataforma::MotivoErrorFichero(sinSitio);
+    }
+    return {};
+}
+
 namespace {
 
 // Writes a new file beside the original and renames it over it; the original is untouched
@@ -409,8 +429,8 @@ ListaTextos ValoresSinForma(const std::vector<pugi::xml_node>& delModelo) {
 EstadoXML GuardarBloque(const fs::path& ruta, const FicheroAnfitrion& fichero,
                         pugi::xml_node tramontel,
                         const std::function<bool(pugi::xml_node bloque)>& comprobar = {}) {
-    if (EsDeSoloLectura(ruta)) {
-        InformarError(MensajeSoloLectura(ruta));
+    if (const std::string motivo = MotivoSinGuardar(ruta); !motivo.empty()) {
+        InformarError(motivo);
         return EstadoXML::NoEscrito;
     }
     const EmpalmeBloque empalme = EmpalmeDelBloque(fichero, tramontel);
@@ -504,6 +524,23 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
             FicheroLog::Instancia().AnadirError(tipo, avisos.back());
         }
     }
+    // Nothing of the building reads them: a name written otherwise in the building file, or the
+    // element of a floor or space the file no longer holds. Without a floor nothing was read
+    // that could claim one.
+    ListaTextos sinReclamar;
+    const auto nombrarSinReclamar = [&](const IndiceElementosXML& indice, int tipo) {
+        for (const std::string& elemento : indice.SinReclamar()) {
+            sinReclamar.push_back(plataforma::Cp1252ConReferencias(elemento));
+            FicheroLog::Instancia().AnadirError(
+                tipo, "elemento " + sinReclamar.back() +
+                          ": ninguna planta ni espacio del edificio se llama as\xED; sus valores "
+                          "no se usan");
+        }
+    };
+    if (!nombres.plantas.empty()) {
+        nombrarSinReclamar(plantas, nombres.tipoPlanta);
+        nombrarSinReclamar(espacios, nombres.tipoEspacio);
+    }
     ListaTextos sinGrupo;
     for (const auto& [elemento, texto] : ElementosSinGrupo(edificio)) {
         // An element already named for a value left out is not named twice.
@@ -516,6 +553,13 @@ EstadoXML LeerVentilacionProyecto(const fs::path& ruta, Edificio& edificio) {
     if (!avisos.empty()) {
         aviso = "Valores de ventilaci\xC3\xB3n no v\xC3\xA1lidos en " + ruta.filename().string() +
                 ", que no se leen:" + Lista(avisos);
+    }
+    if (!sinReclamar.empty()) {
+        aviso += std::string(aviso.empty() ? "" : "\n\n") + "Elementos de ventilaci\xC3\xB3n de " +
+                 ruta.filename().string() +
+                 " de ninguna planta ni espacio del edificio (ninguno se llama as\xC3\xAD; sus "
+                 "valores no se usan):" +
+                 Lista(sinReclamar);
     }
     if (!sinGrupo.empty()) {
         aviso += std::string(aviso.empty() ? "" : "\n\n") +

@@ -33,6 +33,10 @@ enum class EstadoXML {
 // it does not open for writing), and the message that refuses to write it.
 bool EsDeSoloLectura(const std::filesystem::path& ruta);
 std::string MensajeSoloLectura(const std::filesystem::path& ruta);
+// Why a save of the project file would fail before it is tried: the file is read-only
+// (MensajeSoloLectura), or its folder takes no new file, the one a save writes and renames over
+// it. Empty when it may be saved, and when no file is there (its read says so).
+std::string MotivoSinGuardar(const std::filesystem::path& ruta);
 
 // Reads the block into the building, then each floor and each of its spaces, each given the
 // element its name alone could have written (see IndiceElementosXML). Values that cannot be read

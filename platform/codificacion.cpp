@@ -218,18 +218,82 @@ std::optional<TextoUtf16> DetectarUtf16(std::string_view bytes) {
     return std::nullopt;
 }
 
+namespace {
+
+constexpr std::string_view kMarcaUtf8 = "\xEF\xBB\xBF";
+
+// Whether the bytes are well-formed UTF-8 (no surrogate, nothing past U+10FFFF); multibyte says
+// whether a character is past ASCII.
+bool EsUtf8(std::string_view bytes, bool& multibyte) {
+    bool valido = true;
+    multibyte = false;
+    RecorrerUtf8(bytes, [&](char32_t c) {
+        valido = valido && c != kMalformado && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF;
+        multibyte = multibyte || c >= 0x80;
+    });
+    return valido;
+}
+
+// Collects the converted text, counting lines to name the first character the code page lacks.
+struct Conversion {
+    TextoFicheroCp1252 salida;
+    std::size_t linea = 1;
+
+    void Anadir(char32_t c) {
+        const bool sinForma = c == kNoUtf16 || c == 0 || !TieneByte(c);
+        if (sinForma && !salida.sinForma) {
+            salida.sinForma = CaracterSinCp1252{linea, c};
+        }
+        salida.texto += sinForma ? '?' : ByteDePunto(c);
+        linea += c == '\n' ? 1 : 0;
+    }
+};
+
+}  // namespace
+
+TextoFicheroCp1252 LeerComoCp1252(std::string bytes) {
+    Conversion conversion;
+    if (const std::optional<TextoUtf16> utf16 = DetectarUtf16(bytes)) {
+        conversion.salida.texto.reserve(bytes.size() / 2);
+        for (std::size_t i = utf16->marca; i < bytes.size();) {
+            conversion.Anadir(SiguienteUtf16(bytes, utf16->bigEndian, i));
+        }
+        return std::move(conversion.salida);
+    }
+    const bool conMarca = std::string_view(bytes).starts_with(kMarcaUtf8);
+    const std::string_view utf8 = std::string_view(bytes).substr(conMarca ? kMarcaUtf8.size() : 0);
+    bool multibyte = false;
+    if (!EsUtf8(utf8, multibyte) || !(conMarca || multibyte)) {
+        conversion.salida.texto = std::move(bytes);
+        return std::move(conversion.salida);
+    }
+    conversion.salida.texto.reserve(utf8.size());
+    RecorrerUtf8(utf8, [&](char32_t c) { conversion.Anadir(c); });
+    return std::move(conversion.salida);
+}
+
 std::string Cp1252DeTextoFichero(std::string bytes) {
-    const std::optional<TextoUtf16> utf16 = DetectarUtf16(bytes);
-    if (!utf16) {
-        return bytes;
+    return LeerComoCp1252(std::move(bytes)).texto;
+}
+
+std::string DescribirSinCp1252(const CaracterSinCp1252& caracter) {
+    std::string texto = "la l\xC3\xADnea " + std::to_string(caracter.linea) + " tiene ";
+    if (caracter.punto == kNoUtf16) {
+        return texto + "una unidad UTF-16 que no es texto";
     }
-    std::string salida;
-    salida.reserve(bytes.size() / 2);
-    for (std::size_t i = utf16->marca; i < bytes.size();) {
-        const char32_t c = SiguienteUtf16(bytes, utf16->bigEndian, i);
-        salida += c == kNoUtf16 || c == 0 ? '?' : ByteDePunto(c);
+    std::array<char, 16> codigo{};
+    std::snprintf(codigo.data(), codigo.size(), "U+%04X", static_cast<unsigned>(caracter.punto));
+    texto +=
+        "el car\xC3\xA1"
+        "cter ";
+    // A control character is shown by its code alone.
+    if (caracter.punto > 0x20 && caracter.punto != 0x7F &&
+        !(caracter.punto >= 0x80 && caracter.punto < 0xA0)) {
+        texto += '"';
+        AnadirUtf8(texto, caracter.punto);
+        texto += "\" ";
     }
-    return salida;
+    return texto + "(" + codigo.data() + "), que Windows-1252 no tiene";
 }
 
 }  // namespace plataforma

@@ -41,9 +41,26 @@ struct TextoUtf16 {
 };
 std::optional<TextoUtf16> DetectarUtf16(std::string_view bytes);
 
-// The Windows-1252 bytes of a text file: UTF-16 text converted, each character that the code
-// page lacks, and each unit that is no UTF-16, becoming '?' (one byte, never a NUL or a line
-// end, so no line and no column of the other text moves); any other text as it is.
+// A text file as Windows-1252 bytes. UTF-16 text (see DetectarUtf16) and UTF-8 text are
+// converted: UTF-8 is a file that opens with its byte-order mark (skipped) or that is valid UTF-8
+// holding a multi-byte sequence, as a Linux editor saves it (Windows-1252 text practically never
+// is). Any other text is taken as it is. Each character that the code page lacks, and each
+// unit that is no UTF-16, becomes '?' (one byte, never a NUL or a line end, so no line and no
+// column of the other text moves); the first of them is kept, to be named.
+struct CaracterSinCp1252 {
+    std::size_t linea = 0;  // from 1
+    char32_t punto = 0;     // kNoUtf16 for a unit that is no UTF-16
+};
+struct TextoFicheroCp1252 {
+    std::string texto;
+    std::optional<CaracterSinCp1252> sinForma;
+};
+TextoFicheroCp1252 LeerComoCp1252(std::string bytes);
+// Its text alone.
 std::string Cp1252DeTextoFichero(std::string bytes);
+
+// Where the character is and what, to name it to the user (UTF-8): `la línea 3 tiene el carácter
+// "Ř" (U+0158), que Windows-1252 no tiene`.
+std::string DescribirSinCp1252(const CaracterSinCp1252& caracter);
 
 }  // namespace plataforma

@@ -1,7 +1,13 @@
 #include "platform/ficheros.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <system_error>
 
@@ -70,6 +76,60 @@ std::optional<std::string> LeerTextoCp1252(const std::filesystem::path& ruta) {
         *bytes = Cp1252DeTextoFichero(std::move(*bytes));
     }
     return bytes;
+}
+
+std::optional<TextoFicheroCp1252> LeerTextoCp1252Comprobado(const std::filesystem::path& ruta) {
+    std::optional<std::string> bytes = LeerFichero(ruta);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return LeerComoCp1252(std::move(*bytes));
+}
+
+std::optional<HuellaFichero> Huella(const std::filesystem::path& ruta) {
+    const std::optional<std::string> bytes = LeerFichero(ruta);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    return HuellaDeBytes(*bytes);
+}
+
+HuellaFichero HuellaDeBytes(std::string_view bytes) {
+    return {bytes.size(), std::hash<std::string_view>{}(bytes)};
+}
+
+int ErrorAlCrearEn(const std::filesystem::path& carpeta) {
+    std::string plantilla = (carpeta / ".prueba-XXXXXX").string();
+    const int descriptor = ::mkstemp(plantilla.data());
+    if (descriptor < 0) {
+        return errno;
+    }
+    ::close(descriptor);
+    ::unlink(plantilla.c_str());
+    return 0;
+}
+
+std::string MotivoErrorFichero(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+            return "no hay permiso para escribir en su carpeta";
+        case EROFS:
+            return "su carpeta est\xC3\xA1 en un disco de solo lectura";
+        case ENOSPC:
+        case EDQUOT:
+            return "no queda sitio en el disco";
+        case ELOOP:
+            return "es un enlace";
+        case EINVAL:
+        case EISDIR:
+            return "no es un fichero";
+        case ENOENT:
+        case ENOTDIR:
+            return "su carpeta no existe";
+        default:
+            return std::strerror(error);
+    }
 }
 
 bool EscribirFichero(const std::filesystem::path& ruta, const std::string& bytes) {

@@ -8,7 +8,9 @@
 
 namespace plataforma {
 
-enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
+// SiNoPorDefectoNo: "Sí" and "No", with "No" the answer of Enter, Escape and the close box, for
+// a question whose "Sí" loses something.
+enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar, SiNoPorDefectoNo };
 enum class Respuesta { Aceptar, Cancelar, Si, No };
 // The box's icon: the system's information, error or exclamation sign, or none.
 enum class Icono { Ninguno, Informacion, Error, Aviso };

@@ -8,9 +8,13 @@
 
 namespace {
 
-void Informar(const std::string& plantilla, const std::filesystem::path& ruta) {
+std::string ConRuta(const std::string& plantilla, const std::filesystem::path& ruta) {
     std::string texto = plantilla;
     texto.replace(texto.find("%s"), 2, ruta.string());
+    return texto;
+}
+
+void Informar(const std::string& texto) {
     MensajesAerovia().Mostrar(texto, "Error", plataforma::Botones::Aceptar,
                               plataforma::Icono::Error);
 }
@@ -18,29 +22,42 @@ void Informar(const std::string& plantilla, const std::filesystem::path& ruta) {
 }  // namespace
 
 int TarchivoEnMemoria::Leer(const std::filesystem::path& ruta) {
+    if (const std::string motivo = LeerOMotivo(ruta); !motivo.empty()) {
+        Informar(motivo);
+    }
+    return lineasCargadas_;
+}
+
+std::string TarchivoEnMemoria::LeerOMotivo(const std::filesystem::path& ruta) {
     lineas_.clear();
     inicioBusqueda_ = 0;
-    const std::optional<std::string> bytes = plataforma::LeerTextoCp1252(ruta);
+    lineasCargadas_ = 0;
+    const std::optional<plataforma::TextoFicheroCp1252> bytes =
+        plataforma::LeerTextoCp1252Comprobado(ruta);
     if (!bytes) {
-        Informar("El archivo %s no existe", ruta);
-    } else {
-        std::size_t inicio = 0;
-        while (inicio < bytes->size()) {
-            const std::size_t fin = bytes->find('\n', inicio);
-            std::string linea =
-                bytes->substr(inicio, fin == std::string::npos ? fin : fin - inicio);
-            if (!linea.empty() && linea.back() == '\r') {
-                linea.pop_back();
-            }
-            if (fin != std::string::npos) {
-                linea += '\n';
-            }
-            lineas_.push_back(std::move(linea));
-            inicio = fin == std::string::npos ? bytes->size() : fin + 1;
+        return ConRuta("El archivo %s no existe", ruta);
+    }
+    // Written with a '?' the engine would read another name.
+    if (bytes->sinForma) {
+        return ConRuta("El archivo %s no se puede leer: ", ruta) +
+               plataforma::DescribirSinCp1252(*bytes->sinForma) + ".";
+    }
+    const std::string& texto = bytes->texto;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        const std::size_t fin = texto.find('\n', inicio);
+        std::string linea = texto.substr(inicio, fin == std::string::npos ? fin : fin - inicio);
+        if (!linea.empty() && linea.back() == '\r') {
+            linea.pop_back();
         }
+        if (fin != std::string::npos) {
+            linea += '\n';
+        }
+        lineas_.push_back(std::move(linea));
+        inicio = fin == std::string::npos ? texto.size() : fin + 1;
     }
     lineasCargadas_ = static_cast<int>(lineas_.size());
-    return lineasCargadas_;
+    return {};
 }
 
 bool TarchivoEnMemoria::Escribir(const std::filesystem::path& ruta, bool anadir) {
@@ -56,7 +73,7 @@ bool TarchivoEnMemoria::Escribir(const std::filesystem::path& ruta, bool anadir)
         escrito = std::fclose(fichero) == 0 && escrito;
     }
     if (!escrito) {
-        Informar("El archivo %s no se ha podido abrir", ruta);
+        Informar(ConRuta("El archivo %s no se ha podido abrir", ruta));
         return false;
     }
     lineas_.clear();

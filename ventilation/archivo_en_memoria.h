@@ -2,7 +2,7 @@
 // A text file held as a list of lines, to be searched, extended by insertion and written back.
 // Each line keeps the line feed that ended it; a carriage return before it is dropped on reading
 // and written back, so the host's CR LF files come out as they went in. A file saved in UTF-16
-// is read as its Windows-1252 bytes, the form the copy for the engine is written in.
+// or UTF-8 is read as its Windows-1252 bytes, the form the copy for the engine is written in.
 
 #include <filesystem>
 #include <string>
@@ -13,8 +13,11 @@
 class TarchivoEnMemoria {
   public:
     // Replaces the lines with the file's; a missing or unreadable file shows "El archivo %s no
-    // existe" and leaves none. The number of lines read.
+    // existe" and leaves none, and so does one holding a character Windows-1252 lacks, naming
+    // it. The number of lines read.
     int Leer(const std::filesystem::path& ruta);
+    // The same without a message: why no line was read (UTF-8), empty when the file was.
+    std::string LeerOMotivo(const std::filesystem::path& ruta);
     // Writes every line, replacing the file or appending to it, then empties the list. A file
     // that cannot be written shows "El archivo %s no se ha podido abrir" and keeps the lines.
     bool Escribir(const std::filesystem::path& ruta, bool anadir = false);

@@ -1,5 +1,7 @@
 #include "ventilation/tozmira.h"
 
+#include <unistd.h>
+
 #include <memory>
 #include <sstream>
 #include <system_error>
@@ -7,6 +9,7 @@
 #include "common/mensajes_aerovia.h"
 #include "common/singletons.h"
 #include "model/edificio.h"
+#include "model/proyecto_xml.h"
 #include "platform/ficheros.h"
 #include "ventilation/calculo_motor.h"
 #include "ventilation/caracterizacion.h"
@@ -37,6 +40,34 @@ bool EscribirTexto(const fs::path& ruta, const std::string& texto) {
     return false;
 }
 
+// Who holds the lock: the process, named in the refusal of another.
+std::string Ocupante() {
+    return std::to_string(::getpid()) + "\n";
+}
+
+std::string MotivoCerrojo(const plataforma::CerrojoFichero& cerrojo, const fs::path& ruta,
+                          const fs::path& proyecto) {
+    if (cerrojo.Tomado()) {
+        return {};
+    }
+    if (cerrojo.Error() == 0) {
+        std::string proceso = cerrojo.Ocupante();
+        while (!proceso.empty() && (proceso.back() == '\n' || proceso.back() == '\r')) {
+            proceso.pop_back();
+        }
+        const bool numero =
+            !proceso.empty() && proceso.find_first_not_of("0123456789") == std::string::npos;
+        return "Ya se est\xC3\xA1 calculando el proyecto " + proyecto.string() +
+               (numero ? " en otra ventana (proceso " + proceso + ")"
+                       : std::string(" en otra ventana")) +
+               ": los dos c\xC3\xA1lculos escribir\xC3\xAD"
+               "an los mismos ficheros. Espere a que termine. No se ha calculado nada.";
+    }
+    return "No se puede crear el fichero " + ruta.string() +
+           ", que marca el c\xC3\xA1lculo en marcha: " +
+           plataforma::MotivoErrorFichero(cerrojo.Error()) + ". No se ha calculado nada.";
+}
+
 }  // namespace
 
 TOZMIRA& TOZMIRA::Instancia() {
@@ -55,6 +86,16 @@ Preparacion TOZMIRA::Rechazar(const std::string& mensaje) {
 
 Preparacion TOZMIRA::PrepararDatos() {
     preparado_ = false;
+    xmlGuardado_ = false;
+    const Preparacion preparacion = Preparar();
+    // The lock stays with a run about to start, and goes with its end.
+    if (preparacion != Preparacion::Preparada) {
+        cerrojo_.Soltar();
+    }
+    return preparacion;
+}
+
+Preparacion TOZMIRA::Preparar() {
     // Before anything is written: the engine would run them as the building file holds them.
     if (const std::string motivo = ComprobarCargaDelEdificio(ObtenerEdificio("Edificio"));
         !motivo.empty()) {
@@ -74,9 +115,28 @@ Preparacion TOZMIRA::PrepararDatos() {
         return Rechazar("No se puede crear la carpeta temporal " + rutas_.carpetaTemporal.string() +
                         ". No se ha calculado nada.");
     }
+    // Nothing is written before every file the run writes is known to take it.
+    if (const int sinSitio = plataforma::ErrorAlCrearEn(rutas_.carpetaTemporal); sinSitio != 0) {
+        return Rechazar("No se pueden escribir ficheros en la carpeta temporal " +
+                        rutas_.carpetaTemporal.string() + ": " +
+                        plataforma::MotivoErrorFichero(sinSitio) + ". No se ha calculado nada.");
+    }
+    if (const std::string motivo = MotivoSinGuardar(rutas_.xml); !motivo.empty()) {
+        return Rechazar(motivo + ". No se ha calculado nada.");
+    }
+    // One run per project at a time, whichever window or program starts it: both would write the
+    // same engine files and the same XML node.
+    const fs::path marca = ConExtension(rutas_.proyectoBDL, ".CALCULANDO");
+    cerrojo_.Tomar(marca, Ocupante());
+    if (const std::string motivo = MotivoCerrojo(cerrojo_, marca, rutas_.proyectoBDL);
+        !motivo.empty()) {
+        return Rechazar(motivo);
+    }
 
-    proyecto_.Leer(rutas_.proyectoBDL);
-    std::string motivo;
+    std::string motivo = proyecto_.LeerOMotivo(rutas_.proyectoBDL);
+    if (!motivo.empty()) {
+        return Rechazar(motivo + " No se ha calculado nada.");
+    }
     if (!CamposMotor(rutas_, motivo)) {
         return Rechazar(motivo);
     }
@@ -112,10 +172,14 @@ Preparacion TOZMIRA::PrepararDatos() {
         return Rechazar(motivo);
     }
 
+    // The XML node first: it is the one write that may still refuse, and does so with nothing
+    // written.
     std::string leido;
-    if (!EscribirTexto(log, entrada.log) || !EscribirTexto(temporal, caracterizacion) ||
-        !GuardarCaracterizacionXML(rutas_.xml, caracterizacion, leido) ||
-        !EscribirTexto(temporal, leido)) {
+    if (!GuardarCaracterizacionXML(rutas_.xml, caracterizacion, leido)) {
+        return Preparacion::Rechazada;
+    }
+    xmlGuardado_ = true;
+    if (!EscribirTexto(log, entrada.log) || !EscribirTexto(temporal, leido)) {
         return Preparacion::Rechazada;
     }
     if (motivo = InsertarCaracterizacion(proyecto_, Lineas(leido), entrada.espacios);
@@ -135,7 +199,9 @@ bool TOZMIRA::Calcular() {
     resultados_.reset();
     // The marker alone proves nothing: results that cannot be read make a failed run, told here
     // and not when they are asked for.
-    return EjecutarMotor(proyecto_, rutas_) || !LeerResultados();
+    const bool fallido = EjecutarMotor(proyecto_, rutas_) || !LeerResultados();
+    cerrojo_.Soltar();
+    return fallido;
 }
 
 bool TOZMIRA::LeerResultados() {

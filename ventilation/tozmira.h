@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "platform/cerrojo_fichero.h"
 #include "ventilation/archivo_en_memoria.h"
 #include "ventilation/resultados_motor.h"
 #include "ventilation/rutas_ventilacion.h"
@@ -27,8 +28,10 @@ class TOZMIRA {
     void FijarRutas(const RutasVentilacion& rutas) { rutas_ = rutas; }
     const RutasVentilacion& Rutas() const { return rutas_; }
 
-    // Writes "OZMIRA.log" and the characterization ("OZMIRA_TMP.TMP", the XML node) and leaves
-    // the project text ready for the engine.
+    // Checks everything, then writes the characterization (the XML node, "OZMIRA_TMP.TMP") and
+    // "OZMIRA.log" and leaves the project text ready for the engine. A calculation of the same
+    // project running meanwhile (another window or process) is refused, naming it; the lock
+    // taken here is released when the run ends or the preparation fails.
     Preparacion PrepararDatos();
     // Runs the engine and reads its results; true when the run failed (reported): nothing was
     // prepared, the engine left no marker or its results cannot be read. Only a run that
@@ -40,11 +43,19 @@ class TOZMIRA {
     // What the last run that succeeded read; nothing after a run that failed.
     const std::optional<ResultadosDemanda>& Resultados() const { return resultados_; }
 
+    // Whether the last PrepararDatos wrote the characterization into the XML file.
+    bool XMLGuardado() const { return xmlGuardado_; }
+
   private:
+    Preparacion Preparar();
     Preparacion Rechazar(const std::string& mensaje);
 
     RutasVentilacion rutas_;
     TarchivoEnMemoria proyecto_;
+    // Held from a preparation that succeeded to the end of its run: "NewBDL_UMZ.CALCULANDO"
+    // beside the project.
+    plataforma::CerrojoFichero cerrojo_;
     bool preparado_ = false;
+    bool xmlGuardado_ = false;
     std::optional<ResultadosDemanda> resultados_;
 };

@@ -119,6 +119,8 @@ struct CasoHallazgo {
     const char* nombre;
     std::function<void(std::string&)> danar;  // the sample's building file, damaged
     const char* hallazgo;                     // a finding of the list, whole
+    // The ventilation block's warning before the count: elements of what was not read.
+    const char* avisoXML = nullptr;
 };
 
 class HallazgosDeLaCarga : public Controlador,
@@ -135,7 +137,12 @@ TEST_P(HallazgosDeLaCarga, SeAnunciaUnaVezYCadaUnoNombraSuElemento) {
     const std::vector<std::string> hallazgos = Hallazgos();
     EXPECT_NE(std::find(hallazgos.begin(), hallazgos.end(), GetParam().hallazgo), hallazgos.end())
         << GetParam().hallazgo;
-    EXPECT_EQ(Textos(), std::vector<std::string>{AnuncioDeCarga(hallazgos.size())});
+    std::vector<std::string> esperados;
+    if (GetParam().avisoXML != nullptr) {
+        esperados.emplace_back(GetParam().avisoXML);
+    }
+    esperados.push_back(AnuncioDeCarga(hallazgos.size()));
+    EXPECT_EQ(Textos(), esperados);
 }
 
 void Reemplazar(std::string& texto, std::string_view tras, std::string_view de,
@@ -157,12 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "MURO EXTERIOR: Fachada-Sur-PB: est\xE1 en el lado V9, que el pol\xEDgono "
                      "Poligono-6x6, de 4 lados, no tiene; el muro no se sit\xFA"
                      "a ni se dibuja."},
-        CasoHallazgo{"CortadoDentroDeUnaPlanta",
-                     [](std::string& t) {
-                         t.resize(t.find("\n", t.find("\"Planta-Primera\" = FLOOR")) + 1);
-                     },
-                     "El fichero termina dentro del bloque \"Planta-Primera\" = FLOOR, que no "
-                     "tiene \"..\": est\xE1 cortado y el edificio puede estar incompleto."}),
+        CasoHallazgo{
+            "CortadoDentroDeUnaPlanta",
+            [](std::string& t) {
+                t.resize(t.find("\n", t.find("\"Planta-Primera\" = FLOOR")) + 1);
+            },
+            "El fichero termina dentro del bloque \"Planta-Primera\" = FLOOR, que no "
+            "tiene \"..\": est\xE1 cortado y el edificio puede estar incompleto.",
+            "Elementos de ventilaci\xC3\xB3n de Vivienda-Burgos.xml de ninguna planta ni "
+            "espacio del edificio (ninguno se llama as\xC3\xAD; sus valores no se "
+            "usan):\nOZ_Espacio_Dormitorios\nOZ_Espacio_Vivienda-Repetida\nOZ_Espacio_Bano"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(Controlador, GuardarReescribeSoloSuBloqueYLoVuelveALeer) {

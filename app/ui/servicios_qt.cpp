@@ -83,6 +83,7 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
                      {"Cancelar", QMessageBox::RejectRole, Respuesta::Cancelar}};
             break;
         case Botones::SiNo:
+        case Botones::SiNoPorDefectoNo:
             lista = {{"S\xC3\xAD", QMessageBox::YesRole, Respuesta::Si},
                      {"No", QMessageBox::NoRole, Respuesta::No}};
             break;
@@ -95,6 +96,10 @@ Respuesta MensajesQt::Mostrar(const std::string& texto, const std::string& titul
     std::vector<QAbstractButton*> creados;
     for (const Boton& boton : lista) {
         creados.push_back(caja.addButton(QString::fromUtf8(boton.texto), boton.papel));
+    }
+    if (botones == Botones::SiNoPorDefectoNo) {
+        caja.setDefaultButton(qobject_cast<QPushButton*>(creados.back()));
+        caja.setEscapeButton(creados.back());
     }
     caja.exec();
     for (std::size_t i = 0; i < creados.size(); ++i) {

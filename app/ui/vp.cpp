@@ -172,16 +172,11 @@ void TVP::GeometriaAceptada() {
 }
 
 void TVP::btnCalcularClick() {
-    // The run writes its characterisation into the XML file: one that may not be written stops
-    // it before anything is written or started.
-    if (!controlador_ || calculando_ ||
-        !controlador_->ComprobarEdificioLeido("No se ha calculado nada.") ||
-        !controlador_->ComprobarXMLEscribible("No se ha calculado nada.")) {
+    if (!controlador_ || calculando_) {
         return;
     }
     TOZMIRA& ozmira = TOZMIRA::Instancia();
-    ozmira.FijarRutas(controlador_->Rutas());
-    switch (ozmira.PrepararDatos()) {
+    switch (controlador_->PrepararCalculo()) {
         case Preparacion::NadaQueCalcular:
             Avisar("\xC2\xA1\xC2\xA1No hay nada que calcular!!", "Advertencia");
             return;

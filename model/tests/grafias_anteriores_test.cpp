@@ -46,6 +46,8 @@ struct CasoGrafia {
     std::vector<std::string> bloque;  // the saved block's elements of the kind, after the prefix
     std::vector<std::string> conservados;  // those of the old block it keeps byte for byte
     std::vector<std::string> releidos;     // per name, the group a reload of the whole model reads
+    // The elements no name claims, named at load: after the prefix, UTF-8.
+    std::vector<std::string> sinReclamar = {};
 };
 
 const CasoGrafia kCasos[] = {
@@ -166,7 +168,8 @@ const CasoGrafia kCasos[] = {
      true,
      {"B_x002C__x0020_C", "Sal\xC3\xB3n_x0020_1", "B_x002c__x0020_C", "Sal_x00F3_n_x0020_1"},
      {"B_x002c__x0020_C", "Sal_x00F3_n_x0020_1"},
-     {"", ""}},
+     {"", ""},
+     {"B_x002c__x0020_C", "Sal_x00F3_n_x0020_1"}},
     {"SinPatron",
      {"Cocina", "Sal\xF3n 1"},
      {"Sal\xC3\xB3n_x0020_1", "Cocina"},
@@ -337,12 +340,22 @@ TEST_P(GrafiasAnteriores, CadaElementoAlNombreQueLoEscribioYGuardarNoPierdeNingu
     for (const auto& disputa : c.disputas) {
         hallazgos.push_back(clase_.lista + TextoDisputa(disputa));
     }
+    for (const std::string& elemento : c.sinReclamar) {
+        hallazgos.push_back(clase_.lista + std::string("elemento ") + clase_.prefijo + elemento +
+                            ": ninguna planta ni espacio del edificio se llama as\xED; sus "
+                            "valores no se usan");
+    }
     EXPECT_EQ(MensajesDeLaLista(), hallazgos);
-    ASSERT_EQ(mensajes_.Llamadas().size(), c.disputas.empty() ? 0U : 1U);
+    ASSERT_EQ(mensajes_.Llamadas().size(), hallazgos.empty() ? 0U : 1U);
     for (const auto& disputa : c.disputas) {
         EXPECT_NE(
             mensajes_.Llamadas()[0].texto.find(plataforma::Utf8DesdeCp1252(TextoDisputa(disputa))),
             std::string::npos)
+            << mensajes_.Llamadas()[0].texto;
+    }
+    for (const std::string& elemento : c.sinReclamar) {
+        EXPECT_NE(mensajes_.Llamadas()[0].texto.find("\n" + (clase_.prefijo + elemento)),
+                  std::string::npos)
             << mensajes_.Llamadas()[0].texto;
     }
 

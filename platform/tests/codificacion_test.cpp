@@ -143,43 +143,94 @@ TEST_P(TextoFichero, LlegaEnWindows1252) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TextoFichero,
-    ::testing::Values(CasoTextoFichero{"Windows1252", "\"Cami\xF3n\" = FLOOR\r\n",
-                                       "\"Cami\xF3n\" = FLOOR\r\n"},
-                      CasoTextoFichero{"Vacio", "", ""},
-                      CasoTextoFichero{"LittleEndianConMarca",
-                                       "\xFF\xFE"
-                                       "A\0\xF3\0\r\0\n\0"s,
-                                       "A\xF3\r\n"},
-                      CasoTextoFichero{"BigEndianConMarca",
-                                       "\xFE\xFF"
-                                       "\0A\0\xF3\0\r\0\n"s,
-                                       "A\xF3\r\n"},
-                      CasoTextoFichero{"LittleEndianSinMarca", "$\0 \0a\0\xD1\0"s, "$ a\xD1"},
-                      CasoTextoFichero{"BigEndianSinMarca", "\0$\0 \0a\0\xD1"s, "$ a\xD1"},
-                      CasoTextoFichero{"EuroDelCodigo",
-                                       "\xFF\xFE"
-                                       "\xAC\x20=\0"s,
-                                       "\x80="},
-                      CasoTextoFichero{"FueraDelCodigo",
-                                       "\xFF\xFE"
-                                       "a\0\x3B\x04"
-                                       "b\0"s,
-                                       "a?b"},
-                      CasoTextoFichero{"ParSustituto",
-                                       "\xFF\xFE"
-                                       "\x3D\xD8\x00\xDE"
-                                       "a\0"s,
-                                       "?a"},
-                      CasoTextoFichero{"SustitutoSuelto",
-                                       "\xFF\xFE"
-                                       "\x00\xDE"
-                                       "a\0"s,
-                                       "?a"},
-                      CasoTextoFichero{"ByteFinalSuelto",
-                                       "\xFF\xFE"
-                                       "a\0b"s,
-                                       "a?"}),
+    ::testing::Values(
+        CasoTextoFichero{"Windows1252", "\"Cami\xF3n\" = FLOOR\r\n", "\"Cami\xF3n\" = FLOOR\r\n"},
+        CasoTextoFichero{"Vacio", "", ""},
+        CasoTextoFichero{"LittleEndianConMarca",
+                         "\xFF\xFE"
+                         "A\0\xF3\0\r\0\n\0"s,
+                         "A\xF3\r\n"},
+        CasoTextoFichero{"BigEndianConMarca",
+                         "\xFE\xFF"
+                         "\0A\0\xF3\0\r\0\n"s,
+                         "A\xF3\r\n"},
+        CasoTextoFichero{"LittleEndianSinMarca", "$\0 \0a\0\xD1\0"s, "$ a\xD1"},
+        CasoTextoFichero{"BigEndianSinMarca", "\0$\0 \0a\0\xD1"s, "$ a\xD1"},
+        CasoTextoFichero{"EuroDelCodigo",
+                         "\xFF\xFE"
+                         "\xAC\x20=\0"s,
+                         "\x80="},
+        CasoTextoFichero{"FueraDelCodigo",
+                         "\xFF\xFE"
+                         "a\0\x3B\x04"
+                         "b\0"s,
+                         "a?b"},
+        CasoTextoFichero{"ParSustituto",
+                         "\xFF\xFE"
+                         "\x3D\xD8\x00\xDE"
+                         "a\0"s,
+                         "?a"},
+        CasoTextoFichero{"SustitutoSuelto",
+                         "\xFF\xFE"
+                         "\x00\xDE"
+                         "a\0"s,
+                         "?a"},
+        CasoTextoFichero{"ByteFinalSuelto",
+                         "\xFF\xFE"
+                         "a\0b"s,
+                         "a?"},
+        // A Linux editor's save: valid UTF-8 with a character past ASCII.
+        CasoTextoFichero{"Utf8", "\"Ba\xC3\xB1o\" = SPACE\r\n\xE2\x82\xAC\xE2\x80\x93",
+                         "\"Ba\xF1o\" = SPACE\r\n\x80\x96"},
+        CasoTextoFichero{"Utf8ConMarca", "\xEF\xBB\xBF\"Ba\xC3\xB1o\"", "\"Ba\xF1o\""},
+        CasoTextoFichero{"Utf8ConMarcaSoloAscii", "\xEF\xBB\xBF$ a\r\n", "$ a\r\n"},
+        CasoTextoFichero{"Utf8FueraDelCodigo", "a\xC5\x98\nb\xF0\x9F\x98\x80", "a?\nb?"},
+        // Windows-1252 text, even where a pair of its bytes looks like UTF-8
+        // elsewhere in the file, stays as it is.
+        CasoTextoFichero{"Cp1252ConParUtf8", "Ba\xC3\xB1o \xF1", "Ba\xC3\xB1o \xF1"},
+        CasoTextoFichero{"Cp1252Sobrelargo", "\xC0\xAF", "\xC0\xAF"},
+        CasoTextoFichero{"Cp1252Sustituto", "\xED\xA0\x80", "\xED\xA0\x80"},
+        CasoTextoFichero{"Ascii", "$ a\r\n", "$ a\r\n"}),
     [](const auto& info) { return std::string(info.param.nombre); });
+
+// The first character the code page lacks is kept with its line, in UTF-8 and UTF-16 alike,
+// and named with its code; text it can hold names none.
+TEST(LeerComoCp1252, NombraElPrimerCaracterSinFormaYSuLinea) {
+    struct Caso {
+        std::string bytes;
+        std::size_t linea;
+        char32_t punto;
+        const char* descrito;
+    };
+    for (const Caso& c : {
+             Caso{"a\r\nb\r\n\"Ba\xC5\x99o\" \xC5\x98"s, 3, 0x0159,
+                  "la l\xC3\xADnea 3 tiene el car\xC3\xA1"
+                  "cter \"\xC5\x99\" (U+0159), que Windows-1252 no tiene"},
+             Caso{"\xC3\xB1\xC2\x85\n"s, 1, 0x0085,
+                  "la l\xC3\xADnea 1 tiene el car\xC3\xA1"
+                  "cter (U+0085), que Windows-1252 no tiene"},
+             Caso{"\xFF\xFE"
+                  "a\0\n\0\x3B\x04"s,
+                  2, 0x043B,
+                  "la l\xC3\xADnea 2 tiene el car\xC3\xA1"
+                  "cter \"\xD0\xBB\" (U+043B), que Windows-1252 no tiene"},
+             Caso{"\xFF\xFE"
+                  "\n\0\n\0\x00\xDE"s,
+                  3, kNoUtf16, "la l\xC3\xADnea 3 tiene una unidad UTF-16 que no es texto"},
+         }) {
+        SCOPED_TRACE(c.descrito);
+        const TextoFicheroCp1252 leido = LeerComoCp1252(c.bytes);
+        ASSERT_TRUE(leido.sinForma.has_value());
+        EXPECT_EQ(leido.sinForma->linea, c.linea);
+        EXPECT_EQ(leido.sinForma->punto, c.punto);
+        EXPECT_EQ(DescribirSinCp1252(*leido.sinForma), c.descrito);
+    }
+    for (const std::string& bytes : {"\"Ba\xF1o\"\r\n"s, "\"Ba\xC3\xB1o\"\r\n"s,
+                                     "\xFF\xFE"
+                                     "\xAC\x20"s}) {
+        EXPECT_FALSE(LeerComoCp1252(bytes).sinForma.has_value()) << bytes;
+    }
+}
 
 TEST(DetectarUtf16, SoloTextoEntrelazadoConNulos) {
     EXPECT_FALSE(DetectarUtf16("FLOOR = 3\r\n").has_value());

@@ -67,6 +67,24 @@ TEST_F(ArchivoEnMemoria, BuscarInsertarYLeer) {
     EXPECT_EQ(linea, "b\n");
 }
 
+// The copy for the engine is Windows-1252 throughout: a file saved as UTF-8 is read as those
+// bytes, and one holding a character the code page lacks is named and gives no line, never a '?'.
+TEST_F(ArchivoEnMemoria, UnFicheroUtf8SeLeeEnWindows1252ONoSeLee) {
+    ASSERT_TRUE(plataforma::EscribirFichero(carpeta_ / "a", "\"Ba\xC3\xB1o\" = SPACE\r\n..\r\n"));
+    TarchivoEnMemoria archivo;
+    EXPECT_EQ(archivo.LeerOMotivo(carpeta_ / "a"), "");
+    EXPECT_EQ(archivo.Lineas(), (std::vector<std::string>{"\"Ba\xF1o\" = SPACE\n", "..\n"}));
+
+    ASSERT_TRUE(plataforma::EscribirFichero(carpeta_ / "b", "\"Ba\xC3\xB1o\"\r\n\"\xC5\x98\"\r\n"));
+    EXPECT_EQ(archivo.Leer(carpeta_ / "b"), 0);
+    EXPECT_TRUE(archivo.Lineas().empty());
+    EXPECT_EQ(Textos(), std::vector<std::string>{"El archivo " + (carpeta_ / "b").string() +
+                                                 " no se puede leer: la l\xC3\xADnea 2 tiene el "
+                                                 "car\xC3\xA1"
+                                                 "cter \"\xC5\x98\" (U+0158), que "
+                                                 "Windows-1252 no tiene."});
+}
+
 TEST_F(ArchivoEnMemoria, FicheroQueFaltaOQueNoSePuedeEscribir) {
     TarchivoEnMemoria archivo;
     EXPECT_EQ(archivo.Leer(carpeta_ / "no.inp"), 0);

@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -14,6 +19,7 @@
 #include "common/servicios_ui_registrados.h"
 #include "model/planta.h"
 #include "model/proyecto_xml.h"
+#include "platform/cerrojo_fichero.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
 #include "platform/tests/variable_entorno.h"
@@ -587,5 +593,162 @@ INSTANTIATE_TEST_SUITE_P(Codificaciones, NombresWindows1252,
                                            CasoNombresWindows{"Windows1252", "windows-1252"},
                                            CasoNombresWindows{"Utf8", "UTF-8"}),
                          [](const auto& info) { return std::string(info.param.nombre); });
+
+// One calculation per project at a time, whichever window or program runs it.
+class CalculoEnMarcha : public CalculoVentilacion {
+  protected:
+    fs::path Cerrojo() const { return ConExtension(rutas_.proyectoBDL, ".CALCULANDO"); }
+    // Nothing of the run written: the XML file as it was, no scratch file, no copy, no engine.
+    void NadaEscrito(const std::string& xml) {
+        EXPECT_EQ(Leer(rutas_.xml), xml);
+        for (const fs::path& fichero :
+             {rutas_.carpetaTemporal / "OZMIRA.log", rutas_.carpetaTemporal / "OZMIRA_TMP.TMP",
+              Copia(), rutas_.carpetaPrograma / "kelva_veces.txt"}) {
+            EXPECT_FALSE(fs::exists(fichero)) << fichero;
+        }
+    }
+    // A child process that prepares and runs the project with the engine in the mode given; it
+    // says through a pipe when it holds the project, then runs, or dies as a crash would.
+    pid_t OtroProceso(bool caerse) {
+        int tubo[2];
+        EXPECT_EQ(::pipe(tubo), 0);
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            const char preparado =
+                TOZMIRA::Instancia().PrepararDatos() == Preparacion::Preparada ? 'P' : 'N';
+            (void)::write(tubo[1], &preparado, 1);
+            if (caerse) {
+                ::raise(SIGKILL);
+            }
+            TOZMIRA::Instancia().Calcular();
+            ::_exit(0);
+        }
+        ::close(tubo[1]);
+        char preparado = 0;
+        EXPECT_EQ(::read(tubo[0], &preparado, 1), 1);
+        ::close(tubo[0]);
+        EXPECT_EQ(preparado, 'P');
+        return hijo;
+    }
+    static void Esperar(pid_t hijo) {
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+    }
+    std::string Rechazo(const std::string& proceso) const {
+        return "Ya se est\xC3\xA1 calculando el proyecto " + rutas_.proyectoBDL.string() +
+               " en otra ventana (proceso " + proceso +
+               "): los dos c\xC3\xA1lculos escribir\xC3\xAD"
+               "an los mismos ficheros. Espere a que termine. No se ha calculado nada.";
+    }
+};
+
+// Held by another window of this program: refused naming it, nothing written, its lock left
+// as it was; once it ends, the next one runs, holding the lock to the end of its run.
+TEST_F(CalculoEnMarcha, OtraVentanaCalculandoLoImpideYLuegoNo) {
+    const std::string xml = Leer(rutas_.xml);
+    {
+        plataforma::CerrojoFichero otraVentana;
+        ASSERT_EQ(otraVentana.Tomar(Cerrojo(), "4242\n"),
+                  plataforma::CerrojoFichero::Resultado::Tomado);
+        EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+        EXPECT_TRUE(TOZMIRA::Instancia().Calcular());  // nothing prepared, nothing run
+        EXPECT_EQ(Textos(), std::vector<std::string>{Rechazo("4242")});
+        NadaEscrito(xml);
+        EXPECT_EQ(Leer(Cerrojo()), "4242\n");
+    }
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_EQ(Leer(Cerrojo()), std::to_string(::getpid()) + "\n");
+    EXPECT_FALSE(TOZMIRA::Instancia().Calcular());
+    EXPECT_FALSE(fs::exists(Cerrojo()));
+}
+
+// Another process running the project: refused while its engine runs, naming that process.
+TEST_F(CalculoEnMarcha, OtroProcesoCalculandoLoImpide) {
+    Modo("lento 3000");
+    const std::string xml = Leer(rutas_.xml);
+    const pid_t otro = OtroProceso(false);
+    const std::string suyo = Leer(rutas_.xml);  // with its characterization
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+    EXPECT_EQ(Textos(), std::vector<std::string>{Rechazo(std::to_string(otro))});
+    EXPECT_EQ(Leer(rutas_.xml), suyo);
+    Esperar(otro);
+    EXPECT_FALSE(fs::exists(Cerrojo()));
+    EXPECT_NE(suyo, xml);
+}
+
+// A run that crashed leaves its file behind, and no lock: the next run goes ahead.
+TEST_F(CalculoEnMarcha, UnCalculoQueSeCayoNoBloquea) {
+    Esperar(OtroProceso(true));
+    ASSERT_TRUE(fs::exists(Cerrojo()));
+    ASSERT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Preparada);
+    EXPECT_FALSE(TOZMIRA::Instancia().Calcular());
+    EXPECT_TRUE(Textos().empty());
+    EXPECT_FALSE(fs::exists(Cerrojo()));
+}
+
+// A preparation that refuses lets the project go at once.
+TEST_F(CalculoEnMarcha, UnaPreparacionRechazadaSueltaElProyecto) {
+    Escribir(rutas_.carpetaLibreria / "OZMIRA_COF.txt", "$ sin horarios\r\n");
+    EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
+    EXPECT_FALSE(fs::exists(Cerrojo()));
+}
+
+// The XML file writable in a project folder that is not: a save writes a new file beside it, so
+// "Calcular" refuses before it writes anything, saying why. Run as another user than root, for
+// whom the folder's permissions hold.
+TEST_F(CalculoEnMarcha, UnXmlEscribibleEnUnaCarpetaQueNoLoEsNoEscribeNada) {
+    const std::string xml = Leer(rutas_.xml);
+    const fs::path proyecto = rutas_.proyectoBDL.parent_path();
+    fs::create_directories(rutas_.carpetaTemporal);
+    fs::permissions(rutas_.carpetaTemporal, fs::perms::all);
+    fs::permissions(rutas_.xml, fs::perms::others_write | fs::perms::group_write,
+                    fs::perm_options::add);
+    fs::permissions(proyecto,
+                    fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    std::string textos;
+    Preparacion preparacion = Preparacion::Preparada;
+    if (::geteuid() != 0) {
+        preparacion = TOZMIRA::Instancia().PrepararDatos();
+        for (const std::string& texto : Textos()) {
+            textos += texto + "\n";
+        }
+    } else {
+        int tubo[2];
+        ASSERT_EQ(::pipe(tubo), 0);
+        const pid_t hijo = ::fork();
+        if (hijo == 0) {
+            ::close(tubo[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) {
+                ::_exit(99);
+            }
+            const Preparacion p = TOZMIRA::Instancia().PrepararDatos();
+            for (const std::string& texto : Textos()) {
+                (void)::write(tubo[1], (texto + "\n").data(), texto.size() + 1);
+            }
+            ::_exit(static_cast<int>(p));
+        }
+        ::close(tubo[1]);
+        std::array<char, 512> bytes{};
+        for (ssize_t n = 0; (n = ::read(tubo[0], bytes.data(), bytes.size())) > 0;) {
+            textos.append(bytes.data(), static_cast<std::size_t>(n));
+        }
+        ::close(tubo[0]);
+        int estado = 0;
+        ::waitpid(hijo, &estado, 0);
+        ASSERT_TRUE(WIFEXITED(estado));
+        ASSERT_NE(WEXITSTATUS(estado), 99);
+        preparacion = static_cast<Preparacion>(WEXITSTATUS(estado));
+    }
+    fs::permissions(proyecto, fs::perms::owner_all, fs::perm_options::add);
+    EXPECT_EQ(preparacion, Preparacion::Rechazada);
+    EXPECT_EQ(textos, "El fichero " + rutas_.xml.string() +
+                          " no se puede guardar, porque se guarda escribiendo uno nuevo a su lado "
+                          "y no hay permiso para escribir en su carpeta. No se ha calculado "
+                          "nada.\n");
+    NadaEscrito(xml);
+    EXPECT_FALSE(fs::exists(Cerrojo()));
+}
 
 }  // namespace

@@ -7,9 +7,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QMetaObject>
 #include <QObject>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <fstream>
@@ -77,6 +80,43 @@ TEST(ServiciosUIQtTest, ElDialogoDeAbrirOfreceSuFiltroYDevuelveElFicheroElegido)
         EXPECT_EQ(filtros, QStringList{"Archivos DXF (*.DXF)"});
         EXPECT_EQ(elegido, aceptar ? std::optional<std::string>(ruta) : std::nullopt);
     }
+}
+
+// A question whose "Sí" loses something: Enter and Escape answer "No"; "Sí" only when chosen.
+// The plain question keeps "Sí" on Enter.
+TEST(ServiciosUIQtTest, LaPreguntaQuePuedePerderAlgoRespondeNoPorDefecto) {
+    AplicacionQt();
+    MensajesQt mensajes;
+    struct Caso {
+        plataforma::Botones botones;
+        Qt::Key tecla;
+        plataforma::Respuesta respuesta;
+    };
+    for (const Caso& c :
+         {Caso{plataforma::Botones::SiNoPorDefectoNo, Qt::Key_Return, plataforma::Respuesta::No},
+          Caso{plataforma::Botones::SiNoPorDefectoNo, Qt::Key_Escape, plataforma::Respuesta::No},
+          Caso{plataforma::Botones::SiNo, Qt::Key_Return, plataforma::Respuesta::Si}}) {
+        QTimer::singleShot(0, [&] {
+            auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (caja == nullptr) {
+                ADD_FAILURE() << "no message box";
+                return;
+            }
+            QTest::keyClick(caja, c.tecla);
+        });
+        EXPECT_EQ(mensajes.Mostrar("¿Escribir encima?", "Advertencia", c.botones,
+                                   plataforma::Icono::Aviso),
+                  c.respuesta)
+            << static_cast<int>(c.botones) << " " << c.tecla;
+    }
+    QTimer::singleShot(0, [] {
+        auto* caja = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(caja, nullptr);
+        caja->buttons().front()->click();
+    });
+    EXPECT_EQ(
+        mensajes.Mostrar("¿Escribir encima?", "Advertencia", plataforma::Botones::SiNoPorDefectoNo),
+        plataforma::Respuesta::Si);
 }
 
 }  // namespace
