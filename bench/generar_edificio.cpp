@@ -369,6 +369,58 @@ EdificioGenerado GenerarEdificio(const std::string& muestra, int copias,
     return r;
 }
 
+EdificioGenerado GenerarTiras(const std::string& muestra, int espacios) {
+    constexpr double kAncho = 1.0;
+    constexpr double kLargo = 20.0;
+    const std::size_t planta = muestra.find("\" = FLOOR");
+    const std::size_t cabecera = muestra.rfind('\n', planta);
+    if (planta == std::string::npos || cabecera == std::string::npos) {
+        throw std::runtime_error("la muestra no tiene plantas");
+    }
+    EdificioGenerado r;
+    r.texto = muestra.substr(0, cabecera + 1);
+    const auto poligono = [&](const std::string& nombre, double x, double y) {
+        r.texto += "\"" + nombre + "\" = POLYGON\n   V1 = ( 0, 0 )\n   V2 = ( " + Numero(x) +
+                   ", 0 )\n   V3 = ( " + Numero(x) + ", " + Numero(y) + " )\n   V4 = ( 0, " +
+                   Numero(y) + " )\n   ..\n";
+    };
+    const auto cerramiento = [&](const std::string& nombre, const char* clave, const char* lado,
+                                 const char* construccion, const std::string& extra = {}) {
+        r.texto += "\"" + nombre + "\" = " + clave + "\n   LOCATION = " + lado + "\n" + extra +
+                   "   CONSTRUCTION = \"" + construccion + "\"\n   ..\n";
+    };
+    poligono("Poligono-Tira", kAncho, kLargo);
+    poligono("Poligono-Tiras", kAncho * espacios, kLargo);
+    r.texto +=
+        "\"Planta-Tiras\" = FLOOR\n   Z = 0\n   SPACE-HEIGHT = 3.0\n"
+        "   POLYGON = \"Poligono-Tiras\"\n   ..\n";
+    for (int k = 0; k < espacios; ++k) {
+        const std::string s = "Tira-" + std::to_string(k);
+        r.texto += "\"" + s +
+                   "\" = SPACE\n   POLYGON = \"Poligono-Tira\"\n   X = " + Numero(kAncho * k) +
+                   "\n   Y = 0\n   SPACE-CONDITIONS = \"Residencial\"\n"
+                   "   SYSTEM-CONDITIONS = \"Calefaccion\"\n   ..\n";
+        cerramiento(s + "-S", "EXTERIOR-WALL", "SPACE-V1", "Fachada-LP-PUR");
+        if (k + 1 < espacios) {
+            cerramiento(s + "-E", "INTERIOR-WALL", "SPACE-V2", "Tabique-LH",
+                        "   NEXT-TO = \"Tira-" + std::to_string(k + 1) + "\"\n");
+        } else {
+            cerramiento(s + "-E", "EXTERIOR-WALL", "SPACE-V2", "Fachada-LP-PUR");
+        }
+        cerramiento(s + "-N", "EXTERIOR-WALL", "SPACE-V3", "Fachada-LP-PUR");
+        if (k == 0) {
+            cerramiento(s + "-O", "EXTERIOR-WALL", "SPACE-V4", "Fachada-LP-PUR");
+        }
+        cerramiento(s + "-T", "ROOF", "TOP", "Cubierta-Plana-XPS");
+        cerramiento(s + "-B", "EXTERIOR-WALL", "BOTTOM", "Cubierta-Plana-XPS");
+    }
+    r.copias = 1;
+    r.espacios = espacios;
+    r.porFila = espacios;
+    r.alturas = 1;
+    return r;
+}
+
 EdificioGenerado EscribirEdificio(const std::filesystem::path& muestra, int copias,
                                   const std::filesystem::path& destino,
                                   const Emplazamiento& emplazamiento) {

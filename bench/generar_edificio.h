@@ -33,6 +33,12 @@ struct Emplazamiento {
 EdificioGenerado GenerarEdificio(const std::string& muestra, int copias,
                                  const Emplazamiento& emplazamiento = {});
 
+// `espacios` long thin rooms of one storey (1 x 20 m, 3 m high) side by side along x, each
+// against the next through a partition: their south and north walls all lie along two lines.
+// Every object that is not geometry comes from the sample (its parameters and conditions; the
+// constructions, from the catalogue). Every room meets the requirements.
+EdificioGenerado GenerarTiras(const std::string& muestra, int espacios);
+
 // The same from a file, written to `destino`; returns what was written.
 EdificioGenerado EscribirEdificio(const std::filesystem::path& muestra, int copias,
                                   const std::filesystem::path& destino,

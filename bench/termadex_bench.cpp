@@ -1,8 +1,8 @@
 // The whole termadex program, run as a child process on blocks of flats made from the sample
 // terraced house (1, 4 and 16 dwellings of 4 spaces, side by side and stacked), against the
 // Burgos weather and zone E1. Reports the wall time (manual timing of fork to exit), the peak
-// resident memory of the child and the time per space. A run that does not end with exit code 0
-// is an error, not a figure.
+// resident memory of the child and the time per space; and on 2,000 and 4,000 long thin rooms.
+// A run that does not end with exit code 0 is an error, not a figure.
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "bench/generar_edificio.h"
@@ -97,6 +99,42 @@ BENCHMARK(BM_Termadex)
     ->Arg(64)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Long thin rooms side by side (bench/generar_edificio.h): 2,000 against 4,000 tells whether the
+// run grows with the building and no faster.
+void BM_TermadexTiras(benchmark::State& state) {
+    const int espacios = static_cast<int>(state.range(0));
+    const fs::path carpeta =
+        fs::temp_directory_path() /
+        ("termadex_bench_tiras_" + std::to_string(::getpid()) + "_" + std::to_string(espacios));
+    fs::create_directories(carpeta);
+    const fs::path entrada = carpeta / "edificio.inp";
+    std::ifstream muestra(kDatos / "vivienda.inp", std::ios::binary);
+    const std::string texto{std::istreambuf_iterator<char>(muestra),
+                            std::istreambuf_iterator<char>()};
+    std::ofstream(entrada, std::ios::binary) << banco::GenerarTiras(texto, espacios).texto;
+    const std::string argumento = entrada.string() + "," + (kDatos / "Burgos.met").string() +
+                                  ",E1," + (carpeta / "resultados.txt").string() + "," +
+                                  (kDatos / "tablas.lim").string();
+    long memoriaKB = 0;
+    for (auto _ : state) {
+        const Ejecucion e = Lanzar(argumento, carpeta);
+        if (e.estado != 0) {
+            state.SkipWithError(
+                ("termadex terminó con código " + std::to_string(e.estado)).c_str());
+            break;
+        }
+        state.SetIterationTime(e.segundos);
+        memoriaKB = std::max(memoriaKB, e.memoriaKB);
+    }
+    std::error_code ec;
+    fs::remove_all(carpeta, ec);
+    state.counters["espacios"] = espacios;
+    state.counters["pico_MB"] = static_cast<double>(memoriaKB) / 1024.0;
+    state.counters["s_por_espacio"] = benchmark::Counter(
+        espacios, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_TermadexTiras)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

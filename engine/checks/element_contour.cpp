@@ -61,6 +61,12 @@ std::array<Posicion, 4> Ordenar(const ElementContour& a, const ElementContour& b
     return p;
 }
 
+// The length of p -> q measured along a's line.
+double LongitudSobre(const ElementContour& a, const Point3& p, const Point3& q) {
+    const Vector3 u = a.extremoFinal - a.extremoInicial;
+    return std::fabs(Escalar(u, q - p)) / Modulo(u);
+}
+
 }  // namespace
 
 ElementContour::ElementContour(const Point3& inicio, const Point3& fin)
@@ -171,6 +177,13 @@ bool ElementContour::Dividir(const ElementContour& a, const ElementContour& b,
     const auto s = Ordenar(a, b);
     const double t = a.toleranciaContorno;
     if (s[0].deA == s[1].deA || std::fabs(s[1].pos - s[2].pos) < t) {
+        return false;
+    }
+    // Positions are distances from a's first end, so an end of b lying a few millimetres off a's
+    // line beside that end stands as far along it. Two contours that only meet end to end, that
+    // far apart, would share a stretch across the line; its outer pieces share such a stretch
+    // again and split back into the first two, without end. The shared stretch must run along a.
+    if (LongitudSobre(a, s[1].punto, s[2].punto) < t) {
         return false;
     }
     medio.PonerInicio(s[1].punto);

@@ -47,7 +47,8 @@ class ElementContour {
     // On one line, within the cosine tolerance 1e-5 and a's length tolerance per direction
     // component. A contour of zero length is collinear with nothing.
     static bool SonColineales(const ElementContour& a, const ElementContour& b);
-    // Collinear and sharing a stretch of at least a's tolerance (or the same segment).
+    // Collinear and sharing a stretch of at least a's tolerance, both between the ends' distances
+    // from a's first end and along a's line (or the same segment).
     static bool SeSolapan(const ElementContour& a, const ElementContour& b);
     // SeSolapan; on an overlap (not the same segment) also the pieces, all running in a's
     // direction: the shared stretch, and the stretches before and after it (marked vacio when

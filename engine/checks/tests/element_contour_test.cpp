@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace motor {
 namespace {
 
@@ -108,6 +110,51 @@ TEST(ElementContour, Solape) {
     };
     for (const auto& c : casos) {
         EXPECT_EQ(ElementContour::SeSolapan(c.a, c.b), c.solapan) << c.nombre;
+    }
+}
+
+// Two rooms stacked with the upper one a few millimetres off: the lower corner's edge runs up to
+// z 3 and the upper corner's edge on from there, beside it. Measured from either end, the other
+// edge's near end lies that far off; along the line they share nothing. Judged overlapping, the
+// split gave the two slanted edges between them, which split into these two again, without end.
+TEST(ElementContour, BordesQueSoloSeTocanDeLadoNoSolapan) {
+    struct Caso {
+        ElementContour a, b;
+        bool solapan;
+        const char* nombre;
+    };
+    const auto abajo = Arista(6, 3, 0, 6, 3, 3);
+    const auto arriba = [](float lado, float z0) {
+        return Arista(6, 3 - lado, z0, 6, 3 - lado, 5.6F);
+    };
+    const auto invertida = [](const ElementContour& c) {
+        return ElementContour(c.extremoFinal, c.extremoInicial);
+    };
+    const Caso casos[] = {
+        {abajo, arriba(0.005F, 3), false, "de lado a 0.005"},
+        {abajo, arriba(0.008F, 3), false, "de lado a 0.008"},
+        {abajo, arriba(0.011F, 3), false, "de lado a 0.011"},
+        {abajo, arriba(0.004F, 3), false, "de lado a 0.004"},
+        // A stretch along the line shorter than the tolerance is none, however far apart.
+        {abajo, arriba(0.005F, 2.996F), false, "tramo de 0.004 a 0.005 de lado"},
+        {abajo, arriba(0.001F, 2.9951F), false, "tramo de 0.0049 a 0.001 de lado"},
+        // A real shared stretch still is one, with the same lines a few millimetres apart.
+        {abajo, arriba(0.005F, 2.99F), true, "tramo de 0.01 a 0.005 de lado"},
+        {abajo, arriba(0.0F, 2.99F), true, "tramo de 0.01 en la misma recta"},
+    };
+    for (const auto& c : casos) {
+        for (const auto& [a, b] :
+             {std::pair{c.a, c.b}, std::pair{c.b, c.a}, std::pair{invertida(c.a), c.b},
+              std::pair{c.a, invertida(c.b)}}) {
+            EXPECT_EQ(ElementContour::SeSolapan(a, b), c.solapan) << c.nombre;
+            ElementContour primero;
+            ElementContour ultimo;
+            ElementContour medio;
+            EXPECT_EQ(ElementContour::Dividir(a, b, primero, ultimo, medio), c.solapan) << c.nombre;
+            if (!c.solapan) {
+                EXPECT_TRUE(medio.EstaVacio()) << c.nombre;
+            }
+        }
     }
 }
 

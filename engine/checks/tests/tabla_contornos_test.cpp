@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <functional>
 #include <random>
+#include <string>
+#include <utility>
+
+#include <unistd.h>
 
 namespace motor {
 namespace {
@@ -230,6 +237,156 @@ TEST(TablaContornos, IndiceAcotadoPorElNumeroDeAristas) {
                   (std::vector<int>{0}));
         EXPECT_EQ(tabla.Solapados(ElementContour(Point3(0, lado / 2, 0), Point3(0, 1, 0))),
                   (std::vector<int>{3}));
+    }
+}
+
+// What must end gets a deadline: past it the test binary stops instead of hanging the suite.
+class Plazo {
+  public:
+    explicit Plazo(unsigned segundos) {
+        std::signal(SIGALRM, [](int) {
+            static const char mensaje[] = "\nLa tabla de contornos no termina.\n";
+            (void)!::write(STDERR_FILENO, mensaje, sizeof mensaje - 1);
+            ::_exit(1);
+        });
+        ::alarm(segundos);
+    }
+    ~Plazo() { ::alarm(0); }
+    Plazo(const Plazo&) = delete;
+    Plazo& operator=(const Plazo&) = delete;
+};
+
+// The outlines of rooms as the engine gives them for a box: floor, four walls and roof, each
+// counter-clockwise seen from outside, or each reversed.
+using Contorno = std::vector<Point3>;
+
+void AnadirSala(std::vector<Contorno>& contornos, float x0, float y0, float x1, float y1, float z0,
+                float z1) {
+    const Point3 suelo[4] = {Point3(x0, y0, z0), Point3(x1, y0, z0), Point3(x1, y1, z0),
+                             Point3(x0, y1, z0)};
+    contornos.push_back({suelo[3], suelo[2], suelo[1], suelo[0]});
+    for (int i = 0; i < 4; ++i) {
+        const Point3 a = suelo[i];
+        const Point3 b = suelo[(i + 1) % 4];
+        contornos.push_back({a, b, Point3(b.x, b.y, z1), Point3(a.x, a.y, z1)});
+    }
+    contornos.push_back(
+        {Point3(x0, y0, z1), Point3(x1, y0, z1), Point3(x1, y1, z1), Point3(x0, y1, z1)});
+}
+
+// Every edge of every outline, closed, under the outline's index, into both tables.
+void InsertarContornos(const std::vector<Contorno>& contornos, bool invertidos,
+                       std::vector<ElementContour>& plana, TablaContornos& indexada) {
+    for (std::size_t e = 0; e < contornos.size(); ++e) {
+        Contorno c = contornos[e];
+        if (invertidos) {
+            std::reverse(c.begin(), c.end());
+        }
+        for (std::size_t i = 0; i < c.size(); ++i) {
+            const ElementContour arista(c[i], c[(i + 1) % c.size()]);
+            InsertarContorno(plana, arista, static_cast<int>(e));
+            indexada.InsertarContorno(arista, static_cast<int>(e));
+        }
+    }
+}
+
+// Two rooms stacked, 6 x 3 m and 3 m high under 2.6 m, where the upper one is drawn the offset
+// off: its north wall short of the lower one's (the case found running forever at 5 mm), the
+// whole room moved south, east, or both; and the sample house's four rooms with the bathroom
+// moved south over the garage.
+struct FormaApilada {
+    const char* nombre;
+    std::function<void(std::vector<Contorno>&, float)> salas;
+};
+
+const FormaApilada kFormasApiladas[] = {
+    {"arriba mas corta",
+     [](auto& c, float d) {
+         AnadirSala(c, 0, 0, 6, 3, 0, 3);
+         AnadirSala(c, 0, 0, 6, 3 - d, 3, 5.6F);
+     }},
+    {"arriba al sur",
+     [](auto& c, float d) {
+         AnadirSala(c, 0, 0, 6, 3, 0, 3);
+         AnadirSala(c, 0, -d, 6, 3 - d, 3, 5.6F);
+     }},
+    {"arriba al este",
+     [](auto& c, float d) {
+         AnadirSala(c, 0, 0, 6, 3, 0, 3);
+         AnadirSala(c, d, 0, 6 + d, 3, 3, 5.6F);
+     }},
+    {"arriba en diagonal",
+     [](auto& c, float d) {
+         AnadirSala(c, 0, 0, 6, 3, 0, 3);
+         AnadirSala(c, d, -d, 6 + d, 3 - d, 3, 5.6F);
+     }},
+    {"bano al sur",
+     [](auto& c, float d) {
+         AnadirSala(c, 0, 0, 6, 6, 0, 3);
+         AnadirSala(c, 0, 6, 6, 9, 0, 3);
+         AnadirSala(c, 0, 0, 6, 6, 3, 5.6F);
+         AnadirSala(c, 0, 6 - d, 6, 9 - d, 3, 5.6F);
+     }},
+};
+
+// The offset swept from 0 to 3 cm in steps of 0.5 mm, with the outlines either way round: every
+// insertion ends, both tables agree, no two contours share a stretch and every element keeps
+// its edges.
+TEST(TablaContornos, SalasApiladasCasiAlineadasTerminan) {
+    const Plazo plazo(120);
+    for (const FormaApilada& forma : kFormasApiladas) {
+        for (int paso = 0; paso <= 60; ++paso) {
+            const float d = static_cast<float>(paso) * 0.0005F;
+            std::vector<Contorno> contornos;
+            forma.salas(contornos, d);
+            for (const bool invertidos : {false, true}) {
+                std::vector<ElementContour> plana;
+                TablaContornos indexada;
+                InsertarContornos(contornos, invertidos, plana, indexada);
+                const std::string que = std::string(forma.nombre) + " a " + std::to_string(d) +
+                                        (invertidos ? " invertidos" : "");
+                SCOPED_TRACE(que);
+                ComprobarIguales(plana, indexada.Contornos(), static_cast<unsigned>(paso));
+                std::vector<bool> conAristas(contornos.size(), false);
+                for (std::size_t i = 0; i < plana.size(); ++i) {
+                    for (const int e : plana[i].elementosContorno) {
+                        conAristas[static_cast<std::size_t>(e)] = true;
+                    }
+                    for (std::size_t j = i + 1; j < plana.size(); ++j) {
+                        EXPECT_FALSE(ElementContour::SeSolapan(plana[i], plana[j]))
+                            << i << " " << j;
+                        EXPECT_FALSE(ElementContour::SeSolapan(plana[j], plana[i]))
+                            << j << " " << i;
+                    }
+                }
+                EXPECT_EQ(std::count(conAristas.begin(), conAristas.end(), false), 0);
+            }
+        }
+    }
+}
+
+// The pair that never ended: the lower corner's vertical edge and the upper one's, 5 mm beside
+// it. Both stay as they are, each on its own element, inserted in either order.
+TEST(TablaContornos, BordesDeEsquinaDeLadoQuedanComoSon) {
+    const Plazo plazo(20);
+    const ElementContour abajo(Point3(6, 3, 0), Point3(6, 3, 3));
+    const ElementContour arriba(Point3(6, 2.995F, 3), Point3(6, 2.995F, 5.6F));
+    for (const auto& [primera, segunda] : {std::pair{abajo, arriba}, std::pair{arriba, abajo}}) {
+        std::vector<ElementContour> plana;
+        TablaContornos indexada;
+        Insertar(plana, indexada, primera, 0);
+        Insertar(plana, indexada, segunda, 1);
+        for (const auto* tabla : {&plana, &indexada.Contornos()}) {
+            ASSERT_EQ(tabla->size(), 2U);
+            for (int i = 0; i < 2; ++i) {
+                const ElementContour& c = (*tabla)[static_cast<std::size_t>(i)];
+                const ElementContour& esperada = i == 0 ? primera : segunda;
+                EXPECT_EQ(c.extremoInicial.y, esperada.extremoInicial.y);
+                EXPECT_EQ(c.extremoInicial.z, esperada.extremoInicial.z);
+                EXPECT_EQ(c.extremoFinal.z, esperada.extremoFinal.z);
+                EXPECT_EQ(c.elementosContorno, std::vector<int>{i});
+            }
+        }
     }
 }
 
