@@ -226,17 +226,11 @@ void Global2::AgregarAviso(bool condicion, const std::string& mensaje, int categ
     }
     ComprobarCondicion(categoria >= 0 && categoria < kNumCategoriasCumplimiento,
                        "Categoría de cumplimiento fuera de rango: " + std::to_string(categoria));
-    auto& mensajes = mensajes_[static_cast<std::size_t>(categoria)];
-    const std::string nuevo = motor::TextoCp1252(mensaje);
-    bool repetido = false;
-    for (const std::string& m : mensajes) {
-        if (CompararNombres(motor::TextoCp1252(m), nuevo) == 0) {
-            repetido = true;
-            break;
-        }
-    }
-    if (!repetido) {
-        mensajes.push_back(mensaje);
+    const auto c = static_cast<std::size_t>(categoria);
+    // A message already listed, as names compare, is listed once; the keys keep this linear in
+    // the failing elements.
+    if (clavesMensajes_[c].insert(motor::ClaveNombre(motor::TextoCp1252(mensaje))).second) {
+        mensajes_[c].push_back(mensaje);
     }
     hayFallos_ = true;
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/matrices.h"
@@ -229,6 +230,7 @@ class Global2 {
     motor::FicheroTextoWindows log_;
     motor::FicheroTextoWindows resultados_;
     std::array<std::vector<std::string>, kNumCategoriasCumplimiento> mensajes_;
+    std::array<std::unordered_set<std::string>, kNumCategoriasCumplimiento> clavesMensajes_;
     std::string modo_;
     int contadorMuros_ = -1;
     int contadorVentanas_ = 0;

@@ -56,6 +56,10 @@ void QuitarSeparadores(std::string& texto) {
     std::erase_if(texto, EsSeparador);
 }
 
+std::string ClaveNombre(std::string_view nombre, bool quitarComillas) {
+    return Normalizado(nombre, quitarComillas);
+}
+
 int CompararNombres(std::string_view a, std::string_view b, bool quitarComillas) {
     if (a == b) {
         return 0;

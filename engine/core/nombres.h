@@ -19,5 +19,8 @@ void QuitarSeparadores(std::string& texto);
 // Quotes take part in the comparison unless quitarComillas is set, which first drops the
 // surrounding double quotes of each name (as the desktop program's build does).
 int CompararNombres(std::string_view a, std::string_view b, bool quitarComillas = false);
+// The name as CompararNombres sees it: two names compare equal exactly when their keys are equal,
+// so a set of keys finds a name among many at once.
+std::string ClaveNombre(std::string_view nombre, bool quitarComillas = false);
 
 }  // namespace motor

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <map>
 #include <optional>
 
 #include "common/leer_bdl.h"
 #include "engine/core/error_fatal.h"
 #include "engine/core/lineas_texto.h"
+#include "platform/codificacion.h"
 
 namespace motor {
 namespace {
@@ -238,6 +240,18 @@ class Revisor {
                        "El fichero " + fichero_ +
                            " est\xE1 escrito en UTF-16: el motor lee texto de 8 bits "
                            "(Windows-1252)");
+        // A file saved as UTF-8 is read as its Windows-1252 text; a character that code page
+        // lacks would be read as another.
+        if (const auto sinForma = plataforma::LeerComoCp1252(std::string(bytes_)).sinForma) {
+            std::array<char, 16> codigo{};
+            std::snprintf(codigo.data(), codigo.size(), "U+%04X",
+                          static_cast<unsigned>(sinForma->punto));
+            Fatal("El fichero " + fichero_ + ", l\xEDnea " + std::to_string(sinForma->linea) +
+                  ", tiene el car\xE1"
+                  "cter " +
+                  codigo.data() +
+                  ", que Windows-1252 no tiene: el motor lee texto de 8 bits (Windows-1252)");
+        }
         // A UTF-8 mark before the first line is no part of it.
         std::string_view texto = bytes_;
         if (texto.substr(0, 3) == "\xEF\xBB\xBF") {

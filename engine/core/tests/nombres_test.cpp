@@ -52,5 +52,29 @@ TEST(Nombres, ComillasCuentanEnElMotor) {
     EXPECT_EQ(0, CompararNombres("\"p-1\"", "P1", true));
 }
 
+// The key stands for the comparison: equal keys exactly where the names compare equal.
+TEST(Nombres, LaClaveIgualaLoQueLaComparacionIguala) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        bool comillas;
+    };
+    const Caso casos[] = {
+        {"Muro Exterior-1", "MUROEXTERIOR 1", false},
+        {"Condensaci\xF3n en Sal\xF3n", "CONDENSACION EN  SALON", false},
+        {"Muro", "Muros", false},
+        {"\"P1\"", "P1", false},
+        {"\"p-1\"", "P1", true},
+        {"a\rb", "ab", false},
+        {"\xE3", "a", false},
+        {"", "", false},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(CompararNombres(c.a, c.b, c.comillas) == 0,
+                  ClaveNombre(c.a, c.comillas) == ClaveNombre(c.b, c.comillas))
+            << c.a << " / " << c.b;
+    }
+}
+
 }  // namespace
 }  // namespace motor

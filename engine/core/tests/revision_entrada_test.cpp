@@ -127,6 +127,12 @@ TEST(RevisionEntrada, StructuresTheReaderWouldMisread) {
         {"\xFE\xFF\0\"\0A",
          "El fichero f.inp est\xE1 escrito en UTF-16: el motor lee texto de 8 "
          "bits (Windows-1252)"},
+        // Saved as UTF-8, "Ba\xC3\xB1o" reads as its Windows-1252 text; a "\xC5\x99" cannot.
+        {"\"Ba\xC3\xB1o\" = SPACE\n..\n\"D\xC5\x99"
+         "evo\" = MATERIAL\n..\n",
+         "El fichero f.inp, l\xEDnea 3, tiene el car\xE1"
+         "cter U+0159, que Windows-1252 no tiene: "
+         "el motor lee texto de 8 bits (Windows-1252)"},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(Error(c.texto), c.mensaje) << c.texto;
