@@ -303,6 +303,20 @@ const CasoValor kValores[] = {
      "\"Poligono-6x6\" = POLYGON: V2 = 6, 0",
      "\"Poligono-6x6\" = POLYGON: V2 = 6, 0 no est\xE1 entre par\xE9ntesis; el contorno no se "
      "usa."},
+    // A key whose line lost its number: the reader would take "V 2" for a vertex.
+    {"ClaveDeVerticeConBlanco", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V 2 =( 6, 0 )",
+     "\"Poligono-6x6\" = POLYGON: V 2 = ( 6, 0 )",
+     "\"Poligono-6x6\" = POLYGON: V 2 = ( 6, 0 ) no es la clave de ning\xFAn v\xE9rtice; el "
+     "contorno no se usa."},
+    // Numbers named for what is wrong with them.
+    {"IndiceDeHorarioDiarioConDecimales", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
+     "TYPE = FRACTION\n   INDEX = 9.5", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 9.5",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 9.5 no es un n\xFAmero entero"},
+    {"IndiceDeHorarioDiarioFueraDeLosEnteros", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD",
+     "TYPE = FRACTION", "TYPE = FRACTION\n   INDEX =\t4294967299",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 4294967299",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 4294967299 est\xE1 fuera del intervalo de los "
+     "n\xFAmeros enteros"},
 };
 
 std::vector<Caso> Casos() {

@@ -179,10 +179,10 @@ std::optional<std::string> AvisarContornoRechazado(const ObjetoBase& elemento, i
             break;
         case Poligono::Medidas::MalEscrita: {
             const VerticeMalEscrito& malo = *poligono->VerticeIlegible();
-            causa = std::string(malo.falta == VerticeMalEscrito::Falta::LeidoComoVertice
-                                    ? " tiene "
-                                    : " tiene el v\xE9rtice ") +
-                    malo.clave + " escrito " + malo.texto + ", que " +
+            const bool deVertice = malo.falta == VerticeMalEscrito::Falta::NoSonDosNumeros ||
+                                   malo.falta == VerticeMalEscrito::Falta::SinParentesis;
+            causa = std::string(deVertice ? " tiene el v\xE9rtice " : " tiene ") + malo.clave +
+                    " escrito " + malo.texto + ", que " +
                     std::string(MotivoVerticeMalEscrito(malo.falta));
             break;
         }
