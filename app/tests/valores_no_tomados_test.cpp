@@ -317,6 +317,31 @@ const CasoValor kValores[] = {
      "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 4294967299",
      "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 4294967299 est\xE1 fuera del intervalo de los "
      "n\xFAmeros enteros"},
+    // A key written twice with two values, in every kind of block: both values named.
+    {"ConductividadEscritaDosVeces", "\"Mortero de cemento\" = MATERIAL",
+     "CONDUCTIVITY  =           0.55", "CONDUCTIVITY  =           0.55\n    CONDUCTIVITY = abc",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY se escribe dos veces con valores "
+     "distintos, 0.55 en la l\xEDnea 88 y abc en la l\xEDnea 89"},
+    {"IndiceEscritoDosVeces", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
+     "TYPE = FRACTION\n   INDEX = 3\n   INDEX = 10",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 10",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX se escribe dos veces con valores distintos, 3 "},
+    {"ConductanciaDeMarcoEscritaDosVeces", "\"Ventana-Estar\" = WINDOW",
+     "FRAME-CONDUCT =            2.2", "FRAME-CONDUCT =            2.2\n   FRAME-CONDUCT = 2,2",
+     "\"Ventana-Estar\" = WINDOW: FRAME-CONDUCT = 2,2",
+     "\"Ventana-Estar\" = WINDOW: FRAME-CONDUCT se escribe dos veces con valores distintos"},
+    {"FactorDeSistemaEscritoDosVeces", "\"Residencial\" = SYSTEM-CONDITIONS",
+     "HEATING-PONDERATION = 1", "HEATING-PONDERATION = 1\n   HEATING-PONDERATION = uno",
+     "\"Residencial\" = SYSTEM-CONDITIONS: HEATING-PONDERATION = uno",
+     "\"Residencial\" = SYSTEM-CONDITIONS: HEATING-PONDERATION se escribe dos veces"},
+    // A later block of a held name whose header has tabs around its "=".
+    {"SegundoMaterialConTabuladores", "\"Mortero de cemento\" = MATERIAL",
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\"\t=\tMATERIAL\n    CONDUCTIVITY = 0.55\n    CONDUCTIVITY = abc\n"
+     "    ..\n\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY se escribe dos veces"},
 };
 
 std::vector<Caso> Casos() {

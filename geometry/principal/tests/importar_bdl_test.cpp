@@ -484,6 +484,30 @@ INSTANTIATE_TEST_SUITE_P(Tabla, ContornoEscrito,
                                                         ""}),
                          [](const auto& info) { return std::string(info.param.nombre); });
 
+TEST_F(Importacion, UnaClaveConDosValoresSeNombraYNoSeToma) {
+    Importar(
+        kPoligono + P("P1") +
+        Bloque("E1", "SPACE", "POLYGON = \"Pol\"\n HEIGHT = 3\n\tHEIGHT\t=\tabc") +
+        Bloque("Mortero", "MATERIAL", "CONDUCTIVITY = 0.55\n DENSITY = 1\n CONDUCTIVITY = 0.6"));
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "\"E1\" = SPACE: HEIGHT se escribe dos veces con valores distintos, 3 en la "
+                  "l\xEDnea 13 y abc en la l\xEDnea 14; solo se lee el primero.",
+                  "\"Mortero\" = MATERIAL: CONDUCTIVITY se escribe dos veces con valores "
+                  "distintos, 0.55 en la l\xEDnea 17 y 0.6 en la l\xEDnea 19; solo se lee el "
+                  "primero.",
+                  "ESPACIO: \"E1\" = SPACE: la clave HEIGHT se repite en la l\xEDnea 14; puede "
+                  "faltar ah\xED la cabecera de otro elemento."}));
+    std::vector<std::string> anotados;
+    for (const ValorNoTomado& v : ElEdificio().valoresNoTomados) {
+        anotados.push_back(v.elemento + ": " + v.clave + " = " + v.valor);
+    }
+    EXPECT_EQ(anotados, (std::vector<std::string>{"\"E1\" = SPACE: HEIGHT = 3",
+                                                  "\"E1\" = SPACE: HEIGHT = abc",
+                                                  "\"Mortero\" = MATERIAL: CONDUCTIVITY = 0.55",
+                                                  "\"Mortero\" = MATERIAL: CONDUCTIVITY = 0.6"}));
+}
+
 TEST_F(Importacion, ReadsTheFirstDefaultsBlock) {
     Importar(Bloque("Por Defecto", "DEFECTOS", "PEConstruccionV = \"Fachada-1\"") +
              Bloque("Otros", "DEFECTOS", "PEConstruccionV = \"Fachada-2\""));
