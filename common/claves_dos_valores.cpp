@@ -1,5 +1,6 @@
 #include "common/claves_dos_valores.h"
 
+#include <algorithm>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -182,4 +183,38 @@ std::vector<ClaveConDosValores> BuscarClavesConDosValores(std::string_view texto
         bloque.Cerrar(hallazgos);
     }
     return hallazgos;
+}
+
+std::vector<BloqueConTabuladores> BuscarBloquesConTabuladores(std::string_view texto,
+                                                              std::string_view palabra) {
+    palabra = Recortar(palabra);
+    std::vector<BloqueConTabuladores> bloques;
+    bool abierto = false;
+    std::size_t inicio = 0;
+    while (inicio < texto.size()) {
+        std::size_t fin = inicio;
+        while (fin < texto.size() && !EsFinDeLinea(texto[fin])) {
+            ++fin;
+        }
+        const std::size_t siguiente = std::min(fin + 1, texto.size());
+        const std::string_view linea = Recortar(texto.substr(inicio, fin - inicio));
+        const std::optional<std::string> cabecera =
+            linea.starts_with('"') ? Cabecera(linea) : std::nullopt;
+        if (cabecera || linea.starts_with("..")) {
+            abierto = false;
+        }
+        if (abierto) {
+            bloques.back().texto.append(texto.substr(inicio, siguiente - inicio));
+        }
+        if (cabecera && cabecera->ends_with(" = " + std::string(palabra))) {
+            const std::size_t cierre = linea.find('"', 1);
+            const std::size_t propia = linea.find(palabra, cierre);
+            if (linea.substr(cierre, propia - cierre).find('\t') != std::string_view::npos) {
+                bloques.push_back({std::string(linea.substr(1, cierre - 1)), *cabecera + "\n"});
+                abierto = true;
+            }
+        }
+        inicio = siguiente;
+    }
+    return bloques;
 }

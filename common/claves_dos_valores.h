@@ -4,6 +4,8 @@
 // value nobody reads while the user may have meant it: whichever was meant, the file says two
 // things. Every block is judged as the engine finds it by its name: a quoted name, "=" and a
 // keyword, blanks or tabs around the "=" (and each "SET-DEFAULT FOR" block), up to its "..".
+// The blocks whose header has tabs, which no walk over the headers finds, are listed too, for
+// the libraries to judge their values.
 
 #include <cstddef>
 #include <string>
@@ -22,3 +24,14 @@ struct ClaveConDosValores {
 // Each key of each block whose second line gives it another value than its first, once (a key
 // written a third time with yet another value is still the same finding); in text order.
 std::vector<ClaveConDosValores> BuscarClavesConDosValores(std::string_view texto);
+
+// A block whose header has a tab between the name's closing quote and the keyword
+// (`"Mortero"<TAB>=<TAB>MATERIAL`): the engine finds it by its name, a walk over the headers
+// never does. Its text as the walk would cut it, the header written with one blank around "=";
+// in text order.
+struct BloqueConTabuladores {
+    std::string nombre;  // without its quotes
+    std::string texto;   // from the header to its "..", excluded
+};
+std::vector<BloqueConTabuladores> BuscarBloquesConTabuladores(std::string_view texto,
+                                                              std::string_view palabra);

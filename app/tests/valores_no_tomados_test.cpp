@@ -239,6 +239,17 @@ const CasoValor kValores[] = {
      "HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12)",
      "HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12.5)",
      "\"Edificio\" = BUILD-PARAMETERS: HEATING-PERIOD = ( 1, 2, 3, 4, 5, 10, 11, 12.5)"},
+    // A block whose header has tabs around its "=", which the engine finds by its name.
+    {"SegundoMaterialConTabuladoresYUnValorNoNumerico", "\"Mortero de cemento\" = MATERIAL",
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\"\t=\tMATERIAL\n    CONDUCTIVITY  =            abc\n    ..\n"
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc"},
+    {"HorarioDiarioConTabuladoresYUnIndiceConDecimales", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD",
+     "\"S_GARAJE_INF\" = WEEK-SCHEDULE-PD",
+     "\"D_GARAJE_INF\" =\tDAY-SCHEDULE-PD\n   TYPE = FRACTION\n   INDEX = 9.5\n"
+     "   VALUES = ( 1 )\n   ..\n\"S_GARAJE_INF\" = WEEK-SCHEDULE-PD",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 9.5"},
     // A later block of a name the project's library already holds: judged itself.
     {"SegundoMaterialDeUnNombre", "\"Mortero de cemento\" = MATERIAL",
      "\"Enlucido de yeso\" = MATERIAL",

@@ -96,4 +96,27 @@ TEST(ClaveDosVeces, MilesDeVertices) {
     EXPECT_EQ(hallazgos[0].segundo, "( 9, 9 )");
 }
 
+// The engine finds a block by its name whatever blanks or tabs stand around its "="; the walk
+// over the headers only with one blank on each side. The ones it misses, cut as it would cut them.
+TEST(BloquesConTabuladores, LosQueElRecorridoNoEncuentra) {
+    const std::string texto =
+        "\"A\" = MATERIAL\n CONDUCTIVITY = 1\n ..\n"
+        "\"B\"\t=\tMATERIAL\n CONDUCTIVITY = abc\n ..\n"
+        "\"C\" =\tMATERIAL\n DENSITY = 2\n ..\n"
+        "\"D\"\t= LAYERS\n THICKNESS = ( 1 )\n ..\n"
+        "\"E\"\t=\tmaterial\n DENSITY = 3\n ..\n";
+    for (const std::string& t : {texto, *LeerBDL::CrearDeTexto(texto)->Contenido()}) {
+        const auto bloques = BuscarBloquesConTabuladores(t, "MATERIAL ");
+        ASSERT_EQ(bloques.size(), 2U) << t;
+        EXPECT_EQ(bloques[0].nombre, "B");
+        EXPECT_EQ(LeerBDL::CrearDeTexto(bloques[0].texto)->Contenido()->substr(0, 16),
+                  "\"B\" = MATERIAL \n");
+        float conductividad = 0.0F;
+        EXPECT_EQ(LeerBDL::CrearDeTexto(bloques[0].texto)->LeerReal("CONDUCTIVITY", conductividad),
+                  LeerBDL::kNoEsNumero);
+        EXPECT_EQ(bloques[1].nombre, "C");
+        EXPECT_EQ(bloques[1].texto.find(".."), std::string::npos);
+    }
+}
+
 }  // namespace
