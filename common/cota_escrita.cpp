@@ -10,13 +10,10 @@ void CotaEscrita::Leer(const LeerBDL& bloque, std::string_view clave, float valo
     if (std::fabs(valor) < kLimiteDibujo) {
         return;
     }
-    std::string token;
-    if (bloque.LeerTexto(clave, token) != 0) {
+    if (bloque.LeerValorEscrito(clave, texto_) != 0) {
+        texto_.clear();
         return;
     }
-    // The value's token, up to its line's end.
-    const std::size_t fin = token.find_first_of("\r\n\t ");
-    texto_ = token.substr(0, fin);
     leida_ = valor;
 }
 

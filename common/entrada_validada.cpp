@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/leer_bdl.h"
@@ -215,7 +216,9 @@ void LeerRealDeBloque(const LeerBDL* lector, std::string_view clave, Real& valor
     if (leido == 0) {
         color = kColorAzul;
     } else if (leido == LeerBDL::kNoEsNumero) {
-        AvisarValorNoNumerico(*lector, clave);
+        AvisarValorNoNumerico(
+            *lector, clave,
+            std::is_same_v<Real, float> ? ClaseNumeroBDL::Real : ClaseNumeroBDL::Doble);
     }
 }
 
@@ -244,7 +247,7 @@ void ObjetoBase::LeerEnteroBDL(const LeerBDL* lector, std::string_view clave, in
     if (leido == 0) {
         color = kColorAzul;
     } else if (leido == LeerBDL::kNoEsNumero) {
-        AvisarValorNoNumerico(*lector, clave);
+        AvisarValorNoNumerico(*lector, clave, ClaseNumeroBDL::Entero);
     }
 }
 

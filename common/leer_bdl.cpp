@@ -1,9 +1,11 @@
 #include "common/leer_bdl.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "common/leer_bdl_indice.h"
 #include "platform/ficheros.h"
@@ -503,7 +505,7 @@ int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
             leido = static_cast<int>(real);
         }
     }
-    if (!ValorNumerico(clave, texto, numero)) {
+    if (!ValorNumerico(clave, texto, numero, ClaseNumeroBDL::Entero)) {
         return kNoEsNumero;
     }
     valor = leido;
@@ -512,7 +514,8 @@ int LeerBDL::LeerEntero(std::string_view clave, int& valor) const {
 
 template <typename Real>
 int LeerBDL::LeerRealCon(std::string_view clave, Real& valor,
-                         bool (*leer)(const char*, Real&, const char**)) const {
+                         bool (*leer)(const char*, Real&, const char**),
+                         ClaseNumeroBDL clase) const {
     const std::size_t v = InicioValor(clave);
     if (v == npos) {
         return -1;
@@ -521,7 +524,7 @@ int LeerBDL::LeerRealCon(std::string_view clave, Real& valor,
     const char* fin = nullptr;
     Real leido = 0;
     const bool numero = leer(texto, leido, &fin) && TerminaValor(fin);
-    if (!ValorNumerico(clave, texto, numero)) {
+    if (!ValorNumerico(clave, texto, numero, clase)) {
         return kNoEsNumero;
     }
     valor = leido;
@@ -529,18 +532,19 @@ int LeerBDL::LeerRealCon(std::string_view clave, Real& valor,
 }
 
 int LeerBDL::LeerReal(std::string_view clave, float& valor) const {
-    return LeerRealCon(clave, valor, &plataforma::LeerRealC);
+    return LeerRealCon(clave, valor, &plataforma::LeerRealC, ClaseNumeroBDL::Real);
 }
 
 int LeerBDL::LeerReal(std::string_view clave, double& valor) const {
-    return LeerRealCon(clave, valor, &plataforma::LeerDobleC);
+    return LeerRealCon(clave, valor, &plataforma::LeerDobleC, ClaseNumeroBDL::Doble);
 }
 
 // A number must be the whole of the value's token ("2,5", "3m", "nan", "1e308" and an empty
 // value are not numbers). The engine ends the run on one, naming the object and key: it must
 // never judge a building on a value it made up. The desktop program answers kNoEsNumero and its
 // caller reports it and keeps the default.
-bool LeerBDL::ValorNumerico(std::string_view clave, const char* valor, bool numero) const {
+bool LeerBDL::ValorNumerico(std::string_view clave, const char* valor, bool numero,
+                            ClaseNumeroBDL clase) const {
     if (numero) {
         return true;
     }
@@ -582,8 +586,8 @@ bool LeerBDL::ValorNumerico(std::string_view clave, const char* valor, bool nume
         Fatal(objeto + std::string(nombreClave) + ": el valor " + std::string(escrito) +
               " est\xE1 escrito con coma decimal; los n\xFAmeros se escriben con punto");
     }
-    Fatal(objeto + std::string(nombreClave) + ": el valor \"" + std::string(escrito) +
-          "\" no es un n\xFAmero");
+    Fatal(objeto + std::string(nombreClave) + ": el valor \"" + std::string(escrito) + "\" " +
+          MotivoNoNumeroBDL(escrito, clase));
 }
 
 int LeerBDL::LeerTexto(std::string_view clave, std::string& valor) const {
@@ -603,6 +607,27 @@ int LeerBDL::LeerTexto(std::string_view clave, std::string& valor) const {
         fin = fin == npos ? texto_.size() : fin;
     }
     valor = texto_.substr(std::min(p, texto_.size()), fin - std::min(p, texto_.size()));
+    return 0;
+}
+
+int LeerBDL::LeerValorEscrito(std::string_view clave, std::string& valor) const {
+    std::size_t p = InicioValor(clave);
+    if (p == npos) {
+        return -1;
+    }
+    while (p < texto_.size() && EsBlancoDeLinea(texto_[p])) {
+        ++p;
+    }
+    std::size_t fin = p;
+    if (p < texto_.size() && texto_[p] == '"') {
+        fin = texto_.find('"', p + 1);
+        fin = fin == npos ? texto_.size() : fin + 1;
+    } else {
+        while (fin < texto_.size() && !EsEspacioC(texto_[fin])) {
+            ++fin;
+        }
+    }
+    valor = texto_.substr(p, fin - p);
     return 0;
 }
 
@@ -853,7 +878,7 @@ int LeerBDL::LeerCoordenadasCon(std::string_view clave, int n, std::vector<Real>
     LeerNumerosDeLista(texto_, primera, n, x, leer);
     Lista segunda = BuscarLista(texto_, primera.cierre);
     if (segunda.apertura == npos) {
-        const std::size_t v1 = texto_.find("V1");
+        const std::size_t v1 = InicioVertices();
         segunda = v1 == npos ? Lista{npos, npos} : BuscarLista(texto_, v1);
     }
     if (segunda.apertura == npos) {
@@ -874,56 +899,107 @@ int LeerBDL::LeerCoordenadas(std::string_view clave, int n, std::vector<double>&
     return LeerCoordenadasCon(clave, n, x, y, plataforma::LeerDobleC);
 }
 
-int LeerBDL::ContarVertices() const {
-    if (!tieneTexto_) {
-        return 0;
-    }
-    const std::size_t v1 = texto_.find("V1");
-    if (v1 == npos) {
-        return 0;
-    }
-    return static_cast<int>(std::count(texto_.begin() + static_cast<long>(v1), texto_.end(), '('));
+std::size_t LeerBDL::InicioVertices() const {
+    return tieneTexto_ ? PosicionClaveBDL(texto_, "V1", inicioClaves_) : npos;
 }
 
 namespace {
 
-// The n vertices from "V1" on, each "( x, y )", the list grown to n when shorter; a number that
-// cannot be read leaves its value. No text: the list only grows.
+// Walks an outline's text from its V1 key to the characters the vertex readers look for, past
+// every "$" comment line: a "(" or "," written in a comment is no part of a vertex.
+class RecorridoVertices {
+  public:
+    RecorridoVertices(const std::string& texto, std::size_t inicio) : t_(texto), p_(inicio) {}
+
+    // The next such character at or after the walk's position; npos when none. The walk then
+    // stands just after it.
+    std::size_t Siguiente(char buscado) {
+        const char marcas[] = {buscado, '\r', '\n', '\0'};
+        while (p_ < t_.size()) {
+            const std::size_t q = t_.find_first_of(marcas, p_);
+            if (q == std::string::npos) {
+                p_ = t_.size();
+                break;
+            }
+            p_ = q + 1;
+            if (!EsFinDeLinea(t_[q])) {
+                return q;
+            }
+            std::size_t inicioLinea = p_;
+            while (inicioLinea < t_.size() &&
+                   (EsBlancoDeLinea(t_[inicioLinea]) || EsFinDeLinea(t_[inicioLinea]))) {
+                ++inicioLinea;
+            }
+            p_ = inicioLinea;
+            if (p_ < t_.size() && t_[p_] == '$') {
+                const std::size_t fin = t_.find_first_of("\r\n", p_);
+                p_ = fin == std::string::npos ? t_.size() : fin;
+            }
+        }
+        return std::string::npos;
+    }
+
+  private:
+    const std::string& t_;
+    std::size_t p_;
+};
+
+}  // namespace
+
+int LeerBDL::ContarVertices() const {
+    const std::size_t v1 = InicioVertices();
+    if (v1 == npos) {
+        return 0;
+    }
+    RecorridoVertices recorrido(texto_, v1);
+    int n = 0;
+    while (recorrido.Siguiente('(') != npos) {
+        ++n;
+    }
+    return n;
+}
+
+namespace {
+
+// The n vertices from the V1 key on, each "( x, y )", the list grown to n when shorter; a number
+// that cannot be read leaves its value. No text: the list only grows.
 template <typename Vertice, typename Leer>
-void LeerVerticesCon(const std::string* texto, std::vector<Vertice>& puntos, int n, Leer leer) {
+void LeerVerticesCon(const std::string* texto, std::size_t v1, std::vector<Vertice>& puntos, int n,
+                     Leer leer) {
     if (n <= 0) {
         return;
     }
     if (puntos.size() < static_cast<std::size_t>(n)) {
         puntos.resize(static_cast<std::size_t>(n));
     }
-    if (texto == nullptr) {
+    if (texto == nullptr || v1 == std::string::npos) {
         return;
     }
-    std::size_t p = texto->find("V1");
-    for (int i = 0; i < n && p != std::string::npos; ++i) {
-        const std::size_t a = texto->find('(', p);
+    RecorridoVertices recorrido(*texto, v1);
+    for (int i = 0; i < n; ++i) {
+        const std::size_t a = recorrido.Siguiente('(');
         if (a == std::string::npos) {
             break;
         }
         leer(texto->c_str() + a + 1, puntos[static_cast<std::size_t>(i)].x, nullptr);
-        const std::size_t c = texto->find(',', a);
+        const std::size_t c = recorrido.Siguiente(',');
         if (c == std::string::npos) {
             break;
         }
         leer(texto->c_str() + c + 1, puntos[static_cast<std::size_t>(i)].y, nullptr);
-        p = c + 1;
     }
 }
 
 }  // namespace
 
 void LeerBDL::LeerVertices(std::vector<VerticeBDL>& puntos, int n) const {
-    LeerVerticesCon(tieneTexto_ ? &texto_ : nullptr, puntos, n, plataforma::LeerRealC);
+    LeerVerticesCon(tieneTexto_ ? &texto_ : nullptr, InicioVertices(), puntos, n,
+                    plataforma::LeerRealC);
 }
 
 void LeerBDL::LeerVertices(std::vector<VerticeBDLExacto>& puntos, int n) const {
-    LeerVerticesCon(tieneTexto_ ? &texto_ : nullptr, puntos, n, plataforma::LeerDobleC);
+    LeerVerticesCon(tieneTexto_ ? &texto_ : nullptr, InicioVertices(), puntos, n,
+                    plataforma::LeerDobleC);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -967,6 +1043,128 @@ bool LeerBDL::SiguienteEntradaLibreria(std::string_view tipo, std::string& nombr
 
 // ---------------------------------------------------------------------------------------------
 // Text helpers
+
+namespace {
+
+// The whole text is a plain decimal number: sign, digits with at most one point, exponent.
+bool EsDecimal(std::string_view t) {
+    std::size_t i = 0;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+        ++i;
+    }
+    std::size_t digitos = 0;
+    const auto esDigito = [&t](std::size_t k) {
+        return k < t.size() && t[k] >= '0' && t[k] <= '9';
+    };
+    for (; esDigito(i); ++i) {
+        ++digitos;
+    }
+    if (i < t.size() && t[i] == '.') {
+        for (++i; esDigito(i); ++i) {
+            ++digitos;
+        }
+    }
+    if (digitos == 0) {
+        return false;
+    }
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) {
+            ++i;
+        }
+        if (!esDigito(i)) {
+            return false;
+        }
+        while (esDigito(i)) {
+            ++i;
+        }
+    }
+    return i == t.size();
+}
+
+// Whether a plain decimal number that a double cannot hold is too large (not too small): its
+// first significant digit stands before the point once the exponent is applied.
+bool DesbordaDoble(std::string_view t) {
+    const std::size_t e = t.find_first_of("eE");
+    const std::string_view mantisa = t.substr(0, e);
+    long exponente = 0;
+    if (e != std::string_view::npos) {
+        std::string_view resto = t.substr(e + 1);
+        if (!resto.empty() && resto.front() == '+') {
+            resto.remove_prefix(1);
+        }
+        if (std::from_chars(resto.data(), resto.data() + resto.size(), exponente).ec !=
+            std::errc()) {
+            exponente = resto.front() == '-' ? LONG_MIN / 2 : LONG_MAX / 2;
+        }
+    }
+    const std::size_t punto = std::min(mantisa.find('.'), mantisa.size());
+    const std::size_t primera = mantisa.find_first_of("123456789");
+    if (primera == std::string_view::npos) {
+        return false;
+    }
+    const long lugar = primera < punto ? static_cast<long>(punto - primera) - 1
+                                       : -static_cast<long>(primera - punto);
+    return lugar + exponente > 0;
+}
+
+}  // namespace
+
+std::string MotivoNoNumeroBDL(std::string_view escrito, ClaseNumeroBDL clase) {
+    const std::string noEsNumero = "no es un n\xFAmero";
+    if (!EsDecimal(escrito)) {
+        return noEsNumero;
+    }
+    // from_chars takes no leading "+", and answers out of range both for numbers too large and
+    // too small for a double: only the first are beyond every interval.
+    const std::string_view sinSigno = escrito.front() == '+' ? escrito.substr(1) : escrito;
+    double valor = 0.0;
+    const std::errc error =
+        std::from_chars(sinSigno.data(), sinSigno.data() + sinSigno.size(), valor).ec;
+    if (error == std::errc::result_out_of_range && !DesbordaDoble(escrito)) {
+        valor = 0.0;
+    }
+    const bool enorme = error == std::errc::result_out_of_range && DesbordaDoble(escrito);
+    if (clase == ClaseNumeroBDL::Entero && !enorme && valor != std::trunc(valor)) {
+        return noEsNumero + " entero";
+    }
+    const double maximo = clase == ClaseNumeroBDL::Entero ? 2147483647.0
+                          : clase == ClaseNumeroBDL::Real
+                              ? static_cast<double>(std::numeric_limits<float>::max())
+                              : std::numeric_limits<double>::max();
+    const double minimo = clase == ClaseNumeroBDL::Entero ? -2147483648.0 : -maximo;
+    if (enorme || valor > maximo || valor < minimo) {
+        return "est\xE1 fuera del intervalo " +
+               (clase == ClaseNumeroBDL::Entero
+                    ? std::string("de los n\xFAmeros enteros [-2147483648, 2147483647]")
+                    : plataforma::FormatoC("[%g, %g]", minimo, maximo));
+    }
+    return noEsNumero;
+}
+
+std::size_t PosicionClaveBDL(std::string_view texto, std::string_view clave, std::size_t desde) {
+    if (clave.empty()) {
+        return std::string_view::npos;
+    }
+    for (std::size_t k = texto.find(clave, desde); k != std::string_view::npos;
+         k = texto.find(clave, k + 1)) {
+        std::size_t e = k + clave.size();
+        while (e < texto.size() && EsBlancoDeLinea(texto[e])) {
+            ++e;
+        }
+        if (e >= texto.size() || texto[e] != '=') {
+            continue;
+        }
+        std::size_t p = k;
+        while (p > 0 && EsBlancoDeLinea(texto[p - 1])) {
+            --p;
+        }
+        if (p == 0 || EsFinDeLinea(texto[p - 1])) {
+            return k;
+        }
+    }
+    return std::string_view::npos;
+}
 
 std::string TextoPlegadoBDL(std::string_view bruto) {
     return Normalizar(bruto);

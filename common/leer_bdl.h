@@ -24,6 +24,10 @@ class IndiceBDL;
 
 enum class VarianteLector { Aerovia, Termadex };
 
+// What a value must be to be read as a number: a whole number (int), or a real in single or
+// double precision.
+enum class ClaseNumeroBDL { Entero, Real, Doble };
+
 struct OpcionesLector {
     VarianteLector variante = VarianteLector::Aerovia;
     // Engine only: fatal input errors end the run through this hook, which must not return
@@ -137,6 +141,9 @@ class LeerBDL {
     // is a number when it fits a double.
     int LeerReal(std::string_view clave, double& valor) const;
     int LeerTexto(std::string_view clave, std::string& valor) const;  // quotes kept
+    // The value as written, for messages that quote it: past the blanks and tabs after the "=",
+    // up to the next blank, tab or line end; a quoted value to its closing quote, quotes kept.
+    int LeerValorEscrito(std::string_view clave, std::string& valor) const;
 
     // Lists. valores is resized by the reader. In the desktop program's build a list is its key's
     // own value: a value that does not open with "(" ("COEFF = 1, 1, 1, 1") answers kNoEsNumero
@@ -153,6 +160,9 @@ class LeerBDL {
     int LeerCoordenadas(std::string_view clave, int n, std::vector<double>& x,
                         std::vector<double>& y) const;
 
+    // An outline's vertices: from its V1 key on, each "(" a vertex, x after it and y after the
+    // next ","; "V1" or "(" in its name or in a "$" comment line is no vertex.
+    std::size_t InicioVertices() const;
     int ContarVertices() const;
     void LeerVertices(std::vector<VerticeBDL>& puntos, int n) const;
     void LeerVertices(std::vector<VerticeBDLExacto>& puntos, int n) const;
@@ -180,7 +190,7 @@ class LeerBDL {
                            bool (*leer)(const char*, Real&, const char**)) const;
     template <typename Real>
     int LeerRealCon(std::string_view clave, Real& valor,
-                    bool (*leer)(const char*, Real&, const char**)) const;
+                    bool (*leer)(const char*, Real&, const char**), ClaseNumeroBDL clase) const;
     bool EmpiezaLinea(std::size_t posicion) const;
     // Desktop program only: the value at v is no list of its own (its first character is no "(").
     bool ListaAjena(std::size_t v) const;
@@ -192,7 +202,8 @@ class LeerBDL {
                             std::size_t distancia, std::size_t& inicio, std::size_t& propia) const;
     void Aviso(const std::string& texto, const std::string& titulo) const;
     // True when the value read is a number; otherwise false, or fatal in the engine's build.
-    bool ValorNumerico(std::string_view clave, const char* valor, bool numero) const;
+    bool ValorNumerico(std::string_view clave, const char* valor, bool numero,
+                       ClaseNumeroBDL clase) const;
     [[noreturn]] void Fatal(const std::string& mensaje) const;
 
     std::string texto_;
@@ -207,10 +218,20 @@ class LeerBDL {
     mutable std::unique_ptr<IndiceBDL> indice_;
 };
 
+// Why a value, as written, was not taken as a number of the class, in Windows-1252, for a
+// message that quotes it first: "no es un número entero" (9.5 for a whole number), "está fuera
+// del intervalo de los números enteros [-2147483648, 2147483647]" (4294967299), "no es un
+// número" (abc, nan, 0x10).
+std::string MotivoNoNumeroBDL(std::string_view escrito, ClaseNumeroBDL clase);
+
 // Text as every reader holds it: each run of blanks folded into one (a tab is no blank here), a
 // blank on both sides of each line end. Two names whose folded texts are equal are one name to
 // the reader, quoted or not.
 std::string TextoPlegadoBDL(std::string_view bruto);
+
+// Where the key is written at or after desde: its text first on its line (blanks or tabs before
+// it), then blanks or tabs and "="; npos when absent. "V1" in a name or a comment is no key.
+std::size_t PosicionClaveBDL(std::string_view texto, std::string_view clave, std::size_t desde = 0);
 
 // Quoting and small text helpers shared by every BDL reader and writer.
 void PonerComillas(std::string& texto);

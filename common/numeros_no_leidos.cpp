@@ -9,7 +9,8 @@ void AvisarNumeroNoLeido(const LeerBDL& bloque, const NumeroNoLeido& numero) {
     const int leido = numero.entero ? bloque.LeerEntero(numero.clave, entero)
                                     : bloque.LeerReal(numero.clave, real);
     if (leido == LeerBDL::kNoEsNumero) {
-        AvisarValorNoNumerico(bloque, numero.clave);
+        AvisarValorNoNumerico(bloque, numero.clave,
+                              numero.entero ? ClaseNumeroBDL::Entero : ClaseNumeroBDL::Real);
     }
 }
 

@@ -242,8 +242,9 @@ void Poligono::LeerDeBDL(LeerBDL& lector) {
     Redimensionar(n);
     std::vector<VerticeBDLExacto> leidos(static_cast<std::size_t>(n));
     lector.LeerVertices(leidos, n);
-    verticeIlegible_ =
-        lector.Contenido() != nullptr ? BuscarVerticeMalEscrito(*lector.Contenido()) : std::nullopt;
+    verticeIlegible_ = lector.Contenido() != nullptr
+                           ? BuscarVerticeMalEscrito(*lector.Contenido(), lector.InicioVertices())
+                           : std::nullopt;
     if (verticeIlegible_) {
         ValorNoTomado valor{ObjetoDelBloque(lector), verticeIlegible_->clave,
                             verticeIlegible_->texto};

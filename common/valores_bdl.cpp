@@ -1,5 +1,6 @@
 #include "common/valores_bdl.h"
 
+#include <type_traits>
 #include <utility>
 
 #include "common/fichero_log.h"
@@ -35,11 +36,11 @@ std::string Sujeto(const LeerBDL& bloque, std::string_view clave) {
     return sujeto;
 }
 
-// The value as written, up to the next blank.
+// The value as written, whatever blanks or tabs stand around it.
 std::string ValorEscrito(const LeerBDL& bloque, std::string_view clave) {
     std::string valor;
-    bloque.LeerTexto(clave, valor);
-    return std::string(SinBlancos(valor));
+    bloque.LeerValorEscrito(clave, valor);
+    return valor;
 }
 
 std::string Numero(double valor) {
@@ -68,7 +69,10 @@ int LeerEnRango(const LeerBDL& bloque, std::string_view clave, T& valor, const R
     T leido = valor;
     const int resultado = leer(leido);
     if (resultado == LeerBDL::kNoEsNumero) {
-        AvisarValorNoNumerico(bloque, clave);
+        AvisarValorNoNumerico(bloque, clave,
+                              std::is_same_v<T, int>     ? ClaseNumeroBDL::Entero
+                              : std::is_same_v<T, float> ? ClaseNumeroBDL::Real
+                                                         : ClaseNumeroBDL::Doble);
         return resultado;
     }
     if (resultado != 0) {
@@ -104,14 +108,15 @@ std::string ObjetoDelBloque(const LeerBDL& bloque) {
     return (linea.front() == '"' ? "" : "\"") + std::string(linea);
 }
 
-void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave) {
+void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave, ClaseNumeroBDL clase) {
     const std::string escrito = ValorEscrito(bloque, clave);
     AnotarNoTomado(bloque, clave);
     FicheroLog::Instancia().AnadirError(
-        kSinPrefijo, Sujeto(bloque, clave) +
-                         (escrito.empty() ? std::string(" no tiene valor")
-                                          : " = " + escrito + " no es un n\xFAmero") +
-                         "; se toma el valor por defecto.");
+        kSinPrefijo,
+        Sujeto(bloque, clave) +
+            (escrito.empty() ? std::string(" no tiene valor")
+                             : " = " + escrito + " " + MotivoNoNumeroBDL(escrito, clase)) +
+            "; se toma el valor por defecto.");
 }
 
 void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-class LeerBDL;
+#include "common/leer_bdl.h"
 
 // Where a value must lie; a lower bound that is excluded keeps heights above zero.
 struct RangoBDL {
@@ -22,8 +22,10 @@ struct RangoBDL {
 // the reader's text does not start with a header.
 std::string ObjetoDelBloque(const LeerBDL& bloque);
 
-// Reports that the key's value is no number; the caller keeps its default.
-void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave);
+// Reports that the key's value is no number of the class, saying why (MotivoNoNumeroBDL); the
+// caller keeps its default.
+void AvisarValorNoNumerico(const LeerBDL& bloque, std::string_view clave,
+                           ClaseNumeroBDL clase = ClaseNumeroBDL::Real);
 // Reports that the key's word is none of those the reader knows (listed, Windows-1252) and what
 // the caller takes instead.
 void AvisarPalabraDesconocida(const LeerBDL& bloque, std::string_view clave,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/leer_bdl.h"
 #include "platform/numeros.h"
 
 namespace {
@@ -51,6 +52,10 @@ std::optional<VerticeMalEscrito> Juzgar(std::string_view clave, const std::strin
         return VerticeMalEscrito{std::string(clave), valor, falta};
     };
     if (!ClaveDeVertice(clave)) {
+        if (clave.find_first_of(" \t") != std::string_view::npos &&
+            valor.find('(') != std::string::npos) {
+            return malo(Falta::ClaveMalEscrita);
+        }
         return valor.find('(') == std::string::npos ? std::nullopt
                                                     : std::optional(malo(Falta::LeidoComoVertice));
     }
@@ -78,6 +83,8 @@ class Recorrido {
             if (EsFinDeLinea(c)) {
                 salto_ = true;
                 separado = true;
+                inicioLinea_ = true;
+                suelta_ = std::string_view::npos;
                 i = TrasComentario(i + 1);
             } else if (EsBlanco(c)) {
                 blancos_ += c;
@@ -96,20 +103,41 @@ class Recorrido {
                     ++igual;
                 }
                 if (igual < t_.size() && t_[igual] == '=') {
+                    // Words that open the line before it are the key as written ("V 2").
+                    const std::size_t desde = suelta_ == std::string_view::npos ? i : suelta_;
+                    if (suelta_ != std::string_view::npos) {
+                        valor_.resize(valorAntesDeSuelta_);
+                    }
                     if (auto malo = Cerrar()) {
                         return malo;
                     }
-                    clave_ = t_.substr(i, fin - i);
+                    clave_ = t_.substr(desde, fin - desde);
                     hayClave_ = true;
+                    inicioLinea_ = false;
+                    trasCierre_ = false;
+                    suelta_ = std::string_view::npos;
                     i = igual + 1;
                     continue;  // still separado: the value may follow the "=" at once
                 }
-                Anadir(t_.substr(i, fin - i));
+                const std::string_view palabra = t_.substr(i, fin - i);
+                if (suelta_ == std::string_view::npos && (inicioLinea_ || trasCierre_)) {
+                    suelta_ = i;
+                    valorAntesDeSuelta_ = valor_.size();
+                }
+                Anadir(palabra);
+                inicioLinea_ = false;
+                trasCierre_ = palabra.back() == ')';
+                if (trasCierre_) {
+                    suelta_ = std::string_view::npos;
+                }
                 separado = false;
                 i = fin;
             } else {
                 Anadir(t_.substr(i, 1));
                 separado = c == '=';
+                inicioLinea_ = false;
+                trasCierre_ = false;
+                suelta_ = std::string_view::npos;
                 ++i;
             }
         }
@@ -117,8 +145,7 @@ class Recorrido {
     }
 
   private:
-    // Past a "$" comment line that holds no "(": the reader takes any "(" for a vertex, so one
-    // that does is judged as part of the value.
+    // Past a "$" comment line: the reader takes nothing in it for a vertex.
     std::size_t TrasComentario(std::size_t inicio) const {
         std::size_t p = inicio;
         while (p < t_.size() && EsBlanco(t_[p])) {
@@ -129,9 +156,6 @@ class Recorrido {
         }
         std::size_t fin = p;
         while (fin < t_.size() && !EsFinDeLinea(t_[fin])) {
-            if (t_[fin] == '(') {
-                return inicio;
-            }
             ++fin;
         }
         return fin;
@@ -161,13 +185,24 @@ class Recorrido {
     std::string valor_;
     std::string blancos_;
     bool salto_ = false;
+    // Words that open a line, or follow a vertex's ")", may be the start of a key: where the
+    // first of them stands, and how long the value was before it.
+    bool inicioLinea_ = false;
+    bool trasCierre_ = false;
+    std::size_t suelta_ = std::string_view::npos;
+    std::size_t valorAntesDeSuelta_ = 0;
 };
 
 }  // namespace
 
 std::optional<VerticeMalEscrito> BuscarVerticeMalEscrito(std::string_view bloque) {
-    // Where the reader starts counting vertices.
-    const std::size_t v1 = bloque.find("V1");
+    // The block's header holds no key: "V1 =" in a name is none.
+    const std::size_t cabecera = bloque.find_first_of("\r\n");
+    return BuscarVerticeMalEscrito(
+        bloque, PosicionClaveBDL(bloque, "V1", cabecera == std::string_view::npos ? 0 : cabecera));
+}
+
+std::optional<VerticeMalEscrito> BuscarVerticeMalEscrito(std::string_view bloque, std::size_t v1) {
     if (v1 == std::string_view::npos) {
         return std::nullopt;
     }
@@ -182,6 +217,8 @@ std::string_view MotivoVerticeMalEscrito(VerticeMalEscrito::Falta falta) {
             return "no est\xE1 entre par\xE9ntesis";
         case VerticeMalEscrito::Falta::LeidoComoVertice:
             return "se lee como un v\xE9rtice m\xE1s";
+        case VerticeMalEscrito::Falta::ClaveMalEscrita:
+            return "no es la clave de ning\xFAn v\xE9rtice";
     }
     return {};
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <unordered_set>
 
+#include "common/claves_dos_valores.h"
 #include "common/fabrica.h"
 #include "common/valores_no_tomados.h"
 
@@ -72,6 +73,18 @@ bool CargarPorNombre(Contenedor& libreria, LeerBDL& lector, const ReglasCargaPor
         }
         if (elemento != nullptr) {
             reglas.leer(*elemento, *bloque);
+        }
+    }
+    // A header with tabs around its "=" is found by the engine by its name, never by the walk
+    // above: its values are judged in a copy that is dropped, as a later block's are.
+    if (AnotandoValoresNoTomados() && lector.Contenido() != nullptr) {
+        for (const BloqueConTabuladores& tabulado :
+             BuscarBloquesConTabuladores(*lector.Contenido(), reglas.palabra)) {
+            const std::unique_ptr<ObjetoBase> copia =
+                CrearObjetoDeTipo(reglas.tipoElemento, tabulado.nombre);
+            if (copia != nullptr) {
+                reglas.leer(*copia, *LeerBDL::CrearDeTexto(tabulado.texto, lector.Opciones()));
+            }
         }
     }
     return true;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/claves_dos_valores.h"
 #include "common/fabrica.h"
 #include "common/fichero_log.h"
 #include "common/valores_no_tomados.h"
@@ -156,6 +157,20 @@ void bdLibreria::CargarBloques(LeerBDL& lector, const ReglasCarga& reglas) {
                 break;
         }
         TrasLeer(*item);
+    }
+    // A header with tabs around its "=" is found by the engine by its name, never by the walk
+    // above: its values are judged in a copy that is dropped, as a later block's are.
+    if (!AnotandoValoresNoTomados() || lector.Contenido() == nullptr) {
+        return;
+    }
+    for (const BloqueConTabuladores& tabulado :
+         BuscarBloquesConTabuladores(*lector.Contenido(), reglas.palabra)) {
+        const std::unique_ptr<ObjetoBase> copia =
+            CrearObjetoDeTipo(reglas.tipoItem, tabulado.nombre);
+        if (copia != nullptr) {
+            AntesDeLeer(*copia);
+            copia->LeerDeBDL(*LeerBDL::CrearDeTexto(tabulado.texto, lector.Opciones()));
+        }
     }
 }
 

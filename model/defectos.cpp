@@ -246,9 +246,10 @@ void Defectos::PonerTexto(std::string_view nombre, std::string_view valor) {
 
 void Defectos::LeerDeBDL(LeerBDL& lector) {
     // A number that cannot be read keeps the default, and is named.
-    const auto avisar = [&lector](int leido, std::string_view clave) {
+    const auto avisar = [&lector](int leido, std::string_view clave,
+                                  ClaseNumeroBDL clase = ClaseNumeroBDL::Real) {
         if (leido == LeerBDL::kNoEsNumero) {
-            AvisarValorNoNumerico(lector, clave);
+            AvisarValorNoNumerico(lector, clave, clase);
         }
     };
     for (const Fila& fila : Filas()) {
@@ -271,9 +272,10 @@ void Defectos::LeerDeBDL(LeerBDL& lector) {
                     if (r == 0) {
                         this->*campo = leido == 1;
                     }
-                    avisar(r, fila.clave);
+                    avisar(r, fila.clave, ClaseNumeroBDL::Entero);
                 } else if constexpr (std::is_same_v<C, int Defectos::*>) {
-                    avisar(lector.LeerEntero(fila.clave, this->*campo), fila.clave);
+                    avisar(lector.LeerEntero(fila.clave, this->*campo), fila.clave,
+                           ClaseNumeroBDL::Entero);
                 } else if constexpr (std::is_same_v<C, float Defectos::*>) {
                     const int r = lector.LeerReal(fila.clave, this->*campo);
                     if (r == 0 && campo == &Defectos::TamCuad) {

@@ -239,6 +239,17 @@ const CasoValor kValores[] = {
      "HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12)",
      "HEATING-PERIOD = (  1, 2, 3, 4, 5, 10, 11, 12.5)",
      "\"Edificio\" = BUILD-PARAMETERS: HEATING-PERIOD = ( 1, 2, 3, 4, 5, 10, 11, 12.5)"},
+    // A block whose header has tabs around its "=", which the engine finds by its name.
+    {"SegundoMaterialConTabuladoresYUnValorNoNumerico", "\"Mortero de cemento\" = MATERIAL",
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\"\t=\tMATERIAL\n    CONDUCTIVITY  =            abc\n    ..\n"
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc"},
+    {"HorarioDiarioConTabuladoresYUnIndiceConDecimales", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD",
+     "\"S_GARAJE_INF\" = WEEK-SCHEDULE-PD",
+     "\"D_GARAJE_INF\" =\tDAY-SCHEDULE-PD\n   TYPE = FRACTION\n   INDEX = 9.5\n"
+     "   VALUES = ( 1 )\n   ..\n\"S_GARAJE_INF\" = WEEK-SCHEDULE-PD",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 9.5"},
     // A later block of a name the project's library already holds: judged itself.
     {"SegundoMaterialDeUnNombre", "\"Mortero de cemento\" = MATERIAL",
      "\"Enlucido de yeso\" = MATERIAL",
@@ -303,6 +314,45 @@ const CasoValor kValores[] = {
      "\"Poligono-6x6\" = POLYGON: V2 = 6, 0",
      "\"Poligono-6x6\" = POLYGON: V2 = 6, 0 no est\xE1 entre par\xE9ntesis; el contorno no se "
      "usa."},
+    // A key whose line lost its number: the reader would take "V 2" for a vertex.
+    {"ClaveDeVerticeConBlanco", "\"Poligono-6x6\" = POLYGON", "V2   =( 6, 0 )", "V 2 =( 6, 0 )",
+     "\"Poligono-6x6\" = POLYGON: V 2 = ( 6, 0 )",
+     "\"Poligono-6x6\" = POLYGON: V 2 = ( 6, 0 ) no es la clave de ning\xFAn v\xE9rtice; el "
+     "contorno no se usa."},
+    // Numbers named for what is wrong with them.
+    {"IndiceDeHorarioDiarioConDecimales", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
+     "TYPE = FRACTION\n   INDEX = 9.5", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 9.5",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 9.5 no es un n\xFAmero entero"},
+    {"IndiceDeHorarioDiarioFueraDeLosEnteros", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD",
+     "TYPE = FRACTION", "TYPE = FRACTION\n   INDEX =\t4294967299",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 4294967299",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 4294967299 est\xE1 fuera del intervalo de los "
+     "n\xFAmeros enteros"},
+    // A key written twice with two values, in every kind of block: both values named.
+    {"ConductividadEscritaDosVeces", "\"Mortero de cemento\" = MATERIAL",
+     "CONDUCTIVITY  =           0.55", "CONDUCTIVITY  =           0.55\n    CONDUCTIVITY = abc",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY se escribe dos veces con valores "
+     "distintos, 0.55 en la l\xEDnea 88 y abc en la l\xEDnea 89"},
+    {"IndiceEscritoDosVeces", "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD", "TYPE = FRACTION",
+     "TYPE = FRACTION\n   INDEX = 3\n   INDEX = 10",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX = 10",
+     "\"D_GARAJE_INF\" = DAY-SCHEDULE-PD: INDEX se escribe dos veces con valores distintos, 3 "},
+    {"ConductanciaDeMarcoEscritaDosVeces", "\"Ventana-Estar\" = WINDOW",
+     "FRAME-CONDUCT =            2.2", "FRAME-CONDUCT =            2.2\n   FRAME-CONDUCT = 2,2",
+     "\"Ventana-Estar\" = WINDOW: FRAME-CONDUCT = 2,2",
+     "\"Ventana-Estar\" = WINDOW: FRAME-CONDUCT se escribe dos veces con valores distintos"},
+    {"FactorDeSistemaEscritoDosVeces", "\"Residencial\" = SYSTEM-CONDITIONS",
+     "HEATING-PONDERATION = 1", "HEATING-PONDERATION = 1\n   HEATING-PONDERATION = uno",
+     "\"Residencial\" = SYSTEM-CONDITIONS: HEATING-PONDERATION = uno",
+     "\"Residencial\" = SYSTEM-CONDITIONS: HEATING-PONDERATION se escribe dos veces"},
+    // A later block of a held name whose header has tabs around its "=".
+    {"SegundoMaterialConTabuladores", "\"Mortero de cemento\" = MATERIAL",
+     "\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\"\t=\tMATERIAL\n    CONDUCTIVITY = 0.55\n    CONDUCTIVITY = abc\n"
+     "    ..\n\"Enlucido de yeso\" = MATERIAL",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY = abc",
+     "\"Mortero de cemento\" = MATERIAL: CONDUCTIVITY se escribe dos veces"},
 };
 
 std::vector<Caso> Casos() {

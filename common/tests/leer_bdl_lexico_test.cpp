@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/leer_bdl.h"
@@ -342,5 +343,120 @@ TEST(ComaDecimal, ScalarIsNoNumber) {
     EXPECT_EQ(bien->LeerListaRealesFija("V1", 2, lista), 0);
     EXPECT_FLOAT_EQ(lista[1], 5.0F);
 }
+
+struct CasoMotivo {
+    const char* nombre;
+    const char* escrito;
+    ClaseNumeroBDL clase;
+    const char* motivo;
+};
+
+constexpr const char* kNoEsUnNumero = "no es un n\xFAmero";
+constexpr const char* kNoEsEntero = "no es un n\xFAmero entero";
+constexpr const char* kFueraDeEnteros =
+    "est\xE1 fuera del intervalo de los n\xFAmeros enteros [-2147483648, 2147483647]";
+constexpr const char* kFueraDeReales = "est\xE1 fuera del intervalo [-3.40282e+38, 3.40282e+38]";
+constexpr const char* kFueraDeDobles = "est\xE1 fuera del intervalo [-1.79769e+308, 1.79769e+308]";
+
+class MotivoNoNumero : public ::testing::TestWithParam<CasoMotivo> {};
+
+// A value the reader does not take is named for what it is: a number that is not whole, or too
+// large for what is read, is a number; only the rest is "no es un número".
+TEST_P(MotivoNoNumero, DiceQueFalla) {
+    const CasoMotivo& c = GetParam();
+    EXPECT_EQ(MotivoNoNumeroBDL(c.escrito, c.clase), c.motivo);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, MotivoNoNumero,
+    ::testing::Values(
+        CasoMotivo{"EnteroConDecimales", "9.5", ClaseNumeroBDL::Entero, kNoEsEntero},
+        CasoMotivo{"EnteroNegativoConDecimales", "-0.5", ClaseNumeroBDL::Entero, kNoEsEntero},
+        CasoMotivo{"EnteroConExponenteNegativo", "25e-1", ClaseNumeroBDL::Entero, kNoEsEntero},
+        CasoMotivo{"EnteroMayor", "4294967299", ClaseNumeroBDL::Entero, kFueraDeEnteros},
+        CasoMotivo{"EnteroMenor", "-2147483649", ClaseNumeroBDL::Entero, kFueraDeEnteros},
+        CasoMotivo{"EnteroConExponente", "+1e10", ClaseNumeroBDL::Entero, kFueraDeEnteros},
+        CasoMotivo{"EnteroMasAllaDeLosDobles", "1e400", ClaseNumeroBDL::Entero, kFueraDeEnteros},
+        CasoMotivo{"RealMayor", "1e+300", ClaseNumeroBDL::Real, kFueraDeReales},
+        CasoMotivo{"RealMenor", "-4e38", ClaseNumeroBDL::Real, kFueraDeReales},
+        CasoMotivo{"RealDeMuchasCifras", "1000000000000000000000000000000000000000.5",
+                   ClaseNumeroBDL::Real, kFueraDeReales},
+        CasoMotivo{"DobleMayor", "1e309", ClaseNumeroBDL::Doble, kFueraDeDobles},
+        CasoMotivo{"DobleMenor", "-0.0001e400", ClaseNumeroBDL::Doble, kFueraDeDobles},
+        CasoMotivo{"Letras", "abc", ClaseNumeroBDL::Real, kNoEsUnNumero},
+        CasoMotivo{"LetrasTrasElNumero", "9.5x", ClaseNumeroBDL::Entero, kNoEsUnNumero},
+        CasoMotivo{"Nan", "nan", ClaseNumeroBDL::Real, kNoEsUnNumero},
+        CasoMotivo{"Infinito", "-inf", ClaseNumeroBDL::Doble, kNoEsUnNumero},
+        CasoMotivo{"Hexadecimal", "0x10", ClaseNumeroBDL::Entero, kNoEsUnNumero},
+        CasoMotivo{"ExponenteSinCifras", "1e", ClaseNumeroBDL::Real, kNoEsUnNumero},
+        CasoMotivo{"SoloSigno", "-", ClaseNumeroBDL::Entero, kNoEsUnNumero},
+        CasoMotivo{"ComaDecimal", "2,5", ClaseNumeroBDL::Real, kNoEsUnNumero}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+// The engine ends the run naming the value as written and why it is not taken.
+TEST(ValorNoNumericoMotor, NombraQueFallaComoEstaEscrito) {
+    const struct {
+        const char* linea;
+        const char* mensaje;
+    } casos[] = {
+        {"X = 1e+300",
+         "El objeto \"E1\" = SPACE, clave X: el valor \"1e+300\" est\xE1 fuera del "
+         "intervalo [-3.40282e+38, 3.40282e+38]"},
+        {"MULTIPLIER = 9.5",
+         "El objeto \"E1\" = SPACE, clave MULTIPLIER: el valor \"9.5\" no es "
+         "un n\xFAmero entero"},
+        {"MULTIPLIER =\t4294967299",
+         "El objeto \"E1\" = SPACE, clave MULTIPLIER: el valor "
+         "\"4294967299\" est\xE1 fuera del intervalo de los n\xFAmeros "
+         "enteros [-2147483648, 2147483647]"},
+    };
+    for (const auto& c : casos) {
+        const auto motor = Lector(std::string("$\n\"E1\" = SPACE\n   ") + c.linea + "\n   ..\n",
+                                  VarianteLector::Termadex);
+        bool encontrado = false;
+        const auto e1 = LeerBDL::CrearDeObjeto(*motor, "SPACE", "\"E1\"", encontrado);
+        ASSERT_TRUE(encontrado);
+        try {
+            float real = 0.0F;
+            int entero = 0;
+            if (std::string_view(c.linea).starts_with("X")) {
+                e1->LeerReal("X ", real);
+            } else {
+                e1->LeerEntero("MULTIPLIER ", entero);
+            }
+            ADD_FAILURE() << "sin error: " << c.linea;
+        } catch (const prueba_bdl::FatalMotor& e) {
+            EXPECT_EQ(std::string(e.what()), c.mensaje);
+        }
+    }
+}
+
+struct CasoEscrito {
+    const char* nombre;
+    const char* linea;
+    const char* escrito;
+};
+
+class ValorEscrito : public ::testing::TestWithParam<CasoEscrito> {};
+
+// A value is quoted as written, whatever blanks or tabs stand around it.
+TEST_P(ValorEscrito, ComoEstaEscrito) {
+    const auto lector = prueba_bdl::LectorValores(GetParam().linea);
+    std::string valor = "sin leer";
+    ASSERT_EQ(lector->LeerValorEscrito("Z ", valor), 0);
+    EXPECT_EQ(valor, GetParam().escrito);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, ValorEscrito,
+    ::testing::Values(CasoEscrito{"Blancos", "Z = 1e20\n", "1e20"},
+                      CasoEscrito{"TabuladorDelante", "Z =\t1e20\n", "1e20"},
+                      CasoEscrito{"TabuladorYBlancoDelante", "Z =\t 5e3\n", "5e3"},
+                      CasoEscrito{"TabuladoresAlrededor", "Z\t=\t\t1e20\t\n", "1e20"},
+                      CasoEscrito{"ComentarioTrasTabulador", "Z = 1e20\t$ cota\n", "1e20"},
+                      CasoEscrito{"SinBlancos", "Z=1e20\n", "1e20"},
+                      CasoEscrito{"Entrecomillado", "Z =\t\"a b\"\n", "\"a b\""},
+                      CasoEscrito{"Vacio", "Z =\n", ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -315,6 +315,83 @@ TEST(Vertices, CompactAndMultilineLists) {
     EXPECT_EQ(puntos[1].y, 4.75F);
 }
 
+struct CasoContorno {
+    const char* nombre;
+    const char* cabecera;    // the polygon's quoted name
+    const char* comentario;  // a line after the header ("" for none)
+    const char* entre;       // a line between V2 and V3 ("" for none)
+};
+
+class ContornoEscrito : public ::testing::TestWithParam<std::tuple<CasoContorno, VarianteLector>> {
+  protected:
+    // A 5 x 4 rectangle under the case's name and comments, cut out of a project as both
+    // programs cut it.
+    static std::unique_ptr<LeerBDL> Cortado(const CasoContorno& c, VarianteLector variante) {
+        const std::string texto = std::string(
+                                      "$ proyecto\n\"Otro\" = POLYGON\n  V1 = ( 9, 9 )\n"
+                                      "  V2 = ( 9, 8 )\n  V3 = ( 8, 8 )\n  ..\n") +
+                                  c.cabecera + " = POLYGON\n" + c.comentario +
+                                  "  V1 = ( 0, 0 )\n  V2 = ( 5, 0 )\n" + c.entre +
+                                  "  V3 = ( 5, 4 )\n  V4 = ( 0, 4 )\n  ..\n";
+        const auto proyecto = Lector(texto, variante);
+        bool encontrado = false;
+        auto bloque = LeerBDL::CrearDeObjeto(*proyecto, "POLYGON", c.cabecera, encontrado);
+        EXPECT_TRUE(encontrado) << texto;
+        return bloque;
+    }
+};
+
+// The vertices start at the V1 key: "V1" and "(" in the polygon's name or in a comment line are
+// never a vertex, so each case reads as its clean twin, the same four corners.
+TEST_P(ContornoEscrito, SoloLosVerticesEscritos) {
+    const auto& [caso, variante] = GetParam();
+    const auto bloque = Cortado(caso, variante);
+    const auto gemelo = Cortado({"Limpio", "\"P\"", "", ""}, variante);
+    ASSERT_EQ(bloque->ContarVertices(), 4) << prueba_bdl::Texto(*bloque);
+    EXPECT_EQ(gemelo->ContarVertices(), 4);
+    std::vector<VerticeBDLExacto> puntos(4);
+    std::vector<VerticeBDLExacto> delGemelo(4);
+    bloque->LeerVertices(puntos, 4);
+    gemelo->LeerVertices(delGemelo, 4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(puntos[i].x, delGemelo[i].x) << i;
+        EXPECT_EQ(puntos[i].y, delGemelo[i].y) << i;
+    }
+    EXPECT_EQ(delGemelo[2].x, 5.0);
+    EXPECT_EQ(delGemelo[2].y, 4.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, ContornoEscrito,
+    ::testing::Combine(
+        ::testing::Values(
+            CasoContorno{"Limpio", "\"P\"", "", ""},
+            CasoContorno{"ComentarioTrasCabecera", "\"P\"", "$ V1 es la esquina (suroeste)\n", ""},
+            CasoContorno{"ComentarioSangrado", "\"P\"", "\t $ V1 = ( 7, 7 )\n", ""},
+            CasoContorno{"ComentarioEntreVertices", "\"P\"", "", "  $ V3 (la esquina), 7\n"},
+            CasoContorno{"NombreConV1", "\"P-Cocina V1 (b)\"", "", ""},
+            CasoContorno{"NombreTrasGuion", "\"Cocina-V1 (A)\"", "", ""},
+            CasoContorno{"NombreEmpiezaPorV1", "\"V1 (copia)\"", "", ""},
+            CasoContorno{"ComentariosConTabuladores", "\"V1 (copia)\"", "$ (x)\n",
+                         "\t$\t( 1, 1 )\n"}),
+        ::testing::ValuesIn(kAmbas)),
+    [](const auto& info) {
+        return std::string(std::get<0>(info.param).nombre) + "_" +
+               prueba_bdl::Nombre(std::get<1>(info.param));
+    });
+
+TEST(Vertices, ElV1DeUnaClaveEnteraConTabuladores) {
+    for (const auto variante : kAmbas) {
+        const auto lector =
+            LectorValores("X = V1 (nada)\n\tV1\t=\t( 1, 2 )\n  V2 = ( 3, 4 )\n", variante);
+        ASSERT_EQ(lector->ContarVertices(), 2) << prueba_bdl::Nombre(variante);
+        std::vector<VerticeBDL> puntos(2);
+        lector->LeerVertices(puntos, 2);
+        EXPECT_EQ(puntos[0].x, 1.0F);
+        EXPECT_EQ(puntos[1].y, 4.0F);
+    }
+}
+
 TEST(Coordenadas, TermadexReadsTheKeysListAndTheNext) {
     const auto lector = Lector(kPoligono, VarianteLector::Termadex);
     std::vector<float> x;

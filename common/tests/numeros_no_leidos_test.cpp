@@ -15,7 +15,8 @@ struct CasoNumero {
     const char* nombre;
     const char* valor;  // as written after "INF-COEF = "
     bool entero;
-    bool tomado;  // a number the load would take
+    bool tomado;                                // a number the load would take
+    const char* motivo = "no es un n\xFAmero";  // why it is not taken
 };
 
 class NumeroNoLeido_ : public PruebaListaErroresSobre<PruebaModelo>,
@@ -47,21 +48,25 @@ TEST_P(NumeroNoLeido_, SeJuzgaComoLosQueSeLeen) {
         EXPECT_EQ(registro.Valores()[0].clave, "INF-COEF");
         EXPECT_EQ(registro.Valores()[0].valor, c.valor);
         EXPECT_EQ(MensajesDeLaLista().back(),
-                  "\"Ventana\" = WINDOW: INF-COEF = " + std::string(c.valor) +
-                      " no es un n\xFAmero; se toma el valor por defecto.");
+                  "\"Ventana\" = WINDOW: INF-COEF = " + std::string(c.valor) + " " + c.motivo +
+                      "; se toma el valor por defecto.");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabla, NumeroNoLeido_,
-                         ::testing::Values(CasoNumero{"Real", "9", false, true},
-                                           CasoNumero{"Negativo", "-9.5", false, true},
-                                           CasoNumero{"Palabra", "abc", false, false},
-                                           CasoNumero{"ComaDecimal", "2,2", false, false},
-                                           CasoNumero{"MasAllaDeLaPrecisionSimple", "4e38", false,
-                                                      false},
-                                           CasoNumero{"Entero", "3", true, true},
-                                           CasoNumero{"EnteroComoReal", "3.0", true, true},
-                                           CasoNumero{"EnteroConDecimales", "3.5", true, false}),
-                         [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(
+    Tabla, NumeroNoLeido_,
+    ::testing::Values(
+        CasoNumero{"Real", "9", false, true}, CasoNumero{"Negativo", "-9.5", false, true},
+        CasoNumero{"Palabra", "abc", false, false}, CasoNumero{"ComaDecimal", "2,2", false, false},
+        CasoNumero{"MasAllaDeLaPrecisionSimple", "4e38", false, false,
+                   "est\xE1 fuera del intervalo "
+                   "[-3.40282e+38, 3.40282e+38]"},
+        CasoNumero{"Entero", "3", true, true}, CasoNumero{"EnteroComoReal", "3.0", true, true},
+        CasoNumero{"EnteroConDecimales", "3.5", true, false, "no es un n\xFAmero entero"},
+        CasoNumero{"EnteroFueraDeRango", "4294967299", true, false,
+                   "est\xE1 fuera del intervalo de los "
+                   "n\xFAmeros enteros [-2147483648, "
+                   "2147483647]"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

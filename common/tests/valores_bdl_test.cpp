@@ -30,6 +30,7 @@ struct CasoNoNumero {
     const char* nombre;
     const char* valor;
     const char* mensaje;
+    const char* mensajeEntero = nullptr;  // read as a whole number, when it says otherwise
 };
 
 class ValorNoNumerico : public PruebaListaErroresSobre<PruebaModelo>,
@@ -52,7 +53,11 @@ TEST_P(ValorNoNumerico, SeAvisaYQuedaElValorPorDefecto) {
     EXPECT_EQ(color, kColorVerde);
     EXPECT_EQ(entero, 7);
     EXPECT_EQ(colorEntero, kColorVerde);
-    EXPECT_EQ(MensajesDeLaLista(), std::vector<std::string>{c.mensaje});
+    std::vector<std::string> mensajes{c.mensaje};
+    if (c.mensajeEntero != nullptr) {
+        mensajes.push_back(c.mensajeEntero);
+    }
+    EXPECT_EQ(MensajesDeLaLista(), mensajes);
     // Read twice, noted once, as written.
     ASSERT_EQ(registro.Valores().size(), 1U);
     EXPECT_EQ(registro.Valores()[0].elemento, "\"Cocina\" = SPACE");
@@ -73,8 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                      "\"Cocina\" = SPACE: HEIGHT = inf no es un n\xFAmero; se toma el valor "
                      "por defecto."},
         CasoNoNumero{"Desbordado", "1e308",
-                     "\"Cocina\" = SPACE: HEIGHT = 1e308 no es un n\xFAmero; se toma el valor "
-                     "por defecto."},
+                     "\"Cocina\" = SPACE: HEIGHT = 1e308 est\xE1 fuera del intervalo "
+                     "[-3.40282e+38, 3.40282e+38]; se toma el valor por defecto.",
+                     "\"Cocina\" = SPACE: HEIGHT = 1e308 est\xE1 fuera del intervalo de los "
+                     "n\xFAmeros enteros [-2147483648, 2147483647]; se toma el valor por "
+                     "defecto."},
+
         CasoNoNumero{"ComaDecimal", "2,5",
                      "\"Cocina\" = SPACE: HEIGHT = 2,5 no es un n\xFAmero; se toma el valor "
                      "por defecto."},

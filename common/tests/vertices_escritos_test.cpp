@@ -19,8 +19,8 @@ struct CasoVertice {
     const char* nombrado = nullptr;  // the value as named, when not as written
 };
 
-// How the block lays its vertices out: one a line, as the host writes them; all on one line,
-// as damaged files do; with Windows line ends, as the reader finds them.
+// How the block lays its vertices out: one a line, as the host writes them; all on one line
+// after the header, as damaged files do; with Windows line ends, as the reader finds them.
 enum class Disposicion { UnaPorLinea, EnUnaLinea, FinesWindows };
 
 struct Caso {
@@ -34,7 +34,7 @@ class VerticeEscrito : public ::testing::TestWithParam<Caso> {
         const char* fin = disposicion == Disposicion::EnUnaLinea     ? " "
                           : disposicion == Disposicion::FinesWindows ? "\r\n   "
                                                                      : "\n   ";
-        return std::string("\"Pol\" = POLYGON") + fin + "V1 = ( 440000.37, 4474000.5 )" + fin +
+        return std::string("\"Pol\" = POLYGON\n") + "V1 = ( 440000.37, 4474000.5 )" + fin +
                "V2 =( -4, 1e-3 )" + fin + "V3 = " + tercero + fin + "V4 = ( 0, 3 )" + fin + "..\n";
     }
 };
@@ -153,9 +153,32 @@ INSTANTIATE_TEST_SUITE_P(
                    " V3 = ( 6, 3 )\n ..\n",
                    nullptr},
         CasoBloque{"ComentarioConParentesis",
-                   "\"P\" = POLYGON\n V1 = ( 0, 0 )\n $ (esquina)\n V2 = ( 6, 0 )\n"
+                   "\"P\" = POLYGON\n V1 = ( 0, 0 )\n $ (esquina), 7\n V2 = ( 6, 0 )\n"
                    " V3 = ( 6, 3 )\n ..\n",
-                   "V1", "( 0, 0 ) $ (esquina)"},
+                   nullptr},
+        CasoBloque{"ComentarioTrasCabecera",
+                   "\"P\" = POLYGON\n$ V1 es la esquina (suroeste)\n V1 = ( 0, 0 )\n"
+                   " V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n ..\n",
+                   nullptr},
+        CasoBloque{"NombreConV1",
+                   "\"P-Cocina V1 (b)\" = POLYGON\n V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n"
+                   " V3 = ( 6, 3 )\n ..\n",
+                   nullptr},
+        CasoBloque{"NombreConClaveV1", "\"V1 = (b)\" = POLYGON\n V1 = ( 0, 0 )\n V2 = 6, 0\n ..\n",
+                   "V2", "6, 0", Falta::SinParentesis},
+        CasoBloque{"ClaveConBlanco",
+                   "\"P\" = POLYGON\n V1 = ( 0, 0 )\n V 2 =( 6, 0 )\n V3 = ( 6, 3 )\n ..\n", "V 2",
+                   "( 6, 0 )", Falta::ClaveMalEscrita},
+        CasoBloque{"ClaveConTabulador",
+                   "\"P\" = POLYGON\n V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n\tV\t3 = ( 6, 3 )\n ..\n",
+                   "V\t3", "( 6, 3 )", Falta::ClaveMalEscrita},
+        CasoBloque{"ClaveConBlancoEnUnaLinea",
+                   "\"P\" = POLYGON\n V1 = ( 0, 0 ) V 2 = ( 6, 0 ) V3 = ( 6, 3 )\n ..\n", "V 2",
+                   "( 6, 0 )", Falta::ClaveMalEscrita},
+        CasoBloque{"OtraClaveDeDosPalabras",
+                   "\"P\" = POLYGON\n V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n"
+                   " MI CLAVE = 3\n ..\n",
+                   nullptr},
         CasoBloque{"ParentesisSuelto",
                    "\"P\" = POLYGON\n V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n ( 9, 9 )\n"
                    " V3 = ( 6, 3 )\n ..\n",

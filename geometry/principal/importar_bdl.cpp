@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/bd_poligonos.h"
+#include "common/claves_dos_valores.h"
 #include "common/coordenadas.h"
 #include "common/fichero_log.h"
 #include "common/leer_bdl.h"
@@ -179,10 +180,10 @@ std::optional<std::string> AvisarContornoRechazado(const ObjetoBase& elemento, i
             break;
         case Poligono::Medidas::MalEscrita: {
             const VerticeMalEscrito& malo = *poligono->VerticeIlegible();
-            causa = std::string(malo.falta == VerticeMalEscrito::Falta::LeidoComoVertice
-                                    ? " tiene "
-                                    : " tiene el v\xE9rtice ") +
-                    malo.clave + " escrito " + malo.texto + ", que " +
+            const bool deVertice = malo.falta == VerticeMalEscrito::Falta::NoSonDosNumeros ||
+                                   malo.falta == VerticeMalEscrito::Falta::SinParentesis;
+            causa = std::string(deVertice ? " tiene el v\xE9rtice " : " tiene ") + malo.clave +
+                    " escrito " + malo.texto + ", que " +
                     std::string(MotivoVerticeMalEscrito(malo.falta));
             break;
         }
@@ -241,6 +242,7 @@ class Importacion {
     // that name.
     void AvisarVecinosDesconocidos() const;
     // A key written twice in the block whose header keyword is at that position.
+    void AvisarClavesConDosValores(std::string_view texto) const;
     void AvisarClaveRepetida(const Nivel& nivel, const std::string& nombre,
                              std::size_t cabecera) const;
     // A space of the file that the model does not hold as read, for the calculation to refuse.
@@ -511,6 +513,7 @@ void Importacion::BuscarDanos() {
         danadas_.push_back(std::move(suelto));
     }
     std::ranges::sort(danadas_, {}, &CabeceraDanada::posicion);
+    AvisarClavesConDosValores(*texto);
     if (const auto cabecera = BloqueSinCerrar(*texto)) {
         FicheroLog::Instancia().AnadirError(
             -1, "El fichero termina dentro del bloque " + *cabecera +
@@ -595,6 +598,22 @@ void Importacion::AvisarVecinosDesconocidos() const {
             FicheroLog::Instancia().AnadirError(
                 kParedInterior, AvisoVecinoDesconocido(pared->ObtenerNombre(), vecino, lugar));
         }
+    }
+}
+
+// Whichever of the two values the user meant, the file says two things, and both programs read
+// only the first: named, and noted so that a calculation refuses.
+void Importacion::AvisarClavesConDosValores(std::string_view texto) const {
+    for (ClaveConDosValores& repetida : BuscarClavesConDosValores(texto)) {
+        FicheroLog::Instancia().AnadirError(
+            -1, repetida.elemento + ": " + repetida.clave +
+                    " se escribe dos veces con valores distintos, " + repetida.primero +
+                    " en la l\xEDnea " + std::to_string(Linea(repetida.posicionPrimero)) + " y " +
+                    repetida.segundo + " en la l\xEDnea " +
+                    std::to_string(Linea(repetida.posicionSegundo)) + "; solo se lee el primero.");
+        AnotarValorNoTomado({repetida.elemento, repetida.clave, std::move(repetida.primero)});
+        AnotarValorNoTomado(
+            {std::move(repetida.elemento), repetida.clave, std::move(repetida.segundo)});
     }
 }
 

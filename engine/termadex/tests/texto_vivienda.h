@@ -39,4 +39,15 @@ inline std::string CambiarClave(std::string texto, const std::string& objeto,
     return texto;
 }
 
+// Replaces every occurrence of a text, which must occur.
+inline std::string ReemplazarTodo(std::string texto, const std::string& de, const std::string& a) {
+    int veces = 0;
+    for (std::size_t p = texto.find(de); p != std::string::npos; p = texto.find(de, p + a.size())) {
+        texto.replace(p, de.size(), a);
+        ++veces;
+    }
+    EXPECT_GT(veces, 0) << de;
+    return texto;
+}
+
 }  // namespace texto_vivienda

@@ -8,6 +8,11 @@
 //   other's construction.
 // - A window on an underground wall, or the garage slab written from both its spaces, is refused
 //   naming what the user wrote: the one passed unseen, the other stopped naming nothing.
+// - An outline's vertices start at its V1 key: "V1" and "(" in a comment or in the polygon's
+//   name are no vertex, so each such house gives its clean twin's exit code, results and log.
+// - A key written twice in one block is read from its first line, as every key: a damaged
+//   second value is never taken, a damaged first one stops the run naming it.
+// - A value that is a number the engine cannot take is named for what is wrong with it.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +31,7 @@ namespace fs = std::filesystem;
 using texto_vivienda::Bloque;
 using texto_vivienda::Bytes;
 using texto_vivienda::CambiarClave;
+using texto_vivienda::ReemplazarTodo;
 
 using ejecucion_prueba::Salida;
 
@@ -203,6 +209,77 @@ TEST_F(ViviendaCambiada, ElementsTheModelCannotHoldAreNamed) {
         EXPECT_EQ(3, s.codigo) << c.que;
         EXPECT_EQ("", s.resultados) << c.que;
         EXPECT_EQ(c.mensaje, s.log) << c.que;
+    }
+}
+
+// The 6 x 6 outline of both floors' living space, renamed or commented as users do.
+TEST_F(ViviendaCambiada, ElContornoEmpiezaEnSuClaveV1) {
+    const Salida gemelo = Ejecutar(vivienda_);
+    ASSERT_EQ(0, gemelo.codigo) << gemelo.log;
+    ASSERT_NE("", gemelo.resultados);
+    const std::string cabecera = "\"Poligono-6x6\" = POLYGON\n";
+    const struct {
+        const char* nombre;
+        std::string texto;
+    } casos[] = {
+        {"ComentarioTrasLaCabecera",
+         ReemplazarTodo(vivienda_, cabecera, cabecera + "$ V1 es la esquina (suroeste)\n")},
+        {"ComentarioEntreVertices",
+         ReemplazarTodo(vivienda_, "   V2 = ( 6, 0 )\n   V3 = ( 6, 6 )\n",
+                        "   V2 = ( 6, 0 )\n$ V3 (la esquina), 7\n   V3 = ( 6, 6 )\n")},
+        {"NombreConV1", ReemplazarTodo(vivienda_, "\"Poligono-6x6\"", "\"P-Cocina V1 (b)\"")},
+        {"NombreTrasGuion", ReemplazarTodo(vivienda_, "\"Poligono-6x6\"", "\"Cocina-V1 (A)\"")},
+        {"NombreEmpiezaPorV1", ReemplazarTodo(vivienda_, "\"Poligono-6x6\"", "\"V1 (copia)\"")},
+    };
+    for (const auto& c : casos) {
+        const Salida s = Ejecutar(c.texto);
+        EXPECT_EQ(gemelo.codigo, s.codigo) << c.nombre << "\n" << s.log;
+        EXPECT_EQ(gemelo.resultados, s.resultados) << c.nombre;
+        EXPECT_EQ(gemelo.log, s.log) << c.nombre;
+    }
+}
+
+// "INF-COEF = 9" of the living room's window, then a second line.
+TEST_F(ViviendaCambiada, UnaClaveEscritaDosVecesSeLeeDeSuPrimeraLinea) {
+    const Salida gemelo = Ejecutar(vivienda_);
+    ASSERT_EQ(0, gemelo.codigo) << gemelo.log;
+    const std::string clave = "   INF-COEF = 9\n";
+    const Salida segundaDanada =
+        Ejecutar(ReemplazarTodo(vivienda_, "   FRAME-CONDUCT = 2.2\n" + clave,
+                                "   FRAME-CONDUCT = 2.2\n" + clave + "   INF-COEF = abc\n"));
+    EXPECT_EQ(gemelo.codigo, segundaDanada.codigo) << segundaDanada.log;
+    EXPECT_EQ(gemelo.resultados, segundaDanada.resultados);
+
+    const Salida primeraDanada =
+        Ejecutar(ReemplazarTodo(vivienda_, "   FRAME-CONDUCT = 2.2\n" + clave,
+                                "   FRAME-CONDUCT = 2.2\n   INF-COEF = abc\n" + clave));
+    EXPECT_EQ(3, primeraDanada.codigo);
+    EXPECT_EQ("", primeraDanada.resultados);
+    EXPECT_EQ(
+        "El objeto \"Ventana-Estar\" = WINDOW, clave INF-COEF: el valor \"abc\" no es un "
+        "n\xFAmero",
+        primeraDanada.log);
+}
+
+TEST_F(ViviendaCambiada, UnNumeroQueNoSeTomaDiceQueLeFalta) {
+    const struct {
+        const char* objeto;
+        const char* clave;
+        const char* valor;
+        const char* mensaje;
+    } casos[] = {
+        {"Ventana-Estar", "X", "1e+300",
+         "El objeto \"Ventana-Estar\" = WINDOW, clave X: el valor \"1e+300\" est\xE1 fuera del "
+         "intervalo [-3.40282e+38, 3.40282e+38]"},
+        {"Ventana-Estar", "INF-COEF", "\t4e38",
+         "El objeto \"Ventana-Estar\" = WINDOW, clave INF-COEF: el valor \"4e38\" est\xE1 fuera "
+         "del intervalo [-3.40282e+38, 3.40282e+38]"},
+    };
+    for (const auto& c : casos) {
+        const Salida s = Ejecutar(CambiarClave(vivienda_, c.objeto, c.clave, c.valor));
+        EXPECT_EQ(3, s.codigo) << c.clave;
+        EXPECT_EQ("", s.resultados) << c.clave;
+        EXPECT_EQ(c.mensaje, s.log) << c.clave;
     }
 }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "common/bd_poligonos.h"
 #include "common/escena_edificio.h"
+#include "common/poligono.h"
 #include "geometry/principal/tests/prueba_importacion.h"
 #include "library/libreria_condiciones.h"
 #include "model/defectos.h"
@@ -400,6 +402,28 @@ const CasoNumero kCasosNumero[] = {
      1,
      {"\"E1\" = SPACE: MULTIPLIER = 1e9 est\xE1 fuera de [1, 1000]; se toma el valor por "
       "defecto."}},
+    // A number that is not whole, or that no whole number holds, is named for what it is.
+    {"MultiplicadorConDecimales",
+     "3",
+     "9.5",
+     3.0F,
+     1,
+     {"\"E1\" = SPACE: MULTIPLIER = 9.5 no es un n\xFAmero entero; se toma el valor por "
+      "defecto."}},
+    {"MultiplicadorFueraDeLosEnteros",
+     "3",
+     "\t4294967299",
+     3.0F,
+     1,
+     {"\"E1\" = SPACE: MULTIPLIER = 4294967299 est\xE1 fuera del intervalo de los n\xFAmeros "
+      "enteros [-2147483648, 2147483647]; se toma el valor por defecto."}},
+    {"AlturaMasAllaDeLaPrecisionSimple",
+     "1e+300\t",
+     "1",
+     2.7F,
+     1,
+     {"\"E1\" = SPACE: HEIGHT = 1e+300 est\xE1 fuera del intervalo [-3.40282e+38, "
+      "3.40282e+38]; se toma el valor por defecto."}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tabla, NumerosDelEspacio, ::testing::ValuesIn(kCasosNumero),
@@ -418,6 +442,70 @@ TEST_F(Importacion, AnOutlineThatEnclosesNoSurfaceIsReported) {
                   "de cerramientos no puede usarlo.",
                   "ESPACIO: E2: su contorno Lazo se corta a s\xED mismo (lados 1 y 3); la "
                   "generaci\xF3n de cerramientos no puede usarlo."}));
+}
+
+struct CasoContorno {
+    const char* nombre;
+    const char* poligono;    // its quoted name
+    const char* comentario;  // a line after its header
+};
+
+class ContornoEscrito : public PruebaImportacionCon<CasoContorno> {};
+
+// The 4 x 3 rectangle under a name or after a comment that holds "V1" and "(": the vertices
+// start at the V1 key, so it loads as its clean twin, four corners and nothing said.
+TEST_P(ContornoEscrito, CargaComoSuGemelo) {
+    const CasoContorno& c = GetParam();
+    const std::string nombre = std::string(c.poligono).substr(1, std::strlen(c.poligono) - 2);
+    Importar(std::string(c.poligono) + " = POLYGON\n" + c.comentario +
+             " V1 = ( 0, 0 )\n V2 = ( 4, 0 )\n V3 = ( 4, 3 )\n V4 = ( 0, 3 )\n ..\n" +
+             Bloque("P1", "FLOOR", std::string("POLYGON = ") + c.poligono + "\n SPACE-HEIGHT = 3") +
+             Bloque("E1", "SPACE", std::string("POLYGON = ") + c.poligono));
+    const auto* poligono =
+        dynamic_cast<const Poligono*>(bdPoligonos::Instancia().BuscarPoligono(nombre));
+    ASSERT_NE(poligono, nullptr) << nombre;
+    ASSERT_EQ(poligono->NumeroVertices(), 4);
+    const double esperados[4][2] = {{0, 0}, {4, 0}, {4, 3}, {0, 3}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(poligono->XVertice(i), esperados[i][0]) << i;
+        EXPECT_EQ(poligono->YVertice(i), esperados[i][1]) << i;
+    }
+    EXPECT_EQ(Estructura(ElEdificio()), "P1{E1}");
+    EXPECT_EQ(MensajesDeLaLista(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabla, ContornoEscrito,
+                         ::testing::Values(CasoContorno{"Limpio", "\"Pol\"", ""},
+                                           CasoContorno{"ComentarioTrasLaCabecera", "\"Pol\"",
+                                                        "$ V1 es la esquina (suroeste)\n"},
+                                           CasoContorno{"NombreConV1", "\"P-Cocina V1 (b)\"", ""},
+                                           CasoContorno{"NombreTrasGuion", "\"Cocina-V1 (A)\"", ""},
+                                           CasoContorno{"NombreEmpiezaPorV1", "\"V1 (copia)\"",
+                                                        ""}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(Importacion, UnaClaveConDosValoresSeNombraYNoSeToma) {
+    Importar(
+        kPoligono + P("P1") +
+        Bloque("E1", "SPACE", "POLYGON = \"Pol\"\n HEIGHT = 3\n\tHEIGHT\t=\tabc") +
+        Bloque("Mortero", "MATERIAL", "CONDUCTIVITY = 0.55\n DENSITY = 1\n CONDUCTIVITY = 0.6"));
+    EXPECT_EQ(MensajesDeLaLista(),
+              (std::vector<std::string>{
+                  "\"E1\" = SPACE: HEIGHT se escribe dos veces con valores distintos, 3 en la "
+                  "l\xEDnea 13 y abc en la l\xEDnea 14; solo se lee el primero.",
+                  "\"Mortero\" = MATERIAL: CONDUCTIVITY se escribe dos veces con valores "
+                  "distintos, 0.55 en la l\xEDnea 17 y 0.6 en la l\xEDnea 19; solo se lee el "
+                  "primero.",
+                  "ESPACIO: \"E1\" = SPACE: la clave HEIGHT se repite en la l\xEDnea 14; puede "
+                  "faltar ah\xED la cabecera de otro elemento."}));
+    std::vector<std::string> anotados;
+    for (const ValorNoTomado& v : ElEdificio().valoresNoTomados) {
+        anotados.push_back(v.elemento + ": " + v.clave + " = " + v.valor);
+    }
+    EXPECT_EQ(anotados, (std::vector<std::string>{"\"E1\" = SPACE: HEIGHT = 3",
+                                                  "\"E1\" = SPACE: HEIGHT = abc",
+                                                  "\"Mortero\" = MATERIAL: CONDUCTIVITY = 0.55",
+                                                  "\"Mortero\" = MATERIAL: CONDUCTIVITY = 0.6"}));
 }
 
 TEST_F(Importacion, ReadsTheFirstDefaultsBlock) {
