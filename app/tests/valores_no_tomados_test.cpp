@@ -392,19 +392,33 @@ const CasoContorno kContornos[] = {
     {"DosVeces",
      "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
      " V5 = ( 0, 0 )\n V6 = ( 6, 0 )\n V7 = ( 6, 3 )\n V8 = ( 0, 3 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
     {"DosVecesAlReves",
      "V1 = ( 0, 3 )\n V2 = ( 6, 3 )\n V3 = ( 6, 0 )\n V4 = ( 0, 0 )\n"
      " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
     {"LazoDentro",
      "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
      " V5 = ( 0, 0 )\n V6 = ( 3, 0 )\n V7 = ( 3, 3 )\n V8 = ( 0, 3 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
     {"LazoDentroAlReves",
      "V1 = ( 0, 3 )\n V2 = ( 3, 3 )\n V3 = ( 3, 0 )\n V4 = ( 0, 0 )\n"
      " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
+    // A figure-eight through one of its vertices: its loops' areas cancel (8 m2 for 16).
+    {"OchoPorUnVertice",
+     "V1 = ( 0, 0 )\n V2 = ( 2, 2 )\n V3 = ( 6, 6 )\n V4 = ( 6, 0 )\n V5 = ( 2, 2 )\n"
+     " V6 = ( 0, 4 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
+    // A notch down across the floor by 1.5 mm, and one half a millimetre short of it.
+    {"MuescaQueCruzaMilimetroYMedio",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 4, 3 )\n V5 = ( 3, -0.0015 )\n"
+     " V6 = ( 2, 3 )\n V7 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
+    {"MuescaAMedioMilimetro",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 4, 3 )\n V5 = ( 3, 0.0005 )\n"
+     " V6 = ( 2, 3 )\n V7 = ( 0, 3 )",
+     "tiene dos lados que pasan a menos de 2 mm uno de otro sin tocarse (lados 1 y 4)"},
 };
 
 const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) {
