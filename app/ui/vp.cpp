@@ -1,9 +1,12 @@
 #include "app/ui/vp.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -178,9 +181,27 @@ void TVP::btnGuardarClick() {
 }
 
 void TVP::btnDefinirClick() {
-    if (TforVentanaPrincipal* geometria = VentanaGeometriaQt()) {
-        geometria->Definir();
+    TforVentanaPrincipal* geometria = VentanaGeometriaQt();
+    if (geometria == nullptr) {
+        return;
     }
+    // A main window shrunk while the geometry window was aside grows back, as far as the screen
+    // allows, until the document area holds it at a size of use ("Aceptar" in sight).
+    const QSize util = geometria->TamanoUtil();
+    const QSize area = area_->viewport()->size();
+    const QSize falta(std::max(0, util.width() - area.width()),
+                      std::max(0, util.height() - area.height()));
+    if (falta.width() > 0 || falta.height() > 0) {
+        if (isMinimized() || isMaximized() || isFullScreen()) {
+            showNormal();
+        }
+        QSize nuevo = size() + falta;
+        if (const QScreen* pantalla = screen()) {
+            nuevo = nuevo.boundedTo(pantalla->availableGeometry().size());
+        }
+        resize(nuevo);
+    }
+    geometria->Definir();
 }
 
 void TVP::GeometriaAceptada() {
