@@ -106,6 +106,9 @@ bool PasaCerca(const VerticePlano& a, const VerticePlano& b, const Caja& caja) {
 // The tolerance of a cross product: the rounding of the outline's extent squared.
 double Relativos(const std::vector<VerticePlano>& vertices, std::vector<VerticePlano>& v) {
     v.clear();
+    if (vertices.empty()) {
+        return 0.0;
+    }
     v.reserve(vertices.size());
     double extension = 0.0;
     for (const VerticePlano& p : vertices) {

@@ -188,4 +188,15 @@ TEST(Lados, MenosDeTresVerticesNoTienenPar) {
     EXPECT_FALSE(BuscarLadosQueSeCortan({{0, 0}, {4, 0}}));
 }
 
+// No vertices enclose nothing and lie on no line they leave; the loops of a figure-eight add up
+// with their signs (8 m2 for 16), which is why it is named before its area is judged.
+TEST(Lados, SuperficieYAlineacion) {
+    EXPECT_TRUE(VerticesAlineados({}));
+    EXPECT_EQ(SuperficieEncerrada({}), 0.0);
+    EXPECT_TRUE(VerticesAlineados({{440000, 4500000}, {440002, 4500001}, {440004, 4500002}}));
+    EXPECT_FALSE(VerticesAlineados({{0, 0}, {6, 0}, {6, 3}}));
+    EXPECT_DOUBLE_EQ(SuperficieEncerrada({{0, 0}, {6, 0}, {6, 3}, {0, 3}}), 18.0);
+    EXPECT_DOUBLE_EQ(SuperficieEncerrada({{0, 0}, {2, 2}, {6, 6}, {6, 0}, {2, 2}, {0, 4}}), 8.0);
+}
+
 }  // namespace
