@@ -23,6 +23,7 @@
 #include "model/proyecto_xml.h"
 #include "platform/codificacion.h"
 #include "platform/ficheros.h"
+#include "ventilation/calculo_motor.h"
 #include "ventilation/tozmira.h"
 
 namespace {
@@ -206,9 +207,13 @@ bool VistaControlador::LeerProyectoBDL(const std::filesystem::path& ruta) {
             DatosGenerales::Instancia().LeerDeBDL(*bloque);
         }
     }
-    if (!encontrado) {
-        FicheroLog::Instancia().AnadirError(DatosGenerales::Instancia().ObtenerTipo(),
-                                            "Los valores por defecto estan mal.");
+    // The engine's weather file and climate zone: "Calcular" refuses without them.
+    if (const std::string falta = FaltaEnDatosGenerales(lector, ruta); !falta.empty()) {
+        FicheroLog::Instancia().AnadirError(
+            DatosGenerales::Instancia().ObtenerTipo(),
+            plataforma::Cp1252DesdeUtf8(
+                falta + (encontrado ? "" : " Se toman los datos generales por defecto.") +
+                " \"Calcular\" no calcula as\xC3\xAD."));
     }
 
     ServiciosActuales().ProcesarMensajesPendientes();

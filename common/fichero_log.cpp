@@ -23,35 +23,31 @@ struct Tipo {
     int tipo;
     int categoria;  // line of its status; -1 for none
     const char* prefijo;
+    // The keywords that end the BDL headers of its elements: a finding about a value of such an
+    // element marks this kind's category, whatever kind lists it.
+    std::array<std::string_view, 2> palabras = {};
 };
 
-// The kinds that have a category or a prefix; the others have neither. The trombe walls (41),
-// which the load names and does not read, have MUROTR (line 6) and no prefix: their findings
-// name the block. Prefixes in Windows-1252.
+// Every kind of finding and the header line it marks, in one table: the kinds that have a
+// category, a prefix or a header keyword; the others have none. The trombe walls (41), which the
+// load names and does not read, have MUROTR (line 6) and no prefix: their findings name the
+// block. Prefixes in Windows-1252.
 constexpr Tipo kTipos[] = {
-    {0, 0, "EDIFICIO: "},
-    {1, 1, "PLANTA: "},
-    {2, 2, "ESPACIO: "},
-    {3, 3, "MURO EXTERIOR: "},
-    {4, 7, "VENTANA: "},
-    {5, 4, "MURO INTERIOR: "},
-    {6, 5, "MURO CONT TER: "},
+    {0, 0, "EDIFICIO: ", {"BUILD-PARAMETERS"}},
+    {1, 1, "PLANTA: ", {"FLOOR"}},
+    {2, 2, "ESPACIO: ", {"SPACE"}},
+    {3, 3, "MURO EXTERIOR: ", {"EXTERIOR-WALL"}},
+    {4, 7, "VENTANA: ", {"WINDOW"}},
+    {5, 4, "MURO INTERIOR: ", {"INTERIOR-WALL"}},
+    {6, 5, "MURO CONT TER: ", {"UNDERGROUND-WALL"}},
     {7, -1, "SOMBRA: "},
     {10, -1, "VIDRIO: "},
     {11, -1, "MARCO: "},
     {12, -1, "CERRAMIENTO: "},
     {13, -1, "MATERIAL: "},
-    {16, 8, "HUECO: "},
-    {36, 9, "CONDICI\xD3N OPERACI\xD3N: "},
-    {41, 6, ""},
-};
-
-// The keyword that ends a header and the kind of its elements.
-constexpr std::pair<std::string_view, int> kPalabras[] = {
-    {"BUILD-PARAMETERS", 0},   {"FLOOR", 1},         {"SPACE", 2},
-    {"EXTERIOR-WALL", 3},      {"INTERIOR-WALL", 5}, {"UNDERGROUND-WALL", 6},
-    {"TROMBE-WALL", 41},       {"WINDOW", 4},        {"SPACE-CONDITIONS", 36},
-    {"SYSTEM-CONDITIONS", 36},
+    {16, 8, "HUECO: ", {"GAP"}},
+    {36, 9, "CONDICI\xD3N OPERACI\xD3N: ", {"SPACE-CONDITIONS", "SYSTEM-CONDITIONS"}},
+    {41, 6, "", {"TROMBE-WALL"}},
 };
 
 std::string_view SinBlancos(std::string_view texto) {
@@ -63,6 +59,19 @@ std::string_view SinBlancos(std::string_view texto) {
         texto.remove_suffix(1);
     }
     return texto;
+}
+
+// `"P1" = FLOOR`: the keyword whole, after the "=" that follows the quoted name.
+bool EsCabeceraDe(std::string_view linea, std::string_view palabra) {
+    if (palabra.empty() || !linea.ends_with(palabra)) {
+        return false;
+    }
+    std::string_view antes = SinBlancos(linea.substr(0, linea.size() - palabra.size()));
+    if (antes.empty() || antes.back() != '=') {
+        return false;
+    }
+    antes = SinBlancos(antes.substr(0, antes.size() - 1));
+    return antes.size() >= 2 && antes.front() == '"' && antes.back() == '"';
 }
 
 const Tipo* BuscarTipo(int tipo) {
@@ -150,24 +159,16 @@ void FicheroLog::PonerEstado(int tipo, std::string_view estado) {
 
 void FicheroLog::MarcarCabecera(std::string_view cabecera) {
     const std::string_view linea = SinBlancos(cabecera);
-    for (const auto& [palabra, tipo] : kPalabras) {
-        if (!linea.ends_with(palabra)) {
-            continue;
+    for (const Tipo& t : kTipos) {
+        if (std::ranges::any_of(t.palabras, [linea](std::string_view palabra) {
+                return EsCabeceraDe(linea, palabra);
+            })) {
+            // The file changes only with the header: the finding is written with its own report.
+            if (Marcar(t.tipo)) {
+                Actualizar();
+            }
+            return;
         }
-        // `"P1" = FLOOR`: the keyword whole, after the "=" that follows the quoted name.
-        std::string_view antes = SinBlancos(linea.substr(0, linea.size() - palabra.size()));
-        if (antes.empty() || antes.back() != '=') {
-            continue;
-        }
-        antes = SinBlancos(antes.substr(0, antes.size() - 1));
-        if (antes.size() < 2 || antes.front() != '"' || antes.back() != '"') {
-            continue;
-        }
-        // The file changes only with the header: the finding is written with its own report.
-        if (Marcar(tipo)) {
-            Actualizar();
-        }
-        return;
     }
 }
 

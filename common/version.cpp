@@ -59,6 +59,10 @@ void Idioma::LiberarInstancia() {
     UnicoIdioma().reset();
 }
 
+int UltimoCodigoUnico() {
+    return UltimoCodigo();
+}
+
 int SiguienteCodigoUnico() {
     // Never reset while the program runs; tests start each case from 0.
     singletons::RegistrarLiberacion(ReiniciarCodigos);

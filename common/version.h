@@ -44,3 +44,5 @@ class Idioma {
 // The process-wide unique element code: 1 on the first call, one more on each later call. Floors,
 // spaces and walls take one as their drawing id, windows four.
 int SiguienteCodigoUnico();
+// The last code given (0 before the first): an element made later has a greater one.
+int UltimoCodigoUnico();

@@ -1,31 +1,11 @@
 #include "enclosures/contorno_degenerado.h"
 
-#include <cmath>
 #include <vector>
 
 #include "common/fichero_log.h"
 #include "common/lados_que_se_cortan.h"
 #include "common/poligono.h"
 #include "model/espacio.h"
-
-namespace {
-
-// Below a square millimetre an outline encloses nothing.
-constexpr double kSinSuperficie = 1e-6;
-
-double Superficie(const Poligono& contorno) {
-    const int n = contorno.NumeroVertices();
-    const double x0 = contorno.XVertice(0);
-    const double y0 = contorno.YVertice(0);
-    double doble = 0.0;
-    for (int i = 1; i + 1 < n; ++i) {
-        doble += (contorno.XVertice(i) - x0) * (contorno.YVertice(i + 1) - y0) -
-                 (contorno.XVertice(i + 1) - x0) * (contorno.YVertice(i) - y0);
-    }
-    return std::fabs(doble) / 2.0;
-}
-
-}  // namespace
 
 DefectoContorno DefectoDeContorno(const Espacio& espacio, const Poligono& contorno) {
     const DefectoContorno defecto = DefectoDeContorno(contorno);
@@ -48,23 +28,23 @@ DefectoContorno DefectoDeContorno(const Poligono& contorno) {
         case Poligono::Medidas::Validas:
             break;
     }
-    // Sides that cross are named first: the two loops of a bow-tie cancel out to no area.
-    Poligono copia("");
-    copia.CopiarDe(contorno);
-    if (copia.ComprobarPoligono() != 0) {
-        return DefectoContorno::LadosQueSeCruzan;
-    }
-    if (Superficie(contorno) < kSinSuperficie) {
-        return DefectoContorno::SinSuperficie;
-    }
-    // Sides along one another: walls would be laid twice on one stretch, or inside the space.
+    // The load's judgement of the outline, in its order.
     std::vector<VerticePlano> vertices;
     vertices.reserve(static_cast<std::size_t>(contorno.NumeroVertices()));
     for (int i = 0; i < contorno.NumeroVertices(); ++i) {
         vertices.push_back({contorno.XVertice(i), contorno.YVertice(i)});
     }
-    return BuscarLadosQueSeCortan(vertices) ? DefectoContorno::LadosQueSeCruzan
-                                            : DefectoContorno::Ninguno;
+    if (VerticesAlineados(vertices)) {
+        return DefectoContorno::SinSuperficie;
+    }
+    // Before the area: the two loops of a bow-tie cancel out to no area. Sides that meet or come
+    // near lay walls twice on one stretch, or inside the space.
+    if (const auto lados = BuscarLadosQueSeCortan(vertices)) {
+        return lados->como == ComoSeTocanLados::SeCortan ? DefectoContorno::LadosQueSeCruzan
+                                                         : DefectoContorno::LadosMuyCerca;
+    }
+    return SuperficieEncerrada(vertices) < kSinSuperficie ? DefectoContorno::SinSuperficie
+                                                          : DefectoContorno::Ninguno;
 }
 
 void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defecto) {
@@ -82,7 +62,12 @@ void InformarContornoDegenerado(const ObjetoBase& espacio, DefectoContorno defec
                 "se generan sus cerramientos.";
             break;
         case DefectoContorno::LadosQueSeCruzan:
-            texto = ": los lados de su contorno se cruzan; no se generan sus cerramientos.";
+            texto = ": su contorno se corta a s\xED mismo; no se generan sus cerramientos.";
+            break;
+        case DefectoContorno::LadosMuyCerca:
+            texto =
+                ": dos lados de su contorno pasan a menos de 2 mm uno de otro sin tocarse; no se "
+                "generan sus cerramientos.";
             break;
         case DefectoContorno::FueraDelMapa:
             texto =

@@ -12,7 +12,8 @@ enum class DefectoContorno {
     Ninguno,
     MenosDeTresVertices,
     SinSuperficie,     // its vertices on one line, or repeated
-    LadosQueSeCruzan,  // two sides that share no vertex cross, or two lie along one another
+    LadosQueSeCruzan,  // two sides cross or touch, or lie along one another
+    LadosMuyCerca,     // two sides pass within 2 mm of one another without touching
     NoFinito,          // a point, length or area that is not finite
     FueraDelMapa,      // a vertex, or a point where it is placed, beyond the map's limit
     MalEscrito,        // a vertex of its block not written as "( x, y )"

@@ -37,16 +37,44 @@ bool LeerDatosGenerales(const fs::path& proyecto, std::string& meteorologia, std
     return completos;
 }
 
+std::string FaltaEnDatosGenerales(const LeerBDL& fichero, const fs::path& ruta) {
+    bool encontrado = false;
+    const auto bloque = LeerBDL::CrearDeBloque(fichero, "GENERAL-DATA", encontrado);
+    if (!encontrado) {
+        return "El fichero del edificio " + ruta.string() +
+               " no tiene bloque GENERAL-DATA: le faltan el fichero meteorológico "
+               "(ArchivoMetSel) y la zona climática (ZONE) del cálculo.";
+    }
+    std::vector<std::string> faltan;
+    for (const auto& [clave, que] :
+         {std::pair{"ArchivoMetSel ", "el fichero meteorológico (ArchivoMetSel)"},
+          std::pair{"ZONE ", "la zona climática (ZONE)"}}) {
+        std::string texto;
+        const bool leida = bloque->LeerTexto(clave, texto) == 0;
+        QuitarComillas(texto);
+        if (!leida || texto.empty()) {
+            faltan.emplace_back(que);
+        }
+    }
+    if (faltan.empty()) {
+        return {};
+    }
+    return "Al bloque GENERAL-DATA del fichero del edificio " + ruta.string() + " le falta" +
+           (faltan.size() > 1 ? "n " + faltan[0] + " y " + faltan[1] : " " + faltan[0]) + ".";
+}
+
 std::optional<std::vector<std::string>> CamposMotor(const RutasVentilacion& rutas,
                                                     std::string& error) {
     std::string meteorologia;
     std::string zona;
     LeerDatosGenerales(rutas.proyectoBDL, meteorologia, zona);
     if (meteorologia.empty() || zona.empty()) {
-        error =
-            "Falta el fichero meteorológico (ArchivoMetSel) o la zona climática (ZONE) en "
-            "los datos generales de " +
-            rutas.proyectoBDL.string() + ". No se ha calculado nada.";
+        const std::string falta = FaltaEnDatosGenerales(
+            LeerBDL(rutas.proyectoBDL, OpcionesLectorAerovia()), rutas.proyectoBDL);
+        error = (falta.empty() ? "No se puede leer el fichero del edificio " +
+                                     rutas.proyectoBDL.string() + "."
+                               : falta) +
+                " No se ha calculado nada.";
         return std::nullopt;
     }
     std::vector<std::string> campos = {

@@ -10,6 +10,7 @@
 
 #include "ventilation/rutas_ventilacion.h"
 
+class LeerBDL;
 class TarchivoEnMemoria;
 
 inline constexpr char kMarcaExito[] = "ElProgramaHaTerminadoConExito.txt";
@@ -19,9 +20,14 @@ inline constexpr char kMarcaExito[] = "ElProgramaHaTerminadoConExito.txt";
 bool LeerDatosGenerales(const std::filesystem::path& proyecto, std::string& meteorologia,
                         std::string& zona);
 
+// What the building file at `ruta` lacks of the engine's fields, naming the file: its
+// GENERAL-DATA block, or the block's weather file (ArchivoMetSel) or climate zone (ZONE); empty
+// when it has both. UTF-8.
+std::string FaltaEnDatosGenerales(const LeerBDL& fichero, const std::filesystem::path& ruta);
+
 // The eight fields of the engine's argument. Nothing, with the message in error, when the
-// weather file or the zone is missing or a field holds a comma or a line end, which would shift
-// the fields that follow.
+// weather file or the zone is missing (FaltaEnDatosGenerales) or a field holds a comma or a line
+// end, which would shift the fields that follow.
 std::optional<std::vector<std::string>> CamposMotor(const RutasVentilacion& rutas,
                                                     std::string& error);
 

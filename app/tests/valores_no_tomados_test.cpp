@@ -139,6 +139,53 @@ TEST_P(SinCambio, SeCalcula) {
     EXPECT_EQ(CategoriasSinMarcar(lista), std::vector<std::string>{}) << lista;
 }
 
+class DatosGeneralesQueFaltan : public ValoresNoTomados {};
+
+// A building file without its GENERAL-DATA block, or whose block lacks the climate zone: the
+// load names the file and what it lacks, and "Calcular" refuses naming that cause.
+TEST_P(DatosGeneralesQueFaltan, SeNombranAlCargarYCalcularSeNiega) {
+    struct Falta {
+        bool bloqueEntero;
+        const char* lista;    // the error list's finding, Windows-1252
+        const char* rechazo;  // the refusal's cause, UTF-8
+    };
+    const Falta kFaltas[] = {
+        {true,
+         " no tiene bloque GENERAL-DATA: le faltan el fichero meteorol\xF3gico "
+         "(ArchivoMetSel) y la zona clim\xE1tica (ZONE) del c\xE1lculo. Se toman los datos "
+         "generales por defecto. \"Calcular\" no calcula as\xED.",
+         " no tiene bloque GENERAL-DATA: le faltan el fichero meteorol\xC3\xB3gico (ArchivoMetSel) "
+         "y la zona clim\xC3\xA1tica (ZONE) del c\xC3\xA1lculo. No se ha calculado nada."},
+        {false, " le falta la zona clim\xE1tica (ZONE). \"Calcular\" no calcula as\xED.",
+         " le falta la zona clim\xC3\xA1tica (ZONE). No se ha calculado nada."},
+    };
+    // Read once: each load writes its own building file.
+    const std::string muestra = Edificio(nullptr);
+    for (const Falta& falta : kFaltas) {
+        std::string edificio = muestra;
+        const std::size_t bloque = edificio.find("\"DATOS GENERALES\" = GENERAL-DATA");
+        ASSERT_NE(bloque, std::string::npos);
+        if (falta.bloqueEntero) {
+            edificio.erase(bloque, edificio.find("..", bloque) + 2 - bloque);
+        } else {
+            const std::size_t zona = edificio.find("ZONE ", bloque);
+            edificio.erase(zona, edificio.find('\n', zona) + 1 - zona);
+        }
+        const std::string xml = Leer(Xml());
+        ASSERT_EQ(Cargar(edificio), Preparacion::Rechazada) << falta.lista;
+        const std::string ruta = (CarpetaProyecto() / "NewBDL_UMZ.INP").string();
+        const std::vector<std::string> hallazgos =
+            MensajesDeLista(Leer(Temporales() / "Tessvo.log"));
+        EXPECT_TRUE(std::ranges::any_of(hallazgos, [&](const std::string& h) {
+            return h.ends_with(ruta + falta.lista);
+        })) << ::testing::PrintToString(hallazgos);
+        EXPECT_TRUE(Textos().back().ends_with(ruta + falta.rechazo)) << Textos().back();
+        EXPECT_EQ(Leer(Xml()), xml);
+        EXPECT_FALSE(fs::exists(Temporales() / "OZMIRA.log"));
+        controlador_.reset();
+    }
+}
+
 const CasoValor kValores[] = {
     // The general data, read from the same file.
     {"AltitudNoNumerica", "= GENERAL-DATA", "ALTITUDE          =            861",
@@ -370,6 +417,12 @@ INSTANTIATE_TEST_SUITE_P(Muestra, SinCambio,
                              return std::string(info.param.enSitio ? "EnSitio" : "EnElOrigen");
                          });
 
+INSTANTIATE_TEST_SUITE_P(Muestra, DatosGeneralesQueFaltan,
+                         ::testing::Values(Caso{kValores[0], false}, Caso{kValores[0], true}),
+                         [](const auto& info) {
+                             return std::string(info.param.enSitio ? "EnSitio" : "EnElOrigen");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Tabla, ValoresNoTomados, ::testing::ValuesIn(Casos()),
                          [](const auto& info) {
                              return std::string(info.param.valor.nombre) +
@@ -442,19 +495,33 @@ const CasoContorno kContornos[] = {
     {"DosVeces",
      "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
      " V5 = ( 0, 0 )\n V6 = ( 6, 0 )\n V7 = ( 6, 3 )\n V8 = ( 0, 3 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
     {"DosVecesAlReves",
      "V1 = ( 0, 3 )\n V2 = ( 6, 3 )\n V3 = ( 6, 0 )\n V4 = ( 0, 0 )\n"
      " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
     {"LazoDentro",
      "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 0, 3 )\n"
      " V5 = ( 0, 0 )\n V6 = ( 3, 0 )\n V7 = ( 3, 3 )\n V8 = ( 0, 3 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
     {"LazoDentroAlReves",
      "V1 = ( 0, 3 )\n V2 = ( 3, 3 )\n V3 = ( 3, 0 )\n V4 = ( 0, 0 )\n"
      " V5 = ( 0, 3 )\n V6 = ( 6, 3 )\n V7 = ( 6, 0 )\n V8 = ( 0, 0 )",
-     "se corta a s\xC3\xAD mismo (lados 1 y 5)"},
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
+    // A figure-eight through one of its vertices: its loops' areas cancel (8 m2 for 16).
+    {"OchoPorUnVertice",
+     "V1 = ( 0, 0 )\n V2 = ( 2, 2 )\n V3 = ( 6, 6 )\n V4 = ( 6, 0 )\n V5 = ( 2, 2 )\n"
+     " V6 = ( 0, 4 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
+    // A notch down across the floor by 1.5 mm, and one half a millimetre short of it.
+    {"MuescaQueCruzaMilimetroYMedio",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 4, 3 )\n V5 = ( 3, -0.0015 )\n"
+     " V6 = ( 2, 3 )\n V7 = ( 0, 3 )",
+     "se corta a s\xC3\xAD mismo (lados 1 y 4)"},
+    {"MuescaAMedioMilimetro",
+     "V1 = ( 0, 0 )\n V2 = ( 6, 0 )\n V3 = ( 6, 3 )\n V4 = ( 4, 3 )\n V5 = ( 3, 0.0005 )\n"
+     " V6 = ( 2, 3 )\n V7 = ( 0, 3 )",
+     "tiene dos lados que pasan a menos de 2 mm uno de otro sin tocarse (lados 1 y 4)"},
 };
 
 const CasoContorno& ContornosQueNoSeCalculan::Contorno(std::string_view nombre) {

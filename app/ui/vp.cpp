@@ -1,14 +1,17 @@
 #include "app/ui/vp.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMdiArea>
+#include <QProcess>
+#include <QScreen>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
+#include "app/ayuda.h"
 #include "app/gran_base_de_datos.h"
 #include "app/ui/dialogos_aplicacion.h"
 #include "app/ui/frm_acerca_de.h"
@@ -31,6 +34,22 @@ constexpr char kTitulo[] = "Tramontel: Ventilaci\xC3\xB3n";
 void Avisar(const char* texto, const char* titulo) {
     MensajesAerovia().Mostrar(texto, titulo, plataforma::Botones::Aceptar,
                               plataforma::Icono::Aviso);
+}
+
+// The desktop's default program for PDF, asked of xdg-mime; a query that hangs is cut short.
+FinDeProceso ConsultarVisorPdf() {
+    QProcess consulta;
+    consulta.start("xdg-mime", {"query", "default", "application/pdf"});
+    if (!consulta.waitForStarted(3000)) {
+        return {};
+    }
+    if (!consulta.waitForFinished(3000)) {
+        consulta.kill();
+        consulta.waitForFinished();
+        return {true, -1, {}};
+    }
+    return {true, consulta.exitStatus() == QProcess::NormalExit ? consulta.exitCode() : -1,
+            consulta.readAllStandardOutput().toStdString()};
 }
 
 }  // namespace
@@ -162,9 +181,27 @@ void TVP::btnGuardarClick() {
 }
 
 void TVP::btnDefinirClick() {
-    if (TforVentanaPrincipal* geometria = VentanaGeometriaQt()) {
-        geometria->Definir();
+    TforVentanaPrincipal* geometria = VentanaGeometriaQt();
+    if (geometria == nullptr) {
+        return;
     }
+    // A main window shrunk while the geometry window was aside grows back, as far as the screen
+    // allows, until the document area holds it at a size of use ("Aceptar" in sight).
+    const QSize util = geometria->TamanoUtil();
+    const QSize area = area_->viewport()->size();
+    const QSize falta(std::max(0, util.width() - area.width()),
+                      std::max(0, util.height() - area.height()));
+    if (falta.width() > 0 || falta.height() > 0) {
+        if (isMinimized() || isMaximized() || isFullScreen()) {
+            showNormal();
+        }
+        QSize nuevo = size() + falta;
+        if (const QScreen* pantalla = screen()) {
+            nuevo = nuevo.boundedTo(pantalla->availableGeometry().size());
+        }
+        resize(nuevo);
+    }
+    geometria->Definir();
 }
 
 void TVP::GeometriaAceptada() {
@@ -216,10 +253,29 @@ void TVP::btnResultadosClick() {
 
 void TVP::btnAyudaClick() {
     const std::filesystem::path ayuda = Directorios::Instancia().RutaLibreria("OZMIRA/OZMIRA.pdf");
-    if (!plataforma::ExisteFichero(ayuda) ||
-        !QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ayuda.string())))) {
-        Avisar("Error accediendo al archivo de ayuda de la aplicaci\xC3\xB3n", "Error");
+    if (const auto aviso =
+            AvisoAntesDeAbrirAyuda(ayuda, plataforma::ExisteFichero(ayuda), ConsultarVisorPdf())) {
+        Avisar(aviso->c_str(), "Ayuda");
+        return;
     }
+    // xdg-open may take seconds to fail, or wait for the viewer: the window is not held.
+    auto* apertura = new QProcess(this);
+    const auto terminar = [apertura, ayuda](const FinDeProceso& fin) {
+        if (const auto aviso = AvisoTrasAbrirAyuda(ayuda, fin)) {
+            Avisar(aviso->c_str(), "Ayuda");
+        }
+        apertura->deleteLater();
+    };
+    connect(apertura, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+            [terminar](int codigo, QProcess::ExitStatus estado) {
+                terminar({true, estado == QProcess::NormalExit ? codigo : -1, {}});
+            });
+    connect(apertura, &QProcess::errorOccurred, this, [terminar](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            terminar({});
+        }
+    });
+    apertura->start("xdg-open", {QString::fromStdString(ayuda.string())});
 }
 
 void TVP::btnAcercaDeClick() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -162,6 +163,57 @@ TEST_F(ListaErrores, UnHallazgoMarcaSuCategoria) {
     }
 }
 
+// Every kind of finding against the header line it marks, both ways a finding reaches the list:
+// listed under its kind, or naming an element of it by its BDL header (`"H" = GAP`). Kinds
+// without a line mark none.
+TEST_F(ListaErrores, CadaClaseDeHallazgoMarcaSuLinea) {
+    struct Caso {
+        int tipo;
+        std::vector<const char*> palabras;  // the header keywords of its elements
+        const char* linea;                  // the status line it marks; null: none
+    };
+    const Caso kCasos[] = {
+        {0, {"BUILD-PARAMETERS"}, "EDIFICIO  ="},
+        {1, {"FLOOR"}, "PLANTA    ="},
+        {2, {"SPACE"}, "ESPACIO   ="},
+        {3, {"EXTERIOR-WALL"}, "MUROEXT   ="},
+        {5, {"INTERIOR-WALL"}, "MUROINT   ="},
+        {6, {"UNDERGROUND-WALL"}, "MUROCT    ="},
+        {41, {"TROMBE-WALL"}, "MUROTR    ="},
+        {4, {"WINDOW"}, "VENTANA   ="},
+        {16, {"GAP"}, "HUECO     ="},
+        {36, {"SPACE-CONDITIONS", "SYSTEM-CONDITIONS"}, "CONDICION ="},
+        {8, {"ROOF"}, nullptr},
+        {7, {}, nullptr},
+        {10, {"GLASS-TYPE"}, nullptr},
+        {11, {"NAME-FRAME"}, nullptr},
+        {12, {"LAYERS"}, nullptr},
+        {13, {"MATERIAL"}, nullptr},
+        {35, {"DAY-SCHEDULE-PD"}, nullptr},
+        {34, {"WEEK-SCHEDULE-PD"}, nullptr},
+        {-1, {"POLYGON", "GENERAL-DATA", "DEFECTOS"}, nullptr},
+    };
+    std::vector<std::string> lineas;
+    for (const Caso& caso : kCasos) {
+        FicheroLog::LiberarInstancia();
+        FicheroLog::Instancia().AnadirError(caso.tipo, "X: un hallazgo.");
+        EXPECT_EQ(Marcadas(Fichero()), Una(caso.linea)) << caso.tipo;
+        for (const char* palabra : caso.palabras) {
+            FicheroLog::LiberarInstancia();
+            FicheroLog::Instancia().MarcarCabecera(std::string("\"H\" = ") + palabra);
+            EXPECT_EQ(Marcadas(Fichero()), Una(caso.linea)) << palabra;
+        }
+        if (caso.linea != nullptr) {
+            lineas.emplace_back(caso.linea);
+        }
+    }
+    // Every line of the header has the kinds that feed it.
+    std::sort(lineas.begin(), lineas.end());
+    std::vector<std::string> todas(std::begin(kLineas), std::end(kLineas));
+    std::sort(todas.begin(), todas.end());
+    EXPECT_EQ(lineas, todas);
+}
+
 struct CasoCabecera {
     const char* nombre;
     const char* cabecera;
@@ -191,6 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCabecera{"MuroEnterrado", "\"M\" = UNDERGROUND-WALL", "MUROCT    ="},
         CasoCabecera{"MuroTrombe", "\"M\" = TROMBE-WALL", "MUROTR    ="},
         CasoCabecera{"Ventana", "\"V\" = WINDOW", "VENTANA   ="},
+        CasoCabecera{"Hueco", "\"Hueco-Doble-PVC\" = GAP", "HUECO     ="},
         CasoCabecera{"CondicionesDelEspacio", "\"Residencial\" = SPACE-CONDITIONS", "CONDICION ="},
         CasoCabecera{"CondicionesDelSistema", "\"Residencial\" = SYSTEM-CONDITIONS", "CONDICION ="},
         CasoCabecera{"Cubierta", "\"C\" = ROOF", nullptr},

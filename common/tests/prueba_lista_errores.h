@@ -53,7 +53,7 @@ inline std::vector<std::string> CategoriasSinMarcar(const std::string& fichero) 
         {"MUROCT    =", "MURO CONT TER: ", {"UNDERGROUND-WALL"}},
         {"MUROTR    =", "", {"TROMBE-WALL"}},
         {"VENTANA   =", "VENTANA: ", {"WINDOW"}},
-        {"HUECO     =", "HUECO: ", {}},
+        {"HUECO     =", "HUECO: ", {"GAP"}},
         {"CONDICION =", "CONDICI\xD3N OPERACI\xD3N: ", {"SPACE-CONDITIONS", "SYSTEM-CONDITIONS"}},
     };
     // A header names the keyword whole: `" = FLOOR` followed by no letter, digit or hyphen.

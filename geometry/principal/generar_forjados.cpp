@@ -8,6 +8,7 @@
 #include "common/fichero_log.h"
 #include "common/lista_textos.h"
 #include "common/mensajes_aerovia.h"
+#include "common/version.h"
 #include "enclosures/cerramiento_sin_encaje.h"
 #include "enclosures/conectar_vecinos.h"
 #include "enclosures/crear_cerramiento.h"
@@ -200,6 +201,47 @@ void InformarEspacios(Edificio& edificio, const IndiceHorizontal& indice) {
     }
 }
 
+// The enclosures made after the code `ultimo` was given, and the spaces the command works on.
+struct Hecho {
+    int nuevos = 0;
+    int espacios = 0;
+};
+
+Hecho Contar(Edificio& edificio, int ultimo) {
+    Hecho hecho;
+    for (ObjetoBase* planta : Hijos(edificio)) {
+        for (ObjetoBase* hijo : Hijos(*planta)) {
+            auto* espacio = dynamic_cast<Espacio*>(hijo);
+            if (espacio == nullptr) {
+                continue;
+            }
+            hecho.espacios += GeneraHorizontales(*espacio) ? 1 : 0;
+            for (const ObjetoBase* cerramiento : Hijos(*espacio)) {
+                if (dynamic_cast<const Muro*>(cerramiento) != nullptr &&
+                    cerramiento->ObtenerIdDibujo() > ultimo) {
+                    ++hecho.nuevos;
+                }
+            }
+        }
+    }
+    return hecho;
+}
+
+// A command that laid nothing says so, and why: on a click of the tree panel's rim, nothing else
+// on screen would tell.
+void AvisarSiNadaPuesto(const Hecho& hecho) {
+    if (hecho.nuevos > 0) {
+        return;
+    }
+    MensajesAerovia().Mostrar(
+        hecho.espacios == 0
+            ? "No se ha creado ning\xC3\xBAn forjado: ning\xC3\xBAn espacio admite forjados "
+              "(los espacios multiplicados y los de contorno rechazado se dejan fuera)."
+            : "No se ha creado ning\xC3\xBAn forjado: cada suelo y cada techo de los espacios "
+              "ya tiene su cerramiento.",
+        "Crear Forjados", plataforma::Botones::Aceptar, plataforma::Icono::Informacion);
+}
+
 }  // namespace
 
 bool GeneraHorizontales(const Espacio& espacio) {
@@ -210,6 +252,7 @@ bool GeneraHorizontales(const Espacio& espacio) {
 
 void btnForjadosClick(EstadoVentanaPrincipal& estado) {
     const FicheroLog::UnaEscritura unaEscritura;
+    const int ultimo = UltimoCodigoUnico();
     Edificio& edificio =
         estado.edificio != nullptr ? *estado.edificio : ObtenerEdificio("Edificio");
     const Indices indices(edificio);
@@ -232,4 +275,5 @@ void btnForjadosClick(EstadoVentanaPrincipal& estado) {
     InformarEspacios(edificio, indices.horizontal);
     RellenarArbol(estado);
     EscenaActual().Redibujar();
+    AvisarSiNadaPuesto(Contar(edificio, ultimo));
 }

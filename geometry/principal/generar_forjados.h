@@ -26,5 +26,6 @@ bool GeneraHorizontales(const Espacio& espacio);
 // top is put over it. At the end the error list names each space left with nothing at its
 // floor's level, and each enclosure kept at a floor or a top whose kind does not fit there.
 // A floor name that finds no floor shows "Error al buscar la planta actual" and stops the
-// command there, without the tree rebuild and the render.
+// command there, without the tree rebuild and the render. A command that made no enclosure says
+// so in a message, and why: no space it works on, or every floor and top already held.
 void btnForjadosClick(EstadoVentanaPrincipal& estado);

@@ -106,14 +106,6 @@ bool CierraBloque(std::string_view linea) {
     return linea.find("..") != std::string_view::npos;
 }
 
-double Cruz(const VerticePlano& o, const VerticePlano& a, const VerticePlano& b) {
-    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
-}
-
-int Signo(double v, double tolerancia) {
-    return v > tolerancia ? 1 : v < -tolerancia ? -1 : 0;
-}
-
 }  // namespace
 
 std::vector<CabeceraDanada> BuscarCabecerasDanadas(std::string_view texto) {
@@ -266,39 +258,20 @@ std::optional<std::string> DefectoDeContorno(const std::vector<VerticePlano>& ve
     if (vertices.size() < 3) {
         return "tiene menos de tres v\xE9rtices";
     }
-    // Relative to the first vertex: site coordinates (northings near 4.5e6 m) keep their
-    // precision.
-    std::vector<VerticePlano> v;
-    v.reserve(vertices.size());
-    double extension = 0.0;
-    for (const VerticePlano& p : vertices) {
-        v.push_back({p.x - vertices[0].x, p.y - vertices[0].y});
-        extension = std::max({extension, std::abs(v.back().x), std::abs(v.back().y)});
-    }
-    const double tolerancia = 1e-9 * std::max(extension * extension, 1e-12);
-    double area = 0.0;
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const VerticePlano& a = v[i];
-        const VerticePlano& b = v[(i + 1) % v.size()];
-        area += a.x * b.y - b.x * a.y;
-    }
-    bool alineados = true;
-    for (std::size_t i = 2; i < v.size() && alineados; ++i) {
-        alineados = Signo(Cruz(v[0], v[1], v[i]), tolerancia) == 0;
-    }
-    if (alineados) {
+    if (VerticesAlineados(vertices)) {
         return "no encierra superficie: sus v\xE9rtices est\xE1n alineados";
     }
     // Before the area: the two loops of a bow-tie cancel each other out, and an outline walked
     // twice doubles it.
     if (const auto lados = BuscarLadosQueSeCortan(vertices)) {
-        return "se corta a s\xED mismo (lados " + std::to_string(lados->primero + 1) + " y " +
-               std::to_string(lados->segundo + 1) + ")";
+        const std::string par =
+            std::to_string(lados->primero + 1) + " y " + std::to_string(lados->segundo + 1);
+        return lados->como == ComoSeTocanLados::SeCortan
+                   ? "se corta a s\xED mismo (lados " + par + ")"
+                   : "tiene dos lados que pasan a menos de 2 mm uno de otro sin tocarse (lados " +
+                         par + ")";
     }
-    // Below a square millimetre, as the enclosure generation judges it, an outline encloses
-    // nothing the engine input could write.
-    constexpr double kSinSuperficie = 1e-6;  // m2
-    if (std::abs(area) <= tolerancia || std::abs(area) / 2.0 < kSinSuperficie) {
+    if (SuperficieEncerrada(vertices) < kSinSuperficie) {
         return "no encierra superficie: sus v\xE9rtices est\xE1n alineados o repetidos, o "
                "encierran menos de 1 mm\xB2";
     }

@@ -132,6 +132,7 @@ void TforVentanaPrincipal::ConstruirControles() {
     columna->addWidget(Splitter1_, 1);
 
     auto* ToolBar1 = new QToolBar(centro);
+    barra_ = ToolBar1;
     ToolBar1->setFixedHeight(29);
     ConstruirBarra(*ToolBar1);
     columna->addWidget(ToolBar1);
@@ -307,7 +308,14 @@ void TforVentanaPrincipal::MostrarBotonAceptar() {
 }
 
 void TforVentanaPrincipal::Definir() {
-    show();
+    showMaximized();
+}
+
+QSize TforVentanaPrincipal::TamanoUtil() const {
+    constexpr QSize kVistaUtil(640, 480);
+    const QMargins marco = contentsMargins();
+    return kVistaUtil.expandedTo(
+        {barra_->sizeHint().width() + marco.left() + marco.right(), kVistaUtil.height()});
 }
 
 void TforVentanaPrincipal::Sincronizar() {

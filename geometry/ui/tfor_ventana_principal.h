@@ -66,7 +66,10 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
 
     // What the application asks.
     void MostrarBotonAceptar();
+    // Back in sight, filling the document area it stands in.
     void Definir();
+    // The least size at which the window is of use: its bar whole, "Aceptar" in it, and the view.
+    QSize TamanoUtil() const;
 
     // The tool bar's and the hidden controls' handlers.
     void btnDesplazarClick();
@@ -154,6 +157,7 @@ class TforVentanaPrincipal : public QMdiSubWindow, public VentanaGeometria {
     QLineEdit* edOrientacionEdi_ = nullptr;
     AgujaPintada* adshAguja_ = nullptr;
     QSplitter* Splitter1_ = nullptr;
+    QToolBar* barra_ = nullptr;
     VistaVTK* VentanaVisualizacion_ = nullptr;
     QComboBox* cbListaPlantas_ = nullptr;
     QToolButton* btnDesplazar_ = nullptr;

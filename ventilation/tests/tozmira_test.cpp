@@ -291,7 +291,7 @@ struct CasoRechazo {
     const char* nombre;
     std::string de;
     std::string a;
-    std::string mensaje;  // its start
+    std::string mensaje;  // its start; "{ruta}" stands for the building file's path
 };
 
 class RechazoDelCalculo : public CalculoVentilacion,
@@ -304,7 +304,11 @@ TEST_P(RechazoDelCalculo, UnMensajeNadaEscritoYElMotorNoArranca) {
     EXPECT_EQ(TOZMIRA::Instancia().PrepararDatos(), Preparacion::Rechazada);
     EXPECT_TRUE(TOZMIRA::Instancia().Calcular());
     ASSERT_EQ(Textos().size(), 1U);
-    EXPECT_TRUE(Textos()[0].starts_with(GetParam().mensaje)) << Textos()[0];
+    std::string mensaje = GetParam().mensaje;
+    if (const std::size_t ruta = mensaje.find("{ruta}"); ruta != std::string::npos) {
+        mensaje.replace(ruta, 6, rutas_.proyectoBDL.string());
+    }
+    EXPECT_TRUE(Textos()[0].starts_with(mensaje)) << Textos()[0];
     EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal / "OZMIRA.log"));
     EXPECT_FALSE(fs::exists(rutas_.carpetaTemporal / "OZMIRA_TMP.TMP"));
     EXPECT_EQ(Leer(rutas_.xml), kXml);
@@ -316,9 +320,29 @@ TEST_P(RechazoDelCalculo, UnMensajeNadaEscritoYElMotorNoArranca) {
 INSTANTIATE_TEST_SUITE_P(
     Proyectos, RechazoDelCalculo,
     ::testing::Values(
-        CasoRechazo{"SinZona", "   ZONE = \"E1\"\r\n", "", "Falta el fichero meteorol"},
+        // The cause named: the block, or which of its two keys.
+        CasoRechazo{"SinZona", "   ZONE = \"E1\"\r\n", "",
+                    "Al bloque GENERAL-DATA del fichero del edificio {ruta}"
+                    " le falta la zona clim\xC3\xA1tica (ZONE). No se ha calculado nada."},
+        CasoRechazo{"ZonaVacia", "\"E1\"", "\"\"",
+                    "Al bloque GENERAL-DATA del fichero del edificio {ruta}"
+                    " le falta la zona clim\xC3\xA1tica (ZONE). No se ha calculado nada."},
         CasoRechazo{"SinMeteorologia", "   ArchivoMetSel = \"Burgos.met\"\r\n", "",
-                    "Falta el fichero meteorol"},
+                    "Al bloque GENERAL-DATA del fichero del edificio {ruta}"
+                    " le falta el fichero meteorol\xC3\xB3gico (ArchivoMetSel). No se ha "
+                    "calculado nada."},
+        CasoRechazo{"SinNinguno", "   ArchivoMetSel = \"Burgos.met\"\r\n   ZONE = \"E1\"\r\n", "",
+                    "Al bloque GENERAL-DATA del fichero del edificio {ruta}"
+                    " le faltan el fichero meteorol\xC3\xB3gico (ArchivoMetSel) y la zona "
+                    "clim\xC3\xA1tica (ZONE). No se ha calculado nada."},
+        CasoRechazo{"SinDatosGenerales",
+                    " \"DATOS GENERALES\" = GENERAL-DATA\r\n   ArchivoMetSel = \"Burgos.met\"\r\n"
+                    "   ZONE = \"E1\"\r\n   ..\r\n",
+                    "",
+                    "El fichero del edificio {ruta}"
+                    " no tiene bloque GENERAL-DATA: le faltan el fichero meteorol\xC3\xB3gico "
+                    "(ArchivoMetSel) y la zona clim\xC3\xA1tica (ZONE) del c\xC3\xA1lculo. No "
+                    "se ha calculado nada."},
         CasoRechazo{"ComaEnLaZona", "\"E1\"", "\"E1,D\"", "El valor \"E1,D\" tiene una coma"},
         CasoRechazo{"SinCabeceraDelEspacio", "\"D1\" = SPACE\r\n", "\"D1\" = SPACES\r\n",
                     "No se encuentra el espacio \"D1\""},

@@ -360,6 +360,30 @@ TEST_F(Aerovia, UnaExcepcionEnUnaOrdenSeMuestraYElProgramaSigue) {
     EXPECT_TRUE(Boton("btnCalcular")->isEnabled());
 }
 
+// The main window shrunk or enlarged while the geometry window is put aside: "Definir" brings the
+// geometry window back filling the document area, "Aceptar" in sight; a main window too small for
+// that grows back first.
+TEST_F(Aerovia, DefinirDevuelveLaGeometriaDeUnTamanoUtil) {
+    Arrancar();
+    const QSize util = geometria_->TamanoUtil();
+    for (const QSize tamano : {QSize(300, 200), QSize(1100, 760), QSize(420, 260)}) {
+        Aceptar();
+        ASSERT_FALSE(geometria_->isVisible());
+        ventana_->resize(tamano);
+        QApplication::processEvents();
+        Pulsar("btnDefinir");
+        QApplication::processEvents();
+        ASSERT_TRUE(geometria_->isVisible());
+        const QSize area = ventana_->AreaDocumentos()->viewport()->size();
+        EXPECT_EQ(geometria_->size(), area) << tamano.width() << "x" << tamano.height();
+        EXPECT_GE(area.width(), util.width()) << tamano.width() << "x" << tamano.height();
+        EXPECT_GE(area.height(), util.height()) << tamano.width() << "x" << tamano.height();
+        EXPECT_GE(ventana_->width(), tamano.width());
+        EXPECT_TRUE(geometria_->Button1()->isVisible());
+        EXPECT_FALSE(geometria_->Button1()->visibleRegion().isEmpty());
+    }
+}
+
 TEST_F(Aerovia, BotonesConSusPistasYSuEstadoInicial) {
     Arrancar();
     const std::vector<std::pair<const char*, const char*>> botones = {

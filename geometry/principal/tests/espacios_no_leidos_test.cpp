@@ -170,16 +170,16 @@ const CasoContorno kContornos[] = {
     // Its sides lie along one another: the area counts the shared part twice.
     {"DosVeces",
      {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {6, 0}, {6, 3}, {0, 3}},
-     "se corta a s\xED mismo (lados 1 y 5)"},
+     "se corta a s\xED mismo (lados 1 y 4)"},
     {"DosVecesAlReves",
      {{0, 3}, {6, 3}, {6, 0}, {0, 0}, {0, 3}, {6, 3}, {6, 0}, {0, 0}},
-     "se corta a s\xED mismo (lados 1 y 5)"},
+     "se corta a s\xED mismo (lados 1 y 4)"},
     {"LazoDentro",
      {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {3, 0}, {3, 3}, {0, 3}},
-     "se corta a s\xED mismo (lados 1 y 5)"},
+     "se corta a s\xED mismo (lados 1 y 4)"},
     {"Pico",
      {{0, 0}, {6, 0}, {6, 3}, {9, 3}, {6, 3}, {0, 3}},
-     "se corta a s\xED mismo (lados 3 y 4)"},
+     "se corta a s\xED mismo (lados 2 y 4)"},
 };
 
 std::vector<CasoContornoEn> ContornosEn() {

@@ -242,14 +242,14 @@ TEST_F(GeneracionDeMuros, UnfitOutlinesAreReportedAndOnlyTheTwoVertexOneLeaves) 
     // The import reports them too, in its own words.
     for (const char* nombre :
          {"L: su contorno tiene menos de tres", "R: su contorno no encierra superficie (",
-          "X: los lados de su contorno se cruzan",
+          "X: su contorno se corta a s\xED mismo; no",
           // Its loops cancel out to no area: it crosses itself all the same.
-          "Y: los lados de su contorno se cruzan", "Y: su contorno PY se corta a s\xED mismo",
+          "Y: su contorno se corta a s\xED mismo; no", "Y: su contorno PY se corta a s\xED mismo",
           // Walked twice, or with a loop inside: walls would stand twice on one side.
-          "D: los lados de su contorno se cruzan",
-          "D: su contorno PD se corta a s\xED mismo (lados 1 y 5)",
-          "Z: los lados de su contorno se cruzan",
-          "Z: su contorno PZ se corta a s\xED mismo (lados 1 y 5)"}) {
+          "D: su contorno se corta a s\xED mismo; no",
+          "D: su contorno PD se corta a s\xED mismo (lados 1 y 4)",
+          "Z: su contorno se corta a s\xED mismo; no",
+          "Z: su contorno PZ se corta a s\xED mismo (lados 1 y 4)"}) {
         EXPECT_EQ(std::count_if(
                       lista.begin(), lista.end(),
                       [&](const std::string& m) { return m.find(nombre) != std::string::npos; }),

@@ -324,4 +324,43 @@ TEST_F(GeneracionDeForjados, NoConfirmationNoChangeFlagNoInputWhileItRuns) {
     EXPECT_EQ(escena_.Llamadas().back().operacion, OperacionEscena::Redibujar);
 }
 
+// A run that lays nothing says so, and why; one that lays something says nothing. The slab
+// command has no button: a click on the tree panel's rim would otherwise change nothing on screen.
+class ForjadosQueNoPonenNada : public GeneracionDeForjados {
+  protected:
+    // The messages of two runs, the second over what the first left.
+    void DosVeces(const std::vector<std::string>& primera, const std::string& segunda) {
+        std::size_t antes = Textos().size();
+        Forjados();
+        const std::vector<std::string> textos = Textos();
+        EXPECT_EQ(std::vector<std::string>(textos.begin() + static_cast<std::ptrdiff_t>(antes),
+                                           textos.end()),
+                  primera);
+        const std::string estructura = Estructura(ElEdificio());
+        antes = Textos().size();
+        Forjados();
+        EXPECT_EQ(Estructura(ElEdificio()), estructura);
+        ASSERT_EQ(Textos().size(), antes + 1);
+        EXPECT_EQ(Textos().back(), segunda);
+        EXPECT_EQ(mensajes_.Llamadas().back().titulo, "Crear Forjados");
+    }
+};
+
+TEST_F(ForjadosQueNoPonenNada, TodoCubiertoYa) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA") +
+             Planta("P1", "PP", "\n Z = 3\n PREVIOUS = \"P0\"") + Espacio("T1", "PA"));
+    DosVeces({},
+             "No se ha creado ning\xC3\xBAn forjado: cada suelo y cada techo de los espacios "
+             "ya tiene su cerramiento.");
+}
+
+TEST_F(ForjadosQueNoPonenNada, NingunEspacioLosAdmite) {
+    Importar(kPoligonos + Planta("P0", "PP") + Espacio("S1", "PA", "\n MULTIPLIED = 1") +
+             Espacio("S2", "PB", "\n MULTIPLIED = 1"));
+    const std::string ninguno =
+        "No se ha creado ning\xC3\xBAn forjado: ning\xC3\xBAn espacio admite forjados (los "
+        "espacios multiplicados y los de contorno rechazado se dejan fuera).";
+    DosVeces({ninguno}, ninguno);
+}
+
 }  // namespace

@@ -7,7 +7,11 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/poligono.h"
+#include "enclosures/contorno_degenerado.h"
 
 namespace {
 
@@ -176,6 +180,26 @@ TEST_P(Contorno, DefectoDeContorno) {
     }
 }
 
+// The wall generation judges the outline as the load does: it refuses what the load names and
+// lays walls on what the load takes.
+TEST_P(Contorno, LaGeneracionLoJuzgaIgual) {
+    const CasoContorno& c = GetParam();
+    if (c.vertices.size() < 3) {
+        return;  // the generation removes such a space: nothing to compare
+    }
+    Poligono poligono("C");
+    poligono.PonerEntero("nVertices", static_cast<int>(c.vertices.size()));
+    for (std::size_t i = 0; i < c.vertices.size(); ++i) {
+        poligono.PonerVerticeExacto(static_cast<int>(i), c.vertices[i].x, c.vertices[i].y);
+    }
+    const DefectoContorno defecto = ::DefectoDeContorno(poligono);
+    EXPECT_EQ(defecto == DefectoContorno::Ninguno, c.defecto == nullptr)
+        << static_cast<int>(defecto);
+    if (c.defecto != nullptr && std::string_view(c.defecto).starts_with("se corta")) {
+        EXPECT_EQ(defecto, DefectoContorno::LadosQueSeCruzan);
+    }
+}
+
 // Site coordinates: 4.5e6 m north, 4.4e5 m east.
 constexpr double kX = 440000.0;
 constexpr double kY = 4500000.0;
@@ -220,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Sides along one another: walked twice, a loop retraced inside, a side turning back.
         CasoContorno{"DosVeces",
                      {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {6, 0}, {6, 3}, {0, 3}},
-                     "se corta a s\xED mismo (lados 1 y 5)"},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
         CasoContorno{"DosVecesEnElMapa",
                      {{kX, kY},
                       {kX + 6, kY},
@@ -230,16 +254,47 @@ INSTANTIATE_TEST_SUITE_P(
                       {kX + 6, kY},
                       {kX + 6, kY + 3},
                       {kX, kY + 3}},
-                     "se corta a s\xED mismo (lados 1 y 5)"},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
         CasoContorno{"LazoDentro",
                      {{0, 0}, {6, 0}, {6, 3}, {0, 3}, {0, 0}, {3, 0}, {3, 3}, {0, 3}},
-                     "se corta a s\xED mismo (lados 1 y 5)"},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
         CasoContorno{"Pico",
                      {{0, 0}, {6, 0}, {6, 3}, {9, 3}, {6, 3}, {0, 3}},
-                     "se corta a s\xED mismo (lados 3 y 4)"},
-        // Two rooms meeting at a corner touch there; nothing of them lies twice.
+                     "se corta a s\xED mismo (lados 2 y 4)"},
+        // Through one point twice: two rooms meeting at a corner, a figure-eight.
         CasoContorno{"DosCuadradosPorUnaEsquina",
                      {{0, 0}, {3, 0}, {3, 3}, {6, 3}, {6, 6}, {3, 6}, {3, 3}, {0, 3}},
+                     "se corta a s\xED mismo (lados 2 y 6)"},
+        CasoContorno{"OchoPorUnVertice",
+                     {{0, 0}, {2, 2}, {6, 6}, {6, 0}, {2, 2}, {0, 4}},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
+        CasoContorno{"OchoPorUnVerticeEnElMapa",
+                     {{kX, kY},
+                      {kX + 2, kY + 2},
+                      {kX + 6, kY + 6},
+                      {kX + 6, kY},
+                      {kX + 2, kY + 2},
+                      {kX, kY + 4}},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
+        // A side across another by 1.5 mm; a vertex half a millimetre short of a side, or 3 mm.
+        CasoContorno{"CruzaMilimetroYMedio",
+                     {{0, 0}, {6, 0}, {6, 3}, {4, 3}, {3, -0.0015}, {2, 3}, {0, 3}},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
+        CasoContorno{"CruzaMilimetroYMedioEnElMapa",
+                     {{kX, kY},
+                      {kX + 6, kY},
+                      {kX + 6, kY + 3},
+                      {kX + 4, kY + 3},
+                      {kX + 3, kY - 0.0015},
+                      {kX + 2, kY + 3},
+                      {kX, kY + 3}},
+                     "se corta a s\xED mismo (lados 1 y 4)"},
+        CasoContorno{"AMedioMilimetro",
+                     {{0, 0}, {6, 0}, {6, 3}, {4, 3}, {3, 0.0005}, {2, 3}, {0, 3}},
+                     "tiene dos lados que pasan a menos de 2 mm uno de otro sin tocarse (lados 1 "
+                     "y 4)"},
+        CasoContorno{"ATresMilimetros",
+                     {{0, 0}, {6, 0}, {6, 3}, {4, 3}, {3, 0.003}, {2, 3}, {0, 3}},
                      nullptr},
         CasoContorno{"UnMilimetroCuadrado",
                      {{kX, kY}, {kX + 1e-3, kY}, {kX + 1e-3, kY + 1e-3}, {kX, kY + 1e-3}},
