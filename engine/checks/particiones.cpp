@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/checks/contornos_edificio.h"
 #include "engine/core/error_fatal.h"
@@ -14,6 +16,10 @@
 namespace motor {
 
 namespace {
+
+constexpr const char* kSegmentoTresZonas =
+    "Error Grave de Definici\xF3n Geom\xE9trica. Provoca que: el numero de zonas que separa el "
+    "segmento-particion es tres o mas.";
 
 constexpr std::string_view kParedMedianera = "PARTY-WALL";
 
@@ -162,13 +168,25 @@ void ZonasDeSegmento(ElementContour& segmento, const TablaElementos& elementos) 
         }
     }
     segmento.PonerZonas(zonas);
+    if (segmento.zonasSegmento.size() < 3) {
+        return;
+    }
+    // Name what the user wrote: the elements whose edge this is.
+    std::string nombres;
+    std::vector<std::string_view> vistos;
+    for (const int id : segmento.elementosContorno) {
+        const std::string& nombre = elementos[static_cast<std::size_t>(id)]->nombre;
+        if (std::find(vistos.begin(), vistos.end(), nombre) == vistos.end()) {
+            vistos.push_back(nombre);
+            nombres += (nombres.empty() ? "\"" : ", \"") + nombre + "\"";
+        }
+    }
+    Fatal(std::string(kSegmentoTresZonas) + " El borde es de los elementos " + nombres);
 }
 
 bool SegmentoDaParticion(const ElementContour& segmento) {
     const std::size_t n = segmento.zonasSegmento.size();
-    ComprobarFatal(n < 3,
-                   "Error Grave de Definici\xF3n Geom\xE9trica. Provoca que: el numero de zonas "
-                   "que separa el segmento-particion es tres o mas.");
+    ComprobarFatal(n < 3, kSegmentoTresZonas);
     if (n == 1) {
         return true;
     }

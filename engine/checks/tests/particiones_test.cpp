@@ -199,6 +199,30 @@ TEST(Particiones, CuentaSegunLasZonas) {
     EXPECT_THROW(ContarParticiones({segmento({1}), segmento({0, 1, 2})}), ErrorFatal);
 }
 
+// A third space's floor drawn over the second's, on the edge the first two share: the edge
+// touches three spaces, and the refusal names the elements it belongs to.
+TEST(Particiones, UnBordeDeTresEspaciosNombraSusElementos) {
+    DosEspacios modelo;
+    modelo.elementos.push_back(Terreno("S3-SUELO", 20, -3, Losa(4, 0, 6, 5, 0, true)));
+    modelo.nombres.push_back("\"S03\"");
+    modelo.plantas.push_back("\"P01\"");
+    modelo.alturas.push_back(2.5F);
+    try {
+        GenerarParticiones(modelo.elementos, modelo.Zonas(), Fabrica(), 0.005F, 4);
+        FAIL() << "no error";
+    } catch (const ErrorFatal& e) {
+        const std::string mensaje = e.what();
+        EXPECT_TRUE(
+            mensaje.starts_with("Error Grave de Definici\xF3n Geom\xE9trica. Provoca que: "
+                                "el numero de zonas que separa el segmento-particion es "
+                                "tres o mas. El borde es de los elementos "))
+            << mensaje;
+        for (const char* nombre : {"\"S1-SUELO\"", "\"S2-SUELO\"", "\"S3-SUELO\""}) {
+            EXPECT_NE(mensaje.find(nombre), std::string::npos) << mensaje;
+        }
+    }
+}
+
 TEST(Particiones, SinParticionesElFicheroSoloLleva0) {
     TablaElementos elementos;
     elementos.push_back(Muro("EXT", 0, -1, Pared(0, 0, 4, 0, 0, 3)));
