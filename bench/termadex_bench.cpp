@@ -61,15 +61,10 @@ Ejecucion Lanzar(const std::string& argumento, const fs::path& carpeta) {
     return r;
 }
 
-void BM_Termadex(benchmark::State& state) {
-    const int copias = static_cast<int>(state.range(0));
-    const fs::path carpeta =
-        fs::temp_directory_path() /
-        ("termadex_bench_" + std::to_string(::getpid()) + "_" + std::to_string(copias));
-    fs::create_directories(carpeta);
-    const fs::path entrada = carpeta / "edificio.inp";
-    const banco::EdificioGenerado generado =
-        banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada);
+// Times the program on the building `entrada` of `espacios` spaces in `carpeta`, which it
+// removes when done.
+void CronometrarEjecuciones(benchmark::State& state, const fs::path& carpeta,
+                            const fs::path& entrada, int espacios) {
     const std::string argumento = entrada.string() + "," + (kDatos / "Burgos.met").string() +
                                   ",E1," + (carpeta / "resultados.txt").string() + "," +
                                   (kDatos / "tablas.lim").string();
@@ -86,11 +81,22 @@ void BM_Termadex(benchmark::State& state) {
     }
     std::error_code ec;
     fs::remove_all(carpeta, ec);
-    state.counters["espacios"] = generado.espacios;
+    state.counters["espacios"] = espacios;
     state.counters["pico_MB"] = static_cast<double>(memoriaKB) / 1024.0;
-    state.counters["s_por_espacio"] =
-        benchmark::Counter(generado.espacios, benchmark::Counter::kIsIterationInvariantRate |
-                                                  benchmark::Counter::kInvert);
+    state.counters["s_por_espacio"] = benchmark::Counter(
+        espacios, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Termadex(benchmark::State& state) {
+    const int copias = static_cast<int>(state.range(0));
+    const fs::path carpeta =
+        fs::temp_directory_path() /
+        ("termadex_bench_" + std::to_string(::getpid()) + "_" + std::to_string(copias));
+    fs::create_directories(carpeta);
+    const fs::path entrada = carpeta / "edificio.inp";
+    const banco::EdificioGenerado generado =
+        banco::EscribirEdificio(kDatos / "vivienda.inp", copias, entrada);
+    CronometrarEjecuciones(state, carpeta, entrada, generado.espacios);
 }
 BENCHMARK(BM_Termadex)
     ->Arg(1)
@@ -113,26 +119,7 @@ void BM_TermadexTiras(benchmark::State& state) {
     const std::string texto{std::istreambuf_iterator<char>(muestra),
                             std::istreambuf_iterator<char>()};
     std::ofstream(entrada, std::ios::binary) << banco::GenerarTiras(texto, espacios).texto;
-    const std::string argumento = entrada.string() + "," + (kDatos / "Burgos.met").string() +
-                                  ",E1," + (carpeta / "resultados.txt").string() + "," +
-                                  (kDatos / "tablas.lim").string();
-    long memoriaKB = 0;
-    for (auto _ : state) {
-        const Ejecucion e = Lanzar(argumento, carpeta);
-        if (e.estado != 0) {
-            state.SkipWithError(
-                ("termadex terminó con código " + std::to_string(e.estado)).c_str());
-            break;
-        }
-        state.SetIterationTime(e.segundos);
-        memoriaKB = std::max(memoriaKB, e.memoriaKB);
-    }
-    std::error_code ec;
-    fs::remove_all(carpeta, ec);
-    state.counters["espacios"] = espacios;
-    state.counters["pico_MB"] = static_cast<double>(memoriaKB) / 1024.0;
-    state.counters["s_por_espacio"] = benchmark::Counter(
-        espacios, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CronometrarEjecuciones(state, carpeta, entrada, espacios);
 }
 BENCHMARK(BM_TermadexTiras)->Arg(2000)->Arg(4000)->UseManualTime()->Unit(benchmark::kMillisecond);
 

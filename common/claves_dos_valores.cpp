@@ -5,25 +5,9 @@
 #include <unordered_map>
 #include <utility>
 
+#include "common/blancos_linea.h"
+
 namespace {
-
-bool EsBlanco(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool EsFinDeLinea(char c) {
-    return c == '\r' || c == '\n';
-}
-
-std::string_view Recortar(std::string_view t) {
-    while (!t.empty() && EsBlanco(t.front())) {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && EsBlanco(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
-}
 
 bool EsLetraDePalabra(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '/';

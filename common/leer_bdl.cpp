@@ -1121,10 +1121,10 @@ std::string MotivoNoNumeroBDL(std::string_view escrito, ClaseNumeroBDL clase) {
     double valor = 0.0;
     const std::errc error =
         std::from_chars(sinSigno.data(), sinSigno.data() + sinSigno.size(), valor).ec;
-    if (error == std::errc::result_out_of_range && !DesbordaDoble(escrito)) {
+    const bool enorme = error == std::errc::result_out_of_range && DesbordaDoble(escrito);
+    if (error == std::errc::result_out_of_range && !enorme) {
         valor = 0.0;
     }
-    const bool enorme = error == std::errc::result_out_of_range && DesbordaDoble(escrito);
     if (clase == ClaseNumeroBDL::Entero && !enorme && valor != std::trunc(valor)) {
         return noEsNumero + " entero";
     }

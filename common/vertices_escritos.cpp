@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
+#include "common/blancos_linea.h"
 #include "common/leer_bdl.h"
 #include "platform/numeros.h"
 
 namespace {
-
-bool EsBlanco(char c) {
-    return c == ' ' || c == '\t';
-}
-
-bool EsFinDeLinea(char c) {
-    return c == '\r' || c == '\n';
-}
-
-std::string_view Recortar(std::string_view t) {
-    while (!t.empty() && EsBlanco(t.front())) {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && EsBlanco(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
-}
 
 // A decimal number with the point that the reader takes whole and finite: no hexadecimal, no
 // comma, nothing after it, no number too large for it (which it would leave at 0).

@@ -34,14 +34,6 @@ std::vector<Punto2Exacto> Planta(std::span<const Point3> puntos) {
     return planta;
 }
 
-double AreaPlanta(std::span<const Punto2Exacto> c) {
-    double doble = 0.0;
-    for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {
-        doble += (c[j].x - c[0].x) * (c[i].y - c[0].y) - (c[i].x - c[0].x) * (c[j].y - c[0].y);
-    }
-    return std::fabs(doble) / 2.0;
-}
-
 bool Dentro(std::span<const Punto2Exacto> c, Punto2Exacto m) {
     bool dentro = false;
     for (std::size_t i = 0, j = c.size() - 1; i < c.size(); j = i++) {

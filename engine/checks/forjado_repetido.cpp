@@ -75,14 +75,7 @@ std::optional<Losa> LosaDe(const Elemento& e, std::size_t indice,
     if (l.planta.size() < 3) {
         return std::nullopt;
     }
-    // From the first vertex, so that site coordinates keep their digits.
-    double doble = 0.0;
-    for (std::size_t i = 0, j = l.planta.size() - 1; i < l.planta.size(); j = i++) {
-        const Punto2Exacto& o = l.planta.front();
-        doble += (l.planta[j].x - o.x) * (l.planta[i].y - o.y) -
-                 (l.planta[i].x - o.x) * (l.planta[j].y - o.y);
-    }
-    l.area = std::fabs(doble) / 2.0;
+    l.area = AreaPlanta(l.planta);
     // Its space's ceiling or floor by where it lies in the space's height: neither the
     // outline's sense nor the keyword it is written in tells.
     const auto espacio = static_cast<std::size_t>(-1 - static_cast<long long>(l.propio));

@@ -155,6 +155,19 @@ double AreaComun(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> 
     return SolapePlanta(a, b).area;
 }
 
+double AreaPlanta(std::span<const Punto2Exacto> contorno) {
+    if (contorno.empty()) {
+        return 0.0;
+    }
+    const Punto2Exacto o = contorno.front();
+    double doble = 0.0;
+    for (std::size_t i = 0, j = contorno.size() - 1; i < contorno.size(); j = i++) {
+        doble += (contorno[j].x - o.x) * (contorno[i].y - o.y) -
+                 (contorno[i].x - o.x) * (contorno[j].y - o.y);
+    }
+    return std::fabs(doble) / 2.0;
+}
+
 double Perimetro(std::span<const Punto2Exacto> contorno) {
     double l = 0.0;
     for (std::size_t i = 0, j = contorno.size() - 1; i < contorno.size(); j = i++) {

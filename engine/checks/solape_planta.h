@@ -25,4 +25,8 @@ double AreaComun(std::span<const Punto2Exacto> a, std::span<const Punto2Exacto> 
 // The length of the closed outline (m).
 double Perimetro(std::span<const Punto2Exacto> contorno);
 
+// The area the closed outline encloses (m2), in either sense; measured from its first vertex, so
+// that site coordinates keep their digits.
+double AreaPlanta(std::span<const Punto2Exacto> contorno);
+
 }  // namespace motor

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "common/blancos_linea.h"
+
 namespace {
 
 struct Palabra {
@@ -21,20 +23,6 @@ constexpr Palabra kPalabras[] = {
     {"ROOF", NivelCabecera::Cerramiento},
     {"WINDOW", NivelCabecera::Ventana},
 };
-
-bool EsBlanco(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view Recortar(std::string_view t) {
-    while (!t.empty() && EsBlanco(t.front())) {
-        t.remove_prefix(1);
-    }
-    while (!t.empty() && EsBlanco(t.back())) {
-        t.remove_suffix(1);
-    }
-    return t;
-}
 
 char Mayuscula(char c) {
     return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;

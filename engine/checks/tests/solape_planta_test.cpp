@@ -103,5 +103,16 @@ TEST(Perimetro, ClosedOutline) {
     EXPECT_EQ(0.0, Perimetro({}));
 }
 
+// Either sense, at the origin and on the map turned.
+TEST(AreaPlanta, EnclosedArea) {
+    EXPECT_DOUBLE_EQ(20.0, AreaPlanta(Rectangulo(0, 0, 4, 5)));
+    Contorno horario = Rectangulo(0, 0, 4, 5);
+    std::reverse(horario.begin(), horario.end());
+    EXPECT_DOUBLE_EQ(20.0, AreaPlanta(horario));
+    EXPECT_NEAR(20.0, AreaPlanta(Situado(Rectangulo(0, 0, 4, 5), 23, 440127.485, 4474311.76)),
+                1e-6);
+    EXPECT_EQ(0.0, AreaPlanta({}));
+}
+
 }  // namespace
 }  // namespace motor
